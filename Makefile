@@ -1,0 +1,38 @@
+# make play   – build and open the game in a window
+# make test   – build the sanitizer test build and run every test suite
+# make bench  – build and run the benchmarks
+.PHONY: play test bench build setup clean
+
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS := -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_C_COMPILER=clang-19
+
+setup:
+	@scripts/setup
+
+build/release/build.ninja: | setup
+	cmake -S . -B build/release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLIMO_TESTS=OFF
+
+build: setup build/release/build.ninja
+	cmake --build build/release --target glimo -j $(JOBS)
+
+play: build
+	build/release/src/main/glimo $(ARGS)
+
+build/test/build.ninja: | setup
+	cmake -S . -B build/test $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DGLIMO_SANITIZE=ON -DGLIMO_TESTS=ON
+
+test: setup build/test/build.ninja
+	cmake --build build/test -j $(JOBS)
+	cd build/test && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) --timeout 300
+
+build/bench/build.ninja: | setup
+	cmake -S . -B build/bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DGLIMO_TESTS=OFF -DGLIMO_BENCH=ON
+
+bench: setup build/bench/build.ninja
+	cmake --build build/bench -j $(JOBS)
+	@for b in build/bench/bench/*_bench; do echo "== $$b"; SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $$b || exit 1; done
+
+clean:
+	rm -rf build

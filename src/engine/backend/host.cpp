@@ -1,0 +1,197 @@
+#include "engine/backend/host.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl_keys.h"
+#include "engine/input/input.h"
+#include "engine/runtime/log.h"
+
+namespace engine {
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+  const auto* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+struct SdlQuit {
+  ~SdlQuit() { SDL_Quit(); }
+};
+
+void PaceFrame(const PlayerLoop& loop, Uint64 frame_start) {
+  const int fps = loop.time().target_frame_rate();
+  const int target = fps > 0 ? fps : 60;
+  const double budget = 1.0 / target;
+  const double spent =
+      static_cast<double>(SDL_GetPerformanceCounter() - frame_start) / SDL_GetPerformanceFrequency();
+  if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+}
+
+// Window pixels → the game's screen (origin bottom-left, logical size).
+Vector2 ToScreen(SDL_Renderer* renderer, int x, int y, int logical_height) {
+  float lx = 0, ly = 0;
+  SDL_RenderWindowToLogical(renderer, x, y, &lx, &ly);
+  return {lx, static_cast<float>(logical_height) - ly};
+}
+
+int RunWindow(const HostOptions& options, const HostGame& game) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "glimo: cannot open a window: %s\n", SDL_GetError());
+    return 2;
+  }
+  SdlQuit quit_guard;
+  // SDL falls back to drivers that show nothing; a player needs a screen.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy") {
+    std::fprintf(stderr, "glimo: no display to open a window on (video driver \"%s\"); "
+                 "use --headless to run without one\n", driver.c_str());
+    return 2;
+  }
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    std::fprintf(stderr, "glimo: cannot open a window: %s\n", SDL_GetError());
+    return 2;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) {
+    std::fprintf(stderr, "glimo: cannot create a renderer: %s\n", SDL_GetError());
+    SDL_DestroyWindow(window);
+    return 2;
+  }
+  // Letterboxed portrait: the game always sees its logical size.
+  SDL_RenderSetLogicalSize(renderer, options.width, options.height);
+
+  PlayerLoop loop(std::make_unique<SystemClock>());
+  loop.time().set_target_frame_rate(60);
+  Input& input = loop.Service<Input>();
+  if (game.start) game.start(loop);
+  loop.Add(LoopPhase::Render, [&] {
+    if (game.draw) game.draw(renderer, options.width, options.height);
+    SDL_RenderPresent(renderer);
+  });
+
+  while (!loop.quit_requested()) {
+    const Uint64 frame_start = SDL_GetPerformanceCounter();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      switch (event.type) {
+        case SDL_QUIT: loop.RequestQuit(); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+          if (event.key.repeat == 0)
+            input.QueueKey(FromSdlKey(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+          if (event.button.button == SDL_BUTTON_LEFT)
+            input.QueuePointer(ToScreen(renderer, event.button.x, event.button.y, options.height),
+                               event.type == SDL_MOUSEBUTTONDOWN);
+          break;
+        case SDL_MOUSEMOTION:
+          input.QueuePointerMove(ToScreen(renderer, event.motion.x, event.motion.y, options.height));
+          break;
+        case SDL_WINDOWEVENT:
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) loop.SetFocused(true);
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) loop.SetFocused(false);
+          if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) loop.SetPaused(true);
+          if (event.window.event == SDL_WINDOWEVENT_RESTORED) loop.SetPaused(false);
+          break;
+        default: break;
+      }
+    }
+    if (loop.quit_requested()) break;
+    loop.RunFrame();
+    PaceFrame(loop, frame_start);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  return 0;
+}
+
+int RunHeadless(const HostOptions& options, const HostGame& game) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    std::fprintf(stderr, "glimo: cannot create a frame buffer: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (renderer == nullptr) {
+    std::fprintf(stderr, "glimo: cannot create a software renderer: %s\n", SDL_GetError());
+    SDL_FreeSurface(surface);
+    return 1;
+  }
+  int exit_code = 0;
+  {
+    PlayerLoop loop;  // manual clock
+    loop.time().set_target_frame_rate(60);
+    loop.Service<Input>();
+    if (game.start) game.start(loop);
+    loop.Add(LoopPhase::Render, [&] {
+      if (game.draw) game.draw(renderer, options.width, options.height);
+    });
+    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+      if (loop.quit_requested()) break;
+      const int fps = loop.time().target_frame_rate() > 0 ? loop.time().target_frame_rate() : 60;
+      loop.StepFrame(1.0 / fps);
+    }
+    loop.RequestQuit();
+    if (!options.capture_path.empty()) {
+      if (IMG_SavePNG(surface, options.capture_path.c_str()) != 0) {
+        std::fprintf(stderr, "glimo: cannot save %s: %s\n", options.capture_path.c_str(), SDL_GetError());
+        exit_code = 1;
+      }
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  return exit_code;
+}
+
+}  // namespace
+
+std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& args, HostOptions& out) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto next = [&](const char* what) -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      (void)what;
+      return args[++i];
+    };
+    if (arg == "--headless") {
+      out.headless = true;
+    } else if (arg == "--frames") {
+      auto value = next("frames");
+      if (!value || !ParseInt(*value, out.frames) || out.frames < 0)
+        return "--frames needs a frame count (a whole number >= 0)";
+    } else if (arg == "--capture") {
+      auto value = next("capture");
+      if (!value || value->empty()) return "--capture needs a file name";
+      out.capture_path = *value;
+    } else if (arg == "--size") {
+      auto value = next("size");
+      const auto x = value ? value->find('x') : std::string::npos;
+      if (x == std::string::npos || !ParseInt(value->substr(0, x), out.width) ||
+          !ParseInt(value->substr(x + 1), out.height) || out.width <= 0 || out.height <= 0)
+        return "--size needs WIDTHxHEIGHT, e.g. 540x960";
+    }
+  }
+  if (!out.capture_path.empty() && !out.headless) return "--capture works only with --headless";
+  return std::nullopt;
+}
+
+int RunHost(const HostOptions& options, const HostGame& game) {
+  return options.headless ? RunHeadless(options, game) : RunWindow(options, game);
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/runtime/application.h"
+
+#include <cstdlib>
+
+#ifndef GLIMO_ASSETS_DIR
+#define GLIMO_ASSETS_DIR "assets"
+#endif
+
+namespace engine {
+namespace {
+
+struct AppState {
+  std::vector<std::string> args;
+  std::filesystem::path persistent;
+  std::filesystem::path assets;
+  bool developer =
+#ifdef NDEBUG
+      false;
+#else
+      true;
+#endif
+};
+
+AppState& State() {
+  static AppState state;
+  return state;
+}
+
+std::filesystem::path DefaultPersistentPath() {
+  if (const char* dir = std::getenv("GLIMO_DATA_DIR"); dir && *dir) return dir;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "glimo";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "glimo";
+  return std::filesystem::temp_directory_path() / "glimo";
+}
+
+}  // namespace
+
+void Application::SetCommandLine(int argc, const char* const* argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  SetCommandLine(std::move(args));
+}
+
+void Application::SetCommandLine(std::vector<std::string> args) { State().args = std::move(args); }
+
+const std::vector<std::string>& Application::CommandLine() { return State().args; }
+
+std::optional<std::string> Application::CommandLineValue(std::string_view name) {
+  for (const auto& arg : State().args) {
+    std::string_view view(arg);
+    if (view.starts_with("--")) view.remove_prefix(2);
+    else if (view.starts_with("-")) view.remove_prefix(1);
+    else continue;
+    if (!view.starts_with(name)) continue;
+    const std::string_view rest = view.substr(name.size());
+    if (rest.empty()) return std::string();
+    if (rest.front() == '=') return std::string(rest.substr(1));
+  }
+  return std::nullopt;
+}
+
+const std::filesystem::path& Application::PersistentDataPath() {
+  auto& state = State();
+  if (state.persistent.empty()) state.persistent = DefaultPersistentPath();
+  return state.persistent;
+}
+
+void Application::SetPersistentDataPath(std::filesystem::path path) {
+  State().persistent = std::move(path);
+}
+
+const std::filesystem::path& Application::AssetsPath() {
+  auto& state = State();
+  if (state.assets.empty()) {
+    const char* dir = std::getenv("GLIMO_ASSETS_DIR");
+    state.assets = (dir && *dir) ? std::filesystem::path(dir) : std::filesystem::path(GLIMO_ASSETS_DIR);
+  }
+  return state.assets;
+}
+
+void Application::SetAssetsPath(std::filesystem::path path) { State().assets = std::move(path); }
+
+bool Application::IsDeveloperBuild() { return State().developer; }
+void Application::SetDeveloperBuild(bool developer) { State().developer = developer; }
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Process-wide application facts: launch arguments and folders.
+class Application {
+ public:
+  // Remembers the launch arguments (argv[0] excluded).
+  static void SetCommandLine(int argc, const char* const* argv);
+  static void SetCommandLine(std::vector<std::string> args);
+  static const std::vector<std::string>& CommandLine();
+  // The value of "--name=value" or "-name=value" (name compared exactly), a
+  // bare "--name" gives "".
+  static std::optional<std::string> CommandLineValue(std::string_view name);
+
+  // Root of every relative save path. On desktop: $GLIMO_DATA_DIR, else
+  // $XDG_DATA_HOME/glimo, else ~/.local/share/glimo. Tests override it.
+  static const std::filesystem::path& PersistentDataPath();
+  static void SetPersistentDataPath(std::filesystem::path path);
+
+  // The shipped assets folder: $GLIMO_ASSETS_DIR, else the source tree's.
+  static const std::filesystem::path& AssetsPath();
+  static void SetAssetsPath(std::filesystem::path path);
+
+  static bool IsDeveloperBuild();
+  static void SetDeveloperBuild(bool developer);
+};
+
+}  // namespace engine

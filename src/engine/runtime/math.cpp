@@ -1,0 +1,43 @@
+#include "engine/runtime/math.h"
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+Color Color::FromHex(const char* hex) {
+  if (hex == nullptr) return Black();
+  if (*hex == '#') ++hex;
+  const std::size_t length = std::strlen(hex);
+  if (length != 6 && length != 8) return Black();
+  float channels[4] = {0, 0, 0, 1};
+  for (std::size_t i = 0; i < length / 2; ++i) {
+    const int hi = HexDigit(hex[2 * i]);
+    const int lo = HexDigit(hex[2 * i + 1]);
+    if (hi < 0 || lo < 0) return Black();
+    channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+Color32 Color32::From(Color c) {
+  auto channel = [](float v) {
+    return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
+  };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+Color Color32::ToColor() const {
+  return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/runtime/random.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/runtime/application.h"
+#include "engine/runtime/math.h"
+
+namespace engine {
+namespace {
+
+TEST(Random, SameSeedSameSequence) {
+  RandomSource a(42), b(42);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+}
+
+TEST(Random, IntegerRangeExcludesItsMaximum) {
+  RandomSource source(7);
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) seen.insert(source.Range(3, 6));
+  EXPECT_EQ(seen, (std::set<int>{3, 4, 5}));
+  EXPECT_EQ(source.Range(5, 5), 5);
+  EXPECT_EQ(source.Range(5, 2), 5);
+}
+
+TEST(Random, FloatRangeStaysInside) {
+  RandomSource source(9);
+  for (int i = 0; i < 2000; ++i) {
+    const float v = source.Range(-1.0f, 1.0f);
+    EXPECT_GE(v, -1.0f);
+    EXPECT_LE(v, 1.0f);
+  }
+}
+
+TEST(Application, CommandLineValues) {
+  Application::SetCommandLine({"--kvrloglevel=Verbose", "-adlogs", "game", "--empty="});
+  EXPECT_EQ(Application::CommandLineValue("kvrloglevel"), "Verbose");
+  EXPECT_EQ(Application::CommandLineValue("adlogs"), "");
+  EXPECT_EQ(Application::CommandLineValue("empty"), "");
+  EXPECT_EQ(Application::CommandLineValue("kvrlog"), std::nullopt);
+  EXPECT_EQ(Application::CommandLineValue("game"), std::nullopt);
+  Application::SetCommandLine(std::vector<std::string>{});
+}
+
+TEST(Color, FromHexTable) {
+  struct Case {
+    const char* text;
+    Color32 expected;
+  } cases[] = {
+      {"#1E1B4B", {0x1E, 0x1B, 0x4B, 255}},
+      {"22C55E", {0x22, 0xC5, 0x5E, 255}},
+      {"#FFFFFF80", {255, 255, 255, 128}},
+      {"#12345", {0, 0, 0, 255}},
+      {"#GG0000", {0, 0, 0, 255}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Color32::From(Color::FromHex(c.text)), c.expected) << c.text;
+}
+
+}  // namespace
+}  // namespace engine
