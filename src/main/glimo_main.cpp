@@ -1,12 +1,13 @@
 // The desktop game: `glimo` opens a window; `glimo --headless --frames N`
-// runs N frames without one.
-#include <SDL.h>
-
+// runs N frames without one (and `--capture out.png` saves the last frame).
 #include <cstdio>
+#include <exception>
 
+#include "engine/backend/demo_scene.h"
 #include "engine/backend/host.h"
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/log.h"
 
 int main(int argc, char** argv) {
   engine::Application::SetCommandLine(argc, argv);
@@ -16,16 +17,20 @@ int main(int argc, char** argv) {
     return 64;
   }
 
+  bool scene_failed = false;
   engine::HostGame game;
-  game.start = [](engine::PlayerLoop& loop) {
+  game.start = [&scene_failed](engine::PlayerLoop& loop) {
     loop.Add(engine::LoopPhase::Update, [&loop] {
       if (engine::Input::Get().GetKeyDown(engine::KeyCode::Escape)) loop.RequestQuit();
     });
+    try {
+      engine::BuildDemoScene(engine::DemoSceneConfig::LoadDefault());
+    } catch (const std::exception& error) {
+      engine::Log::Exception(error);
+      scene_failed = true;
+      loop.RequestQuit();
+    }
   };
-  game.draw = [](SDL_Renderer* renderer, int, int) {
-    // Level background colour until the scene renderer draws.
-    SDL_SetRenderDrawColor(renderer, 0x0B, 0x1E, 0x3F, 0xFF);
-    SDL_RenderClear(renderer);
-  };
-  return engine::RunHost(options, game);
+  const int exit_code = engine::RunHost(options, game);
+  return scene_failed ? 1 : exit_code;
 }

@@ -1,7 +1,6 @@
 #include "engine/backend/host.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <charconv>
 #include <cstdio>
@@ -10,6 +9,9 @@
 
 #include "engine/backend/sdl_keys.h"
 #include "engine/input/input.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sdl_render_backend.h"
+#include "engine/render/software_render_backend.h"
 #include "engine/runtime/log.h"
 
 namespace engine {
@@ -19,6 +21,15 @@ bool ParseInt(const std::string& text, int& out) {
   const auto* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
+}
+
+// The host presents after everything else in the Render phase has drawn.
+constexpr int kPresentOrder = 1000;
+
+void AttachRenderer(PlayerLoop& loop, RenderBackend& backend) {
+  RenderSystem& render = loop.Service<RenderSystem>();
+  render.set_screen_size(backend.size());
+  render.set_backend(&backend);
 }
 
 struct SdlQuit {
@@ -41,44 +52,16 @@ Vector2 ToScreen(SDL_Renderer* renderer, int x, int y, int logical_height) {
   return {lx, static_cast<float>(logical_height) - ly};
 }
 
-int RunWindow(const HostOptions& options, const HostGame& game) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "glimo: cannot open a window: %s\n", SDL_GetError());
-    return 2;
-  }
-  SdlQuit quit_guard;
-  // SDL falls back to drivers that show nothing; a player needs a screen.
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (driver == "offscreen" || driver == "dummy") {
-    std::fprintf(stderr, "glimo: no display to open a window on (video driver \"%s\"); "
-                 "use --headless to run without one\n", driver.c_str());
-    return 2;
-  }
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window == nullptr) {
-    std::fprintf(stderr, "glimo: cannot open a window: %s\n", SDL_GetError());
-    return 2;
-  }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer == nullptr) {
-    std::fprintf(stderr, "glimo: cannot create a renderer: %s\n", SDL_GetError());
-    SDL_DestroyWindow(window);
-    return 2;
-  }
-  // Letterboxed portrait: the game always sees its logical size.
-  SDL_RenderSetLogicalSize(renderer, options.width, options.height);
-
+// Runs frames until quit; the backend and the loop go before the renderer.
+void RunWindowLoop(const HostOptions& options, const HostGame& game, SDL_Renderer* renderer) {
+  SdlRenderBackend backend(renderer, options.width, options.height);
   PlayerLoop loop(std::make_unique<SystemClock>());
   loop.time().set_target_frame_rate(60);
   Input& input = loop.Service<Input>();
+  AttachRenderer(loop, backend);
   if (game.start) game.start(loop);
-  loop.Add(LoopPhase::Render, [&] {
-    if (game.draw) game.draw(renderer, options.width, options.height);
-    SDL_RenderPresent(renderer);
-  });
+  // After the RenderSystem has drawn.
+  loop.Add(LoopPhase::Render, [renderer] { SDL_RenderPresent(renderer); }, kPresentOrder);
 
   while (!loop.quit_requested()) {
     const Uint64 frame_start = SDL_GetPerformanceCounter();
@@ -113,22 +96,47 @@ int RunWindow(const HostOptions& options, const HostGame& game) {
     loop.RunFrame();
     PaceFrame(loop, frame_start);
   }
+}
+
+int RunWindow(const HostOptions& options, const HostGame& game) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "glimo: cannot open a window: %s\n", SDL_GetError());
+    return 2;
+  }
+  SdlQuit quit_guard;
+  // SDL falls back to drivers that show nothing; a player needs a screen.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy") {
+    std::fprintf(stderr, "glimo: no display to open a window on (video driver \"%s\"); "
+                 "use --headless to run without one\n", driver.c_str());
+    return 2;
+  }
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    std::fprintf(stderr, "glimo: cannot open a window: %s\n", SDL_GetError());
+    return 2;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) {
+    std::fprintf(stderr, "glimo: cannot create a renderer: %s\n", SDL_GetError());
+    SDL_DestroyWindow(window);
+    return 2;
+  }
+  // Letterboxed portrait: the game always sees its logical size.
+  SDL_RenderSetLogicalSize(renderer, options.width, options.height);
+  RunWindowLoop(options, game, renderer);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   return 0;
 }
 
 int RunHeadless(const HostOptions& options, const HostGame& game) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
-  if (surface == nullptr) {
-    std::fprintf(stderr, "glimo: cannot create a frame buffer: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  if (renderer == nullptr) {
+  auto backend = SoftwareRenderBackend::Create(options.width, options.height);
+  if (backend == nullptr) {
     std::fprintf(stderr, "glimo: cannot create a software renderer: %s\n", SDL_GetError());
-    SDL_FreeSurface(surface);
     return 1;
   }
   int exit_code = 0;
@@ -136,25 +144,19 @@ int RunHeadless(const HostOptions& options, const HostGame& game) {
     PlayerLoop loop;  // manual clock
     loop.time().set_target_frame_rate(60);
     loop.Service<Input>();
+    AttachRenderer(loop, *backend);
     if (game.start) game.start(loop);
-    loop.Add(LoopPhase::Render, [&] {
-      if (game.draw) game.draw(renderer, options.width, options.height);
-    });
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
       if (loop.quit_requested()) break;
       const int fps = loop.time().target_frame_rate() > 0 ? loop.time().target_frame_rate() : 60;
       loop.StepFrame(1.0 / fps);
     }
     loop.RequestQuit();
-    if (!options.capture_path.empty()) {
-      if (IMG_SavePNG(surface, options.capture_path.c_str()) != 0) {
-        std::fprintf(stderr, "glimo: cannot save %s: %s\n", options.capture_path.c_str(), SDL_GetError());
-        exit_code = 1;
-      }
+    if (!options.capture_path.empty() && !backend->SavePng(options.capture_path)) {
+      std::fprintf(stderr, "glimo: cannot save %s\n", options.capture_path.c_str());
+      exit_code = 1;
     }
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
   return exit_code;
 }
 

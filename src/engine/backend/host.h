@@ -7,8 +7,6 @@
 
 #include "engine/runtime/player_loop.h"
 
-struct SDL_Renderer;
-
 namespace engine {
 
 // How the executable runs: in a desktop window, or headless for a number of
@@ -26,12 +24,11 @@ struct HostOptions {
   static std::optional<std::string> Parse(const std::vector<std::string>& args, HostOptions& out);
 };
 
-// What the game supplies to the host: called once the loop exists, before
-// the first frame; `draw` is called in the Render phase with the frame's
-// SDL renderer (the window's, or a software one in headless mode).
+// What the game supplies to the host: `start` is called once the loop
+// exists, before the first frame. The loop's RenderSystem draws each frame
+// onto the window (or, headless, onto SDL's software renderer).
 struct HostGame {
   std::function<void(PlayerLoop&)> start;
-  std::function<void(SDL_Renderer*, int width, int height)> draw;
 };
 
 // Runs the loop until quit (window closed, Escape handled by the game, or the

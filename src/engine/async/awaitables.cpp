@@ -1,0 +1,70 @@
+#include "engine/async/awaitables.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "engine/async/completion_source.h"
+#include "engine/async/task_scheduler.h"
+#include "engine/runtime/player_loop.h"
+
+namespace engine {
+namespace {
+
+// Time sums of many frame deltas drift by a few ulps; a delay that is due up
+// to this much early still counts as due.
+constexpr double kTimeTolerance = 1e-9;
+
+Task<> CompletedOrCanceled(const CancellationToken& token) {
+  if (!token.IsCancellationRequested()) return Task<>::CompletedTask();
+  TaskCompletionSource<> source;
+  source.TrySetCanceled();
+  return source.GetTask();
+}
+
+Task<> FramesFromNow(int frames, const CancellationToken& token) {
+  auto& scheduler = TaskScheduler::Current();
+  const std::int64_t due_frame = scheduler.loop().time().frame_count() + frames;
+  return scheduler.WaitFor([&loop = scheduler.loop(), due_frame] { return loop.time().frame_count() >= due_frame; },
+                           token);
+}
+
+}  // namespace
+
+Task<> NextFrame(CancellationToken token) { return FramesFromNow(1, token); }
+
+Task<> DelayFrames(int frames, CancellationToken token) {
+  if (frames <= 0) return CompletedOrCanceled(token);
+  return FramesFromNow(frames, token);
+}
+
+Task<> Delay(double seconds, DelayType type, CancellationToken token) {
+  if (!(seconds > 0)) return CompletedOrCanceled(token);
+  auto& scheduler = TaskScheduler::Current();
+  const Time& time = scheduler.loop().time();
+  const bool scaled = type == DelayType::Scaled;
+  const double end = (scaled ? time.time() : time.unscaled_time()) + seconds - kTimeTolerance;
+  return scheduler.WaitFor(
+      [&time, scaled, end] { return (scaled ? time.time() : time.unscaled_time()) >= end; }, token);
+}
+
+Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
+  if (token.IsCancellationRequested()) return CompletedOrCanceled(token);
+  try {
+    if (predicate()) return Task<>::CompletedTask();
+  } catch (...) {
+    TaskCompletionSource<> source;
+    source.TrySetException(std::current_exception());
+    return source.GetTask();
+  }
+  return TaskScheduler::Current().WaitFor(std::move(predicate), token);
+}
+
+Task<> WaitWhile(std::function<bool()> predicate, CancellationToken token) {
+  return WaitUntil([predicate = std::move(predicate)] { return !predicate(); }, std::move(token));
+}
+
+Task<> EndOfFrame(CancellationToken token) { return TaskScheduler::Current().WaitForEndOfFrame(token); }
+
+CancellationToken ApplicationExitToken() { return TaskScheduler::Current().ApplicationExitToken(); }
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "engine/async/completion_source.h"
+#include "engine/async/task.h"
+#include "engine/runtime/cancellation.h"
+#include "engine/runtime/player_loop.h"
+
+namespace engine {
+
+// The loop service that resumes waiting tasks: in the Tasks phase of each
+// frame it tests every wait that was pending when the phase began and
+// completes those that are due (so a wait started during the phase is first
+// tested in the next frame); in the EndOfFrame phase it completes the
+// end-of-frame waits started before that phase began. A wait whose token is
+// cancelled ends at once (inside Cancel()) as canceled. When the loop is
+// destroyed, tasks still waiting are dropped unresumed.
+class TaskScheduler {
+ public:
+  explicit TaskScheduler(PlayerLoop& loop);
+  ~TaskScheduler();
+  TaskScheduler(const TaskScheduler&) = delete;
+  TaskScheduler& operator=(const TaskScheduler&) = delete;
+
+  static TaskScheduler& Of(PlayerLoop& loop) { return loop.Service<TaskScheduler>(); }
+  static TaskScheduler& Current() { return Of(PlayerLoop::Current()); }
+
+  PlayerLoop& loop() { return loop_; }
+
+  // Completes once `due` returns true in a Tasks phase; faults if it throws.
+  // `due` is not called at once: callers test first themselves.
+  Task<> WaitFor(std::function<bool()> due, const CancellationToken& token = {});
+  Task<> WaitForEndOfFrame(const CancellationToken& token = {});
+
+  // Cancelled when the loop is asked to quit.
+  [[nodiscard]] CancellationToken ApplicationExitToken() const { return exit_source_.Token(); }
+
+  [[nodiscard]] std::size_t pending_count() const { return waits_.size() + end_of_frame_.size(); }
+
+ private:
+  struct Wait {
+    std::function<bool()> due;
+    TaskCompletionSource<> source;
+    CancellationRegistration registration;
+  };
+
+  Task<> Add(std::deque<Wait>& queue, std::function<bool()> due, const CancellationToken& token);
+  static void RunDue(std::deque<Wait>& queue);
+
+  PlayerLoop& loop_;
+  std::deque<Wait> waits_;
+  std::deque<Wait> end_of_frame_;
+  CancellationTokenSource exit_source_;
+  Subscription quitting_subscription_ = 0;
+  PlayerLoop::HandlerId tasks_handler_ = 0;
+  PlayerLoop::HandlerId end_of_frame_handler_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/render/mesh.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+void Mesh::set_vertices(std::vector<Vector3> vertices) {
+  vertices_ = std::move(vertices);
+  RecalculateBounds();
+}
+
+void Mesh::set_triangles(std::vector<std::uint32_t> triangles) {
+  if (triangles.size() % 3 != 0) throw std::invalid_argument("triangle indices come in threes");
+  if (std::any_of(triangles.begin(), triangles.end(), [&](std::uint32_t i) { return i >= vertices_.size(); }))
+    throw std::invalid_argument("triangle index past the last vertex");
+  triangles_ = std::move(triangles);
+}
+
+void Mesh::Clear() {
+  vertices_.clear();
+  uv_.clear();
+  colors_.clear();
+  triangles_.clear();
+  bounds_ = {};
+}
+
+void Mesh::RecalculateBounds() {
+  if (vertices_.empty()) {
+    bounds_ = {};
+    return;
+  }
+  bounds_ = Bounds{vertices_.front(), {}};
+  for (const Vector3& v : vertices_) bounds_.Encapsulate(v);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/runtime/math.h"
+#include "engine/runtime/player_loop.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+class RenderBackend;
+
+// The loop's drawing: the enabled cameras and renderers, and the frame's
+// draw list. With a backend attached, the Render phase builds the list
+// (every camera by camera depth, then the screen overlay) and draws it.
+class RenderSystem {
+ public:
+  explicit RenderSystem(PlayerLoop& loop);
+  ~RenderSystem();
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  static RenderSystem& Get() { return PlayerLoop::Current().Service<RenderSystem>(); }
+
+  void Register(Renderer& renderer);
+  void Unregister(Renderer& renderer);
+  void Register(Camera& camera);
+  void Unregister(Camera& camera);
+
+  // The screen in pixels (the window's logical size, or the frame buffer's).
+  [[nodiscard]] Vector2 screen_size() const { return screen_size_; }
+  void set_screen_size(Vector2 size) { screen_size_ = size; }
+
+  // Not owned; null detaches.
+  void set_backend(RenderBackend* backend) { backend_ = backend; }
+  [[nodiscard]] RenderBackend* backend() const { return backend_; }
+
+  // The enabled camera with the lowest depth, or null.
+  [[nodiscard]] Camera* main_camera() const;
+  [[nodiscard]] const std::vector<Camera*>& cameras() const { return cameras_; }
+
+  // Rebuilds the frame's draw list from every camera and renderer.
+  const DrawList& BuildFrame();
+  [[nodiscard]] const DrawList& draw_list() const { return draw_list_; }
+  // The colour the frame is cleared to: the main camera's background.
+  [[nodiscard]] Color clear_color() const;
+
+ private:
+  void DrawPass(int pass, const Camera* camera);
+
+  PlayerLoop& loop_;
+  PlayerLoop::HandlerId render_handler_;
+  std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;
+  DrawList draw_list_;
+  Vector2 screen_size_{540, 960};
+  RenderBackend* backend_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/render/software_render_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <string>
+
+#include "engine/runtime/log.h"
+
+namespace engine {
+
+std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::Create(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    Log::Error(std::string("cannot create a frame buffer: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (renderer == nullptr) {
+    Log::Error(std::string("cannot create a software renderer: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<SoftwareRenderBackend>(new SoftwareRenderBackend(surface, renderer));
+}
+
+SoftwareRenderBackend::SoftwareRenderBackend(SDL_Surface* surface, SDL_Renderer* renderer)
+    : surface_(surface), renderer_(renderer),
+      drawer_(std::make_unique<SdlRenderBackend>(renderer, surface->w, surface->h)) {}
+
+SoftwareRenderBackend::~SoftwareRenderBackend() {
+  drawer_.reset();  // its textures belong to the renderer
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+}
+
+void SoftwareRenderBackend::DrawFrame(const DrawList& list, Color clear) {
+  drawer_->DrawFrame(list, clear);
+  SDL_RenderFlush(renderer_);
+}
+
+Color32 SoftwareRenderBackend::ReadPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {};
+  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) +
+                    static_cast<std::ptrdiff_t>(surface_->h - 1 - y) * surface_->pitch;
+  const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+bool SoftwareRenderBackend::SavePng(const std::filesystem::path& path) const {
+  if (IMG_SavePNG(surface_, path.string().c_str()) != 0) {
+    Log::Error("cannot save " + path.string() + ": " + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine
