@@ -1,0 +1,133 @@
+#include "puzzle/assembly/gameplay_pelmirand_installer.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "analytics/api/i_gameplay_stats_tracker.h"
+#include "app/api/win_trigger.h"
+#include "level/api/ulvenarde_level.h"
+#include "puzzle/assembly/assembly_log.h"
+#include "puzzle/assembly/bottles_level_root.h"
+#include "puzzle/assembly/level_config_validator.h"
+#include "puzzle/controllers/bottles_moves_controller.h"
+#include "puzzle/controllers/level_win_when_all_completed_big_bottles_controller.h"
+#include "puzzle/controllers/level_win_when_all_completed_orders_controller.h"
+#include "puzzle/controllers/tasks_group_service.h"
+#include "puzzle/model/bottle_orders_model.h"
+#include "puzzle/model/model_dictionaries.h"
+
+namespace puzzle {
+namespace {
+
+using engine::di::Lifetime;
+
+// The open slots at level start; the others open after a rewarded video.
+constexpr std::size_t kOpenOrderSlots = 2;
+
+void HideBottomLayers(BottleModel& bottle, std::int32_t amount) {
+  const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max(amount, 0)), bottle.Colors().size());
+  for (std::size_t i = 0; i < count; ++i) bottle.Colors()[i].IsHidden = true;
+}
+
+}  // namespace
+
+GameplayPelmirandInstaller::GameplayPelmirandInstaller(std::shared_ptr<level::ILevelProgression> levelProgression)
+    : levelProgression_(std::move(levelProgression)) {}
+
+void GameplayPelmirandInstaller::Install(engine::di::ContainerBuilder& builder) {
+  AssemblyLogInfo(fmt::format("Installing Pelmirand: {0}", levelProgression_->LevelNumber()));
+  const auto level = std::dynamic_pointer_cast<level::UlvenardeLevel>(levelProgression_->CurrentLevel());
+  if (!level) return;
+  const Game::Configs::LevelConfig& config = level->LevelConfig();
+  try {
+    ValidateLevelConfig(config);
+  } catch (const InvalidLevelConfigError& error) {
+    AssemblyLogError(error.what());
+    throw;
+  }
+  InstallLevel(builder, config);
+}
+
+void GameplayPelmirandInstaller::InstallLevel(engine::di::ContainerBuilder& builder,
+                                              const Game::Configs::LevelConfig& config) const {
+  // Bottles and board slots.
+  auto bottles = std::make_shared<BottleModelDictionary>();
+  auto slots = std::make_shared<BottleSlotModelDictionary>();
+  for (std::size_t i = 0; i < config.Bottles.size(); ++i) {
+    const auto& entry = config.Bottles[i];
+    const auto index = static_cast<std::int32_t>(i);
+    bottles->Add(index, std::make_shared<BottleModel>(index, entry.Capacity, entry.Position, entry.ViewId,
+                                                      entry.StartColorsId));
+    slots->emplace(index, std::make_shared<BottleSlotModel>(index, entry.Position));
+  }
+  builder.RegisterInstance(bottles);
+  builder.RegisterInstance(slots);
+
+  // Board services and input.
+  builder.Register<BottlesLevelRoot>(Lifetime::Singleton);
+  // The colour map joins here with the presentation.
+  builder.Register<TasksGroupService>(Lifetime::Singleton);
+  // The bottle presenter dictionary, the bottle presenter and the bottle
+  // presenter service join here with the presentation.
+  builder.Register<BottlesMovesController, analytics::IGameplayStatsTracker>(Lifetime::Singleton);
+
+  // Need-fill bottles can never be poured from.
+  auto needFill = std::make_shared<BottleNeedFillModelDictionary>();
+  builder.RegisterInstance(needFill);
+  for (const auto& entry : config.BottlesNeedFill) {
+    needFill->Add(entry.EntityIndex, std::make_shared<BottleNeedFillModel>(entry.EntityIndex));
+    bottles->TryGetValue(entry.EntityIndex)->BlockerForPop().BlockBy("NEED_FILL");
+  }
+
+  for (const auto& entry : config.BottlesHiddenColors)
+    HideBottomLayers(*bottles->TryGetValue(entry.EntityIndex), entry.Amount);
+
+  // Packets. Their presenters and controller join here with the mechanic.
+  auto packets = std::make_shared<BottlePacketModelDictionary>();
+  builder.RegisterInstance(packets);
+  for (const auto& entry : config.BottlesPacket)
+    packets->Add(entry.EntityIndex, std::make_shared<BottlePacketModel>(entry.EntityIndex, entry.AmountToUnlock));
+
+  // Frozen bottles. Their presenters and controller join here with the mechanic.
+  auto frozen = std::make_shared<BottleFrozenModelDictionary>();
+  builder.RegisterInstance(frozen);
+  for (const auto& entry : config.BottlesFrozen)
+    frozen->Add(entry.EntityIndex,
+                std::make_shared<BottleFrozenModel>(entry.EntityIndex, entry.ColorId, entry.AmountToUnlock));
+
+  // Colour orders. The orders controller and the order presenters join here,
+  // before the win controller, with the mechanic.
+  if (!config.Orders.ColorOrders.empty()) {
+    auto source = std::make_shared<BottleOrdersSourceModel>(config.Orders.ColorOrders);
+    BottleOrdersModel::Slots orderSlots;
+    for (std::size_t i = 0; i < orderSlots.size(); ++i)
+      orderSlots[i] = std::make_shared<BottleOrderSlotModel>(static_cast<std::int32_t>(i), source, i < kOpenOrderSlots);
+    builder.RegisterInstance(std::make_shared<BottleOrdersModel>(source, orderSlots));
+    builder.RegisterEntryPoint<LevelWinWhenAllCompletedOrdersController, BottleOrdersModel, app::WinTrigger,
+                               TasksGroupService, level::ILevelProgression, analytics::IGameplayStatsTracker>()
+        .AsSelf();
+  }
+
+  if (!config.BottlesNeedFill.empty()) {
+    builder.RegisterInstance(std::make_shared<BottleNeedFillConfigs>(config.BottlesNeedFill));
+    builder.RegisterEntryPoint<LevelWinWhenAllCompletedBigBottlesController, BottleNeedFillConfigs,
+                               BottleModelDictionary, app::WinTrigger, TasksGroupService, level::ILevelProgression,
+                               analytics::IGameplayStatsTracker>()
+        .AsSelf();
+  }
+
+  // Ad-locked bottles. Their presenters and controller join here with the
+  // mechanic.
+  auto ads = std::make_shared<BottleAdsModelDictionary>();
+  builder.RegisterInstance(ads);
+  for (const auto& entry : config.BottlesAds)
+    ads->Add(entry.EntityIndex, std::make_shared<BottleAdsModel>(entry.EntityIndex));
+
+  // Next, in this order, with their issues: the power-ups (models from the
+  // power-up configuration, inventory and extra-flask controllers, their
+  // presenters), the undo installer, the shuffle installer, and the
+  // first-level tutorial.
+}
+
+}  // namespace puzzle
