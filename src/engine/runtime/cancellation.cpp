@@ -20,14 +20,20 @@ class CancellationState {
     return last_id_;
   }
 
+  // Entries stay sorted by id, so a removal finds its entry by binary
+  // search and only blanks it; blanks are swept once they outnumber the live
+  // entries. Many waiters sharing one token stay cheap this way.
   void Remove(std::uint64_t id) {
-    const auto it = std::find_if(callbacks_.begin(), callbacks_.end(), [id](const Entry& e) { return e.id == id; });
-    if (it == callbacks_.end()) return;
+    const auto it = std::lower_bound(callbacks_.begin(), callbacks_.end(), id,
+                                     [](const Entry& e, std::uint64_t key) { return e.id < key; });
+    if (it == callbacks_.end() || it->id != id || !it->callback) return;
+    it->callback = nullptr;
+    ++blank_;
     // While cancelling, entries stay in place so the running loop's indices hold.
-    if (running_)
-      it->callback = nullptr;
-    else
-      callbacks_.erase(it);
+    if (!running_ && blank_ * 2 > callbacks_.size()) {
+      std::erase_if(callbacks_, [](const Entry& e) { return !e.callback; });
+      blank_ = 0;
+    }
   }
 
   void Cancel() {
@@ -47,13 +53,16 @@ class CancellationState {
     }
     running_ = false;
     callbacks_.clear();
+    blank_ = 0;
     if (first_error) std::rethrow_exception(first_error);
   }
 
   // Once cancellation has begun every callback still gets its call: the
   // waiters behind them would otherwise never learn of it.
   void Clear() {
-    if (!cancelled_) callbacks_.clear();
+    if (cancelled_) return;
+    callbacks_.clear();
+    blank_ = 0;
   }
 
  private:
@@ -65,6 +74,7 @@ class CancellationState {
   bool cancelled_ = false;
   bool running_ = false;
   std::uint64_t last_id_ = 0;
+  std::size_t blank_ = 0;
   std::vector<Entry> callbacks_;
 };
 

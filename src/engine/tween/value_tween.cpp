@@ -1,0 +1,14 @@
+#include "engine/tween/value_tween.h"
+
+#include "engine/tween/tween_manager.h"
+
+namespace engine::tween::detail {
+
+Tween Start(std::shared_ptr<TweenerCore> core) {
+  TweenManager& manager = TweenManager::Current();
+  core->ease = manager.default_ease();
+  manager.Add(core);
+  return Tween(std::move(core));
+}
+
+}  // namespace engine::tween::detail
