@@ -4,9 +4,11 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 
+#include "engine/backend/headless_runner.h"
 #include "engine/backend/sdl_keys.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
@@ -141,17 +143,14 @@ int RunHeadless(const HostOptions& options, const HostGame& game) {
   }
   int exit_code = 0;
   {
-    PlayerLoop loop;  // manual clock
-    loop.time().set_target_frame_rate(60);
-    loop.Service<Input>();
-    AttachRenderer(loop, *backend);
-    if (game.start) game.start(loop);
-    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-      if (loop.quit_requested()) break;
-      const int fps = loop.time().target_frame_rate() > 0 ? loop.time().target_frame_rate() : 60;
-      loop.StepFrame(1.0 / fps);
-    }
-    loop.RequestQuit();
+    // The same loop set-up and frame stepping as headless tests use.
+    HeadlessRunner runner([&](PlayerLoop& loop) {
+      AttachRenderer(loop, *backend);
+      if (game.start) game.start(loop);
+    });
+    // -1 frames: run until the game asks to quit, which ends RunFrames early.
+    runner.RunFrames(options.frames >= 0 ? options.frames : std::numeric_limits<int>::max());
+    runner.loop().RequestQuit();
     if (!options.capture_path.empty() && !backend->SavePng(options.capture_path)) {
       std::fprintf(stderr, "glimo: cannot save %s\n", options.capture_path.c_str());
       exit_code = 1;
