@@ -1,7 +1,8 @@
 # make play   – build and open the game in a window
 # make test   – build the sanitizer test build and run every test suite
 # make bench  – build and run the benchmarks
-.PHONY: play test bench build setup clean
+# make fuzz   – build the libFuzzer targets and run each for FUZZ_SECONDS
+.PHONY: play test unit fuzz bench build setup clean
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS := -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_C_COMPILER=clang-19
@@ -21,11 +22,22 @@ play: build
 build/test/build.ninja: | setup
 	cmake -S . -B build/test $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DGLIMO_SANITIZE=ON -DGLIMO_TESTS=ON
 
-test: setup build/test/build.ninja
+test: unit fuzz
+
+unit: setup build/test/build.ninja
 	cmake --build build/test -j $(JOBS)
 	cd build/test && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 300
+
+FUZZ_SECONDS ?= 15
+build/fuzz/build.ninja: | setup
+	cmake -S . -B build/fuzz $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DGLIMO_SANITIZE=ON -DGLIMO_TESTS=ON -DGLIMO_FUZZ=ON
+
+fuzz: setup build/fuzz/build.ninja
+	cmake -S . -B build/fuzz -DGLIMO_FUZZ_SECONDS=$(FUZZ_SECONDS) > /dev/null
+	cmake --build build/fuzz --target fuzz_all -j $(JOBS)
+	cd build/fuzz && ASAN_OPTIONS=detect_leaks=1 ctest -R '^fuzz\.' --output-on-failure -j $(JOBS)
 
 build/bench/build.ninja: | setup
 	cmake -S . -B build/bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DGLIMO_TESTS=OFF -DGLIMO_BENCH=ON

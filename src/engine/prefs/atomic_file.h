@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The sibling a save writes first: the target's file name plus ".temp".
+std::filesystem::path TemporarySiblingOf(const std::filesystem::path& target);
+
+// Replaces `target` with `bytes` so that a crash at any moment leaves either
+// the old or the new file, never a torn one: creates the missing folders,
+// writes the ".temp" sibling, flushes it to disk, renames it over the target
+// and flushes the folder. Throws std::filesystem::filesystem_error naming the
+// file on failure; the target then keeps its old contents.
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+// Reads a whole file; throws std::filesystem::filesystem_error naming it.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/prefs/player_prefs.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "engine/prefs/atomic_file.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/log.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Store {
+  std::filesystem::path path;
+  Json values = Json::object();
+  bool loaded = false;
+  bool dirty = false;
+};
+
+Store& State() {
+  static Store store;
+  return store;
+}
+
+// An unreadable or broken file is reported and left on disk untouched; the
+// preferences start empty and only a later Save replaces it.
+Json ReadFile(const std::filesystem::path& path) {
+  std::error_code ignored;
+  if (!std::filesystem::exists(path, ignored)) return Json::object();
+  try {
+    Json parsed = Json::parse(ReadWholeFile(path));
+    if (parsed.is_object()) return parsed;
+    Log::Error("PlayerPrefs file [" + path.string() + "] does not hold a JSON object; starting empty");
+  } catch (const std::exception& error) {
+    Log::Error("PlayerPrefs file [" + path.string() + "] cannot be loaded: " + error.what());
+  }
+  return Json::object();
+}
+
+Store& Loaded() {
+  Store& store = State();
+  const std::filesystem::path path = PlayerPrefs::FilePath();
+  if (!store.loaded || store.path != path) {
+    store.path = path;
+    store.values = ReadFile(path);
+    store.loaded = true;
+    store.dirty = false;
+  }
+  return store;
+}
+
+const Json* Find(std::string_view key) {
+  const Json& values = Loaded().values;
+  const auto it = values.find(key);
+  return it == values.end() ? nullptr : &*it;
+}
+
+void Put(std::string_view key, Json value) {
+  Store& store = Loaded();
+  store.values[std::string(key)] = std::move(value);
+  store.dirty = true;
+}
+
+}  // namespace
+
+std::filesystem::path PlayerPrefs::FilePath() { return Application::PersistentDataPath() / kFileName; }
+
+int PlayerPrefs::GetInt(std::string_view key, int default_value) {
+  const Json* value = Find(key);
+  return value && value->is_number_integer() ? value->get<int>() : default_value;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float default_value) {
+  const Json* value = Find(key);
+  return value && value->is_number_float() ? value->get<float>() : default_value;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view default_value) {
+  const Json* value = Find(key);
+  return value && value->is_string() ? value->get<std::string>() : std::string(default_value);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) { Put(key, value); }
+// Stored as a double so a whole value still reads back as a float.
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Put(key, static_cast<double>(value)); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+bool PlayerPrefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+  Store& store = Loaded();
+  if (store.values.erase(std::string(key)) > 0) store.dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+  Store& store = Loaded();
+  store.values = Json::object();
+  store.dirty = true;
+}
+
+void PlayerPrefs::Save() {
+  Store& store = Loaded();
+  if (!store.dirty) return;
+  try {
+    WriteFileAtomically(store.path, store.values.dump(2));
+    store.dirty = false;
+  } catch (const std::exception& error) {
+    Log::Error("PlayerPrefs file [" + store.path.string() + "] cannot be saved: " + error.what());
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "foundation/data_source_overrides_repository.h"
+
+#include "foundation/resources_data_source.h"
+
+namespace Calmorren::Data::Overrides {
+
+DataSourceOverridesRepository::DataSourceOverridesRepository(
+    std::shared_ptr<IDataSource<OverridesMap>> overrides_data_source)
+    : overrides_data_source_(std::move(overrides_data_source)) {
+  auto loaded = overrides_data_source_->Load();
+  if (loaded.Result) data_source_overrides_ = std::move(*loaded.Result);
+}
+
+const std::shared_ptr<DataSourceOverridesRepository>& DataSourceOverridesRepository::Instance() {
+  static const std::shared_ptr<DataSourceOverridesRepository> instance =
+      std::make_shared<DataSourceOverridesRepository>(
+          std::make_shared<ResourcesDataSource<OverridesMap>>(std::string(kResourceName), OverridesMap{}));
+  return instance;
+}
+
+bool DataSourceOverridesRepository::IsAnyOverrideEnabled() const {
+  for (const auto& [type, entry] : data_source_overrides_)
+    if (entry.IsEnabled()) return true;
+  return false;
+}
+
+void DataSourceOverridesRepository::AddOverride(std::string_view type, Override value) {
+  data_source_overrides_.insert_or_assign(std::string(type), std::move(value));
+  Save();
+}
+
+std::optional<Override> DataSourceOverridesRepository::GetOverride(std::string_view type) const {
+  const auto it = data_source_overrides_.find(type);
+  if (it == data_source_overrides_.end()) return std::nullopt;
+  return it->second;
+}
+
+void DataSourceOverridesRepository::RemoveOverride(std::string_view type) {
+  if (const auto it = data_source_overrides_.find(type); it != data_source_overrides_.end())
+    data_source_overrides_.erase(it);
+  Save();
+}
+
+void DataSourceOverridesRepository::Save() {
+  auto* writable = dynamic_cast<IMutableDataSource<OverridesMap>*>(overrides_data_source_.get());
+  if (!writable) return;
+  (void)writable->Save(data_source_overrides_);
+  changed_.Raise();
+}
+
+void DataSourceOverridesEntryPoint::Initialize() { (void)DataSourceOverridesRepository::Instance(); }
+
+}  // namespace Calmorren::Data::Overrides

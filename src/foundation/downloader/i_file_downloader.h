@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/async/task.h"
+
+namespace Calmorren::FileDownloader {
+
+// Receives transfer progress from 0 to 1.
+using ProgressCallback = std::function<void(float)>;
+
+// Turns a URL into a local file, downloading it into a cache when needed.
+class IFileDownloader {
+ public:
+  virtual ~IFileDownloader() = default;
+  // The cache path of the URL; nullopt for an empty URL.
+  virtual std::optional<std::string> GetFilePath(std::string_view url) = 0;
+  virtual bool IsDownloaded(std::string_view url) = 0;
+  // The local path, or nullopt when the download failed.
+  virtual engine::Task<std::optional<std::string>> Download(std::string url, ProgressCallback progressCallback) = 0;
+};
+
+}  // namespace Calmorren::FileDownloader

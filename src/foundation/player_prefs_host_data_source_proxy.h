@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/persistent_data_source.h"
+
+namespace foundation {
+
+class IPlayerPrefsHostDataSourceProxy {
+ public:
+  virtual ~IPlayerPrefsHostDataSourceProxy() = default;
+  [[nodiscard]] virtual bool IsDirty() const = 0;
+  [[nodiscard]] virtual bool HasKey(std::string_view key) const = 0;
+  // True (and dirty) when the key was there.
+  virtual bool DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+  virtual void Save() = 0;
+};
+
+// One store of the preference host: a map of one value type kept in its
+// own file, read once when made.
+template <class T>
+class PlayerPrefsHostDataSourceProxy final : public IPlayerPrefsHostDataSourceProxy {
+ public:
+  using Map = std::map<std::string, T, std::less<>>;
+
+  explicit PlayerPrefsHostDataSourceProxy(std::string path)
+      : data_source_(path, std::nullopt), current_data_(data_source_.Load().Result), path_(std::move(path)) {}
+
+  [[nodiscard]] bool IsDirty() const override { return is_dirty_; }
+  void SetIsDirty(bool dirty) { is_dirty_ = dirty; }
+
+  [[nodiscard]] T GetValue(std::string_view key, T default_value) const {
+    if (!current_data_) return default_value;
+    const auto it = current_data_->find(key);
+    return it == current_data_->end() ? default_value : it->second;
+  }
+  void SetValue(std::string_view key, T value) {
+    Data().insert_or_assign(std::string(key), std::move(value));
+    is_dirty_ = true;
+  }
+
+  [[nodiscard]] bool HasKey(std::string_view key) const override {
+    return current_data_ && current_data_->find(key) != current_data_->end();
+  }
+  bool DeleteKey(std::string_view key) override {
+    if (!current_data_) return false;
+    const auto it = current_data_->find(key);
+    if (it == current_data_->end()) return false;
+    current_data_->erase(it);
+    is_dirty_ = true;
+    return true;
+  }
+  void DeleteAll() override {
+    Data().clear();
+    is_dirty_ = true;
+  }
+  // Writes the whole map; the store stays dirty when the write fails, so a
+  // later save tries again.
+  void Save() override {
+    if (!data_source_.Save(Data()).IsError()) is_dirty_ = false;
+  }
+
+  [[nodiscard]] const std::string& path() const { return path_; }
+
+ private:
+  Map& Data() {
+    if (!current_data_) current_data_.emplace();
+    return *current_data_;
+  }
+
+  bool is_dirty_ = false;
+  Calmorren::Data::PersistentDataSource<Map> data_source_;
+  std::optional<Map> current_data_;
+  std::string path_;
+};
+
+}  // namespace foundation

@@ -1,0 +1,216 @@
+#include "foundation/downloader/file_downloader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "backend/test_backend.h"
+#include "engine/crypto/sha256.h"
+#include "engine/prefs/atomic_file.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/player_loop.h"
+
+namespace Calmorren::FileDownloader {
+namespace {
+
+namespace fs = std::filesystem;
+using glimo::backend::PumpUntil;
+using Path = std::optional<std::string>;
+
+class FileDownloaderTest : public ::testing::Test {
+ protected:
+  FileDownloaderTest() : root_(fs::path(::testing::TempDir()) / ("downloader_" + std::to_string(::getpid()))) {
+    fs::remove_all(root_);
+    Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Info);
+    saved_assets_ = engine::Application::AssetsPath();
+    engine::Application::SetAssetsPath(root_ / "assets");
+  }
+  ~FileDownloaderTest() override {
+    engine::Application::SetAssetsPath(saved_assets_);
+    Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Error);
+    fs::remove_all(root_);
+  }
+
+  Path Await(const engine::Task<Path>& task) {
+    EXPECT_TRUE(PumpUntil(loop_, [&] { return task.IsCompleted(); })) << "the download did not finish";
+    return task.Result();
+  }
+  std::string Url(const std::string& path) const { return backend_.Url(path); }
+  // The files in the cache folder, temporary ones included.
+  std::vector<fs::path> CacheFiles() const {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(downloader_.downloadPath(), error)) files.push_back(entry.path());
+    return files;
+  }
+
+  fs::path root_;
+  fs::path saved_assets_;
+  engine::LogCapture log_;
+  glimo::backend::TestBackend backend_;
+  engine::PlayerLoop loop_;
+  FileDownloader downloader_{nullptr, root_ / "cache"};
+};
+
+struct NameCase {
+  const char* url;
+  const char* suffix;
+};
+
+class FileNameTest : public FileDownloaderTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(FileNameTest, IsTheUpperCaseHashPlusThePathExtension) {
+  const std::string url = GetParam().url;
+  const auto path = downloader_.GetFilePath(url);
+  ASSERT_TRUE(path);
+  EXPECT_EQ(fs::path(*path).parent_path(), root_ / "cache");
+  EXPECT_EQ(fs::path(*path).filename().string(), engine::crypto::Sha256HexUpper(url) + GetParam().suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FileNameTest,
+                         ::testing::Values(NameCase{"https://cdn.example/a/image.png?v=2", ".png"},
+                                           NameCase{"https://cdn.example/a/pack.json.gz", ".gz"},
+                                           NameCase{"https://cdn.example/a/my%20file.jpg", ".jpg"},
+                                           NameCase{"https://cdn.example/a/noext", ""},
+                                           NameCase{"https://cdn.example/a/file?v=1.2", "."}));
+
+TEST_F(FileDownloaderTest, AChangedQueryIsAnotherFile) {
+  EXPECT_NE(downloader_.GetFilePath("https://h/x.png?v=1"), downloader_.GetFilePath("https://h/x.png?v=2"));
+  EXPECT_EQ(FileDownloader::ComputeHash("abc"),
+            "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+}
+
+TEST_F(FileDownloaderTest, EmptyUrlsAreRefusedWithAnError) {
+  EXPECT_FALSE(downloader_.GetFilePath(""));
+  EXPECT_FALSE(downloader_.IsDownloaded(""));
+  const auto task = downloader_.Download("", nullptr);
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_FALSE(task.Result());
+  EXPECT_EQ(log_.Messages(engine::LogType::Error),
+            std::vector<std::string>(3, "[KVRSDK][FileDownloader]<FileDownloader> URL is null or empty"));
+}
+
+TEST_F(FileDownloaderTest, DownloadsOnceThenServesTheCache) {
+  const std::string url = Url("/files/a.txt?size=40");
+  std::vector<float> progress;
+  const auto path = Await(downloader_.Download(url, [&](float p) { progress.push_back(p); }));
+  ASSERT_TRUE(path);
+  EXPECT_EQ(engine::ReadWholeFile(*path), "Contents of a.txt\nContents of a.txt\nCont");
+  ASSERT_FALSE(progress.empty());
+  EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+  EXPECT_TRUE(downloader_.IsDownloaded(url));
+
+  const auto again = downloader_.Download(url, nullptr);
+  ASSERT_TRUE(again.IsCompleted());
+  EXPECT_EQ(again.Result(), path);
+  EXPECT_EQ(backend_.HitCount("/files/a.txt"), 1u);
+  EXPECT_TRUE(log_.Contains("File `" + url + "` is cached"));
+}
+
+TEST_F(FileDownloaderTest, CallersOfOneUrlShareOneTransfer) {
+  const std::string url = Url("/files/shared.bin?delay_ms=100");
+  const auto first = downloader_.Download(url, nullptr);
+  const auto second = downloader_.Download(url, nullptr);
+  const auto a = Await(first);
+  const auto b = Await(second);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(backend_.HitCount("/files/shared.bin"), 1u);
+  EXPECT_TRUE(log_.Contains("File `" + url + "` is already being downloaded"));
+}
+
+TEST_F(FileDownloaderTest, AFourthDownloadWaitsForASlot) {
+  std::vector<engine::Task<Path>> tasks;
+  for (int i = 0; i < 4; ++i)
+    tasks.push_back(downloader_.Download(Url("/files/slot" + std::to_string(i) + ".bin?delay_ms=300"), nullptr));
+  ASSERT_TRUE(PumpUntil(loop_, [&] {
+    return backend_.HitCount("/files/slot0.bin") + backend_.HitCount("/files/slot1.bin") +
+               backend_.HitCount("/files/slot2.bin") == 3;
+  }));
+  EXPECT_EQ(backend_.HitCount("/files/slot3.bin"), 0u);
+  EXPECT_FALSE(log_.Contains("Starting download `" + Url("/files/slot3.bin?delay_ms=300") + "`"));
+  for (const auto& task : tasks) EXPECT_TRUE(Await(task));
+  EXPECT_EQ(backend_.HitCount("/files/slot3.bin"), 1u);
+}
+
+TEST_F(FileDownloaderTest, GzipUrlsAreStoredInflated) {
+  const auto path = Await(downloader_.Download(Url("/files/pack.json.gz"), nullptr));
+  ASSERT_TRUE(path);
+  EXPECT_TRUE(path->ends_with(".gz"));
+  const std::string content = engine::ReadWholeFile(*path);
+  EXPECT_EQ(content.size(), 256u);
+  EXPECT_TRUE(content.starts_with("Contents of pack.json\nContents of pack.json\n")) << content;
+}
+
+TEST_F(FileDownloaderTest, DataThatDoesNotInflateIsNotCached) {
+  const std::string url = Url("/files/plain.bin?fake=.gz");
+  EXPECT_FALSE(Await(downloader_.Download(url, nullptr)));
+  EXPECT_TRUE(log_.Contains("Failed to cache file `" + url + "` with error: "));
+  EXPECT_TRUE(CacheFiles().empty());
+}
+
+TEST_F(FileDownloaderTest, BuiltInAssetsAreCopiedWithoutATransfer) {
+  fs::create_directories(root_ / "assets/Resources/Packs");
+  std::ofstream(root_ / "assets/Resources/Packs/pack1.json") << R"({"levels":[1,2]})";
+  const auto task = downloader_.Download("resources://Packs/pack1", nullptr);
+  ASSERT_TRUE(task.IsCompleted());
+  ASSERT_TRUE(task.Result());
+  EXPECT_EQ(engine::ReadWholeFile(*task.Result()), R"({"levels":[1,2]})");
+
+  EXPECT_FALSE(Await(downloader_.Download("resources://Packs/missing", nullptr)));
+}
+
+TEST_F(FileDownloaderTest, FailedRepliesGiveNothingLoggedByKind) {
+  EXPECT_FALSE(Await(downloader_.Download(Url("/files/x.bin?status=404"), nullptr)));
+  const std::string unprocessable = Url("/files/y.bin?status=422");
+  EXPECT_FALSE(Await(downloader_.Download(unprocessable, nullptr)));
+  const auto errors = log_.Messages(engine::LogType::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Failed to download `" + unprocessable + "` with error: HTTP/1.1 422"), std::string::npos);
+  EXPECT_TRUE(log_.Contains("Failed to download `" + Url("/files/x.bin?status=404") + "` with error: HTTP/1.1 404"));
+  EXPECT_TRUE(CacheFiles().empty());
+}
+
+TEST_F(FileDownloaderTest, ATransferCutShortLeavesNoFileAndFreesItsSlot) {
+  const std::string url = Url("/files/big.bin?size=200000&drop=1");
+  EXPECT_FALSE(Await(downloader_.Download(url, nullptr)));
+  EXPECT_TRUE(CacheFiles().empty());
+  // The URL is no longer queued: a new call makes a new transfer.
+  EXPECT_FALSE(Await(downloader_.Download(url, nullptr)));
+  EXPECT_EQ(backend_.HitCount("/files/big.bin"), 2u);
+  std::vector<engine::Task<Path>> others;
+  for (int i = 0; i < 3; ++i) others.push_back(downloader_.Download(Url("/files/ok" + std::to_string(i)), nullptr));
+  for (const auto& task : others) EXPECT_TRUE(Await(task));
+}
+
+TEST_F(FileDownloaderTest, ATransferThatThrowsReleasesEverything) {
+  const std::string url = Url("/files/throw.bin?delay_ms=300");
+  int calls = 0;
+  const auto failing = downloader_.Download(url, [&](float) {
+    if (++calls == 2) throw std::runtime_error("progress sink broke");
+  });
+  const auto joined = downloader_.Download(url, nullptr);
+  ASSERT_TRUE(PumpUntil(loop_, [&] { return failing.IsCompleted() && joined.IsCompleted(); }));
+  EXPECT_THROW((void)failing.Result(), std::runtime_error);
+  EXPECT_FALSE(joined.Result());
+  EXPECT_TRUE(CacheFiles().empty());
+  EXPECT_TRUE(Await(downloader_.Download(url, nullptr)));
+}
+
+TEST_F(FileDownloaderTest, LocalPathsAreAnsweredAsTheyAre) {
+  fs::create_directories(root_);
+  const std::string local = (root_ / "local.txt").string();
+  std::ofstream(local) << "x";
+  const auto present = downloader_.Download(local, nullptr);
+  ASSERT_TRUE(present.IsCompleted());
+  EXPECT_EQ(present.Result(), local);
+  const auto missing = downloader_.Download(local + ".none", nullptr);
+  ASSERT_TRUE(missing.IsCompleted());
+  EXPECT_FALSE(missing.Result());
+  EXPECT_TRUE(log_.Contains("File `" + local + ".none` is already a local path, but it does not exist"));
+}
+
+}  // namespace
+}  // namespace Calmorren::FileDownloader

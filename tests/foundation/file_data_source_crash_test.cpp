@@ -1,0 +1,68 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "engine/prefs/scoped_data_folder.h"
+#include "engine/runtime/log.h"
+#include "foundation/file_data_source.h"
+
+namespace Calmorren::Data {
+namespace {
+
+struct Payload {
+  int _generation = 0;
+  std::string _body;
+  GLIMO_JSON_RECORD(Payload, GLIMO_JSON_FIELD(_generation), GLIMO_JSON_FIELD(_body))
+};
+
+// Large enough that a save takes a while, so kills land inside one.
+std::string BodyOf(int generation) { return std::string(128 * 1024, static_cast<char>('a' + generation % 26)); }
+
+[[noreturn]] void SaveForever(const std::filesystem::path& path) {
+  FileDataSource<Payload> source(path, std::nullopt);
+  for (int generation = 1;; ++generation) (void)source.Save(Payload{generation, BodyOf(generation)});
+}
+
+// A child process saves new records in a loop and is killed with SIGKILL at
+// random moments; after every kill the file must hold one whole record.
+TEST(FileDataSourceCrash, AKilledSaveLeavesTheOldOrTheNewRecord) {
+  const engine::testing::ScopedDataFolder folder;
+  const engine::LogCapture quiet;
+  const auto path = folder.path() / "App" / "Payload.json";
+  FileDataSource<Payload> reader(path, std::nullopt);
+  ASSERT_EQ(reader.Save(Payload{0, BodyOf(0)}).ErrorCode, ErrorCode::None);
+
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> delay_us(0, 50000);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  int kills = 0;
+  bool saw_a_new_record = false;
+  for (; kills < 40 && std::chrono::steady_clock::now() < deadline; ++kills) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveForever(path);
+    std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const auto loaded = reader.Load();
+    ASSERT_EQ(loaded.ErrorCode, ErrorCode::None) << "after kill " << kills;
+    ASSERT_TRUE(loaded.Result.has_value());
+    ASSERT_EQ(loaded.Result->_body, BodyOf(loaded.Result->_generation)) << "torn record after kill " << kills;
+    saw_a_new_record = saw_a_new_record || loaded.Result->_generation > 0;
+  }
+  EXPECT_GE(kills, 10) << "too few rounds ran before the deadline";
+  // Children did complete saves, so kills also hit later saves over a new file.
+  EXPECT_TRUE(saw_a_new_record);
+}
+
+}  // namespace
+}  // namespace Calmorren::Data
