@@ -35,7 +35,7 @@ function(glimo_module path)
       target_link_libraries(${name}_tests PRIVATE ${name} test_support ${M_TEST_LIBS} GTest::gmock GTest::gtest_main)
       target_compile_definitions(${name}_tests PRIVATE GLIMO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
       gtest_discover_tests(${name}_tests TEST_PREFIX "${prefix}." DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+        PROPERTIES TIMEOUT 300)
     endif()
   endif()
 endfunction()

@@ -1,0 +1,91 @@
+#include "engine/audio/audio_system.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/runtime/log.h"
+
+namespace engine {
+namespace {
+constexpr int kChannelCount = 32;
+
+int MixVolume(float gain) {
+  return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+AudioSystem::AudioSystem(PlayerLoop&) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("Audio: no sound (") + SDL_GetError() + ")");
+    return;
+  }
+  sdl_audio_ = true;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    Log::Warning(std::string("Audio: no sound (") + Mix_GetError() + ")");
+    return;
+  }
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency_, &format, &channels_) == 0 || format != AUDIO_S16SYS) {
+    Log::Warning("Audio: no sound (unexpected device format)");
+    Mix_CloseAudio();
+    frequency_ = 44100;
+    channels_ = 2;
+    return;
+  }
+  open_ = true;
+  Mix_AllocateChannels(kChannelCount);
+  channels_state_.resize(kChannelCount);
+}
+
+AudioSystem::~AudioSystem() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    channels_state_.clear();
+    Mix_CloseAudio();
+  }
+  if (sdl_audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioSystem::Voice AudioSystem::Play(std::shared_ptr<Mix_Chunk> chunk, bool loop, float gain) {
+  if (!open_ || !chunk) return {};
+  const int channel = Mix_PlayChannel(-1, chunk.get(), loop ? -1 : 0);
+  if (channel < 0 || channel >= static_cast<int>(channels_state_.size())) return {};
+  Mix_Volume(channel, MixVolume(gain));
+  auto& state = channels_state_[static_cast<std::size_t>(channel)];
+  state.generation = ++last_generation_;
+  state.chunk = std::move(chunk);
+  return {channel, state.generation};
+}
+
+bool AudioSystem::Owns(const Voice& voice) const {
+  return open_ && voice.valid() && voice.channel < static_cast<int>(channels_state_.size()) &&
+         channels_state_[static_cast<std::size_t>(voice.channel)].generation == voice.generation;
+}
+
+void AudioSystem::SetGain(const Voice& voice, float gain) {
+  if (Owns(voice)) Mix_Volume(voice.channel, MixVolume(gain));
+}
+
+void AudioSystem::Stop(const Voice& voice) {
+  if (!Owns(voice)) return;
+  Mix_HaltChannel(voice.channel);
+  channels_state_[static_cast<std::size_t>(voice.channel)] = {};
+}
+
+void AudioSystem::Pause(const Voice& voice) {
+  if (Owns(voice)) Mix_Pause(voice.channel);
+}
+
+void AudioSystem::Resume(const Voice& voice) {
+  if (Owns(voice)) Mix_Resume(voice.channel);
+}
+
+int AudioSystem::ChannelVolume(const Voice& voice) const {
+  return Owns(voice) ? Mix_Volume(voice.channel, -1) : -1;
+}
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "engine/render/render_system.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/runtime/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+Canvas* EnabledCanvasOn(const Transform& t) {
+  Canvas* c = t.gameObject().GetComponent<Canvas>();
+  return c && c->enabled() ? c : nullptr;
+}
+
+void CollectGraphics(const Transform& node, const Transform& canvas_node, float alpha,
+                     std::vector<Canvas::DrawnGraphic>& out) {
+  if (!node.gameObject().activeSelf()) return;
+  if (&node != &canvas_node) {
+    if (const Canvas* nested = EnabledCanvasOn(node); nested && nested->overrideSorting()) return;
+  }
+  for (const CanvasGroup* group : node.gameObject().GetComponents<CanvasGroup>())
+    if (group->enabled()) alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+  for (const Graphic* graphic : node.gameObject().GetComponents<Graphic>())
+    if (graphic->enabled()) out.push_back({graphic, alpha});
+  for (const Transform* child : node.children()) CollectGraphics(*child, canvas_node, alpha, out);
+}
+
+}  // namespace
+
+Canvas::Canvas(const Canvas& other)
+    : ComponentBase(other),
+      mode_(other.mode_),
+      camera_(other.camera_),
+      plane_distance_(other.plane_distance_),
+      override_sorting_(other.override_sorting_),
+      scale_factor_(other.scale_factor_) {}
+
+Canvas::~Canvas() {
+  if (!registered_) return;
+  if (PlayerLoop* loop = PlayerLoop::TryCurrent())
+    if (auto* system = loop->TryService<CanvasSystem>()) system->Unregister(*this);
+}
+
+void Canvas::OnEnable() {
+  Renderer::OnEnable();
+  CanvasSystem::Get().Register(*this);
+  registered_ = true;
+}
+
+void Canvas::OnDisable() {
+  Renderer::OnDisable();
+  if (PlayerLoop* loop = PlayerLoop::TryCurrent())
+    if (auto* system = loop->TryService<CanvasSystem>()) system->Unregister(*this);
+  registered_ = false;
+}
+
+bool Canvas::isRootCanvas() const {
+  for (const Transform* t = transform().parent(); t != nullptr; t = t->parent())
+    if (EnabledCanvasOn(*t)) return false;
+  return true;
+}
+
+const Canvas& Canvas::rootCanvas() const {
+  const Canvas* root = this;
+  for (const Transform* t = transform().parent(); t != nullptr; t = t->parent())
+    if (const Canvas* c = EnabledCanvasOn(*t)) root = c;
+  return *root;
+}
+
+Canvas& Canvas::rootCanvas() { return const_cast<Canvas&>(static_cast<const Canvas&>(*this).rootCanvas()); }
+
+float Canvas::scaleFactor() const {
+  const Canvas& root = rootCanvas();
+  if (root.mode_ == RenderMode::WorldSpace) return root.scale_factor_;
+  if (const auto* scaler = root.GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+    return scaler->ScaleFactorFor(RenderSystem::Get().screen_size());
+  return root.scale_factor_;
+}
+
+const Camera* Canvas::eventCamera() const {
+  const Canvas& root = rootCanvas();
+  switch (root.mode_) {
+    case RenderMode::ScreenSpaceOverlay:
+      return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+      return root.camera_.get();
+    case RenderMode::WorldSpace:
+      return root.camera_ ? root.camera_.get() : Camera::main();
+  }
+  return nullptr;
+}
+
+bool Canvas::isWorldSpace() const { return rootCanvas().mode_ == RenderMode::WorldSpace; }
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+
+std::vector<Canvas::DrawnGraphic> Canvas::DrawnGraphics() const {
+  std::vector<DrawnGraphic> out;
+  if (!DrawsItself()) return out;
+  const Transform* parent = transform().parent();
+  CollectGraphics(transform(), transform(), parent ? CanvasGroup::AlphaAt(*parent) : 1.0f, out);
+  return out;
+}
+
+void Canvas::UpdateRoot() {
+  RectTransform* rt = rectTransform();
+  if (rt == nullptr || !isRootCanvas()) return;
+  if (mode_ == RenderMode::WorldSpace) {
+    rt->ForceUpdateRectTransforms();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+    return;
+  }
+  const Vector2 screen = RenderSystem::Get().screen_size();
+  const float scale = scaleFactor();
+  const Vector2 size = screen / scale;
+  if (rt->anchorMin() != Vector2{} || rt->anchorMax() != Vector2{}) {
+    rt->set_anchorMin({});
+    rt->set_anchorMax({});
+  }
+  if (rt->pivot() != Vector2{0.5f, 0.5f}) rt->set_pivot({0.5f, 0.5f});
+  if (rt->sizeDelta() != size) rt->set_sizeDelta(size);
+  if (const Camera* camera = eventCamera()) {
+    const Transform& view = camera->transform();
+    const float world_per_pixel = screen.y > 0 ? 2 * camera->orthographicSize() / screen.y : 1.0f;
+    rt->set_rotation(view.rotation());
+    rt->set_position(view.position() + view.rotation() * Vector3{0, 0, plane_distance_});
+    rt->set_localScale({scale * world_per_pixel, scale * world_per_pixel, scale * world_per_pixel});
+  } else {
+    rt->set_rotation(Quaternion::Identity());
+    rt->set_position({screen.x / 2, screen.y / 2, 0});
+    rt->set_localScale({scale, scale, 1});
+  }
+  rt->ForceUpdateRectTransforms();
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+}
+
+Bounds Canvas::localBounds() const {
+  const RectTransform* rt = rectTransform();
+  if (rt == nullptr) return {};
+  const Rect r = rt->rect();
+  return Bounds{Vector3{r.center()}, Vector3{r.width / 2, r.height / 2, 0}};
+}
+
+RenderSpace Canvas::renderSpace() const {
+  return isWorldSpace() || eventCamera() ? RenderSpace::World : RenderSpace::ScreenOverlay;
+}
+
+bool Canvas::IsVisibleTo(const Camera& camera) const { return isWorldSpace() || eventCamera() == &camera; }
+
+SortingLevel Canvas::SortingLevelFor(const Camera* camera) const {
+  const Canvas& root = rootCanvas();
+  const Canvas& sorting = override_sorting_ ? *this : root;
+  return {SortingLayer::GetLayerValueFromName(sorting.sortingLayerName()), sorting.sortingOrder(),
+          camera ? camera->WorldToCameraPoint(root.transform().position()).z : 0.0f};
+}
+
+void Canvas::Render(RenderContext& context) const {
+  for (const DrawnGraphic& drawn : DrawnGraphics()) drawn.graphic->Draw(context, drawn.alpha);
+}
+
+CanvasSystem::CanvasSystem(PlayerLoop& loop)
+    : loop_(loop), handler_(loop.Add(LoopPhase::Render, [this] { UpdateCanvases(); }, -100)) {}
+
+CanvasSystem::~CanvasSystem() { loop_.Remove(handler_); }
+
+void CanvasSystem::Register(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+}
+
+void CanvasSystem::Unregister(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+void CanvasSystem::UpdateCanvases() {
+  // Index loop: a layout rebuild may enable or disable canvases.
+  for (std::size_t i = 0; i < canvases_.size(); ++i)
+    if (canvases_[i]->isActiveAndEnabled() && canvases_[i]->isRootCanvas()) canvases_[i]->UpdateRoot();
+}
+
+}  // namespace engine

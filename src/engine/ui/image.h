@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/sprite.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_element.h"
+
+namespace engine {
+
+// A sprite (or a plain colour without one) stretched over its rect, whole
+// or filled in part: horizontally, vertically or radially around the
+// centre.
+class Image : public ComponentBase<Image, Graphic>, public ILayoutElement {
+ public:
+  enum class Type { Simple, Filled };
+  enum class FillMethod { Horizontal, Vertical, Radial360 };
+  // Where filling starts: Horizontal Left/Right, Vertical Bottom/Top,
+  // Radial360 Bottom/Right/Top/Left.
+  enum class Origin { Bottom = 0, Right = 1, Top = 2, Left = 3 };
+
+  [[nodiscard]] const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+  void set_sprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  [[nodiscard]] Type type() const { return type_; }
+  void set_type(Type type) { type_ = type; }
+  [[nodiscard]] FillMethod fillMethod() const { return fill_method_; }
+  void set_fillMethod(FillMethod method) { fill_method_ = method; }
+  [[nodiscard]] float fillAmount() const { return fill_amount_; }
+  void set_fillAmount(float amount) { fill_amount_ = Clamp01(amount); }
+  [[nodiscard]] Origin fillOrigin() const { return fill_origin_; }
+  void set_fillOrigin(Origin origin) { fill_origin_ = origin; }
+  [[nodiscard]] bool fillClockwise() const { return fill_clockwise_; }
+  void set_fillClockwise(bool clockwise) { fill_clockwise_ = clockwise; }
+
+  // The sprite's size in texels (its preferred layout size).
+  [[nodiscard]] LayoutSizes LayoutWidth() const override;
+  [[nodiscard]] LayoutSizes LayoutHeight() const override;
+
+ protected:
+  void PopulateMesh(UIMesh& mesh) const override;
+  [[nodiscard]] const Texture2D* mainTexture() const override;
+
+ private:
+  void PopulateRadial(UIMesh& mesh, const Rect& rect, const Rect& uv) const;
+
+  std::shared_ptr<Sprite> sprite_;
+  Type type_ = Type::Simple;
+  FillMethod fill_method_ = FillMethod::Radial360;
+  float fill_amount_ = 1;
+  Origin fill_origin_ = Origin::Bottom;
+  bool fill_clockwise_ = true;
+};
+
+}  // namespace engine

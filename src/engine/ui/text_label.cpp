@@ -1,0 +1,152 @@
+#include "engine/ui/text_label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/texture_2d.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Texture2D> Rasterize(const Font& font, const TextLayout& layout, float align) {
+  const Vector2 size = layout.size();
+  const int width = std::max(1, static_cast<int>(std::ceil(size.x)));
+  const int height = std::max(1, static_cast<int>(std::ceil(size.y)));
+  std::vector<Color32> texels(static_cast<std::size_t>(width) * height, Color32{255, 255, 255, 0});
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    const GlyphImage glyphs = font.Render(layout.lines[i].text);
+    const int left = static_cast<int>(std::lround((width - glyphs.width) * align));
+    const int top = static_cast<int>(std::lround(static_cast<float>(i) * layout.line_height));
+    for (int y = 0; y < glyphs.height; ++y) {
+      const int row = height - 1 - (top + y);  // texture rows count from the bottom
+      if (row < 0 || row >= height) continue;
+      for (int x = 0; x < glyphs.width; ++x) {
+        const int column = left + x;
+        if (column < 0 || column >= width) continue;
+        texels[static_cast<std::size_t>(row) * width + column].a =
+            glyphs.alpha[static_cast<std::size_t>(y) * glyphs.width + x];
+      }
+    }
+  }
+  auto texture = Texture2D::Create(width, height);
+  texture->SetPixels32(0, 0, width, height, texels);
+  texture->Apply();
+  return texture;
+}
+
+}  // namespace
+
+TextLabel::TextLabel(const TextLabel& other)
+    : ComponentBase(other),
+      text_(other.text_),
+      font_size_(other.font_size_),
+      style_(other.style_),
+      alignment_(other.alignment_),
+      wrap_(other.wrap_),
+      auto_size_(other.auto_size_),
+      size_min_(other.size_min_),
+      size_max_(other.size_max_) {}
+
+float TextLabel::CanvasScale() const {
+  const Canvas* c = canvas();
+  return c ? c->scaleFactor() : 1.0f;
+}
+
+Vector2 TextLabel::RectSize() const {
+  const RectTransform* rt = rectTransform();
+  if (rt == nullptr) return {};
+  const Rect r = rt->rect();
+  return {r.width, r.height};
+}
+
+TextLayout TextLabel::LayoutAt(float size, float scale, float wrap_width_units) const {
+  const auto font = Font::Get(style_, static_cast<int>(std::lround(size * scale)));
+  if (!font) return {};
+  return TextLayout::Build(text_, wrap_width_units * scale, static_cast<float>(font->lineHeight()),
+                           [&](std::string_view line) { return static_cast<float>(font->Width(line)); });
+}
+
+float TextLabel::FitSize(float scale, Vector2 box) const {
+  // The largest whole size in [min, max] whose text fits the box.
+  int lo = static_cast<int>(std::ceil(size_min_));
+  int hi = static_cast<int>(std::floor(size_max_));
+  if (hi <= lo) return static_cast<float>(std::max(lo, 1));
+  const auto fits = [&](int size) {
+    const Vector2 s = LayoutAt(static_cast<float>(size), scale, wrap_ ? box.x : 0).size() / scale;
+    return s.x <= box.x + 0.01f && s.y <= box.y + 0.01f;
+  };
+  if (!fits(lo)) return static_cast<float>(lo);
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    if (fits(mid))
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  return static_cast<float>(lo);
+}
+
+const TextLabel::Built& TextLabel::Build() const {
+  const float scale = CanvasScale();
+  const Vector2 box = RectSize();
+  const float wrap_width = wrap_ ? box.x : 0;
+  const float size = auto_size_ ? FitSize(scale, box) : font_size_;
+  const int pixel_size = std::max(1, static_cast<int>(std::lround(size * scale)));
+  if (built_.font && built_.text == text_ && built_.pixel_size == pixel_size && built_.style == style_ &&
+      built_.alignment == alignment_ && built_.wrap_width == wrap_width && built_.scale == scale)
+    return built_;
+  built_ = Built{text_,  pixel_size, style_, alignment_, wrap_width, size, scale, LayoutAt(size, scale, wrap_width),
+                 Font::Get(style_, pixel_size), nullptr};
+  if (built_.font && !text_.empty())
+    built_.texture = Rasterize(*built_.font, built_.layout, HorizontalFraction(alignment_));
+  return built_;
+}
+
+void TextLabel::ForceMeshUpdate() const { Build(); }
+
+float TextLabel::renderedFontSize() const { return Build().rendered_size; }
+
+Rect TextLabel::TextRect(const Built& built) const {
+  const RectTransform* rt = rectTransform();
+  const Rect area = rt ? rt->rect() : Rect{};
+  const Vector2 size = built.layout.size() / built.scale;
+  const float x = area.x + (area.width - size.x) * HorizontalFraction(alignment_);
+  // Vertical fractions run from the top.
+  const float y = area.yMax() - size.y - (area.height - size.y) * VerticalFraction(alignment_);
+  return {x, y, size.x, size.y};
+}
+
+Bounds TextLabel::textBounds() const {
+  const Rect r = TextRect(Build());
+  return Bounds{Vector3{r.center()}, Vector3{r.width / 2, r.height / 2, 0}};
+}
+
+LayoutSizes TextLabel::LayoutWidth() const {
+  const float scale = CanvasScale();
+  const float w = LayoutAt(font_size_, scale, 0).size().x / scale;
+  return {0, w, -1};
+}
+
+LayoutSizes TextLabel::LayoutHeight() const {
+  const float scale = CanvasScale();
+  const Vector2 box = RectSize();
+  const float h = LayoutAt(font_size_, scale, wrap_ ? box.x : 0).size().y / scale;
+  return {0, h, -1};
+}
+
+const Texture2D* TextLabel::mainTexture() const { return Build().texture.get(); }
+
+void TextLabel::PopulateMesh(UIMesh& mesh) const {
+  const Built& built = Build();
+  if (!built.texture) return;
+  const Vector2 size = built.layout.size() / built.scale;
+  const Rect r = TextRect(built);
+  // The texture may be up to a pixel larger than the text box (rounding up).
+  const float u = size.x * built.scale / static_cast<float>(built.texture->width());
+  const float v = size.y * built.scale / static_cast<float>(built.texture->height());
+  mesh.AddRect(r, {0, 1 - v, u, v}, color());
+}
+
+}  // namespace engine

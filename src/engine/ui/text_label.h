@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/bounds.h"
+#include "engine/ui/font.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_solver.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+
+class Texture2D;
+
+// A text label in its rect: sizes are canvas units, drawn crisp at the
+// canvas's scale. With auto-sizing the font shrinks (down to the minimum)
+// until the text fits the rect, never growing past the maximum.
+class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElement {
+ public:
+  TextLabel() = default;
+  TextLabel(const TextLabel& other);
+
+  [[nodiscard]] const std::string& text() const { return text_; }
+  void set_text(std::string text) { text_ = std::move(text); }
+  [[nodiscard]] float fontSize() const { return font_size_; }
+  void set_fontSize(float size) { font_size_ = size; }
+  [[nodiscard]] FontStyle fontStyle() const { return style_; }
+  void set_fontStyle(FontStyle style) { style_ = style; }
+  [[nodiscard]] TextAnchor alignment() const { return alignment_; }
+  void set_alignment(TextAnchor alignment) { alignment_ = alignment; }
+  [[nodiscard]] bool enableWordWrapping() const { return wrap_; }
+  void set_enableWordWrapping(bool wrap) { wrap_ = wrap; }
+  [[nodiscard]] bool enableAutoSizing() const { return auto_size_; }
+  void set_enableAutoSizing(bool value) { auto_size_ = value; }
+  [[nodiscard]] float fontSizeMin() const { return size_min_; }
+  void set_fontSizeMin(float size) { size_min_ = size; }
+  [[nodiscard]] float fontSizeMax() const { return size_max_; }
+  void set_fontSizeMax(float size) { size_max_ = size; }
+
+  // The size drawn at (the auto-sized one when auto-sizing).
+  [[nodiscard]] float renderedFontSize() const;
+  // The laid-out text's box in local space.
+  [[nodiscard]] Bounds textBounds() const;
+  // Rebuilds the glyphs now rather than when next drawn.
+  void ForceMeshUpdate() const;
+
+  // Unwrapped text size.
+  [[nodiscard]] LayoutSizes LayoutWidth() const override;
+  [[nodiscard]] LayoutSizes LayoutHeight() const override;
+
+ protected:
+  void PopulateMesh(UIMesh& mesh) const override;
+  [[nodiscard]] const Texture2D* mainTexture() const override;
+
+ private:
+  struct Built {
+    std::string text;
+    int pixel_size = 0;
+    FontStyle style = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float wrap_width = 0;
+    float rendered_size = 0;
+    float scale = 1;  // pixels per canvas unit
+    TextLayout layout;  // in pixels
+    std::shared_ptr<Font> font;  // kept open while the label shows it
+    std::shared_ptr<Texture2D> texture;
+  };
+
+  [[nodiscard]] float CanvasScale() const;
+  [[nodiscard]] Vector2 RectSize() const;
+  // Layout in pixels at a size in canvas units.
+  [[nodiscard]] TextLayout LayoutAt(float size, float scale, float wrap_width_units) const;
+  [[nodiscard]] float FitSize(float scale, Vector2 box) const;
+  const Built& Build() const;
+  [[nodiscard]] Rect TextRect(const Built& built) const;
+
+  std::string text_;
+  float font_size_ = 36;
+  FontStyle style_ = FontStyle::Normal;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
+  bool wrap_ = true;
+  bool auto_size_ = false;
+  float size_min_ = 18;
+  float size_max_ = 72;
+  mutable Built built_;
+};
+
+}  // namespace engine

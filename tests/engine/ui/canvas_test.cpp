@@ -1,0 +1,254 @@
+#include "engine/ui/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/runtime/log.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "ui_test_objects.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(Vector2 actual, Vector2 expected, float tolerance, const std::string& what) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+  EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+}
+
+// A canvas scaled from the 1080x1920 reference to a 540x960 screen, seen
+// either as an overlay or through an orthographic camera.
+class CanvasTest : public ::testing::TestWithParam<Canvas::RenderMode> {
+ protected:
+  CanvasTest() {
+    loop.Service<RenderSystem>().set_screen_size({540, 960});
+    GameObject* camera_object = GameObject::Create("Camera");
+    camera_object->transform().set_position({3, -2, -10});
+    camera = &camera_object->AddComponent<Camera>();
+    camera->set_orthographicSize(6);
+
+    root = &MakeRect("Canvas");
+    canvas = &root->gameObject().AddComponent<Canvas>();
+    canvas->set_renderMode(GetParam());
+    canvas->set_worldCamera(camera);
+    canvas->set_planeDistance(5);
+    auto& scaler = root->gameObject().AddComponent<CanvasScaler>();
+    scaler.set_uiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.set_referenceResolution({1080, 1920});
+    scaler.set_matchWidthOrHeight(0);
+  }
+
+  const Camera* view() const { return canvas->eventCamera(); }
+  Vector2 ToScreen(Vector3 world) const { return RectTransformUtility::WorldToScreenPoint(view(), world); }
+
+  LogCapture log;
+  PlayerLoop loop;
+  Camera* camera = nullptr;
+  RectTransform* root = nullptr;
+  Canvas* canvas = nullptr;
+};
+
+TEST_P(CanvasTest, ReferenceResolutionScalesTheCanvasToTheScreen) {
+  RectTransform& corner = MakeRect("Corner", root);
+  corner.set_anchorMin({1, 1});
+  corner.set_anchorMax({1, 1});
+  corner.set_pivot({1, 1});
+  corner.set_sizeDelta({100, 200});
+  loop.StepFrame(1.0 / 60);
+
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+  EXPECT_EQ(root->rect(), (Rect{-540, -960, 1080, 1920}));
+  const auto corners = corner.GetWorldCorners();
+  ExpectNear(ToScreen(corners[0]), {490, 860}, 1e-2f, "bottom left");
+  ExpectNear(ToScreen(corners[2]), {540, 960}, 1e-2f, "top right");
+  if (view() != nullptr) EXPECT_NEAR(camera->WorldToCameraPoint(corners[0]).z, 5, 1e-4);
+}
+
+TEST_P(CanvasTest, ScreenPointToLocalPointRoundTrips) {
+  RectTransform& panel = MakeRect("Panel", root);
+  panel.set_sizeDelta({300, 500});
+  panel.set_anchoredPosition({-100, 250});
+  panel.set_localEulerAngles({0, 0, 30});
+  loop.StepFrame(1.0 / 60);
+
+  for (Vector2 screen : {Vector2{270, 480}, Vector2{10, 20}, Vector2{500, 900}, Vector2{220, 605}}) {
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(panel, screen, view(), local));
+    ExpectNear(ToScreen(panel.TransformPoint(Vector3{local})), screen, 1e-2f, "round trip");
+  }
+  // The panel's pivot sits 100 canvas units (50 px) left of and 250 units
+  // (125 px) above the screen centre.
+  Vector2 local;
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(panel, {220, 605}, view(), local));
+  ExpectNear(local, {0, 0}, 1e-2f, "pivot");
+  EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(panel, {220, 605}, view()));
+  EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(panel, {10, 20}, view()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CanvasTest,
+                         ::testing::Values(Canvas::RenderMode::ScreenSpaceOverlay,
+                                           Canvas::RenderMode::ScreenSpaceCamera),
+                         [](const auto& info) {
+                           return info.param == Canvas::RenderMode::ScreenSpaceOverlay ? "Overlay" : "Camera";
+                         });
+
+struct ChildSpec {
+  float preferred_height;
+  float flexible_height;
+};
+struct VerticalCase {
+  const char* name;
+  TextAnchor alignment;
+  bool force_expand_height;
+  std::vector<ChildSpec> children;
+  // Upper-left corner (x right, y down from the group's top) and size.
+  std::vector<LayoutSlot> expected;
+};
+
+class VerticalGroupTest : public ::testing::TestWithParam<VerticalCase> {
+ protected:
+  LogCapture log;
+  PlayerLoop loop;
+};
+
+TEST_P(VerticalGroupTest, PlacesChildrenAsTheTableSays) {
+  const VerticalCase& c = GetParam();
+  RectTransform& group_rect = MakeRect("Group");
+  group_rect.set_sizeDelta({200, 400});
+  auto& group = group_rect.gameObject().AddComponent<VerticalLayoutGroup>();
+  group.set_padding({10, 20, 30, 40});
+  group.set_spacing(5);
+  group.set_childAlignment(c.alignment);
+  group.set_childControlWidth(true);
+  group.set_childControlHeight(true);
+  group.set_childForceExpandWidth(true);
+  group.set_childForceExpandHeight(c.force_expand_height);
+  std::vector<RectTransform*> children;
+  for (std::size_t i = 0; i < c.children.size(); ++i) {
+    RectTransform& child = MakeRect("Child" + std::to_string(i), &group_rect);
+    auto& element = child.gameObject().AddComponent<LayoutElement>();
+    element.set_preferredHeight(c.children[i].preferred_height);
+    element.set_flexibleHeight(c.children[i].flexible_height);
+    children.push_back(&child);
+  }
+  // An inactive child and an ignored one take no room.
+  MakeRect("Hidden", &group_rect).gameObject().SetActive(false);
+  RectTransform& free = MakeRect("Free", &group_rect);
+  free.gameObject().AddComponent<LayoutElement>().set_ignoreLayout(true);
+  free.set_anchoredPosition({7, 7});
+
+  LayoutRebuilder::ForceRebuildLayoutImmediate(group_rect);
+
+  const Rect area = group_rect.rect();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const Rect r = children[i]->rect();
+    const Vector3 pivot = children[i]->localPosition();
+    // The child's rect in the group's local space, as top-left offsets.
+    const float left = pivot.x + r.x - area.x;
+    const float top = area.yMax() - (pivot.y + r.yMax());
+    EXPECT_NEAR(left, c.expected[i].x, 1e-3) << "child " << i;
+    EXPECT_NEAR(top, c.expected[i].y, 1e-3) << "child " << i;
+    EXPECT_NEAR(r.width, c.expected[i].width, 1e-3) << "child " << i;
+    EXPECT_NEAR(r.height, c.expected[i].height, 1e-3) << "child " << i;
+  }
+  EXPECT_EQ(free.anchoredPosition(), (Vector2{7, 7}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VerticalGroupTest,
+    ::testing::Values(
+        VerticalCase{"Stacked", TextAnchor::UpperLeft, false, {{50, 0}, {60, 0}, {70, 0}},
+                     {{10, 30, 170, 50}, {10, 85, 170, 60}, {10, 150, 170, 70}}},
+        VerticalCase{"BottomAligned", TextAnchor::LowerLeft, false, {{50, 0}, {60, 0}},
+                     {{10, 245, 170, 50}, {10, 300, 170, 60}}},
+        // 400 - 70 padding - 5 spacing - 100 preferred leaves 225, shared 1:2.
+        VerticalCase{"Flexible", TextAnchor::UpperLeft, false, {{50, 1}, {50, 2}},
+                     {{10, 30, 170, 125}, {10, 160, 170, 200}}},
+        VerticalCase{"ForceExpand", TextAnchor::UpperLeft, true, {{50, 0}, {50, 0}},
+                     {{10, 30, 170, 162.5f}, {10, 197.5f, 170, 162.5f}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RectTransformPose, MovingTheTransformMovesTheAnchoredPosition) {
+  LogCapture log;
+  PlayerLoop loop;
+  RectTransform& parent = MakeRect("Parent");
+  parent.set_sizeDelta({200, 100});
+  RectTransform& child = MakeRect("Child", &parent);
+  child.set_anchorMin({1, 0});
+  child.set_anchorMax({1, 0});
+  child.set_anchoredPosition({-10, 5});
+  EXPECT_EQ(child.localPosition(), (Vector3{90, -45, 0}));
+
+  child.set_localPosition({50, 0, 0});  // as a tween would
+  EXPECT_EQ(child.anchoredPosition(), (Vector2{-50, 50}));
+  parent.set_sizeDelta({300, 100});  // the anchors follow the parent's edge
+  EXPECT_EQ(child.localPosition(), (Vector3{100, 0, 0}));
+
+  child.set_anchorMin({0, 0});
+  child.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 120);
+  EXPECT_FLOAT_EQ(child.rect().width, 120);
+  EXPECT_FLOAT_EQ(child.sizeDelta().x, -180);
+}
+
+TEST(CanvasLayoutEachFrame, GroupsUnderACanvasFollowNewChildren) {
+  LogCapture log;
+  PlayerLoop loop;
+  RectTransform& root = MakeRect("Canvas");
+  root.gameObject().AddComponent<Canvas>();
+  auto& group = root.gameObject().AddComponent<HorizontalLayoutGroup>();
+  group.set_childForceExpandWidth(false);
+  group.set_spacing(10);
+  RectTransform& a = MakeRect("A", &root);
+  a.set_sizeDelta({40, 40});
+  loop.StepFrame(1.0 / 60);
+  RectTransform& b = MakeRect("B", &root);
+  b.set_sizeDelta({40, 40});
+  loop.StepFrame(1.0 / 60);
+  EXPECT_FLOAT_EQ(b.localPosition().x - a.localPosition().x, 50);
+}
+
+TEST(ImageFill, FillAmountShrinksTheDrawnArea) {
+  LogCapture log;
+  PlayerLoop loop;
+  loop.Service<RenderSystem>().set_screen_size({100, 100});
+  RectTransform& root = MakeRect("Canvas");
+  root.gameObject().AddComponent<Canvas>();
+  RectTransform& bar = MakeRect("Bar", &root);
+  bar.set_layout(AnchoredRect::Stretch());
+  auto& image = bar.gameObject().AddComponent<Image>();
+  image.set_type(Image::Type::Filled);
+  loop.StepFrame(1.0 / 60);
+
+  struct FillCase {
+    Image::FillMethod method;
+    Image::Origin origin;
+    float amount;
+    float area;
+  };
+  for (const FillCase& c : {FillCase{Image::FillMethod::Horizontal, Image::Origin::Left, 0.25f, 2500},
+                            FillCase{Image::FillMethod::Vertical, Image::Origin::Top, 0.5f, 5000},
+                            FillCase{Image::FillMethod::Radial360, Image::Origin::Bottom, 0.5f, 5000},
+                            FillCase{Image::FillMethod::Radial360, Image::Origin::Right, 0.125f, 1250},
+                            FillCase{Image::FillMethod::Radial360, Image::Origin::Top, 1, 10000},
+                            FillCase{Image::FillMethod::Radial360, Image::Origin::Left, 0, 0}}) {
+    image.set_fillMethod(c.method);
+    image.set_fillOrigin(c.origin);
+    image.set_fillAmount(c.amount);
+    const DrawList& frame = loop.Service<RenderSystem>().BuildFrame();
+    float area = 0;
+    const auto& v = frame.vertices();
+    const auto& idx = frame.indices();
+    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+      const Vector2 p = v[idx[i]].position, q = v[idx[i + 1]].position, r = v[idx[i + 2]].position;
+      area += std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
+    }
+    EXPECT_NEAR(area, c.area, 1) << "method " << static_cast<int>(c.method) << " amount " << c.amount;
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/ui/text_label.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/render_system.h"
+#include "engine/render/software_render_backend.h"
+#include "engine/runtime/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text_layout.h"
+#include "ui_test_objects.h"
+
+namespace engine {
+namespace {
+
+struct WrapCase {
+  const char* name;
+  const char* text;
+  float max_width;
+  std::vector<std::string> lines;
+};
+class TextLayoutTest : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(TextLayoutTest, BreaksLines) {
+  // Every character is 10 wide.
+  const auto layout = TextLayout::Build(GetParam().text, GetParam().max_width, 12,
+                                        [](std::string_view s) { return 10.0f * static_cast<float>(s.size()); });
+  std::vector<std::string> lines;
+  for (const auto& line : layout.lines) lines.push_back(line.text);
+  EXPECT_EQ(lines, GetParam().lines);
+  EXPECT_FLOAT_EQ(layout.size().y, 12.0f * static_cast<float>(lines.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLayoutTest,
+    ::testing::Values(WrapCase{"NoWrap", "one two three", 0, {"one two three"}},
+                      WrapCase{"WrapsAtSpaces", "one two three", 75, {"one two", "three"}},
+                      WrapCase{"LongWordKeepsItsLine", "a enormous b", 40, {"a", "enormous", "b"}},
+                      WrapCase{"LineBreaks", "up\n\ndown", 0, {"up", "", "down"}},
+                      WrapCase{"Empty", "", 100, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class TextLabelTest : public ::testing::Test {
+ protected:
+  TextLabelTest() {
+    loop.Service<RenderSystem>().set_screen_size({200, 100});
+    RectTransform& root = MakeRect("Canvas");
+    root.gameObject().AddComponent<Canvas>();
+    RectTransform& rect = MakeRect("Label", &root);
+    rect.set_layout(AnchoredRect::Stretch());
+    label = &rect.gameObject().AddComponent<TextLabel>();
+    loop.StepFrame(1.0 / 60);
+  }
+  LogCapture log;
+  PlayerLoop loop;
+  TextLabel* label = nullptr;
+};
+
+TEST_F(TextLabelTest, DrawsItsTextInItsColourWhereAligned) {
+  auto backend = SoftwareRenderBackend::Create(200, 100);
+  ASSERT_NE(backend, nullptr);
+  loop.Service<RenderSystem>().set_backend(backend.get());
+  label->set_text("HH");
+  label->set_fontSize(40);
+  label->set_color(Color{1, 0, 0, 1});
+  label->set_alignment(TextAnchor::MiddleLeft);
+  loop.StepFrame(1.0 / 60);
+  loop.Service<RenderSystem>().set_backend(nullptr);
+
+  int red_left = 0, red_right = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const Color32 p = backend->ReadPixel(x, y);
+      if (p.r > 200 && p.g < 40 && p.b < 40) ++(x < 100 ? red_left : red_right);
+    }
+  EXPECT_GT(red_left, 100);
+  EXPECT_EQ(red_right, 0);
+  const Bounds b = label->textBounds();
+  EXPECT_NEAR(b.min().x, -100, 1e-3);  // flush with the rect's left edge
+  EXPECT_NEAR(b.center.y, 0, 1e-3);
+  EXPECT_GT(b.size().y, 40);
+}
+
+TEST_F(TextLabelTest, AutoSizeShrinksToFitAndGrowsWithRoom) {
+  label->set_text("A label that needs shrinking");
+  label->set_enableAutoSizing(true);
+  label->set_enableWordWrapping(false);
+  label->set_fontSizeMin(6);
+  label->set_fontSizeMax(72);
+  const float in_wide = label->renderedFontSize();
+  EXPECT_LE(label->textBounds().size().x, 200.01f);
+  EXPECT_LT(in_wide, 72);
+  EXPECT_GT(in_wide, 6);
+
+  label->rectTransform()->set_offsetMax({-100, 0});  // half the width
+  const float in_narrow = label->renderedFontSize();
+  EXPECT_LT(in_narrow, in_wide);
+  EXPECT_LE(label->textBounds().size().x, 100.01f);
+}
+
+TEST_F(TextLabelTest, PreferredWidthIsTheUnwrappedTextWidth) {
+  label->set_text("Wide");
+  label->set_enableWordWrapping(false);
+  const float preferred = label->LayoutWidth().preferred;
+  EXPECT_GT(preferred, 0);
+  EXPECT_NEAR(label->textBounds().size().x, preferred, 1e-3);
+  label->set_text("WideWide");
+  EXPECT_NEAR(label->LayoutWidth().preferred, 2 * preferred, 2);
+}
+
+TEST_F(TextLabelTest, EmptyTextDrawsNothing) {
+  label->set_text("");
+  const DrawList& frame = loop.Service<RenderSystem>().BuildFrame();
+  EXPECT_TRUE(frame.indices().empty());
+}
+
+}  // namespace
+}  // namespace engine
