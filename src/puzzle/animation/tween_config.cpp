@@ -1,0 +1,50 @@
+#include "puzzle/animation/tween_config.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "puzzle/view/config_json.h"
+
+namespace puzzle {
+
+engine::tween::Tween& TweenConfig::Apply(engine::tween::Tween& tween) const {
+  if (Ease == engine::tween::Ease::Custom)
+    tween.SetEase(EaseCurve);
+  else
+    tween.SetEase(Ease, Overshoot);
+  tween.SetDelay(Delay);
+  return tween;
+}
+
+engine::tween::Ease ReadEase(const nlohmann::ordered_json& json) {
+  const std::string name = json.get<std::string>();
+  const auto ease = engine::tween::ParseEase(name);
+  if (!ease) throw std::invalid_argument("unknown ease \"" + name + "\"");
+  return *ease;
+}
+
+engine::AnimationCurve ReadCurve(const nlohmann::ordered_json& json) {
+  std::vector<engine::Keyframe> keys;
+  for (const auto& key : json)
+    keys.push_back({key.at(0).get<float>(), key.at(1).get<float>(), key.at(2).get<float>(), key.at(3).get<float>()});
+  return engine::AnimationCurve(std::move(keys));
+}
+
+TweenConfig TweenConfig::FromJson(const nlohmann::ordered_json& json) {
+  TweenConfig config;
+  config.Duration = config_json::ReadFloat(json, "Duration", 0);
+  config.Delay = config_json::ReadFloat(json, "Delay", 0);
+  if (json.contains("Ease")) config.Ease = ReadEase(json.at("Ease"));
+  config.Overshoot = config_json::ReadFloat(json, "Overshoot", config.Overshoot);
+  if (json.contains("EaseCurve")) config.EaseCurve = ReadCurve(json.at("EaseCurve"));
+  return config;
+}
+
+Vector3TweenConfig Vector3TweenConfig::FromJson(const nlohmann::ordered_json& json) {
+  Vector3TweenConfig config;
+  static_cast<TweenConfig&>(config) = TweenConfig::FromJson(json);
+  config.Target = config_json::ReadVector3(json.at("Target"));
+  return config;
+}
+
+}  // namespace puzzle

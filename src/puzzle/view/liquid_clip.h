@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/shader.h"
+#include "engine/runtime/math.h"
+
+namespace puzzle {
+
+// A vertex of a polygon being cut: its local position and uv, and the value
+// the cuts test (linear over the polygon: a world height, a distance along
+// a line).
+struct ClipVertex {
+  engine::Vector3 position;
+  engine::Vector2 uv;
+  float key = 0;
+};
+
+// The part of the convex polygon `in` where lo <= key <= hi, written to
+// `out` (emptied first; fewer than three vertices when nothing is left).
+void ClipToKeyRange(std::span<const ClipVertex> in, float lo, float hi, std::vector<ClipVertex>& out);
+
+// Emits a convex polygon as a fan of triangles; `color_of(vertex)` gives
+// each vertex its colour.
+template <class ColorOf>
+void EmitFan(std::span<const ClipVertex> polygon, const ColorOf& color_of, engine::ShaderOutput& out) {
+  if (polygon.size() < 3) return;
+  const auto add = [&](const ClipVertex& v) { return out.AddVertex(v.position, v.uv, color_of(v)); };
+  const std::uint32_t first = add(polygon[0]);
+  std::uint32_t previous = add(polygon[1]);
+  for (std::size_t i = 2; i < polygon.size(); ++i) {
+    const std::uint32_t current = add(polygon[i]);
+    out.AddTriangle(first, previous, current);
+    previous = current;
+  }
+}
+
+}  // namespace puzzle
