@@ -1,0 +1,33 @@
+#include "foundation/network/network_state_provider.h"
+
+#include "engine/async/awaitables.h"
+#include "engine/net/web_request.h"
+
+namespace Calmorren::Network {
+
+UnityNetworkStateProvider::UnityNetworkStateProvider(NetworkStateSettings settings) : settings_(std::move(settings)) {}
+
+void UnityNetworkStateProvider::Initialize() { StartNetworkConnectionChecking().Forget(); }
+
+engine::Task<> UnityNetworkStateProvider::StartNetworkConnectionChecking() {
+  isCheckingConnection = true;
+  while (true) {
+    const engine::NetworkReachability current = engine::Network::InternetReachability();
+    if (current != cachedInternetReachability) {
+      cachedInternetReachability = current;
+      reachabilityChanged_.Raise(current);
+    }
+    co_await engine::Delay(connectionCheckInterval);
+    if (!isCheckingConnection) co_return;
+  }
+}
+
+engine::Task<bool> UnityNetworkStateProvider::CheckInternetConnection() {
+  engine::WebRequest request(settings_.probeUrl);
+  request.SetDownloadHandlerEnabled(false);
+  request.SetTimeoutSeconds(settings_.probeTimeoutSeconds);
+  co_await request.SendWebRequest();
+  co_return request.result() == engine::WebRequestResult::Success;
+}
+
+}  // namespace Calmorren::Network

@@ -1,0 +1,155 @@
+#include "engine/net/web_request.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/test_backend.h"
+#include "engine/net/network_reachability.h"
+#include "engine/net/web_request_pump.h"
+#include "engine/runtime/player_loop.h"
+
+namespace engine {
+namespace {
+
+using glimo::backend::PumpUntil;
+using glimo::backend::TestBackend;
+
+class WebRequestTest : public ::testing::Test {
+ protected:
+  // Sends and steps frames until done (bounded by real time).
+  void Run(WebRequest& request) {
+    auto done = request.SendWebRequest();
+    ASSERT_TRUE(PumpUntil(loop_, [&] { return done.IsCompleted(); })) << request.url();
+    EXPECT_TRUE(request.isDone());
+  }
+  nlohmann::json Echo(const WebRequest& request) { return nlohmann::json::parse(request.text()); }
+
+  // The loop goes first, closing its connections, so the server stops at once.
+  TestBackend backend_;
+  PlayerLoop loop_;
+};
+
+TEST_F(WebRequestTest, SendsMethodHeadersAndBodyAsGiven) {
+  WebRequest request(backend_.Url("/echo/items?x=1"), "PUT");
+  request.SetRequestHeader("X-Test", "first");
+  request.SetRequestHeader("x-test", "second");
+  request.SetUploadData(R"({"a":1})");
+  Run(request);
+  EXPECT_EQ(request.result(), WebRequestResult::Success);
+  EXPECT_EQ(request.responseCode(), 200);
+  const auto echo = Echo(request);
+  EXPECT_EQ(echo["method"], "PUT");
+  EXPECT_EQ(echo["path"], "/echo/items");
+  EXPECT_EQ(echo["query"], "x=1");
+  EXPECT_EQ(echo["body"], R"({"a":1})");
+  EXPECT_EQ(echo["headers"]["X-Test"], "second");
+  EXPECT_EQ(request.requestHeaders().size(), 1u);
+  EXPECT_EQ(request.downloadedBytes(), request.text().size());
+  EXPECT_DOUBLE_EQ(request.downloadProgress(), 1.0);
+}
+
+TEST_F(WebRequestTest, CompletesOnlyInALaterFrame) {
+  WebRequest request(backend_.Url("/ping"));
+  auto done = request.SendWebRequest();
+  EXPECT_FALSE(done.IsCompleted());
+  EXPECT_FALSE(request.isDone());
+  EXPECT_EQ(request.result(), WebRequestResult::InProgress);
+  ASSERT_TRUE(PumpUntil(loop_, [&] { return done.IsCompleted(); }));
+  EXPECT_EQ(request.text(), "pong");
+  EXPECT_EQ(WebRequestPump::Of(loop_).active_count(), 0u);
+}
+
+struct OutcomeCase {
+  const char* path;
+  double timeout;
+  WebRequestResult result;
+  std::int64_t status;
+  const char* error_fragment;
+};
+
+class WebRequestOutcomeTest : public WebRequestTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(WebRequestOutcomeTest, ReportsResultStatusAndError) {
+  const auto& param = GetParam();
+  WebRequest request(backend_.Url(param.path));
+  request.SetTimeoutSeconds(param.timeout);
+  Run(request);
+  EXPECT_EQ(request.result(), param.result);
+  EXPECT_EQ(request.responseCode(), param.status);
+  EXPECT_NE(request.error().find(param.error_fragment), std::string::npos) << request.error();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WebRequestOutcomeTest,
+    ::testing::Values(OutcomeCase{"/status/200", 5, WebRequestResult::Success, 200, ""},
+                      OutcomeCase{"/status/404", 5, WebRequestResult::ProtocolError, 404, "404"},
+                      OutcomeCase{"/status/500", 5, WebRequestResult::ProtocolError, 500, "500"},
+                      OutcomeCase{"/slow?ms=3000", 0.3, WebRequestResult::ConnectionError, 0, "timeout"},
+                      OutcomeCase{"/drop", 5, WebRequestResult::ConnectionError, 0, ""}));
+
+TEST_F(WebRequestTest, UnreachablePortIsAConnectionError) {
+  std::string url;
+  {
+    TestBackend closed;
+    url = closed.Url("/ping");
+  }
+  WebRequest request(url);
+  Run(request);
+  EXPECT_EQ(request.result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(request.responseCode(), 0);
+  EXPECT_FALSE(request.error().empty());
+}
+
+TEST_F(WebRequestTest, AbortEndsTheTransferAtOnce) {
+  WebRequest request(backend_.Url("/slow?ms=3000"));
+  auto done = request.SendWebRequest();
+  loop_.StepFrame(0.01);
+  request.Abort();
+  EXPECT_TRUE(done.IsCompleted());
+  EXPECT_EQ(request.result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(request.error(), "Request aborted");
+  EXPECT_EQ(WebRequestPump::Of(loop_).active_count(), 0u);
+}
+
+TEST_F(WebRequestTest, DestroyingARequestInFlightAbortsIt) {
+  {
+    WebRequest request(backend_.Url("/slow?ms=3000"));
+    (void)request.SendWebRequest();
+    EXPECT_EQ(WebRequestPump::Of(loop_).active_count(), 1u);
+  }
+  EXPECT_EQ(WebRequestPump::Of(loop_).active_count(), 0u);
+}
+
+TEST_F(WebRequestTest, WithoutDownloadHandlerTheBodyIsDropped) {
+  WebRequest request(backend_.Url("/ping"));
+  request.SetDownloadHandlerEnabled(false);
+  Run(request);
+  EXPECT_EQ(request.result(), WebRequestResult::Success);
+  EXPECT_TRUE(request.text().empty());
+  EXPECT_EQ(request.downloadedBytes(), 4u);
+}
+
+TEST_F(WebRequestTest, SendingTwiceIsRefused) {
+  WebRequest request(backend_.Url("/ping"));
+  (void)request.SendWebRequest();
+  EXPECT_THROW((void)request.SendWebRequest(), std::logic_error);
+}
+
+TEST_F(WebRequestTest, NewRequestsTakeTheDefaultTimeout) {
+  const double saved = WebRequest::DefaultTimeoutSeconds();
+  EXPECT_GT(saved, 0);
+  WebRequest::SetDefaultTimeoutSeconds(7);
+  EXPECT_DOUBLE_EQ(WebRequest("http://127.0.0.1/").timeoutSeconds(), 7);
+  WebRequest::SetDefaultTimeoutSeconds(saved);
+}
+
+TEST(NetworkReachabilityTest, DesktopStartsOnALocalNetworkAndCanBeSet) {
+  EXPECT_EQ(Network::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+  Network::SetInternetReachability(NetworkReachability::NotReachable);
+  EXPECT_EQ(Network::InternetReachability(), NetworkReachability::NotReachable);
+  Network::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "backend/backend_server.h"
+
+#include <httplib.h>
+
+#include <stdexcept>
+
+#include "backend/test_routes.h"
+
+namespace glimo::backend {
+
+bool IsLoopbackHost(std::string_view host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
+
+BackendServer::BackendServer() : server_(std::make_unique<httplib::Server>()) {
+  // Clients keep connections open; give every one a worker so a pool of
+  // idle keep-alive connections cannot starve new ones.
+  server_->new_task_queue = [] { return new httplib::ThreadPool(64); };
+  server_->set_keep_alive_timeout(2);
+  server_->set_read_timeout(5, 0);
+  server_->set_write_timeout(5, 0);
+  server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+    const std::lock_guard lock(hits_lock_);
+    ++hits_[request.path];
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  RegisterTestRoutes(*server_, stopping_);
+}
+
+BackendServer::~BackendServer() { Stop(); }
+
+int BackendServer::Bind(const std::string& host, int port) {
+  if (!IsLoopbackHost(host)) throw std::invalid_argument("the backend binds only to a loopback address, not " + host);
+  if (port == 0) return server_->bind_to_any_port(host);
+  return server_->bind_to_port(host, port) ? port : -1;
+}
+
+bool BackendServer::Listen() { return server_->listen_after_bind(); }
+
+void BackendServer::Stop() {
+  stopping_ = true;
+  server_->stop();
+}
+
+bool BackendServer::IsRunning() const { return server_->is_running(); }
+
+std::size_t BackendServer::HitCount(const std::string& path) const {
+  const std::lock_guard lock(hits_lock_);
+  const auto it = hits_.find(path);
+  return it == hits_.end() ? 0 : it->second;
+}
+
+}  // namespace glimo::backend

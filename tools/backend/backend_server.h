@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace httplib {
+class Server;
+}
+
+namespace glimo::backend {
+
+// True for the loopback names the server may bind to.
+bool IsLoopbackHost(std::string_view host);
+
+// The local backend. It binds only to a loopback address; the routes live
+// in their own files and register on construction.
+class BackendServer {
+ public:
+  BackendServer();
+  ~BackendServer();
+  BackendServer(const BackendServer&) = delete;
+  BackendServer& operator=(const BackendServer&) = delete;
+
+  // Binds `host` (loopback only, else std::invalid_argument) on `port`, or
+  // on a free port when 0; returns the port, or -1 when binding failed.
+  int Bind(const std::string& host, int port);
+  // Serves until Stop(); call after Bind, on the thread that serves.
+  bool Listen();
+  void Stop();
+  [[nodiscard]] bool IsRunning() const;
+  [[nodiscard]] bool stopping() const { return stopping_; }
+
+  // How many requests reached `path` (without query).
+  [[nodiscard]] std::size_t HitCount(const std::string& path) const;
+
+ private:
+  std::unique_ptr<httplib::Server> server_;
+  std::atomic<bool> stopping_{false};
+  mutable std::mutex hits_lock_;
+  std::map<std::string, std::size_t> hits_;
+};
+
+}  // namespace glimo::backend

@@ -1,0 +1,54 @@
+// glimo_backend [--host 127.0.0.1] [--port 8787]: the local backend on a
+// loopback address, until interrupted.
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <thread>
+
+#include "backend/backend_server.h"
+
+namespace {
+
+glimo::backend::BackendServer* g_server = nullptr;
+
+void OnSignal(int) {
+  if (g_server) g_server->Stop();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string host = "127.0.0.1";
+  int port = 8787;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--host") == 0) {
+      host = argv[i + 1];
+    } else if (std::strcmp(argv[i], "--port") == 0) {
+      port = std::atoi(argv[i + 1]);
+    } else {
+      std::fprintf(stderr, "usage: %s [--host 127.0.0.1] [--port 8787]\n", argv[0]);
+      return 2;
+    }
+  }
+  try {
+    glimo::backend::BackendServer server;
+    const int bound = server.Bind(host, port);
+    if (bound < 0) {
+      std::fprintf(stderr, "glimo_backend: cannot bind %s:%d\n", host.c_str(), port);
+      return 1;
+    }
+    g_server = &server;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::printf("glimo_backend listening on http://%s:%d\n", host.c_str(), bound);
+    std::fflush(stdout);
+    const bool ok = server.Listen();
+    g_server = nullptr;
+    return ok ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "glimo_backend: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "backend/backend_server.h"
+
+namespace engine {
+class PlayerLoop;
+}
+
+namespace glimo::backend {
+
+// The local backend running on its own thread on 127.0.0.1 and a free
+// port, for as long as this object lives.
+class TestBackend {
+ public:
+  TestBackend();
+  ~TestBackend();
+  TestBackend(const TestBackend&) = delete;
+  TestBackend& operator=(const TestBackend&) = delete;
+
+  [[nodiscard]] int port() const { return port_; }
+  // "http://127.0.0.1:<port>"
+  [[nodiscard]] std::string BaseUrl() const;
+  // BaseUrl() + path ("/echo/x").
+  [[nodiscard]] std::string Url(const std::string& path) const;
+  [[nodiscard]] std::size_t HitCount(const std::string& path) const { return server_.HitCount(path); }
+
+ private:
+  BackendServer server_;
+  int port_ = -1;
+  std::thread thread_;
+};
+
+// Steps `loop` by `frame_seconds` of game time per frame, letting real time
+// pass between frames, until `done` holds or `timeout` of real time has
+// gone; returns whether `done` held. Network replies need real time.
+bool PumpUntil(engine::PlayerLoop& loop, const std::function<bool()>& done,
+               std::chrono::milliseconds timeout = std::chrono::seconds(5), double frame_seconds = 1.0 / 60.0);
+
+}  // namespace glimo::backend
