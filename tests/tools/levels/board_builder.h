@@ -1,0 +1,66 @@
+#pragma once
+
+// Boards for tests, one text per bottle: "1 2h 2" is colour 1 at the bottom,
+// a hidden 2, then a visible 2 on top; a leading "*" marks a need-fill bottle
+// and "/6" at the end sets the capacity (default 4).
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "level/api/level_config.h"
+#include "levels/puzzle.h"
+
+namespace levels::testing {
+
+inline BottleStart ParseBottle(std::string text) {
+  BottleStart bottle;
+  if (!text.empty() && text.front() == '*') {
+    bottle.spec.needFill = true;
+    text.erase(0, 1);
+  }
+  if (const auto slash = text.find('/'); slash != std::string::npos) {
+    bottle.spec.capacity = std::stoi(text.substr(slash + 1));
+    text.erase(slash);
+  }
+  std::istringstream in(text);
+  std::string word;
+  while (in >> word) {
+    const bool hidden = word.back() == 'h';
+    if (hidden) word.pop_back();
+    bottle.layers.push_back({std::stoi(word), hidden});
+  }
+  return bottle;
+}
+
+inline std::vector<BottleStart> ParseBottles(const std::vector<std::string>& texts) {
+  std::vector<BottleStart> bottles;
+  for (const auto& text : texts) bottles.push_back(ParseBottle(text));
+  return bottles;
+}
+
+inline Board MakeTestBoard(const std::vector<std::string>& texts, Goal goal) {
+  return MakeBoard(ParseBottles(texts), goal);
+}
+
+// The same bottles as a level record.
+inline Game::Configs::LevelConfig MakeTestLevel(const std::vector<std::string>& texts) {
+  Game::Configs::LevelConfig level;
+  const auto bottles = ParseBottles(texts);
+  for (std::size_t i = 0; i < bottles.size(); ++i) {
+    Game::Configs::LevelBottleConfig entry;
+    entry.Capacity = bottles[i].spec.capacity;
+    entry.StartColorsId.clear();
+    int hidden = 0;
+    for (const auto& layer : bottles[i].layers) {
+      entry.StartColorsId.push_back(layer.colorId);
+      if (layer.hidden) ++hidden;
+    }
+    level.Bottles.push_back(entry);
+    if (bottles[i].spec.needFill) level.BottlesNeedFill.push_back({static_cast<int>(i)});
+    if (hidden > 0) level.BottlesHiddenColors.push_back({static_cast<int>(i), hidden});
+  }
+  return level;
+}
+
+}  // namespace levels::testing

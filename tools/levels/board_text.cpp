@@ -1,0 +1,48 @@
+#include "levels/board_text.h"
+
+#include <fmt/format.h>
+
+#include "levels/rules.h"
+
+namespace levels {
+
+std::string BoardText(const Puzzle& puzzle, std::span<const std::uint8_t> state) {
+  const Rules rules(puzzle);
+  std::string text;
+  for (int b = 0; b < puzzle.bottleCount(); ++b) {
+    const auto& spec = puzzle.bottles()[static_cast<std::size_t>(b)];
+    text += fmt::format("{:>3} |", b);
+    for (int i = 0; i < spec.capacity; ++i) {
+      const auto cell = state[puzzle.offset(b) + 1 + static_cast<std::size_t>(i)];
+      text += cell == 0 ? " ." : fmt::format(" {}{}", Puzzle::ColorOf(cell), Puzzle::IsHidden(cell) ? "?" : "");
+    }
+    text += " |";
+    if (spec.needFill) text += " need-fill";
+    if (rules.IsCompleted(state, b)) text += " completed";
+    text += '\n';
+  }
+  return text;
+}
+
+std::string SolutionText(const Board& board, std::span<const Move> moves) {
+  const Rules rules(board.puzzle);
+  std::vector<std::uint8_t> state = board.start;
+  std::string text = "start\n" + BoardText(board.puzzle, state);
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const Move move = moves[i];
+    const bool inRange = move.from >= 0 && move.from < board.puzzle.bottleCount() && move.to >= 0 &&
+                         move.to < board.puzzle.bottleCount();
+    const int amount = inRange ? rules.PourAmount(state, move.from, move.to) : -1;
+    if (amount < 0) {
+      text += fmt::format("pour {}: {} -> {} is not allowed\n", i + 1, move.from, move.to);
+      break;
+    }
+    rules.ApplyPour(state, move.from, move.to, amount);
+    text += fmt::format("pour {}: {} -> {} ({} layer{})\n", i + 1, move.from, move.to, amount, amount == 1 ? "" : "s");
+    text += BoardText(board.puzzle, state);
+  }
+  if (rules.IsWon(state)) text += "won\n";
+  return text;
+}
+
+}  // namespace levels

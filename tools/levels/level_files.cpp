@@ -1,0 +1,124 @@
+#include "levels/level_files.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "level/level_config_json.h"
+#include "levels/level_board.h"
+
+namespace levels {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw LevelRecordError(file.string() + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text << '\n';
+  if (!out) throw std::runtime_error(file.string() + ": cannot be written");
+}
+
+template <class Parse>
+auto ReadWith(const std::filesystem::path& file, Parse&& parse) {
+  const std::string text = ReadText(file);
+  try {
+    return parse(text);
+  } catch (const LevelRecordError& error) {
+    throw LevelRecordError(file.string() + ": " + error.what());
+  }
+}
+
+}  // namespace
+
+std::string LevelAssetText(const Game::Configs::LevelConfig& level) {
+  Json asset;
+  asset["Data"] = Game::Configs::ToJson(level);
+  return asset.dump(2);
+}
+
+Game::Configs::LevelConfig ParseLevelText(std::string_view text) {
+  try {
+    const Json json = Json::parse(text);
+    if (!json.is_object()) throw LevelRecordError("not a level record (a JSON object)");
+    return Game::Configs::LevelConfigFromJson(json.contains("Data") ? json.at("Data") : json);
+  } catch (const Json::exception& error) {
+    throw LevelRecordError(std::string("not JSON: ") + error.what());
+  } catch (const Game::Configs::LevelConfigFormatError& error) {
+    throw LevelRecordError(error.what());
+  }
+}
+
+Game::Configs::LevelConfig ReadLevelFile(const std::filesystem::path& file) {
+  return ReadWith(file, [](const std::string& text) { return ParseLevelText(text); });
+}
+
+std::string SolutionText(const SolutionRecord& solution) {
+  Json json;
+  json["level"] = solution.levelNumber;
+  json["guid"] = solution.guid;
+  Json moves = Json::array();
+  for (const Move move : solution.moves) moves.push_back(Json::array({move.from, move.to}));
+  json["moves"] = moves;
+  json["optimal_moves"] = solution.difficulty.optimalMoves;
+  json["explored_states"] = solution.difficulty.exploredStates;
+  json["fewest_empty_bottles"] = solution.difficulty.fewestEmptyBottles;
+  return json.dump(2);
+}
+
+SolutionRecord ParseSolutionText(std::string_view text) {
+  try {
+    const Json json = Json::parse(text);
+    SolutionRecord solution;
+    solution.levelNumber = json.at("level").get<int>();
+    solution.guid = json.at("guid").get<std::string>();
+    for (const auto& move : json.at("moves")) {
+      if (!move.is_array() || move.size() != 2) throw LevelRecordError("a move is not a [from, to] pair");
+      solution.moves.push_back({move.at(0).get<int>(), move.at(1).get<int>()});
+    }
+    solution.difficulty.optimalMoves = json.at("optimal_moves").get<int>();
+    solution.difficulty.exploredStates = json.at("explored_states").get<std::size_t>();
+    solution.difficulty.fewestEmptyBottles = json.at("fewest_empty_bottles").get<int>();
+    return solution;
+  } catch (const Json::exception& error) {
+    throw LevelRecordError(std::string("not a solution: ") + error.what());
+  }
+}
+
+SolutionRecord ReadSolutionFile(const std::filesystem::path& file) {
+  return ReadWith(file, [](const std::string& text) { return ParseSolutionText(text); });
+}
+
+std::string LevelFileName(int levelNumber) { return "Level_" + std::to_string(levelNumber) + ".asset"; }
+
+std::string SolutionFileName(int levelNumber) {
+  return "solutions/Level_" + std::to_string(levelNumber) + ".solution.json";
+}
+
+void WriteLevelSet(const std::filesystem::path& folder, std::string_view assetsPrefix,
+                   const std::vector<GeneratedLevel>& levels) {
+  Json locations = Json::array();
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    const auto& level = levels[i];
+    WriteText(folder / LevelFileName(number), LevelAssetText(level.level));
+    WriteText(folder / SolutionFileName(number),
+              SolutionText({number, level.level.Guid, level.solution, level.difficulty}));
+    const std::string path = std::string(assetsPrefix) + "/" + LevelFileName(number);
+    locations.push_back({{"key", path}, {"path", path}, {"type", "LevelAsset"}, {"labels", Json::array({"Level"})}});
+  }
+  Json catalog;
+  catalog["locations"] = locations;
+  WriteText(folder / kCatalogFileName, catalog.dump(2));
+}
+
+}  // namespace levels

@@ -1,0 +1,73 @@
+#include "levels/puzzle.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace levels {
+
+Puzzle::Puzzle(std::vector<BottleSpec> bottles, Goal goal) : bottles_(std::move(bottles)), goal_(goal) {
+  offsets_.reserve(bottles_.size());
+  groupOf_.assign(bottles_.size(), -1);
+  for (std::size_t b = 0; b < bottles_.size(); ++b) {
+    offsets_.push_back(stateSize_);
+    stateSize_ += 1 + static_cast<std::size_t>(bottles_[b].capacity);
+    if (groupOf_[b] >= 0) continue;
+    std::vector<int> group{static_cast<int>(b)};
+    for (std::size_t other = b + 1; other < bottles_.size(); ++other)
+      if (bottles_[other] == bottles_[b]) group.push_back(static_cast<int>(other));
+    if (group.size() < 2) continue;
+    for (const int member : group) groupOf_[static_cast<std::size_t>(member)] = static_cast<int>(groups_.size());
+    groups_.push_back(std::move(group));
+  }
+}
+
+void Puzzle::Canonicalize(std::span<std::uint8_t> state) const {
+  // Groups are small (a board has a few dozen bottles): insertion sort of
+  // the bottles' byte slices, in place.
+  for (const auto& group : groups_) {
+    const std::size_t width = 1 + static_cast<std::size_t>(bottles_[static_cast<std::size_t>(group[0])].capacity);
+    const auto slice = [&](std::size_t k) { return state.data() + offsets_[static_cast<std::size_t>(group[k])]; };
+    std::uint8_t held[65];
+    for (std::size_t k = 1; k < group.size(); ++k) {
+      if (!std::lexicographical_compare(slice(k), slice(k) + width, slice(k - 1), slice(k - 1) + width)) continue;
+      std::copy_n(slice(k), width, held);
+      std::size_t j = k;
+      while (j > 0 && std::lexicographical_compare(held, held + width, slice(j - 1), slice(j - 1) + width)) {
+        std::copy_n(slice(j - 1), width, slice(j));
+        --j;
+      }
+      std::copy_n(held, width, slice(j));
+    }
+  }
+}
+
+Board MakeBoard(std::span<const BottleStart> bottles, Goal goal) {
+  std::vector<BottleSpec> specs;
+  specs.reserve(bottles.size());
+  bool anyNeedFill = false;
+  for (std::size_t b = 0; b < bottles.size(); ++b) {
+    const auto& bottle = bottles[b];
+    const std::string where = "bottle " + std::to_string(b);
+    if (bottle.spec.capacity < 1 || bottle.spec.capacity > 64)
+      throw std::invalid_argument(where + ": capacity must be 1 to 64");
+    if (bottle.layers.size() > static_cast<std::size_t>(bottle.spec.capacity))
+      throw std::invalid_argument(where + ": more layers than its capacity");
+    for (const auto& layer : bottle.layers)
+      if (layer.colorId < 0 || layer.colorId > Puzzle::kMaxColorId)
+        throw std::invalid_argument(where + ": colour id outside 0.." + std::to_string(Puzzle::kMaxColorId));
+    anyNeedFill = anyNeedFill || bottle.spec.needFill;
+    specs.push_back(bottle.spec);
+  }
+  if (goal == Goal::FillNeedFill && !anyNeedFill)
+    throw std::invalid_argument("the need-fill goal needs at least one need-fill bottle");
+
+  Board board{Puzzle(std::move(specs), goal), {}};
+  board.start.assign(board.puzzle.stateSize(), 0);
+  for (std::size_t b = 0; b < bottles.size(); ++b) {
+    auto* cells = board.start.data() + board.puzzle.offset(static_cast<int>(b)) + 1;
+    for (std::size_t i = 0; i < bottles[b].layers.size(); ++i) cells[i] = Puzzle::MakeCell(bottles[b].layers[i]);
+  }
+  return board;
+}
+
+}  // namespace levels
