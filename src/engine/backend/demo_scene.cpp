@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "engine/input/input.h"
+#include "engine/animation/particle_system.h"
+#include "engine/assets/prefab.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_filter.h"
@@ -18,7 +21,18 @@
 #include "engine/render/texture_2d.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/game_object.h"
+#include "engine/runtime/log.h"
 #include "engine/runtime/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/collider_2d.h"
+#include "engine/ui/demo_button_prefab.h"
+#include "engine/ui/event_handlers.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/physics_2d_raycaster.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
 
 namespace engine {
 namespace {
@@ -115,14 +129,20 @@ std::shared_ptr<Texture2D> BackgroundTexture(const DemoSceneConfig& c) {
   return texture;
 }
 
-// Toggles the bottle's selection when the pointer goes down on its glass.
-class DemoBottleSelection : public ComponentBase<DemoBottleSelection> {
+std::shared_ptr<Texture2D> SplashTexture() {
+  auto texture = Texture2D::Create(16, 16);
+  shape_painter::Circle(*texture, {8, 8}, 7, Color::White());
+  texture->Apply();
+  return texture;
+}
+
+// Toggles the bottle's selection when a click lands on its collider.
+class DemoBottleSelection : public ComponentBase<DemoBottleSelection>, public IPointerClickHandler {
  public:
-  DemoBottleSelection(ObjectRef<SpriteRenderer> glass, ObjectRef<GameObject> ring, float lift)
-      : glass_(std::move(glass)), ring_(std::move(ring)), lift_(lift) {}
+  DemoBottleSelection(ObjectRef<GameObject> ring, float lift) : ring_(std::move(ring)), lift_(lift) {}
 
   void SetSelected(bool selected) {
-    if (!glass_ || !ring_) return;
+    if (!ring_) return;
     Transform& bottle = transform();
     Vector3 p = bottle.localPosition();
     if (selected != selected_) p.y += selected ? lift_ : -lift_;
@@ -132,28 +152,76 @@ class DemoBottleSelection : public ComponentBase<DemoBottleSelection> {
     selected_ = selected;
   }
 
-  void Update() override {
-    const Input& input = Input::Get();
-    const Camera* camera = Camera::main();
-    if (!input.pointer_down() || camera == nullptr || !glass_) return;
-    const Vector2 pointer = input.pointer_position();
-    const Vector3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
-    const Bounds box = glass_->bounds();
-    if (world.x >= box.min().x && world.x <= box.max().x && world.y >= box.min().y && world.y <= box.max().y)
-      SetSelected(!selected_);
-  }
+  void OnPointerClick(PointerEventData&) override { SetSelected(!selected_); }
 
-  void RemapReferences(const CloneMap& map) override {
-    glass_ = map(glass_);
-    ring_ = map(ring_);
-  }
+  void RemapReferences(const CloneMap& map) override { ring_ = map(ring_); }
 
  private:
-  ObjectRef<SpriteRenderer> glass_;
   ObjectRef<GameObject> ring_;
   float lift_;
   bool selected_ = false;
 };
+
+// Pins both anchors of a rect to one point of its parent's rect.
+void Anchor(RectTransform& rect, Vector2 anchor, Vector2 position) {
+  rect.set_anchorMin(anchor);
+  rect.set_anchorMax(anchor);
+  rect.set_anchoredPosition(position);
+}
+
+// An overlay canvas scaled from the reference resolution, taking clicks.
+RectTransform& BuildCanvas(const DemoSceneConfig& c, Transform& parent) {
+  GameObject* object = GameObject::Create("Canvas", &parent);
+  auto& rect = object->AddComponent<RectTransform>();
+  auto& canvas = object->AddComponent<Canvas>();
+  canvas.set_renderMode(Canvas::RenderMode::ScreenSpaceOverlay);
+  canvas.set_sortingLayerName("UI");
+  auto& scaler = object->AddComponent<CanvasScaler>();
+  scaler.set_uiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler.set_referenceResolution(c.canvas_reference);
+  object->AddComponent<GraphicRaycaster>();
+  return rect;
+}
+
+void BuildTitle(const DemoSceneConfig& c, RectTransform& canvas) {
+  GameObject* object = GameObject::Create("Title", &canvas);
+  auto& rect = object->AddComponent<RectTransform>();
+  rect.set_sizeDelta(c.title_size);
+  Anchor(rect, {0.5f, 1}, c.title_position);
+  auto& label = object->AddComponent<TextLabel>();
+  label.set_text(c.title_text);
+  label.set_color(c.title_color);
+  label.set_fontSize(c.title_font_size);
+  label.set_fontStyle(FontStyle::Bold);
+  label.set_alignment(TextAnchor::MiddleCenter);
+  label.set_raycastTarget(false);
+}
+
+// Null when the prefab built nothing (it has logged why).
+GameObject* BuildButton(const DemoSceneConfig& c, RectTransform& canvas) {
+  if (!PrefabRegistry::Find(kDemoButtonPrefab)) RegisterDemoButtonPrefab();
+  GameObject* button = PrefabRegistry::Find(kDemoButtonPrefab)->Instantiate(&canvas);
+  if (button == nullptr) return nullptr;
+  if (auto* rect = button->GetComponent<RectTransform>()) Anchor(*rect, {0.5f, 0}, c.button_position);
+  return button;
+}
+
+ParticleSystem& BuildSplash(const DemoSceneConfig& c, Transform& parent) {
+  GameObject* object = GameObject::Create("Splash", &parent);
+  object->transform().set_position({c.splash_position.x, c.splash_position.y, 0});
+  auto& splash = object->AddComponent<ParticleSystem>();
+  splash.set_sortingLayerName("Bottle");
+  splash.set_sortingOrder(6);
+  splash.set_texture(SplashTexture());
+  splash.set_startColor(c.splash_color);
+  splash.set_startLifetime(c.splash_lifetime);
+  splash.set_startSpeed(c.splash_speed);
+  splash.set_startSize(c.splash_size);
+  splash.set_emissionRate(c.splash_rate);
+  splash.SetRandomSeed(7);
+  splash.Play();
+  return splash;
+}
 
 }  // namespace
 
@@ -199,7 +267,24 @@ DemoSceneConfig DemoSceneConfig::Load(const std::filesystem::path& path) {
     }
     c.stream_width = ReadFloat(stream, "width", c.stream_width);
     c.stream_color = ReadColor(stream, "color", c.stream_color);
-    if (c.pixels_per_unit <= 0 || c.bottle_size.x <= 0 || c.bottle_size.y <= 0 || c.camera_size <= 0)
+    c.canvas_reference = ReadVector2(section("canvas"), "reference_resolution", c.canvas_reference);
+    const json& title = section("title");
+    c.title_text = title.value("text", c.title_text);
+    c.title_color = ReadColor(title, "color", c.title_color);
+    c.title_font_size = ReadFloat(title, "font_size", c.title_font_size);
+    c.title_position = ReadVector2(title, "position", c.title_position);
+    c.title_size = ReadVector2(title, "size", c.title_size);
+    c.button_position = ReadVector2(section("button"), "position", c.button_position);
+    const json& splash = section("splash");
+    c.splash_position = ReadVector2(splash, "position", c.splash_position);
+    c.splash_color = ReadColor(splash, "color", c.splash_color);
+    c.splash_rate = ReadFloat(splash, "rate", c.splash_rate);
+    c.splash_lifetime = ReadFloat(splash, "lifetime", c.splash_lifetime);
+    c.splash_speed = ReadFloat(splash, "speed", c.splash_speed);
+    c.splash_size = ReadFloat(splash, "size", c.splash_size);
+    c.splash_burst = splash.value("burst", c.splash_burst);
+    if (c.pixels_per_unit <= 0 || c.bottle_size.x <= 0 || c.bottle_size.y <= 0 || c.camera_size <= 0 ||
+        c.canvas_reference.x <= 0 || c.canvas_reference.y <= 0 || c.title_font_size <= 0)
       throw std::runtime_error("sizes must be positive");
     return c;
   } catch (const json::exception& error) {
@@ -211,15 +296,25 @@ DemoSceneConfig DemoSceneConfig::Load(const std::filesystem::path& path) {
 
 DemoSceneConfig DemoSceneConfig::LoadDefault() { return Load(Application::AssetsPath() / "config" / "demo_scene.json"); }
 
-GameObject* BuildDemoScene(const DemoSceneConfig& c) {
+GameObject* BuildDemoScene(const DemoSceneConfig& c, Transform* parent) {
   if (Shader::Find(kLiquidShader) == nullptr) Shader::Register(std::string(kLiquidShader), LayeredLiquidShader);
 
-  GameObject* root = GameObject::Create("Demo");
+  GameObject* root = GameObject::Create("Demo", parent);
+  // First: the one part that can fail.
+  RectTransform& canvas = BuildCanvas(c, root->transform());
+  GameObject* button = BuildButton(c, canvas);
+  if (button == nullptr) {
+    Object::DestroyImmediate(root);
+    throw std::runtime_error("the demo scene's button could not be built");
+  }
+  BuildTitle(c, canvas);
+
   GameObject* camera_object = GameObject::Create("Main Camera", &root->transform());
   camera_object->transform().set_position({0, 0, -10});
   auto& camera = camera_object->AddComponent<Camera>();
   camera.set_orthographicSize(c.camera_size);
   camera.set_backgroundColor(c.camera_background);
+  camera_object->AddComponent<Physics2DRaycaster>();
 
   // The gradient fills the view at any aspect up to 9:16 and wider.
   GameObject* background = GameObject::Create("Background", &root->transform());
@@ -250,7 +345,8 @@ GameObject* BuildDemoScene(const DemoSceneConfig& c) {
   liquid_renderer.SetPropertyBlock(block);
 
   GameObject* glass = GameObject::Create("Glass", &bottle->transform());
-  auto& glass_renderer = AddSprite(*glass, GlassTexture(c), c.pixels_per_unit, "Bottle", 1);
+  AddSprite(*glass, GlassTexture(c), c.pixels_per_unit, "Bottle", 1);
+  glass->AddComponent<BoxCollider2D>().set_size(c.bottle_size);
 
   GameObject* stream = GameObject::Create("Pour Stream", &root->transform());
   auto& line = stream->AddComponent<LineRenderer>();
@@ -260,6 +356,12 @@ GameObject* BuildDemoScene(const DemoSceneConfig& c) {
   line.set_sortingLayerName("Bottle");
   line.set_sortingOrder(5);
 
+  auto& splash = BuildSplash(c, root->transform());
+  button->GetComponent<Button>()->onClick().Subscribe(
+      [splash = ObjectRef<ParticleSystem>(&splash), count = c.splash_burst] {
+        if (splash) splash->Emit(count);
+      });
+
   // Drawn above the bottle although its order is lower: its layer is later.
   GameObject* ring = GameObject::Create("Selection Ring", &root->transform());
   const float grow = 2 * (c.selection_ring_margin + c.selection_ring_width);
@@ -267,10 +369,25 @@ GameObject* BuildDemoScene(const DemoSceneConfig& c) {
             -10);
   ring->SetActive(false);
 
-  auto& selection = bottle->AddComponent<DemoBottleSelection>(ObjectRef<SpriteRenderer>(&glass_renderer),
-                                                              ObjectRef<GameObject>(ring), c.selection_lift);
+  auto& selection = bottle->AddComponent<DemoBottleSelection>(ObjectRef<GameObject>(ring), c.selection_lift);
   selection.SetSelected(c.start_selected);
   return root;
+}
+
+void RegisterDemoScenePrefab() {
+  auto config = std::make_shared<std::optional<DemoSceneConfig>>();
+  PrefabRegistry::Register(
+      std::string(kDemoScenePrefab),
+      [config](Transform* parent) -> GameObject* {
+        try {
+          if (!config->has_value()) *config = DemoSceneConfig::LoadDefault();
+          return BuildDemoScene(**config, parent);
+        } catch (const std::runtime_error& error) {
+          Log::Error(std::string("Demo scene: ") + error.what());
+          return nullptr;
+        }
+      },
+      {"Demo"});
 }
 
 }  // namespace engine

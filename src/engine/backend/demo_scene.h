@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/runtime/math.h"
@@ -8,6 +10,7 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 
 // Tunable values of the demo scene, read from "config/demo_scene.json".
 struct DemoSceneConfig {
@@ -38,6 +41,24 @@ struct DemoSceneConfig {
   std::vector<Vector3> stream_points{{-1.2f, 1.3f, 0}, {-1.2f, 2.4f, 0}, {0.2f, 2.9f, 0}, {1.4f, 1.6f, 0}};
   float stream_width = 0.14f;
   Color stream_color = Color::FromHex("#00ACC1");
+  // The screen canvas: canvas units are pixels of this screen, scaled to fit.
+  Vector2 canvas_reference{540, 960};
+  // The title label, anchored at the top centre of the canvas.
+  std::string title_text = "Glimo";
+  Color title_color = Color::FromHex("#F472B6");
+  float title_font_size = 64;
+  Vector2 title_position{0, -100};
+  Vector2 title_size{480, 110};
+  // The "Demo/Button" prefab, anchored at the bottom centre of the canvas.
+  Vector2 button_position{0, 130};
+  // The splash where the pour stream ends; a button click bursts it.
+  Vector2 splash_position{1.4f, 1.6f};
+  Color splash_color = Color::FromHex("#A5F3FC");
+  float splash_rate = 24;
+  float splash_lifetime = 0.7f;
+  float splash_speed = 0.8f;
+  float splash_size = 0.09f;
+  int splash_burst = 30;
 
   // Missing keys keep their defaults; throws std::runtime_error when the
   // file cannot be read or is not valid JSON.
@@ -46,11 +67,23 @@ struct DemoSceneConfig {
   static DemoSceneConfig LoadDefault();
 };
 
-// Builds the demo scene in the current loop: a camera, a gradient
-// background, a glass bottle (sprite, "Bottle" layer) holding a two-colour
-// liquid (a mesh drawn by the custom "Demo/LayeredLiquid" shader), a pour
-// stream (a line) and a selection ring on the "Selection" layer. Clicking the
-// bottle toggles its selection (lifted, ring shown). Returns the root.
-GameObject* BuildDemoScene(const DemoSceneConfig& config);
+// Builds the demo scene in the current loop under `parent` (the active
+// scene's root when null): a camera, a gradient background, a glass bottle
+// (sprite, "Bottle" layer) holding a two-colour liquid (a mesh drawn by the
+// custom "Demo/LayeredLiquid" shader), a pour stream (a line) splashing
+// particles, a selection ring on the "Selection" layer, and a screen canvas
+// with a title label and the "Demo/Button" prefab (registered here when it
+// is not yet). Pointer clicks go through the event system: on the bottle's
+// collider they toggle its selection (lifted, ring shown), on the button
+// they burst the splash. Returns the root. Throws std::runtime_error, with
+// nothing left built, when the button cannot be built.
+GameObject* BuildDemoScene(const DemoSceneConfig& config, Transform* parent = nullptr);
+
+// The demo scene as a prefab: builds it with the shipped configuration, read
+// on the first build. A configuration that cannot be read is logged and
+// builds nothing.
+inline constexpr std::string_view kDemoScenePrefab = "Demo/Scene";
+// Registers it under kDemoScenePrefab (label "Demo").
+void RegisterDemoScenePrefab();
 
 }  // namespace engine

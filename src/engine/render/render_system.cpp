@@ -6,28 +6,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/renderer.h"
-#include "engine/render/sorting_group.h"
-#include "engine/render/sorting_layer.h"
-#include "engine/runtime/game_object.h"
+#include "engine/render/sort_key.h"
 #include "engine/runtime/log.h"
-#include "engine/runtime/transform.h"
 
 namespace engine {
 namespace {
-
-// The outermost enabled sorting group above (or on) the renderer's object.
-const SortingGroup* OutermostGroup(const Renderer& renderer) {
-  const SortingGroup* found = nullptr;
-  for (const Transform* node = &renderer.transform(); node != nullptr; node = node->parent())
-    if (const auto* group = node->gameObject().GetComponent<SortingGroup>(); group && group->isActiveAndEnabled())
-      found = group;
-  return found;
-}
-
-SortingLevel GroupLevel(const SortingGroup& group, const Camera* camera) {
-  return {SortingLayer::GetLayerValueFromName(group.sortingLayerName()), group.sortingOrder(),
-          camera ? camera->WorldToCameraPoint(group.transform().position()).z : 0.0f};
-}
 
 template <class T>
 void Erase(std::vector<T*>& items, const T* item) {
@@ -67,15 +50,27 @@ Color RenderSystem::clear_color() const {
   return camera ? camera->backgroundColor() : Color::Black();
 }
 
+std::vector<Camera*> RenderSystem::CamerasInDrawingOrder() const {
+  std::vector<std::pair<float, std::size_t>> by_depth;
+  for (std::size_t i = 0; i < cameras_.size(); ++i)
+    if (cameras_[i]->isActiveAndEnabled()) by_depth.emplace_back(cameras_[i]->depth(), i);
+  std::sort(by_depth.begin(), by_depth.end());
+  std::vector<Camera*> order;
+  order.reserve(by_depth.size());
+  for (const auto& [depth, index] : by_depth) order.push_back(cameras_[index]);
+  return order;
+}
+
+int RenderSystem::PassOf(const Camera* camera) const {
+  const auto order = CamerasInDrawingOrder();
+  const auto found = camera ? std::find(order.begin(), order.end(), camera) : order.end();
+  return static_cast<int>(found - order.begin());
+}
+
 const DrawList& RenderSystem::BuildFrame() {
   draw_list_.Clear();
-  // By depth; equal depths keep the order the cameras were enabled in.
-  std::vector<std::pair<float, std::size_t>> cameras;
-  for (std::size_t i = 0; i < cameras_.size(); ++i)
-    if (cameras_[i]->isActiveAndEnabled()) cameras.emplace_back(cameras_[i]->depth(), i);
-  std::sort(cameras.begin(), cameras.end());
   int pass = 0;
-  for (const auto& [depth, index] : cameras) DrawPass(pass++, cameras_[index]);
+  for (const Camera* camera : CamerasInDrawingOrder()) DrawPass(pass++, camera);
   DrawPass(pass, nullptr);
   return draw_list_;
 }
@@ -88,11 +83,7 @@ void RenderSystem::DrawPass(int pass, const Camera* camera) {
     const Renderer& renderer = *renderers_[i];
     if (!renderer.isActiveAndEnabled() || renderer.renderSpace() != space) continue;
     if (camera != nullptr && !renderer.IsVisibleTo(*camera)) continue;
-    const SortingLevel own = renderer.SortingLevelFor(camera);
-    if (const SortingGroup* group = OutermostGroup(renderer))
-      context.key = {pass, GroupLevel(*group, camera), own};
-    else
-      context.key = {pass, own, {}};
+    context.key = DrawingKey(renderer.transform(), renderer.SortingLevelFor(camera), camera, pass);
     try {
       renderer.Render(context);
     } catch (const std::exception& error) {

@@ -40,6 +40,10 @@ class RenderSystem {
   // The enabled camera with the lowest depth, or null.
   [[nodiscard]] Camera* main_camera() const;
   [[nodiscard]] const std::vector<Camera*>& cameras() const { return cameras_; }
+  // The frame's drawing pass of a camera: the enabled cameras by depth
+  // number 0, 1, ...; the screen overlay (null, or a camera that does not
+  // draw) comes after them.
+  [[nodiscard]] int PassOf(const Camera* camera) const;
 
   // Rebuilds the frame's draw list from every camera and renderer.
   const DrawList& BuildFrame();
@@ -48,6 +52,9 @@ class RenderSystem {
   [[nodiscard]] Color clear_color() const;
 
  private:
+  // The enabled cameras in drawing order: by depth, equal depths in the
+  // order they were enabled in.
+  [[nodiscard]] std::vector<Camera*> CamerasInDrawingOrder() const;
   void DrawPass(int pass, const Camera* camera);
 
   PlayerLoop& loop_;

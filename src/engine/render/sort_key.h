@@ -4,6 +4,9 @@
 
 namespace engine {
 
+class Camera;
+class Transform;
+
 // One level of the drawing order: sorting layer value, order in the layer,
 // camera-local depth (farther is drawn first).
 struct SortingLevel {
@@ -37,5 +40,12 @@ struct SortKey {
     return 0;
   }
 };
+
+// The drawing key in `pass` of something on `node` whose own level is `own`
+// (a renderer's SortingLevelFor the camera): under a sorting group the
+// level seen by `camera` of the outermost enabled group on `node` or above
+// it comes first and `own` sorts among the group's members; outside any
+// group `own` alone decides.
+[[nodiscard]] SortKey DrawingKey(const Transform& node, const SortingLevel& own, const Camera* camera, int pass);
 
 }  // namespace engine

@@ -1,8 +1,5 @@
 #include "engine/ui/base_raycaster.h"
 
-#include <algorithm>
-
-#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
 
@@ -25,15 +22,6 @@ void BaseRaycaster::OnDisable() {
   registered_ = false;
 }
 
-int BaseRaycaster::PassOf(const Camera* camera) {
-  std::vector<std::pair<float, std::size_t>> active;
-  const auto& cameras = RenderSystem::Get().cameras();
-  for (std::size_t i = 0; i < cameras.size(); ++i)
-    if (cameras[i]->isActiveAndEnabled()) active.emplace_back(cameras[i]->depth(), i);
-  std::sort(active.begin(), active.end());
-  for (std::size_t pass = 0; pass < active.size(); ++pass)
-    if (cameras[active[pass].second] == camera) return static_cast<int>(pass);
-  return static_cast<int>(active.size());
-}
+int BaseRaycaster::PassOf(const Camera* camera) { return RenderSystem::Get().PassOf(camera); }
 
 }  // namespace engine

@@ -2,8 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/render/sorting_group.h"
-#include "engine/render/sorting_layer.h"
+#include "engine/render/sort_key.h"
 #include "engine/runtime/game_object.h"
 #include "engine/ui/collider_2d.h"
 #include "engine/ui/physics_2d.h"
@@ -11,19 +10,13 @@
 namespace engine {
 namespace {
 
-// The drawing key of the object a collider sits on: its outermost sorting
-// group, else the renderer on it or above it.
+// Ordered like the renderer on the collider's object or above it is drawn;
+// a collider with no renderer sorts as an order-0 "Default" renderer.
 SortKey KeyOf(const Collider2D& collider, const Camera& camera, int pass) {
-  const SortingGroup* group = nullptr;
-  for (const Transform* t = &collider.transform(); t != nullptr; t = t->parent())
-    if (const auto* g = t->gameObject().GetComponent<SortingGroup>(); g && g->isActiveAndEnabled()) group = g;
   const Renderer* renderer = collider.GetComponentInParent<Renderer>();
   const SortingLevel own = renderer ? renderer->SortingLevelFor(&camera)
                                     : SortingLevel{0, 0, camera.WorldToCameraPoint(collider.transform().position()).z};
-  if (group == nullptr) return {pass, own, {}};
-  const SortingLevel outer{SortingLayer::GetLayerValueFromName(group->sortingLayerName()), group->sortingOrder(),
-                           camera.WorldToCameraPoint(group->transform().position()).z};
-  return {pass, outer, own};
+  return DrawingKey(collider.transform(), own, &camera, pass);
 }
 
 }  // namespace
