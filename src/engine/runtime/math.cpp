@@ -1,6 +1,5 @@
 #include "engine/runtime/math.h"
 
-#include <cstring>
 
 namespace engine {
 namespace {
@@ -14,19 +13,22 @@ int HexDigit(char c) {
 
 }  // namespace
 
-Color Color::FromHex(const char* hex) {
-  if (hex == nullptr) return Black();
-  if (*hex == '#') ++hex;
-  const std::size_t length = std::strlen(hex);
-  if (length != 6 && length != 8) return Black();
+std::optional<Color> Color::TryParseHex(std::string_view hex) {
+  if (hex.starts_with('#')) hex.remove_prefix(1);
+  if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
   float channels[4] = {0, 0, 0, 1};
-  for (std::size_t i = 0; i < length / 2; ++i) {
+  for (std::size_t i = 0; i < hex.size() / 2; ++i) {
     const int hi = HexDigit(hex[2 * i]);
     const int lo = HexDigit(hex[2 * i + 1]);
-    if (hi < 0 || lo < 0) return Black();
+    if (hi < 0 || lo < 0) return std::nullopt;
     channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
   }
-  return {channels[0], channels[1], channels[2], channels[3]};
+  return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+Color Color::FromHex(const char* hex) {
+  if (hex == nullptr) return Black();
+  return TryParseHex(hex).value_or(Black());
 }
 
 Color32 Color32::From(Color c) {

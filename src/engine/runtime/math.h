@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -51,7 +53,9 @@ struct Vector4 {
 struct Color {
   float r = 0, g = 0, b = 0, a = 1;
   constexpr bool operator==(const Color&) const = default;
-  // "#RRGGBB" or "#RRGGBBAA"; returns opaque black for malformed text.
+  // "#RRGGBB" or "#RRGGBBAA" (the "#" optional); nullopt for malformed text.
+  static std::optional<Color> TryParseHex(std::string_view hex);
+  // As TryParseHex, but opaque black for malformed text.
   static Color FromHex(const char* hex);
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Black() { return {0, 0, 0, 1}; }

@@ -57,5 +57,11 @@ TEST(Color, FromHexTable) {
   for (const auto& c : cases) EXPECT_EQ(Color32::From(Color::FromHex(c.text)), c.expected) << c.text;
 }
 
+TEST(Color, TryParseHexRefusesMalformedText) {
+  for (const char* bad : {"", "#", "#12345", "#1234567", "#GG0000", "#12 456"})
+    EXPECT_FALSE(Color::TryParseHex(bad).has_value()) << bad;
+  EXPECT_EQ(Color32::From(*Color::TryParseHex("#33415580")), (Color32{0x33, 0x41, 0x55, 0x80}));
+}
+
 }  // namespace
 }  // namespace engine
