@@ -1,5 +1,5 @@
-// The level tools' speed: the solver on a fixed set of classic boards, and
-// the time to generate and certify the built-in level set.
+// The level tools' speed: the solver on fixed sets of classic and order
+// boards, and the time to generate and certify the built-in level set.
 #include <algorithm>
 #include <vector>
 
@@ -24,7 +24,26 @@ const std::vector<levels::Board>& ClassicBoards() {
   return boards;
 }
 
-void SolveClassicBoards(benchmark::State& state, levels::SearchMode mode) {
+// 25 order boards of 7 colours, each ordered once in a dealt order, two
+// empty bottles, one of the dealt bottles in a packet until two completions.
+const std::vector<levels::Board>& OrderBoards() {
+  static const std::vector<levels::Board> boards = [] {
+    std::vector<levels::Board> made;
+    levels::SeededRandom random(20240602);
+    for (int i = 0; i < 25; ++i) {
+      auto bottles = levels::DealClassicBottles(7, 2, 4, random);
+      bottles[0].spec.lock = levels::BottleLock::Packet;
+      bottles[0].spec.lockAmount = 2;
+      std::vector<int> orders{0, 1, 2, 3, 4, 5, 6};
+      random.Shuffle(orders);
+      made.push_back(levels::MakeBoard(bottles, levels::Goal::ServeOrders, orders));
+    }
+    return made;
+  }();
+  return boards;
+}
+
+void SolveBoards(benchmark::State& state, const std::vector<levels::Board>& boards, levels::SearchMode mode) {
   levels::SolveOptions options;
   options.mode = mode;
   options.maxStates = 2'000'000;
@@ -36,7 +55,7 @@ void SolveClassicBoards(benchmark::State& state, levels::SearchMode mode) {
   int overBudget = 0;
   for (auto _ : state) {
     seconds.clear();
-    for (const auto& board : ClassicBoards()) {
+    for (const auto& board : boards) {
       const auto result = levels::Solve(board, options);
       benchmark::DoNotOptimize(result.moves.data());
       seconds.push_back(result.stats.seconds);
@@ -56,8 +75,13 @@ void SolveClassicBoards(benchmark::State& state, levels::SearchMode mode) {
   state.counters["over_budget"] = overBudget / iterations;
 }
 
-void BM_SolveClassicOptimal(benchmark::State& state) { SolveClassicBoards(state, levels::SearchMode::Optimal); }
-void BM_SolveClassicAnySolution(benchmark::State& state) { SolveClassicBoards(state, levels::SearchMode::AnySolution); }
+void BM_SolveClassicOptimal(benchmark::State& state) {
+  SolveBoards(state, ClassicBoards(), levels::SearchMode::Optimal);
+}
+void BM_SolveClassicAnySolution(benchmark::State& state) {
+  SolveBoards(state, ClassicBoards(), levels::SearchMode::AnySolution);
+}
+void BM_SolveOrdersOptimal(benchmark::State& state) { SolveBoards(state, OrderBoards(), levels::SearchMode::Optimal); }
 
 void BM_GenerateAndCertifyLevelSet(benchmark::State& state) {
   for (auto _ : state) {
@@ -70,4 +94,5 @@ void BM_GenerateAndCertifyLevelSet(benchmark::State& state) {
 
 BENCHMARK(BM_SolveClassicOptimal)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_SolveClassicAnySolution)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SolveOrdersOptimal)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_GenerateAndCertifyLevelSet)->Iterations(1)->Unit(benchmark::kSecond);

@@ -5,6 +5,19 @@
 #include "levels/rules.h"
 
 namespace levels {
+namespace {
+
+std::string LockText(const BottleSpec& spec) {
+  switch (spec.lock) {
+    case BottleLock::Frozen: return fmt::format(" frozen until {} of colour {}", spec.lockAmount, spec.lockColor);
+    case BottleLock::Packet: return fmt::format(" packet until {} completed", spec.lockAmount);
+    case BottleLock::Ads: return " ad-locked";
+    case BottleLock::None: break;
+  }
+  return "";
+}
+
+}  // namespace
 
 std::string BoardText(const Puzzle& puzzle, std::span<const std::uint8_t> state) {
   const Rules rules(puzzle);
@@ -18,7 +31,20 @@ std::string BoardText(const Puzzle& puzzle, std::span<const std::uint8_t> state)
     }
     text += " |";
     if (spec.needFill) text += " need-fill";
-    if (rules.IsCompleted(state, b)) text += " completed";
+    if (rules.IsLocked(state, b)) text += LockText(spec);
+    if (rules.IsDelivered(state, b)) {
+      text += " delivered";
+    } else if (rules.IsCompleted(state, b)) {
+      text += " completed";
+    }
+    text += '\n';
+  }
+  if (puzzle.hasOrders()) {
+    text += fmt::format("orders | {} of {} taken | slots", rules.OrdersTaken(state), puzzle.orders().size());
+    for (int slot = 0; slot < Puzzle::kOpenOrderSlots; ++slot) {
+      const int color = rules.SlotColor(state, slot);
+      text += color < 0 ? std::string(" .") : fmt::format(" {}", color);
+    }
     text += '\n';
   }
   return text;

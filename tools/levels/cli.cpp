@@ -23,13 +23,13 @@ namespace {
 constexpr std::string_view kHelp = R"(Usage: levels <command> [arguments] [options]
 
 Commands:
-  print <level file> [--solution <file>] [--goal need-fill|sort]
+  print <level file> [--solution <file>] [--goal need-fill|orders|sort]
       Print the board; with a solution, the board after every pour.
-  solve <level file> [--mode optimal|any] [--goal need-fill|sort]
+  solve <level file> [--mode optimal|any] [--goal need-fill|orders|sort]
         [--max-states N] [--time-ms N] [--show]
       Solve a level by the game's rules (the solver sees hidden layers).
       --show prints the board after every pour of the solution.
-  certify <level file> <solution file> [--goal need-fill|sort]
+  certify <level file> <solution file> [--goal need-fill|orders|sort]
       Replay a solution through the game's own puzzle, headless.
   generate-set [--out DIR] [--seed N] [--count N]
       Generate, certify and write the built-in level set with its
@@ -40,6 +40,8 @@ Commands:
       This text.
 
 A level file is a level asset ({"Data": record}) or a bare level record.
+The goal defaults to the game's: the orders of a level that has any,
+otherwise its need-fill bottles. Ad-locked bottles stay closed (no video).
 Exit codes: 0 done, 1 unsolvable or not certified, 2 bad arguments or files,
 3 the solver's budget ran out (nothing is known then).
 )";
@@ -101,11 +103,14 @@ struct Arguments {
   }
 };
 
-Goal ParseGoal(const Arguments& args) {
-  const auto goal = args.Option("--goal").value_or("need-fill");
-  if (goal == "need-fill") return Goal::FillNeedFill;
-  if (goal == "sort") return Goal::SortAll;
-  throw UsageError("bad value for --goal: '" + goal + "' (need-fill or sort)");
+// The goal asked for, or the one the game plays the level by.
+Goal ParseGoal(const Arguments& args, const Game::Configs::LevelConfig& level) {
+  const auto goal = args.Option("--goal");
+  if (!goal) return GoalOf(level);
+  if (*goal == "need-fill") return Goal::FillNeedFill;
+  if (*goal == "sort") return Goal::SortAll;
+  if (*goal == "orders") return Goal::ServeOrders;
+  throw UsageError("bad value for --goal: '" + *goal + "' (need-fill, orders or sort)");
 }
 
 std::string MovesText(std::span<const Move> moves) {
@@ -114,12 +119,25 @@ std::string MovesText(std::span<const Move> moves) {
   return text;
 }
 
+// What a level is made of, for the generation report.
+std::string MechanicsText(const Game::Configs::LevelConfig& level) {
+  std::string text = level.Orders.ColorOrders.empty() ? "need-fill" : fmt::format("{} orders", level.Orders.ColorOrders.size());
+  const auto add = [&](std::size_t entries, std::string_view name) {
+    if (entries > 0) text += fmt::format(", {} {}", entries, name);
+  };
+  add(level.BottlesHiddenColors.size(), "hidden");
+  add(level.BottlesFrozen.size(), "frozen");
+  add(level.BottlesPacket.size(), "packet");
+  add(level.BottlesAds.size(), "ad-locked");
+  return text;
+}
+
 int Print(std::span<const std::string> rest, std::ostream& out) {
   static constexpr std::string_view kValued[] = {"--solution", "--goal"};
   const auto args = Arguments::Parse(rest, kValued, {});
   args.ExpectPositional(1, "print <level file> [--solution <file>]");
   const auto level = ReadLevelFile(args.positional[0]);
-  const Board board = BoardFromLevel(level, ParseGoal(args));
+  const Board board = BoardFromLevel(level, ParseGoal(args, level));
   if (const auto solutionFile = args.Option("--solution")) {
     out << SolutionText(board, ReadSolutionFile(*solutionFile).moves);
   } else {
@@ -145,7 +163,7 @@ int SolveCommand(std::span<const std::string> rest, std::ostream& out) {
   options.maxStates = args.Number<std::size_t>("--max-states", options.maxStates, 1);
   options.timeLimit = std::chrono::milliseconds(args.Number<long long>("--time-ms", options.timeLimit.count(), 1));
   const auto level = ReadLevelFile(args.positional[0]);
-  const Board board = BoardFromLevel(level, ParseGoal(args));
+  const Board board = BoardFromLevel(level, ParseGoal(args, level));
   const SolveResult result = Solve(board, options);
   out << fmt::format("{} ({} states expanded, {} stored, {:.1f} ms, {:.1f} MiB)\n", ToString(result.outcome),
                      result.stats.expandedStates, result.stats.storedStates, result.stats.seconds * 1000.0,
@@ -162,7 +180,7 @@ int Certify(std::span<const std::string> rest, std::ostream& out) {
   const auto args = Arguments::Parse(rest, kValued, {});
   args.ExpectPositional(2, "certify <level file> <solution file>");
   const auto level = ReadLevelFile(args.positional[0]);
-  const Goal goal = ParseGoal(args);
+  const Goal goal = ParseGoal(args, level);
   BoardFromLevel(level, goal);  // refuses a record the tools cannot play
   const auto solution = ReadSolutionFile(args.positional[1]);
   const Certificate certificate = ReplayInGame(level, goal, solution.moves);
@@ -187,9 +205,9 @@ int GenerateSet(std::span<const std::string> rest, std::ostream& out) {
   WriteLevelSet(folder, folder.filename().string(), levels);
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const auto& d = levels[i].difficulty;
-    out << fmt::format("Level {:>3}: {:>2} pours, {:>7} states, fewest empty bottles {}, {} hidden entries\n", i + 1,
-                       d.optimalMoves, d.exploredStates, d.fewestEmptyBottles,
-                       levels[i].level.BottlesHiddenColors.size());
+    const auto& level = levels[i].level;
+    out << fmt::format("Level {:>3}: {:>2} pours, {:>7} states, fewest empty bottles {}, {}\n", i + 1,
+                       d.optimalMoves, d.exploredStates, d.fewestEmptyBottles, MechanicsText(level));
   }
   out << fmt::format("{} levels written to {} in {:.1f} s\n", levels.size(), folder.string(),
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
@@ -209,7 +227,7 @@ int CheckSet(std::span<const std::string> rest, std::ostream& out) {
     if (solution.guid != level.Guid) {
       failure = "the solution is for another level";
     } else {
-      failure = ReplayInGame(level, Goal::FillNeedFill, solution.moves).failure;
+      failure = ReplayInGame(level, GoalOf(level), solution.moves).failure;
     }
     if (!failure.empty()) {
       ++failed;

@@ -1,6 +1,7 @@
 #include "levels/level_board.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,15 @@ std::string Join(const std::vector<std::string>& problems) {
   return text;
 }
 
+void CheckIndex(const char* list, int index, const Game::Configs::LevelConfig& level,
+                std::vector<std::string>& problems) {
+  if (index < 0 || index >= static_cast<int>(level.Bottles.size()))
+    problems.push_back(std::string(list) + " entry names no bottle: " + std::to_string(index));
+}
+
 std::vector<std::string> FindProblems(const Game::Configs::LevelConfig& level, Goal goal) {
   std::vector<std::string> problems;
-  if (goal == Goal::FillNeedFill) {
+  if (goal != Goal::SortAll) {
     problems = puzzle::FindLevelConfigProblems(level);
   } else {
     for (std::size_t b = 0; b < level.Bottles.size(); ++b) {
@@ -25,14 +32,28 @@ std::vector<std::string> FindProblems(const Game::Configs::LevelConfig& level, G
       if (bottle.StartColorsId.size() > static_cast<std::size_t>(std::max(bottle.Capacity, 0)))
         problems.push_back("bottle " + std::to_string(b) + " holds more colours than its capacity");
     }
-    for (const auto& entry : level.BottlesHiddenColors)
-      if (entry.EntityIndex < 0 || entry.EntityIndex >= static_cast<int>(level.Bottles.size()))
-        problems.push_back("hidden-colour entry names no bottle: " + std::to_string(entry.EntityIndex));
+    for (const auto& entry : level.BottlesHiddenColors) CheckIndex("hidden-colour", entry.EntityIndex, level, problems);
   }
-  if (!level.Orders.ColorOrders.empty()) problems.emplace_back("colour orders are not played by the solver yet");
-  if (!level.BottlesFrozen.empty()) problems.emplace_back("frozen bottles are not played by the solver yet");
-  if (!level.BottlesPacket.empty()) problems.emplace_back("packet bottles are not played by the solver yet");
-  if (!level.BottlesAds.empty()) problems.emplace_back("ad-locked bottles are not played by the solver yet");
+  const bool orders = !level.Orders.ColorOrders.empty();
+  if (orders && !level.BottlesNeedFill.empty())
+    problems.emplace_back("need-fill bottles and colour orders together are not played by the solver");
+  else if (orders != (goal == Goal::ServeOrders))
+    problems.emplace_back(orders ? "colour orders are played with the order goal" : "the order goal needs colour orders");
+  // A bottle closed by two mechanics opens only when both have opened, which
+  // the solver does not play.
+  std::set<int> locked;
+  const auto once = [&](int index) {
+    if (!locked.insert(index).second)
+      problems.push_back("bottle " + std::to_string(index) + " is closed by more than one mechanic");
+  };
+  for (const auto& entry : level.BottlesFrozen) once(entry.EntityIndex);
+  for (const auto& entry : level.BottlesPacket) once(entry.EntityIndex);
+  for (const auto& entry : level.BottlesAds) once(entry.EntityIndex);
+  if (goal == Goal::SortAll) {
+    for (const auto& entry : level.BottlesFrozen) CheckIndex("frozen", entry.EntityIndex, level, problems);
+    for (const auto& entry : level.BottlesPacket) CheckIndex("packet", entry.EntityIndex, level, problems);
+    for (const auto& entry : level.BottlesAds) CheckIndex("ad-locked", entry.EntityIndex, level, problems);
+  }
   return problems;
 }
 
@@ -52,6 +73,15 @@ std::vector<BottleStart> BottlesFromLevel(const Game::Configs::LevelConfig& leve
     const auto hidden = std::min(layers.size(), static_cast<std::size_t>(std::max(entry.Amount, 0)));
     for (std::size_t i = 0; i < hidden; ++i) layers[i].hidden = true;
   }
+  const auto lock = [&](int index, BottleLock kind, int color, int amount) {
+    auto& spec = bottles.at(static_cast<std::size_t>(index)).spec;
+    spec.lock = kind;
+    spec.lockColor = color;
+    spec.lockAmount = amount;
+  };
+  for (const auto& entry : level.BottlesFrozen) lock(entry.EntityIndex, BottleLock::Frozen, entry.ColorId, entry.AmountToUnlock);
+  for (const auto& entry : level.BottlesPacket) lock(entry.EntityIndex, BottleLock::Packet, 0, entry.AmountToUnlock);
+  for (const auto& entry : level.BottlesAds) lock(entry.EntityIndex, BottleLock::Ads, 0, 0);
   return bottles;
 }
 
@@ -60,10 +90,20 @@ std::vector<BottleStart> BottlesFromLevel(const Game::Configs::LevelConfig& leve
 Board BoardFromLevel(const Game::Configs::LevelConfig& level, Goal goal) {
   if (const auto problems = FindProblems(level, goal); !problems.empty()) throw LevelRecordError(Join(problems));
   try {
-    return MakeBoard(BottlesFromLevel(level), goal);
+    const auto& orders = level.Orders.ColorOrders;
+    return MakeBoard(BottlesFromLevel(level), goal,
+                     goal == Goal::ServeOrders ? std::span<const int>(orders.data(), orders.size()) : std::span<const int>());
   } catch (const std::invalid_argument& error) {
     throw LevelRecordError(error.what());
   }
+}
+
+}  // namespace levels
+
+namespace levels {
+
+Goal GoalOf(const Game::Configs::LevelConfig& level) {
+  return level.Orders.ColorOrders.empty() ? Goal::FillNeedFill : Goal::ServeOrders;
 }
 
 }  // namespace levels

@@ -15,10 +15,16 @@ class LevelRecordError : public std::invalid_argument {
 
 // The solver's board of a record, built as the level assembly builds the
 // game's models: layers from StartColorsId, the lowest Amount layers of each
-// hidden entry hidden, the need-fill bottles marked. Throws LevelRecordError when the game would
-// refuse the record (for the need-fill goal), when it is out of the solver's
-// range, or when it uses a mechanic the solver does not play yet (orders,
-// frozen, packet and ad-locked bottles).
+// hidden entry hidden, the need-fill bottles marked, frozen, packet and
+// ad-locked bottles closed, and the colour orders for the order goal. Throws
+// LevelRecordError when the game would refuse the record (for the need-fill
+// and order goals), when it is out of the solver's range, or when it holds
+// both need-fill bottles and orders (won by either; the solver plays one goal)
+// or orders that the goal does not serve.
 Board BoardFromLevel(const Game::Configs::LevelConfig& level, Goal goal);
+
+// The goal the game plays a record by: orders when it has any, otherwise the
+// need-fill bottles.
+Goal GoalOf(const Game::Configs::LevelConfig& level);
 
 }  // namespace levels

@@ -26,6 +26,23 @@ struct LevelRecipe {
   // each hides (never its top layer).
   int hiddenBottles = 0;
   int hiddenAmount = 0;
+  // An order level: no need-fill bottle; every colour is ordered, so every
+  // layer ends in a bottle flown to an order.
+  bool orders = false;
+  // On an order level, colours dealt and ordered twice.
+  int repeatedColors = 0;
+  // Dealt bottles that start frozen until `frozenAmount` bottles of a colour
+  // they do not hold are completed (a colour with that many bottles' worth
+  // of layers, never the need-fill goal colour).
+  int frozenBottles = 0;
+  int frozenAmount = 1;
+  // Dealt bottles that start in a packet until `packetAmount` bottles of any
+  // colour are completed.
+  int packetBottles = 0;
+  int packetAmount = 1;
+  // Extra empty bottles locked behind a rewarded video; the level is won
+  // without them.
+  int adBottles = 0;
 };
 
 struct Difficulty {
@@ -48,7 +65,7 @@ struct GeneratedLevel {
 // into full bottles of that capacity, followed by `emptyBottles` empty ones.
 std::vector<BottleStart> DealClassicBottles(int colors, int emptyBottles, int capacity, SeededRandom& random);
 
-// Need-fill levels from a seed. The solver's budgets count states only, so a
+// Need-fill and order levels from a seed. The solver's budgets count states only, so a
 // seed gives the same levels on every machine.
 class LevelGenerator {
  public:
@@ -67,6 +84,12 @@ class LevelGenerator {
 
  private:
   [[nodiscard]] Game::Configs::LevelConfig Deal(const LevelRecipe& recipe);
+  [[nodiscard]] Game::Configs::LevelConfig DealNeedFill(const LevelRecipe& recipe);
+  [[nodiscard]] Game::Configs::LevelConfig DealOrders(const LevelRecipe& recipe);
+  void HideLayers(Game::Configs::LevelConfig& level, const LevelRecipe& recipe);
+  // Frozen, packet and ad-locked bottles; `goalColor` is the need-fill
+  // colour (-1 on an order level).
+  void AddLocks(Game::Configs::LevelConfig& level, const LevelRecipe& recipe, int goalColor);
   [[nodiscard]] int FewestEmptyBottles(const Game::Configs::LevelConfig& level) const;
 
   SeededRandom random_;

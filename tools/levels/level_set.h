@@ -14,11 +14,23 @@ struct LevelSlot {
 };
 
 inline constexpr std::uint64_t kBuiltInSeed = 0x61696D6F;  // fixed: the committed set comes from it
-inline constexpr int kBuiltInLevelCount = 60;
+// Levels 1 to 60 are need-fill levels; the mechanics follow, one at a time.
+inline constexpr int kNeedFillLevelCount = 60;
+inline constexpr int kBuiltInLevelCount = 150;
 
-// The recipes of levels 2 to `count`: colours and hidden layers grow, empty
-// bottles shrink, and the aimed length rises steadily. Hidden layers start at
-// level 6.
+// Where each mechanic first appears, alone; from kMixedFirstLevel on they
+// are combined.
+inline constexpr int kOrdersFirstLevel = 61;
+inline constexpr int kFrozenFirstLevel = 76;
+inline constexpr int kPacketFirstLevel = 91;
+inline constexpr int kAdsFirstLevel = 106;
+inline constexpr int kMixedFirstLevel = 116;
+
+// The recipes of levels 2 to `count`. Levels 2 to 60: colours and hidden
+// layers grow, empty bottles shrink, and the aimed length rises steadily;
+// hidden layers start at level 6. Then blocks of order levels, frozen
+// bottles, packets and ad-locked bottles, each rising within itself, and
+// levels that mix them.
 std::vector<LevelSlot> BuiltInSchedule(int count = kBuiltInLevelCount);
 
 // Level 1, made for the first-level tutorial: won in two pours, both into the

@@ -26,7 +26,38 @@ void ForEachRun(std::span<const std::uint8_t> cells, Visit&& visit) {
 }  // namespace
 
 int LowerBound::Estimate(std::span<const std::uint8_t> state) const {
-  return puzzle_.goal() == Goal::FillNeedFill ? NeedFill(state) : SortAll(state);
+  switch (puzzle_.goal()) {
+    case Goal::FillNeedFill: return NeedFill(state);
+    case Goal::SortAll: return SortAll(state);
+    case Goal::ServeOrders: return ServeOrders(state);
+  }
+  return 0;
+}
+
+int LowerBound::ServeOrders(std::span<const std::uint8_t> state) const {
+  int covered = 0;
+  for (int b = 0; b < puzzle_.bottleCount(); ++b)
+    if ((state[puzzle_.offset(b)] & Puzzle::kCompletedFlag) != 0) ++covered;
+  const int estimate = std::max(0, static_cast<int>(puzzle_.orders().size()) - covered);
+  return OrdersTakeEveryLayer(state) ? std::max(estimate, SortAll(state)) : estimate;
+}
+
+bool LowerBound::OrdersTakeEveryLayer(std::span<const std::uint8_t> state) const {
+  if (ordersTakeEveryLayer_ >= 0) return ordersTakeEveryLayer_ != 0;
+  const int capacity = puzzle_.bottles().empty() ? 0 : puzzle_.bottles()[0].capacity;
+  std::array<int, kColors> surplus{};
+  bool every = true;
+  for (int b = 0; b < puzzle_.bottleCount(); ++b) {
+    const auto& spec = puzzle_.bottles()[static_cast<std::size_t>(b)];
+    every = every && spec.capacity == capacity;
+    for (int i = 0; i < spec.capacity; ++i)
+      if (const auto cell = state[puzzle_.offset(b) + 1 + static_cast<std::size_t>(i)]; cell != 0)
+        ++surplus[static_cast<std::size_t>(Puzzle::ColorOf(cell))];
+  }
+  for (const int color : puzzle_.orders()) surplus[static_cast<std::size_t>(color)] -= capacity;
+  every = every && std::all_of(surplus.begin(), surplus.end(), [](int left) { return left == 0; });
+  ordersTakeEveryLayer_ = every ? 1 : 0;
+  return every;
 }
 
 int LowerBound::NeedFill(std::span<const std::uint8_t> state) const {

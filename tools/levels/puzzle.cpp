@@ -5,12 +5,14 @@
 
 namespace levels {
 
-Puzzle::Puzzle(std::vector<BottleSpec> bottles, Goal goal) : bottles_(std::move(bottles)), goal_(goal) {
+Puzzle::Puzzle(std::vector<BottleSpec> bottles, Goal goal, std::vector<int> orders)
+    : bottles_(std::move(bottles)), goal_(goal), orders_(std::move(orders)) {
   offsets_.reserve(bottles_.size());
   groupOf_.assign(bottles_.size(), -1);
   for (std::size_t b = 0; b < bottles_.size(); ++b) {
     offsets_.push_back(stateSize_);
     stateSize_ += 1 + static_cast<std::size_t>(bottles_[b].capacity);
+    hasLocks_ = hasLocks_ || bottles_[b].lock != BottleLock::None;
     if (groupOf_[b] >= 0) continue;
     std::vector<int> group{static_cast<int>(b)};
     for (std::size_t other = b + 1; other < bottles_.size(); ++other)
@@ -19,6 +21,8 @@ Puzzle::Puzzle(std::vector<BottleSpec> bottles, Goal goal) : bottles_(std::move(
     for (const int member : group) groupOf_[static_cast<std::size_t>(member)] = static_cast<int>(groups_.size());
     groups_.push_back(std::move(group));
   }
+  ordersOffset_ = stateSize_;
+  if (hasOrders()) stateSize_ += 1 + kOpenOrderSlots;
 }
 
 void Puzzle::Canonicalize(std::span<std::uint8_t> state) const {
@@ -41,7 +45,7 @@ void Puzzle::Canonicalize(std::span<std::uint8_t> state) const {
   }
 }
 
-Board MakeBoard(std::span<const BottleStart> bottles, Goal goal) {
+Board MakeBoard(std::span<const BottleStart> bottles, Goal goal, std::span<const int> orders) {
   std::vector<BottleSpec> specs;
   specs.reserve(bottles.size());
   bool anyNeedFill = false;
@@ -55,17 +59,34 @@ Board MakeBoard(std::span<const BottleStart> bottles, Goal goal) {
     for (const auto& layer : bottle.layers)
       if (layer.colorId < 0 || layer.colorId > Puzzle::kMaxColorId)
         throw std::invalid_argument(where + ": colour id outside 0.." + std::to_string(Puzzle::kMaxColorId));
+    if (bottle.spec.lock == BottleLock::Frozen && (bottle.spec.lockColor < 0 || bottle.spec.lockColor > Puzzle::kMaxColorId))
+      throw std::invalid_argument(where + ": frozen colour id outside 0.." + std::to_string(Puzzle::kMaxColorId));
     anyNeedFill = anyNeedFill || bottle.spec.needFill;
     specs.push_back(bottle.spec);
   }
   if (goal == Goal::FillNeedFill && !anyNeedFill)
     throw std::invalid_argument("the need-fill goal needs at least one need-fill bottle");
+  if ((goal == Goal::ServeOrders) != !orders.empty())
+    throw std::invalid_argument("colour orders go with the order goal, and the order goal needs orders");
+  if (orders.size() > static_cast<std::size_t>(Puzzle::kMaxOrders))
+    throw std::invalid_argument("more than " + std::to_string(Puzzle::kMaxOrders) + " orders");
+  for (const int color : orders)
+    if (color < 0 || color > Puzzle::kMaxColorId)
+      throw std::invalid_argument("order colour id outside 0.." + std::to_string(Puzzle::kMaxColorId));
 
-  Board board{Puzzle(std::move(specs), goal), {}};
+  Board board{Puzzle(std::move(specs), goal, {orders.begin(), orders.end()}), {}};
   board.start.assign(board.puzzle.stateSize(), 0);
   for (std::size_t b = 0; b < bottles.size(); ++b) {
     auto* cells = board.start.data() + board.puzzle.offset(static_cast<int>(b)) + 1;
     for (std::size_t i = 0; i < bottles[b].layers.size(); ++i) cells[i] = Puzzle::MakeCell(bottles[b].layers[i]);
+    if (bottles[b].spec.lock != BottleLock::None) board.start[board.puzzle.offset(static_cast<int>(b))] = Puzzle::kLockedFlag;
+  }
+  if (board.puzzle.hasOrders()) {
+    // Open slots take their first orders in slot order, as the game builds them.
+    std::uint8_t& taken = board.start[board.puzzle.ordersOffset()];
+    for (int slot = 0; slot < Puzzle::kOpenOrderSlots && taken < orders.size(); ++slot)
+      board.start[board.puzzle.ordersOffset() + 1 + static_cast<std::size_t>(slot)] =
+          static_cast<std::uint8_t>(orders[taken++] + 1);
   }
   return board;
 }

@@ -1,5 +1,8 @@
 #include "levels/rules.h"
 
+#include <algorithm>
+#include <array>
+
 namespace levels {
 
 int Rules::Count(std::span<const std::uint8_t> state, int b) const {
@@ -9,12 +12,21 @@ int Rules::Count(std::span<const std::uint8_t> state, int b) const {
   return count;
 }
 
+namespace {
+
+// A completed bottle is locked; a delivered one is completed too.
+constexpr std::uint8_t kOutOfPlay = Puzzle::kCompletedFlag | Puzzle::kLockedFlag;
+
+}  // namespace
+
 bool Rules::CanPop(std::span<const std::uint8_t> state, int b) const {
-  return !puzzle_.bottles()[static_cast<std::size_t>(b)].needFill && !IsCompleted(state, b) && Count(state, b) > 0;
+  return !puzzle_.bottles()[static_cast<std::size_t>(b)].needFill && (state[puzzle_.offset(b)] & kOutOfPlay) == 0 &&
+         Count(state, b) > 0;
 }
 
 bool Rules::CanPush(std::span<const std::uint8_t> state, int b) const {
-  return !IsCompleted(state, b) && Count(state, b) < puzzle_.bottles()[static_cast<std::size_t>(b)].capacity;
+  return (state[puzzle_.offset(b)] & kOutOfPlay) == 0 &&
+         Count(state, b) < puzzle_.bottles()[static_cast<std::size_t>(b)].capacity;
 }
 
 bool Rules::IsSingleVisibleColor(std::span<const std::uint8_t> state, int b) const {
@@ -59,8 +71,60 @@ void Rules::ApplyPour(std::span<std::uint8_t> state, int from, int to, int amoun
       source[i] = static_cast<std::uint8_t>(source[i] & ~Puzzle::kHiddenBit);
   }
   const int capacity = puzzle_.bottles()[static_cast<std::size_t>(to)].capacity;
-  if (targetCount >= capacity && IsSingleVisibleColor(state, to))
+  if (targetCount >= capacity && IsSingleVisibleColor(state, to)) {
     state[puzzle_.offset(to)] |= Puzzle::kCompletedFlag;
+    OnCompleted(state, to);
+  }
+}
+
+void Rules::OnCompleted(std::span<std::uint8_t> state, int b) const {
+  if (puzzle_.hasLocks()) ReleaseLocks(state);
+  if (puzzle_.hasOrders()) ServeOrder(state, b);
+}
+
+void Rules::ReleaseLocks(std::span<std::uint8_t> state) const {
+  // Every completion since level start has counted once on every counter,
+  // and completed bottles stay completed: the counts are in the state.
+  const int count = puzzle_.bottleCount();
+  int completed = 0;
+  std::array<int, Puzzle::kMaxColorId + 1> completedOf{};
+  for (int b = 0; b < count; ++b) {
+    if (!IsCompleted(state, b)) continue;
+    ++completed;
+    ++completedOf[static_cast<std::size_t>(BottomColor(state, b))];
+  }
+  for (int b = 0; b < count; ++b) {
+    const auto& spec = puzzle_.bottles()[static_cast<std::size_t>(b)];
+    if (!IsLocked(state, b) || spec.lock == BottleLock::Ads) continue;
+    const int counted = spec.lock == BottleLock::Frozen ? completedOf[static_cast<std::size_t>(spec.lockColor)] : completed;
+    if (counted >= std::max(spec.lockAmount, 1)) state[puzzle_.offset(b)] &= static_cast<std::uint8_t>(~Puzzle::kLockedFlag);
+  }
+}
+
+void Rules::ServeOrder(std::span<std::uint8_t> state, int b) const {
+  const int color = BottomColor(state, b);
+  for (int slot = 0; slot < Puzzle::kOpenOrderSlots; ++slot) {
+    if (SlotColor(state, slot) != color) continue;
+    state[puzzle_.offset(b)] |= Puzzle::kDeliveredFlag;
+    RefillSlot(state, slot);
+    return;
+  }
+}
+
+void Rules::RefillSlot(std::span<std::uint8_t> state, int slot) const {
+  auto& taken = state[puzzle_.ordersOffset()];
+  auto& shown = state[puzzle_.ordersOffset() + 1 + static_cast<std::size_t>(slot)];
+  const auto& orders = puzzle_.orders();
+  while (taken < orders.size()) {
+    const int color = orders[taken++];
+    shown = static_cast<std::uint8_t>(color + 1);
+    int waiting = -1;
+    for (int b = 0; b < puzzle_.bottleCount() && waiting < 0; ++b)
+      if (IsCompleted(state, b) && !IsDelivered(state, b) && BottomColor(state, b) == color) waiting = b;
+    if (waiting < 0) return;
+    state[puzzle_.offset(waiting)] |= Puzzle::kDeliveredFlag;
+  }
+  shown = 0;
 }
 
 bool Rules::TryPour(std::span<std::uint8_t> state, Move move) const {
@@ -72,6 +136,12 @@ bool Rules::TryPour(std::span<std::uint8_t> state, Move move) const {
 
 bool Rules::IsWon(std::span<const std::uint8_t> state) const {
   const int count = puzzle_.bottleCount();
+  if (puzzle_.goal() == Goal::ServeOrders) {
+    if (OrdersTaken(state) < static_cast<int>(puzzle_.orders().size())) return false;
+    for (int slot = 0; slot < Puzzle::kOpenOrderSlots; ++slot)
+      if (SlotColor(state, slot) >= 0) return false;
+    return true;
+  }
   if (puzzle_.goal() == Goal::FillNeedFill) {
     for (int b = 0; b < count; ++b)
       if (puzzle_.bottles()[static_cast<std::size_t>(b)].needFill && IsCompleted(state, b)) return true;

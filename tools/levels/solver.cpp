@@ -116,8 +116,11 @@ class Search {
         if (amount < 0) continue;
         const int group = puzzle_.groupOf(to);
         if (rules_.Count(state, to) == 0) {
-          // Moving a one-colour bottle into an empty twin only swaps them.
-          if (oneColor && group >= 0 && group == puzzle_.groupOf(from)) continue;
+          // Moving a one-colour bottle into an empty twin only swaps them,
+          // unless it fills the twin: a completion counts and may be served.
+          if (oneColor && group >= 0 && group == puzzle_.groupOf(from) &&
+              amount < puzzle_.bottles()[static_cast<std::size_t>(to)].capacity)
+            continue;
           if (group >= 0) {
             if (emptyTried_[static_cast<std::size_t>(group)]) continue;
             emptyTried_[static_cast<std::size_t>(group)] = true;

@@ -51,10 +51,11 @@ struct SolveResult {
   SolveStats stats;
 };
 
-// Solves a board by the game's rules. As an authoring tool it knows the
-// colours under hidden layers (a player does not). Prunes that keep every solution: no pour
-// of a one-colour bottle into an empty twin, and of several empty twins only
-// the first is tried as a target. States are hashed with twins in canonical
+// Solves a board by the game's rules, mechanics included (an ad-locked
+// bottle stays closed: no video is watched). As an authoring tool it knows
+// the colours under hidden layers (a player does not). Prunes that keep every
+// solution: no pour of a one-colour bottle into an empty twin that it does not
+// fill, and of several empty twins only the first is tried as a target. States are hashed with twins in canonical
 // order. A start state that is already won is solved with no pour.
 SolveResult Solve(const Board& board, const SolveOptions& options = {});
 

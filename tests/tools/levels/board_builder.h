@@ -2,7 +2,9 @@
 
 // Boards for tests, one text per bottle: "1 2h 2" is colour 1 at the bottom,
 // a hidden 2, then a visible 2 on top; a leading "*" marks a need-fill bottle
-// and "/6" at the end sets the capacity (default 4).
+// and "/6" at the end sets the capacity (default 4). A closed bottle names its
+// lock among the layers: "f3:2" frozen until two bottles of colour 3 are
+// completed, "p2" a packet until two bottles are, "ad" ad-locked.
 
 #include <sstream>
 #include <string>
@@ -26,6 +28,21 @@ inline BottleStart ParseBottle(std::string text) {
   std::istringstream in(text);
   std::string word;
   while (in >> word) {
+    if (word == "ad") {
+      bottle.spec.lock = BottleLock::Ads;
+      continue;
+    }
+    if (word.front() == 'f') {
+      bottle.spec.lock = BottleLock::Frozen;
+      bottle.spec.lockColor = std::stoi(word.substr(1));
+      bottle.spec.lockAmount = std::stoi(word.substr(word.find(':') + 1));
+      continue;
+    }
+    if (word.front() == 'p') {
+      bottle.spec.lock = BottleLock::Packet;
+      bottle.spec.lockAmount = std::stoi(word.substr(1));
+      continue;
+    }
     const bool hidden = word.back() == 'h';
     if (hidden) word.pop_back();
     bottle.layers.push_back({std::stoi(word), hidden});
@@ -39,12 +56,18 @@ inline std::vector<BottleStart> ParseBottles(const std::vector<std::string>& tex
   return bottles;
 }
 
-inline Board MakeTestBoard(const std::vector<std::string>& texts, Goal goal) {
-  return MakeBoard(ParseBottles(texts), goal);
+inline Board MakeTestBoard(const std::vector<std::string>& texts, Goal goal, const std::vector<int>& orders = {}) {
+  return MakeBoard(ParseBottles(texts), goal, orders);
 }
 
-// The same bottles as a level record.
-inline Game::Configs::LevelConfig MakeTestLevel(const std::vector<std::string>& texts) {
+// An order level's board.
+inline Board MakeOrderBoard(const std::vector<std::string>& texts, const std::vector<int>& orders) {
+  return MakeTestBoard(texts, Goal::ServeOrders, orders);
+}
+
+// The same bottles as a level record, with its colour orders.
+inline Game::Configs::LevelConfig MakeTestLevel(const std::vector<std::string>& texts,
+                                                const std::vector<int>& orders = {}) {
   Game::Configs::LevelConfig level;
   const auto bottles = ParseBottles(texts);
   for (std::size_t i = 0; i < bottles.size(); ++i) {
@@ -59,7 +82,13 @@ inline Game::Configs::LevelConfig MakeTestLevel(const std::vector<std::string>& 
     level.Bottles.push_back(entry);
     if (bottles[i].spec.needFill) level.BottlesNeedFill.push_back({static_cast<int>(i)});
     if (hidden > 0) level.BottlesHiddenColors.push_back({static_cast<int>(i), hidden});
+    const auto& spec = bottles[i].spec;
+    const int index = static_cast<int>(i);
+    if (spec.lock == BottleLock::Frozen) level.BottlesFrozen.push_back({index, spec.lockAmount, spec.lockColor});
+    if (spec.lock == BottleLock::Packet) level.BottlesPacket.push_back({index, spec.lockAmount});
+    if (spec.lock == BottleLock::Ads) level.BottlesAds.push_back({index});
   }
+  level.Orders.ColorOrders.assign(orders.begin(), orders.end());
   return level;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 
@@ -41,12 +42,53 @@ const std::vector<StoredLevel>& BuiltInLevels() {
   return levels;
 }
 
-TEST(BuiltInLevels, HoldAtLeastSixtyNeedFillLevels) {
-  ASSERT_GE(BuiltInLevels().size(), 60u);
+TEST(BuiltInLevels, HoldSixtyNeedFillLevelsThenTheMechanics) {
+  ASSERT_GE(BuiltInLevels().size(), 150u);
   for (const auto& [level, solution] : BuiltInLevels()) {
-    EXPECT_FALSE(level.BottlesNeedFill.empty()) << solution.levelNumber;
-    EXPECT_NO_THROW(BoardFromLevel(level, Goal::FillNeedFill)) << solution.levelNumber;
+    const bool needFill = solution.levelNumber <= kNeedFillLevelCount;
+    EXPECT_EQ(level.BottlesNeedFill.empty(), !(needFill || GoalOf(level) == Goal::FillNeedFill)) << solution.levelNumber;
+    EXPECT_NO_THROW(BoardFromLevel(level, GoalOf(level))) << solution.levelNumber;
   }
+}
+
+// Each mechanic first appears alone, in its own block, and only later with
+// the others; ad-locked bottles start empty, so no level needs a video.
+TEST(BuiltInLevels, IntroduceTheMechanicsOneAtATime) {
+  struct Uses {
+    bool orders, frozen, packet, ads;
+    bool operator==(const Uses&) const = default;
+  };
+  const auto uses = [](const Game::Configs::LevelConfig& level) {
+    return Uses{!level.Orders.ColorOrders.empty(), !level.BottlesFrozen.empty(), !level.BottlesPacket.empty(),
+                !level.BottlesAds.empty()};
+  };
+  const struct {
+    int first, last;
+    Uses only;
+  } blocks[] = {
+      {1, kOrdersFirstLevel - 1, {false, false, false, false}},
+      {kOrdersFirstLevel, kFrozenFirstLevel - 1, {true, false, false, false}},
+      {kFrozenFirstLevel, kPacketFirstLevel - 1, {true, true, false, false}},
+      {kPacketFirstLevel, kAdsFirstLevel - 1, {true, false, true, false}},
+      {kAdsFirstLevel, kMixedFirstLevel - 1, {false, false, false, true}},
+  };
+  const auto& levels = BuiltInLevels();
+  for (const auto& block : blocks)
+    for (int n = block.first; n <= block.last; ++n)
+      EXPECT_EQ(uses(levels.at(static_cast<std::size_t>(n - 1)).level), block.only) << "level " << n;
+  int mixed = 0;
+  bool repeatedOrder = false;
+  for (const auto& [level, solution] : levels) {
+    const auto used = uses(level);
+    mixed += solution.levelNumber >= kMixedFirstLevel && used.orders + used.frozen + used.packet + used.ads >= 2;
+    for (const auto& entry : level.BottlesAds)
+      EXPECT_TRUE(level.Bottles.at(static_cast<std::size_t>(entry.EntityIndex)).StartColorsId.empty())
+          << solution.levelNumber;
+    const auto& orders = level.Orders.ColorOrders;
+    repeatedOrder = repeatedOrder || std::set<int>(orders.begin(), orders.end()).size() < orders.size();
+  }
+  EXPECT_GE(mixed, 10);
+  EXPECT_TRUE(repeatedOrder) << "no order level asks for a colour twice";
 }
 
 TEST(BuiltInLevels, EveryStoredSolutionWinsInTheGame) {
@@ -54,7 +96,7 @@ TEST(BuiltInLevels, EveryStoredSolutionWinsInTheGame) {
     SCOPED_TRACE("level " + std::to_string(solution.levelNumber));
     EXPECT_EQ(solution.guid, level.Guid);
     EXPECT_EQ(static_cast<int>(solution.moves.size()), solution.difficulty.optimalMoves);
-    const auto certificate = ReplayInGame(level, Goal::FillNeedFill, solution.moves);
+    const auto certificate = ReplayInGame(level, GoalOf(level), solution.moves);
     EXPECT_TRUE(certificate.won) << certificate.failure;
   }
 }
@@ -62,7 +104,7 @@ TEST(BuiltInLevels, EveryStoredSolutionWinsInTheGame) {
 TEST(BuiltInLevels, StoredLengthsAreOptimalAndNoLevelStartsComplete) {
   for (const auto& [level, solution] : BuiltInLevels()) {
     SCOPED_TRACE("level " + std::to_string(solution.levelNumber));
-    const Board board = BoardFromLevel(level, Goal::FillNeedFill);
+    const Board board = BoardFromLevel(level, GoalOf(level));
     const Rules rules(board.puzzle);
     for (int b = 0; b < board.puzzle.bottleCount(); ++b)
       EXPECT_FALSE(rules.Count(board.start, b) == board.puzzle.bottles()[static_cast<std::size_t>(b)].capacity &&
@@ -94,13 +136,24 @@ TEST(BuiltInLevels, HiddenLayersOnlyAfterTheFirstLevelsAndDifficultyRises) {
   const auto& levels = BuiltInLevels();
   ASSERT_GE(levels.size(), 60u);
   for (std::size_t i = 0; i < 5; ++i) EXPECT_TRUE(levels[i].level.BottlesHiddenColors.empty()) << i + 1;
-  // The mean optimal length of each block of ten levels rises.
+  // The mean optimal length of each block of ten need-fill levels rises.
   double previous = 0;
-  for (std::size_t block = 0; block + 10 <= levels.size(); block += 10) {
+  for (std::size_t block = 0; block + 10 <= static_cast<std::size_t>(kNeedFillLevelCount); block += 10) {
     double sum = 0;
     for (std::size_t i = block; i < block + 10; ++i) sum += levels[i].solution.difficulty.optimalMoves;
     EXPECT_GT(sum / 10, previous) << "levels " << block + 1 << " to " << block + 10;
     previous = sum / 10;
+  }
+}
+
+TEST(BuiltInLevels, EachMechanicStartsEasyAndGrowsWithinItsBlock) {
+  const auto& levels = BuiltInLevels();
+  const auto length = [&](int n) { return levels.at(static_cast<std::size_t>(n - 1)).solution.difficulty.optimalMoves; };
+  for (const auto [first, last] : {std::pair{kOrdersFirstLevel, kFrozenFirstLevel - 1},
+                                   std::pair{kFrozenFirstLevel, kPacketFirstLevel - 1},
+                                   std::pair{kPacketFirstLevel, kAdsFirstLevel - 1}}) {
+    EXPECT_LT(length(first), length(last)) << "levels " << first << " to " << last;
+    EXPECT_LT(length(first), length(kNeedFillLevelCount)) << "level " << first;
   }
 }
 
@@ -120,7 +173,8 @@ TEST(BuiltInLevels, BottlesStandInRowsThatFitAPortraitScreen) {
     // The need-fill bottles stand alone in the top row.
     for (const auto& entry : level.BottlesNeedFill)
       EXPECT_EQ(level.Bottles.at(static_cast<std::size_t>(entry.EntityIndex)).Position.y, maxY);
-    EXPECT_EQ(rows.rbegin()->second, static_cast<int>(level.BottlesNeedFill.size()));
+    if (!level.BottlesNeedFill.empty())
+      EXPECT_EQ(rows.rbegin()->second, static_cast<int>(level.BottlesNeedFill.size()));
     EXPECT_FLOAT_EQ(minX, -maxX);
     EXPECT_FLOAT_EQ(minY, -maxY);
   }

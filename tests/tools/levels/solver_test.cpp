@@ -151,6 +151,78 @@ TEST(Solver, AgreesWithBreadthFirstSearchOnRandomBoards) {
   EXPECT_GE(unsolvable, 2);
 }
 
+// Small random order boards with frozen, packet and ad-locked bottles: the
+// same agreement with breadth-first search, and the bound stays admissible.
+TEST(Solver, AgreesWithBreadthFirstSearchOnRandomMechanicBoards) {
+  SeededRandom random(23);
+  int solvable = 0;
+  int unsolvable = 0;
+  for (int round = 0; round < 80; ++round) {
+    const int colors = 2 + random.Below(2);
+    auto bottles = DealClassicBottles(colors, 1 + random.Below(2), 3, random);
+    auto& locked = bottles[static_cast<std::size_t>(random.Below(colors))].spec;
+    switch (random.Below(3)) {
+      case 0:
+        locked.lock = BottleLock::Frozen;
+        locked.lockColor = random.Below(colors);
+        locked.lockAmount = 1;
+        break;
+      case 1:
+        locked.lock = BottleLock::Packet;
+        locked.lockAmount = 1 + random.Below(2);
+        break;
+      default:
+        bottles.push_back({{3, false, BottleLock::Ads}, {}});
+        break;
+    }
+    std::vector<int> orders;
+    for (int color = 0; color < colors; ++color) orders.push_back(color);
+    random.Shuffle(orders);
+    const auto board = MakeBoard(bottles, Goal::ServeOrders, orders);
+    const auto expected = BreadthFirstDistance(board, board.start);
+    const auto optimal = Solve(board, {.mode = SearchMode::Optimal});
+    const auto any = Solve(board, {.mode = SearchMode::AnySolution});
+    if (!expected) {
+      ++unsolvable;
+      EXPECT_EQ(optimal.outcome, Outcome::Unsolvable) << "round " << round;
+      EXPECT_EQ(any.outcome, Outcome::Unsolvable) << "round " << round;
+      continue;
+    }
+    ++solvable;
+    ASSERT_EQ(optimal.outcome, Outcome::Solved) << "round " << round;
+    EXPECT_EQ(static_cast<int>(optimal.moves.size()), *expected) << "round " << round;
+    ExpectWins(board, optimal.moves);
+    ASSERT_EQ(any.outcome, Outcome::Solved) << "round " << round;
+    ExpectWins(board, any.moves);
+    const Rules rules(board.puzzle);
+    const LowerBound bound(board.puzzle);
+    auto state = board.start;
+    for (std::size_t i = 0; i <= optimal.moves.size(); ++i) {
+      EXPECT_LE(bound.Estimate(state), static_cast<int>(optimal.moves.size() - i)) << "round " << round;
+      if (i < optimal.moves.size()) rules.TryPour(state, optimal.moves[i]);
+    }
+  }
+  EXPECT_GE(solvable, 10);
+  EXPECT_GE(unsolvable, 2);
+}
+
+// The solver never watches a video: a board won only with the ad-locked
+// bottle is unsolvable, the same board with a free bottle is not.
+TEST(Solver, NeverOpensAnAdLockedBottle) {
+  EXPECT_EQ(Solve(MakeTestBoard({"0 1/2", "1 0/2", "ad/2"}, Goal::SortAll)).outcome, Outcome::Unsolvable);
+  EXPECT_EQ(Solve(MakeTestBoard({"0 1/2", "1 0/2", "/2"}, Goal::SortAll)).outcome, Outcome::Solved);
+}
+
+// Filling an empty twin with a whole one-colour bottle completes it, which
+// counts: here it opens the packet that holds the only way on.
+TEST(Solver, AWholeBottleMovedIntoAnEmptyTwinCounts) {
+  const auto board = MakeTestBoard({"1 1 1 1", "", "p1 0 0 0", "*0"}, Goal::FillNeedFill);
+  const auto solved = Solve(board);
+  ASSERT_EQ(solved.outcome, Outcome::Solved);
+  EXPECT_EQ(solved.moves, (std::vector<Move>{{0, 1}, {2, 3}}));
+  ExpectWins(board, solved.moves);
+}
+
 TEST(Solver, ASpentBudgetIsNotUnsolvable) {
   SeededRandom random(3);
   const auto board = MakeBoard(DealClassicBottles(12, 2, 4, random), Goal::SortAll);
