@@ -1,13 +1,32 @@
 // The desktop game: `glimo` opens a window; `glimo --headless --frames N`
 // runs N frames without one (and `--capture out.png` saves the last frame).
+// Until the game's start-up exists it opens the level sandbox; `--level=N`
+// starts at built-in level N.
+#include <charconv>
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <string>
 
-#include "engine/backend/demo_scene.h"
 #include "engine/backend/host.h"
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
+#include "main/level_sandbox.h"
+
+namespace {
+
+// The level to start at; 0 for a value that is not a level number.
+int FirstLevel() {
+  const auto value = engine::Application::CommandLineValue("level");
+  if (!value) return 1;
+  int level = 0;
+  const auto* end = value->data() + value->size();
+  const auto [ptr, ec] = std::from_chars(value->data(), end, level);
+  return ec == std::errc() && ptr == end && level > 0 ? level : 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   engine::Application::SetCommandLine(argc, argv);
@@ -16,21 +35,32 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "glimo: %s\n", error->c_str());
     return 64;
   }
+  const int firstLevel = FirstLevel();
+  if (firstLevel == 0) {
+    std::fprintf(stderr, "glimo: --level needs a level number (1 or more)\n");
+    return 64;
+  }
 
-  bool scene_failed = false;
+  bool start_failed = false;
+  std::unique_ptr<sandbox::LevelSandbox> game_sandbox;
   engine::HostGame game;
-  game.start = [&scene_failed](engine::PlayerLoop& loop) {
+  game.start = [&](engine::PlayerLoop& loop) {
+    // Escape is the back key; the sandbox goes before the loop does.
     loop.Add(engine::LoopPhase::Update, [&loop] {
       if (engine::Input::Get().GetKeyDown(engine::KeyCode::Escape)) loop.RequestQuit();
     });
+    loop.quitting().Subscribe([&game_sandbox] { game_sandbox.reset(); });
     try {
-      engine::BuildDemoScene(engine::DemoSceneConfig::LoadDefault());
+      sandbox::BuiltInLevels levels;
+      if (levels.Count() == 0) throw std::runtime_error("no built-in levels in " + levels.DefaultFolder().string());
+      game_sandbox = std::make_unique<sandbox::LevelSandbox>(loop, std::move(levels), firstLevel, /*powerUps=*/true);
+      if (game_sandbox->Session() == nullptr) start_failed = true;
     } catch (const std::exception& error) {
       engine::Log::Exception(error);
-      scene_failed = true;
+      start_failed = true;
       loop.RequestQuit();
     }
   };
-  const int exit_code = engine::RunHost(options, game);
-  return scene_failed ? 1 : exit_code;
+  int exit_code = engine::RunHost(options, game);
+  return start_failed ? 1 : exit_code;
 }

@@ -10,6 +10,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/value_tween.h"
 #include "puzzle/view/config_json.h"
 #include "puzzle/view/pour_stream_shader.h"
 #include "puzzle/view/sprite_alpha.h"
@@ -22,7 +24,20 @@ using Json = nlohmann::ordered_json;
 namespace cj = config_json;
 
 // Draw order inside a bottle's sorting group.
-enum Order { kGlowOrder = 0, kWaterOrder = 1, kGlassOrder = 2, kMarkOrder = 3, kStreamOrder = 4, kVfxOrder = 5 };
+enum Order {
+  kGlowOrder = 0,
+  kWaterOrder = 1,
+  kGlassOrder = 2,
+  kMarkOrder = 3,
+  kStreamOrder = 4,
+  kVfxOrder = 5,
+  kCoverOrder = 6,
+};
+
+// The shuffle's spin swings back and forth this many times.
+constexpr int kShuffleSwings = 4;
+// The shuffle timeline's marker that starts the spin.
+constexpr const char* kShuffleSpinEvent = "ShuffleSpinEvent";
 
 // Wobble tuning of the water shader: surface tilt at the rim, sways a second.
 constexpr float kWobbleTilt = 0.12f;
@@ -135,9 +150,14 @@ BottleViewsSettings BottleViewsSettings::FromJson(const Json& views, const Json&
 const BottleViewsSettings& BottleViewsSettings::Shipped() {
   static const BottleViewsSettings settings = [] {
     try {
-      return FromJson(LoadJson("Puzzle/BottleViews"), LoadJson("Puzzle/BottleWaterPourAnimationConfig"),
-                      LoadJson("Puzzle/BottleDoneAnimationConfig"), LoadJson("Puzzle/BottleWaterShakeAnimationConfig"),
-                      LoadJson("Puzzle/PourLineViewConfig"));
+      BottleViewsSettings settings =
+          FromJson(LoadJson("Puzzle/BottleViews"), LoadJson("Puzzle/BottleWaterPourAnimationConfig"),
+                   LoadJson("Puzzle/BottleDoneAnimationConfig"), LoadJson("Puzzle/BottleWaterShakeAnimationConfig"),
+                   LoadJson("Puzzle/PourLineViewConfig"));
+      settings.flyToOrderConfig =
+          BottleFlyToOrderAnimationConfig::FromJson(LoadJson("Puzzle/BottleFlyToOrderAnimationConfig").at("Data"));
+      settings.covers = MechanicCoverSettings::Shipped();
+      return settings;
     } catch (const nlohmann::json::exception& e) {
       throw std::runtime_error(std::string("malformed bottle view settings: ") + e.what());
     }
@@ -306,12 +326,64 @@ engine::GameObject* BuildRegularBottleView(engine::Transform* parent, int view_i
   done.vfxGlow = &glow_vfx;
   done.vfxBubbles = &bubbles_vfx;
 
+  const MechanicCovers covers = BuildMechanicCovers(art, shape, s.covers, kCoverOrder);
+
+  // The unlocking timeline takes the ad cover off on its way.
+  auto ads_timeline = std::make_shared<engine::TimelineAsset>(s.covers.ads.timelineLength);
+  ads_timeline->AddSignal(s.covers.ads.coverOffTime, kAdCoverOffEvent);
+  engine::GameObject* ads_timeline_object = Child("AdsTimeline", root->transform());
+  auto& ads_director = ads_timeline_object->AddComponent<engine::TimelinePlayer>();
+  ads_director.set_timeline(ads_timeline);
+  ads_director.BindSignal(kAdCoverOffEvent, [cover = engine::ObjectRef<AdsView>(covers.ads),
+                                             picture_ref = engine::ObjectRef<engine::Transform>(&art)] {
+    if (cover) cover->gameObject().SetActive(false);
+    if (picture_ref) engine::tween::PunchScale(*picture_ref, {0.12f, 0.12f, 0}, 0.35f, 6).SetLink(picture_ref->gameObject());
+  });
+  auto& ads_animation = root->AddComponent<BottleAdsAnimation>();
+  ads_animation.playableDirector = &ads_director;
+  ads_animation.duration = s.covers.ads.duration;
+
+  auto& fly = root->AddComponent<BottleFlyToOrderAnimation>();
+  fly.bottleView = &bottle;
+  fly.layerHandler = &layer;
+  fly.config = s.flyToOrderConfig;
+
+  // The shuffle timeline spins the picture about the view axis.
+  auto shuffle_timeline = std::make_shared<engine::TimelineAsset>(s.covers.shuffle.timelineLength);
+  shuffle_timeline->AddSignal(0, kShuffleSpinEvent);
+  engine::GameObject* shuffle_timeline_object = Child("ShuffleTimeline", root->transform());
+  auto& shuffle_director = shuffle_timeline_object->AddComponent<engine::TimelinePlayer>();
+  shuffle_director.set_timeline(shuffle_timeline);
+  shuffle_director.BindSignal(kShuffleSpinEvent, [picture_ref = engine::ObjectRef<engine::Transform>(&art),
+                                                  degrees = s.covers.shuffle.spinDegrees,
+                                                  length = s.covers.shuffle.timelineLength] {
+    if (!picture_ref) return;
+    auto progress = std::make_shared<float>(0.0f);
+    engine::tween::To([progress] { return *progress; },
+                      [progress, picture_ref, degrees](float t) {
+                        *progress = t;
+                        if (picture_ref)
+                          picture_ref->set_localEulerAngles(
+                              {0, 0, degrees * engine::tween::detail::PunchWave(t, kShuffleSwings, 1)});
+                      },
+                      1.0f, length)
+        .SetEase(engine::tween::Ease::Linear)
+        .SetLink(picture_ref->gameObject());
+  });
+  auto& shuffle_animation = root->AddComponent<BottleShuffleAnimation>();
+  shuffle_animation.deselectAnimation = &deselect;
+  shuffle_animation.layerHandler = &layer;
+  shuffle_animation.playableDirector = &shuffle_director;
+
   view.ClickHandler = click;
   view.BottleView = &bottle;
   view.WaterView = &water;
   view.HiddenColorsView = &hidden;
+  view.PacketView = covers.packet;
+  view.FrozenView = covers.frozen;
   view.PivotHandler = &pivot_handler;
   view.LayerHandler = &layer;
+  view.AdsView = covers.ads;
   view.PourLineView = &pour_line;
   view.DoneAnimation = &done;
   view.SelectAnimation = &select;
@@ -319,7 +391,10 @@ engine::GameObject* BuildRegularBottleView(engine::Transform* parent, int view_i
   view.WaterShakeAnimation = &shake;
   view.WaterFillAnimation = &fill;
   view.WaterPourAnimation = &pour;
+  view.AdsAnimation = &ads_animation;
   view.ShowAnimation = &show;
+  view.FlyToOrderAnimation = &fly;
+  view.BottleShuffleAnimation = &shuffle_animation;
   view.SortingGroup = &group;
   return root;
 }

@@ -11,14 +11,18 @@
 #include "engine/render/sorting_group.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/object_ref.h"
+#include "puzzle/animation/bottle_ads_animation.h"
 #include "puzzle/animation/bottle_animation_configs.h"
 #include "puzzle/animation/bottle_deselect_animation.h"
 #include "puzzle/animation/bottle_done_animation.h"
+#include "puzzle/animation/bottle_fly_to_order_animation.h"
 #include "puzzle/animation/bottle_select_animation.h"
 #include "puzzle/animation/bottle_show_animation.h"
+#include "puzzle/animation/bottle_shuffle_animation.h"
 #include "puzzle/animation/bottle_water_fill_animation.h"
 #include "puzzle/animation/bottle_water_pour_animation.h"
 #include "puzzle/animation/bottle_water_shake_animation.h"
+#include "puzzle/mechanics/view/mechanic_covers.h"
 #include "puzzle/view/bottle_art.h"
 #include "puzzle/view/bottle_view.h"
 #include "puzzle/view/hidden_colors_view.h"
@@ -37,8 +41,11 @@ class RegularBottleView : public engine::ComponentBase<RegularBottleView> {
   engine::ObjectRef<puzzle::BottleView> BottleView;
   engine::ObjectRef<puzzle::WaterView> WaterView;
   engine::ObjectRef<puzzle::HiddenColorsView> HiddenColorsView;
+  engine::ObjectRef<puzzle::PacketView> PacketView;
+  engine::ObjectRef<puzzle::FrozenView> FrozenView;
   engine::ObjectRef<puzzle::PivotHandler> PivotHandler;
   engine::ObjectRef<puzzle::LayerHandler> LayerHandler;
+  engine::ObjectRef<puzzle::AdsView> AdsView;
   engine::ObjectRef<puzzle::PourLineView> PourLineView;
   engine::ObjectRef<puzzle::BottleDoneAnimation> DoneAnimation;
   engine::ObjectRef<puzzle::BottleSelectAnimation> SelectAnimation;
@@ -46,7 +53,10 @@ class RegularBottleView : public engine::ComponentBase<RegularBottleView> {
   engine::ObjectRef<puzzle::BottleWaterShakeAnimation> WaterShakeAnimation;
   engine::ObjectRef<puzzle::BottleWaterFillAnimation> WaterFillAnimation;
   engine::ObjectRef<puzzle::BottleWaterPourAnimation> WaterPourAnimation;
+  engine::ObjectRef<puzzle::BottleAdsAnimation> AdsAnimation;
   engine::ObjectRef<puzzle::BottleShowAnimation> ShowAnimation;
+  engine::ObjectRef<puzzle::BottleFlyToOrderAnimation> FlyToOrderAnimation;
+  engine::ObjectRef<puzzle::BottleShuffleAnimation> BottleShuffleAnimation;
   engine::ObjectRef<engine::SortingGroup> SortingGroup;
 };
 
@@ -95,6 +105,8 @@ struct BottleViewsSettings {
   BottleDoneAnimationConfig doneConfig;
   BottleWaterShakeAnimationConfig shakeConfig;
   PourLineViewConfig pourLineConfig;
+  BottleFlyToOrderAnimationConfig flyToOrderConfig;
+  MechanicCoverSettings covers;
 
   // From the "Puzzle/..." configuration assets; throws std::runtime_error
   // when one is missing or malformed.
@@ -109,6 +121,8 @@ struct BottleViewsSettings {
 // The timeline signals of the done celebration, bound by the presenter.
 inline constexpr const char* kHapticCapEvent = "HapticCapEvent";
 inline constexpr const char* kHapticCompleteEvent = "HapticCompleteEvent";
+// Where the unlocking timeline takes the ad cover off.
+inline constexpr const char* kAdCoverOffEvent = "AdCoverOffEvent";
 
 // The water material every bottle shares (the colour map binds to it).
 const std::shared_ptr<engine::Material>& SharedWaterMaterial();

@@ -32,8 +32,10 @@ void HideBottomLayers(BottleModel& bottle, std::int32_t amount) {
 
 }  // namespace
 
-GameplayPelmirandInstaller::GameplayPelmirandInstaller(std::shared_ptr<level::ILevelProgression> levelProgression)
-    : levelProgression_(std::move(levelProgression)) {}
+GameplayPelmirandInstaller::GameplayPelmirandInstaller(
+    std::shared_ptr<level::ILevelProgression> levelProgression,
+    std::vector<std::shared_ptr<IGameplayPresentationInstaller>> presentation)
+    : levelProgression_(std::move(levelProgression)), presentation_(std::move(presentation)) {}
 
 void GameplayPelmirandInstaller::Install(engine::di::ContainerBuilder& builder) {
   AssemblyLogInfo(fmt::format("Installing Pelmirand: {0}", levelProgression_->LevelNumber()));
@@ -66,10 +68,9 @@ void GameplayPelmirandInstaller::InstallLevel(engine::di::ContainerBuilder& buil
 
   // Board services and input.
   builder.Register<BottlesLevelRoot>(Lifetime::Singleton);
-  // The colour map joins here with the presentation.
   builder.Register<TasksGroupService>(Lifetime::Singleton);
-  // The bottle presenter dictionary, the bottle presenter and the bottle
-  // presenter service join here with the presentation.
+  // The colour map, the bottle presenters and their service.
+  for (const auto& presentation : presentation_) presentation->InstallPresentation(builder);
   builder.Register<BottlesMovesController, analytics::IGameplayStatsTracker>(Lifetime::Singleton);
 
   // Need-fill bottles can never be poured from.
@@ -83,27 +84,32 @@ void GameplayPelmirandInstaller::InstallLevel(engine::di::ContainerBuilder& buil
   for (const auto& entry : config.BottlesHiddenColors)
     HideBottomLayers(*bottles->TryGetValue(entry.EntityIndex), entry.Amount);
 
-  // Packets. Their presenters and controller join here with the mechanic.
+  // Packets.
   auto packets = std::make_shared<BottlePacketModelDictionary>();
   builder.RegisterInstance(packets);
   for (const auto& entry : config.BottlesPacket)
     packets->Add(entry.EntityIndex, std::make_shared<BottlePacketModel>(entry.EntityIndex, entry.AmountToUnlock));
+  if (!config.BottlesPacket.empty())
+    for (const auto& presentation : presentation_) presentation->InstallPackets(builder);
 
-  // Frozen bottles. Their presenters and controller join here with the mechanic.
+  // Frozen bottles.
   auto frozen = std::make_shared<BottleFrozenModelDictionary>();
   builder.RegisterInstance(frozen);
   for (const auto& entry : config.BottlesFrozen)
     frozen->Add(entry.EntityIndex,
                 std::make_shared<BottleFrozenModel>(entry.EntityIndex, entry.ColorId, entry.AmountToUnlock));
+  if (!config.BottlesFrozen.empty())
+    for (const auto& presentation : presentation_) presentation->InstallFrozen(builder);
 
-  // Colour orders. The orders controller and the order presenters join here,
-  // before the win controller, with the mechanic.
+  // Colour orders: the orders controller and the order presenters, then the
+  // win controller.
   if (!config.Orders.ColorOrders.empty()) {
     auto source = std::make_shared<BottleOrdersSourceModel>(config.Orders.ColorOrders);
     BottleOrdersModel::Slots orderSlots;
     for (std::size_t i = 0; i < orderSlots.size(); ++i)
       orderSlots[i] = std::make_shared<BottleOrderSlotModel>(static_cast<std::int32_t>(i), source, i < kOpenOrderSlots);
     builder.RegisterInstance(std::make_shared<BottleOrdersModel>(source, orderSlots));
+    for (const auto& presentation : presentation_) presentation->InstallOrders(builder);
     builder.RegisterEntryPoint<LevelWinWhenAllCompletedOrdersController, BottleOrdersModel, app::WinTrigger,
                                TasksGroupService, level::ILevelProgression, analytics::IGameplayStatsTracker>()
         .AsSelf();
@@ -117,17 +123,18 @@ void GameplayPelmirandInstaller::InstallLevel(engine::di::ContainerBuilder& buil
         .AsSelf();
   }
 
-  // Ad-locked bottles. Their presenters and controller join here with the
-  // mechanic.
+  // Ad-locked bottles.
   auto ads = std::make_shared<BottleAdsModelDictionary>();
   builder.RegisterInstance(ads);
   for (const auto& entry : config.BottlesAds)
     ads->Add(entry.EntityIndex, std::make_shared<BottleAdsModel>(entry.EntityIndex));
+  if (!config.BottlesAds.empty())
+    for (const auto& presentation : presentation_) presentation->InstallAds(builder);
 
-  // Next, in this order, with their issues: the power-ups (models from the
-  // power-up configuration, inventory and extra-flask controllers, their
-  // presenters), the undo installer, the shuffle installer, and the
-  // first-level tutorial.
+  // The power-ups (models, inventory and extra-flask controllers, their
+  // presenters, undo, shuffle), then the first-level tutorial, last.
+  for (const auto& presentation : presentation_) presentation->InstallPowerUps(builder);
+  for (const auto& presentation : presentation_) presentation->InstallTutorial(builder);
 }
 
 }  // namespace puzzle

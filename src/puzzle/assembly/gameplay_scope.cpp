@@ -8,7 +8,8 @@
 namespace puzzle {
 
 void RegisterGameplayModes(engine::di::ContainerBuilder& builder) {
-  builder.Register<GameplayPelmirandInstaller, level::ILevelProgression>(engine::di::Lifetime::Transient);
+  builder.Register<GameplayPelmirandInstaller, level::ILevelProgression,
+                   engine::di::All<IGameplayPresentationInstaller>>(engine::di::Lifetime::Transient);
 }
 
 std::shared_ptr<engine::di::LifetimeScope> CreateLevelScope(engine::di::LifetimeScope& gameplayScope) {

@@ -9,7 +9,7 @@ namespace puzzle {
 
 // Registers the level installer in the gameplay scope: transient, so every
 // level gets a fresh one. Needs level::ILevelProgression from that scope or
-// above.
+// above, and takes every IGameplayPresentationInstaller registered there.
 void RegisterGameplayModes(engine::di::ContainerBuilder& builder);
 
 // Builds the level scope "Level Scope {level number}" under the gameplay

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "analytics/api/screen_type.h"
+
+namespace analytics {
+
+// What a purchase adds to a transaction report.
+struct PurchaseData {
+  std::string Cost;
+  std::string TransactionId;
+  std::string ProductId;
+};
+
+// The game's analytics facade. Failures while sending are logged, never
+// passed on.
+class IAnalyticsService {
+ public:
+  virtual ~IAnalyticsService() = default;
+  virtual void SendScreenShown(ScreenType screen, ScreenSourceType source) = 0;
+  virtual void ScreenInteraction(ScreenType screen, ScreenInteractionType interaction) = 0;
+  virtual void PowerUpTransaction(ScreenType screen, const std::string& powerUpName, int amount, int balance,
+                                  const std::string& economySource, const std::optional<PurchaseData>& purchase) = 0;
+  virtual void CoinsTransactionOneItem(ScreenType screen, int coinsAmount, int coinsAfter,
+                                       const std::string& purchasedItem, int itemCount,
+                                       const std::string& economySource,
+                                       const std::optional<PurchaseData>& purchase) = 0;
+  virtual void StoreOpen(ScreenType screen) = 0;
+};
+
+}  // namespace analytics

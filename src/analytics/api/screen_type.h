@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace analytics {
+
+// The analytics screen vocabulary, as far as the puzzle uses it.
+enum class ScreenType { MenuScreen = 2, GameScreen = 6, FirstPourTutorialGameScreen = 27 };
+enum class ScreenSourceType { gameplay = 0 };
+enum class ScreenInteractionType { TutorialFirstBottle = 53, TutorialSecondBottle = 54 };
+
+inline std::string ToString(ScreenType type) {
+  switch (type) {
+    case ScreenType::MenuScreen:
+      return "MenuScreen";
+    case ScreenType::GameScreen:
+      return "GameScreen";
+    case ScreenType::FirstPourTutorialGameScreen:
+      return "FirstPourTutorialGameScreen";
+  }
+  return std::to_string(static_cast<int>(type));
+}
+
+}  // namespace analytics

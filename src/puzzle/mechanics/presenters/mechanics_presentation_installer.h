@@ -1,0 +1,22 @@
+#pragma once
+
+#include "puzzle/assembly/gameplay_pelmirand_installer.h"
+
+namespace puzzle {
+
+// The level mechanics: for each one the record uses, its controller, its
+// presenters with their dictionary and service, in the mechanic's order.
+// Needs from the scopes above: the audio, haptic, ad, analytics metadata
+// and notification tip services, the colour plate source and the main
+// screen presenter.
+class MechanicsPresentationInstaller final : public IGameplayPresentationInstaller {
+ public:
+  // The mechanics add nothing to the board's own presentation.
+  void InstallPresentation(engine::di::ContainerBuilder&) override {}
+  void InstallPackets(engine::di::ContainerBuilder& builder) override;
+  void InstallFrozen(engine::di::ContainerBuilder& builder) override;
+  void InstallOrders(engine::di::ContainerBuilder& builder) override;
+  void InstallAds(engine::di::ContainerBuilder& builder) override;
+};
+
+}  // namespace puzzle

@@ -1,0 +1,60 @@
+#include "puzzle/mechanics/view/mechanic_cover_settings.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/assets/resources.h"
+#include "engine/assets/text_asset.h"
+#include "puzzle/view/config_json.h"
+
+namespace puzzle {
+namespace {
+
+namespace cj = config_json;
+using Json = nlohmann::ordered_json;
+
+MechanicCoverSettings::Counter ReadCounter(const Json& json) {
+  MechanicCoverSettings::Counter c;
+  c.duration = json.at("duration").get<float>();
+  c.durationToDisable = json.at("durationToDisable").get<float>();
+  c.hideLength = json.at("hideLength").get<float>();
+  c.coverColor = cj::ReadColor(json.at("coverColor"));
+  c.labelColor = cj::ReadColor(json.at("labelColor"));
+  c.fontSize = cj::ReadFloat(json, "fontSize", c.fontSize);
+  c.badgeHeight = cj::ReadFloat(json, "badgeHeight", c.badgeHeight);
+  c.badgeRadius = cj::ReadFloat(json, "badgeRadius", c.badgeRadius);
+  return c;
+}
+
+}  // namespace
+
+MechanicCoverSettings MechanicCoverSettings::FromJson(const Json& json) {
+  MechanicCoverSettings s;
+  s.frozen = ReadCounter(json.at("Frozen"));
+  s.packet = ReadCounter(json.at("Packet"));
+  const Json& ads = json.at("Ads");
+  s.ads.duration = ads.at("duration").get<float>();
+  s.ads.timelineLength = ads.at("timelineLength").get<float>();
+  s.ads.coverOffTime = ads.at("coverOffTime").get<float>();
+  s.ads.coverColor = cj::ReadColor(ads.at("coverColor"));
+  s.ads.buttonColor = cj::ReadColor(ads.at("buttonColor"));
+  const Json& shuffle = json.at("Shuffle");
+  s.shuffle.timelineLength = shuffle.at("timelineLength").get<float>();
+  s.shuffle.spinDegrees = shuffle.at("spinDegrees").get<float>();
+  return s;
+}
+
+const MechanicCoverSettings& MechanicCoverSettings::Shipped() {
+  static const MechanicCoverSettings settings = [] {
+    const auto asset = engine::Resources::Load<engine::JsonAsset>("Puzzle/MechanicCoverViews");
+    if (!asset) throw std::runtime_error("missing configuration asset Puzzle/MechanicCoverViews");
+    try {
+      return FromJson(asset->value());
+    } catch (const std::exception& e) {
+      throw std::runtime_error(std::string("malformed mechanic cover settings: ") + e.what());
+    }
+  }();
+  return settings;
+}
+
+}  // namespace puzzle

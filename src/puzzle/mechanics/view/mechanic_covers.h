@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/runtime/transform.h"
+#include "puzzle/mechanics/view/ads_view.h"
+#include "puzzle/mechanics/view/frozen_view.h"
+#include "puzzle/mechanics/view/mechanic_cover_settings.h"
+#include "puzzle/mechanics/view/packet_view.h"
+#include "puzzle/view/bottle_art.h"
+
+namespace puzzle {
+
+// The mechanic covers of one bottle view, each inactive until initialised.
+struct MechanicCovers {
+  FrozenView* frozen = nullptr;
+  PacketView* packet = nullptr;
+  AdsView* ads = nullptr;
+};
+
+// Builds the covers under `art` (the bottle picture's transform, bottom
+// centre at its origin), drawn from `sortingOrder` up inside the bottle's
+// sorting group.
+MechanicCovers BuildMechanicCovers(engine::Transform& art, const BottleShape& shape,
+                                   const MechanicCoverSettings& settings, int sortingOrder);
+
+}  // namespace puzzle

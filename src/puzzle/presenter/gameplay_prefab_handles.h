@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/async/task.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace puzzle {
+
+class RegularBottleView;
+
+// The puzzle's view assets: the keys of the bottle view prefabs, indexed by
+// view id.
+struct GameplayPrefabHandles {
+  std::vector<std::string> BottlesView;
+
+  // The shipped bottle views ("RegularBottleView/0", ...), registered as
+  // prefabs on first use.
+  static GameplayPrefabHandles Shipped();
+};
+
+// A new instance of the bottle view prefab `key` under `parent`. Throws
+// std::out_of_range for a key no prefab has, or whose root is not a bottle
+// view (that instance is destroyed).
+engine::Task<RegularBottleView*> GetBottleViewInstanceAsync(const std::string& key, engine::Transform* parent);
+// Destroys an instance made by GetBottleViewInstanceAsync; null is ignored.
+void DestroyBottleViewInstance(RegularBottleView* view);
+
+}  // namespace puzzle

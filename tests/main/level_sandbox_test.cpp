@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/runtime/log.h"
+#include "engine/runtime/player_loop.h"
+#include "levels/level_files.h"
+#include "main/level_sandbox.h"
+#include "main/puzzle_bot.h"
+#include "puzzle/controllers/tasks_group_service.h"
+
+namespace sandbox::testing {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// A level folder of its own for each test, filled from the shipped levels.
+class LevelSandboxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::path(::testing::TempDir()) /
+              ("sandbox_levels_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  // Shipped level `shipped` becomes level `number` of the folder.
+  void Place(int number, int shipped) {
+    std::filesystem::copy_file(BuiltInLevels().PathOf(shipped), BuiltInLevels(folder_).PathOf(number));
+  }
+  void PlaceText(int number, const std::string& text) { std::ofstream(BuiltInLevels(folder_).PathOf(number)) << text; }
+
+  // Plays the sandbox's current level along the stored solution of shipped
+  // level `shipped`.
+  void Solve(LevelSandbox& sandbox, int shipped) {
+    PuzzleBot bot(loop_, sandbox.Camera(), *sandbox.Session(), kFrame);
+    const auto solution =
+        levels::ReadSolutionFile(BuiltInLevels::DefaultFolder() / levels::SolutionFileName(shipped));
+    for (const auto& move : solution.moves) ASSERT_TRUE(bot.TryPour({move.from, move.to}, 300));
+  }
+  // Steps until `done`, at most `frames`.
+  bool StepUntil(const std::function<bool()>& done, int frames) { return loop_.StepUntil(done, frames, kFrame); }
+
+  engine::PlayerLoop loop_;
+  engine::LogCapture log_;
+  std::filesystem::path folder_;
+};
+
+TEST_F(LevelSandboxTest, WonLevelIsFollowedByTheNextAndTheLastByTheFirst) {
+  Place(1, 1);
+  Place(2, 2);
+  LevelSandbox sandbox(loop_, BuiltInLevels(folder_));
+  ASSERT_NE(sandbox.Session(), nullptr);
+  EXPECT_EQ(sandbox.Session()->LevelNumber(), 1);
+
+  Solve(sandbox, 1);
+  // The win's pause, the queues and the delay before the next level.
+  ASSERT_TRUE(StepUntil([&] { return sandbox.Session()->LevelNumber() == 2; }, 60 * 10));
+  EXPECT_EQ(sandbox.LevelsWon(), 1);
+  EXPECT_EQ(sandbox.Session()->WinCount(), 0);
+
+  Solve(sandbox, 2);
+  ASSERT_TRUE(StepUntil([&] { return sandbox.Session()->LevelNumber() == 1; }, 60 * 10));
+  EXPECT_EQ(sandbox.LevelsWon(), 2);
+}
+
+TEST_F(LevelSandboxTest, LevelThatCannotBePlayedIsPassedOver) {
+  PlaceText(1, "{\"Data\": {\"Bottles\": [{\"Capacity\": \"four\"}]}}");
+  Place(2, 1);
+  LevelSandbox sandbox(loop_, BuiltInLevels(folder_));
+  ASSERT_NE(sandbox.Session(), nullptr);
+  EXPECT_EQ(sandbox.Session()->LevelNumber(), 2);
+  EXPECT_TRUE(log_.Contains("Level_1.asset"));
+}
+
+TEST_F(LevelSandboxTest, NoPlayableLevelEndsTheGame) {
+  PlaceText(1, "not a level");
+  LevelSandbox sandbox(loop_, BuiltInLevels(folder_));
+  EXPECT_EQ(sandbox.Session(), nullptr);
+  EXPECT_TRUE(loop_.quit_requested());
+}
+
+}  // namespace
+}  // namespace sandbox::testing

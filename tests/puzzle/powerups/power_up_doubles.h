@@ -1,0 +1,136 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analytics/api/i_analytics_service.h"
+#include "engine/runtime/log.h"
+#include "foundation/inventory/inventory.h"
+#include "level/api/bottom_bar_gameplay_screen_presenter.h"
+#include "level/api/power_up_button_view.h"
+#include "meta/api/audio_service.h"
+#include "meta/api/i_user_coins_service.h"
+
+namespace puzzle::testing {
+
+// Inventories kept in memory, shared by every Inventory made on it.
+class MemoryInventoryStorage final : public Calmorren::Inventory::IStorage {
+ public:
+  void Save(std::string_view id, const Calmorren::Inventory::InventoryData& data) override {
+    saved[std::string(id)] = data.ToJson();
+  }
+  std::unique_ptr<Calmorren::Inventory::InventoryData> Load(std::string_view id) override {
+    const auto it = saved.find(std::string(id));
+    if (it == saved.end()) return nullptr;
+    return std::make_unique<Calmorren::Inventory::InventoryData>(
+        Calmorren::Inventory::InventoryData::FromJson(it->second));
+  }
+  void DestroyInventory(std::string_view id) override { saved.erase(std::string(id)); }
+
+  std::map<std::string, std::string> saved;
+};
+
+// Coins on the same inventory item the game uses.
+class InventoryCoins final : public meta::IUserCoinsService {
+ public:
+  explicit InventoryCoins(std::shared_ptr<Calmorren::Inventory::IInventory> inventory)
+      : inventory_(std::move(inventory)) {}
+  [[nodiscard]] int CurrentCoins() const override { return inventory_->GetItemCount("PlayerCoins"); }
+  void RemoveCoins(int amount) override {
+    if (inventory_->Remove("PlayerCoins", amount)) CoinAmountChanged.Raise();
+  }
+
+ private:
+  std::shared_ptr<Calmorren::Inventory::IInventory> inventory_;
+};
+
+// Every analytics call as one line of text, in call order.
+class RecordingAnalytics final : public analytics::IAnalyticsService {
+ public:
+  void SendScreenShown(analytics::ScreenType screen, analytics::ScreenSourceType source) override {
+    calls.push_back("shown " + std::to_string(static_cast<int>(screen)) + " " +
+                    std::to_string(static_cast<int>(source)));
+  }
+  void ScreenInteraction(analytics::ScreenType screen, analytics::ScreenInteractionType interaction) override {
+    calls.push_back("interaction " + std::to_string(static_cast<int>(screen)) + " " +
+                    std::to_string(static_cast<int>(interaction)));
+  }
+  void PowerUpTransaction(analytics::ScreenType screen, const std::string& name, int amount, int balance,
+                          const std::string& source, const std::optional<analytics::PurchaseData>&) override {
+    calls.push_back("powerup " + analytics::ToString(screen) + " " + name + " " + std::to_string(amount) + " " +
+                    std::to_string(balance) + " " + source);
+  }
+  void CoinsTransactionOneItem(analytics::ScreenType screen, int coins, int coinsAfter, const std::string& item,
+                               int count, const std::string& source,
+                               const std::optional<analytics::PurchaseData>&) override {
+    calls.push_back("coins " + analytics::ToString(screen) + " " + std::to_string(coins) + " " +
+                    std::to_string(coinsAfter) + " " + item + " " + std::to_string(count) + " " + source);
+  }
+  void StoreOpen(analytics::ScreenType screen) override { calls.push_back("store " + analytics::ToString(screen)); }
+
+  std::vector<std::string> calls;
+};
+
+// Every sound played, by name.
+class RecordingAudio final : public meta::AudioService {
+ public:
+  void PlayBottleSelect() override { played.push_back("select"); }
+  void PlayBottleDeselect() override { played.push_back("deselect"); }
+  void PlayBottlePour() override { played.push_back("pour"); }
+  void PlayBottleBigCompleted() override { played.push_back("big_completed"); }
+  void PlayBottleRegularCompleted() override { played.push_back("regular_completed"); }
+  void PlayOrderPlace() override { played.push_back("order_place"); }
+  void PlayBottleFlyToOrder() override { played.push_back("fly_to_order"); }
+  void PlayOrderComplete() override { played.push_back("order_complete"); }
+  void PlayBottleUnlockBushes() override { played.push_back("unlock_bushes"); }
+  void PlayBottleUnlockCurtain() override { played.push_back("unlock_curtain"); }
+  void PlayBottleAd() override { played.push_back("ad"); }
+  void PlayPowerUpPerformShuffle() override { played.push_back("shuffle"); }
+  void PlayForwardButtonPressed() override { played.push_back("forward"); }
+  void PlayBackButtonPressed() override { played.push_back("back"); }
+
+  std::vector<std::string> played;
+};
+
+// A button that remembers its one visible badge and its interactivity.
+class FakePowerUpButtonView final : public level::PowerUpButtonView {
+ public:
+  void SetLock() override { badge = "lock"; }
+  void SetFree() override { badge = "free"; }
+  void SetAmount(int currentAmount) override { badge = "amount " + std::to_string(currentAmount); }
+  void SetMoneyCost(int amount) override { badge = "cost " + std::to_string(amount); }
+  engine::Task<> SetInteractive(bool isEnabled) override {
+    interactive = isEnabled;
+    return engine::Task<>::CompletedTask();
+  }
+  [[nodiscard]] engine::GameObject* ButtonGameObject() const override { return gameObject; }
+
+  // A tap goes where the real button sends it.
+  void Tap() { interactive ? Clicked.Raise() : DisableClicked.Raise(); }
+
+  std::string badge;
+  bool interactive = false;
+  engine::GameObject* gameObject = nullptr;
+};
+
+class FakeBottomBar final : public level::BottomBarGameplayScreen, public level::BottomBarGameplayScreenPresenter {
+ public:
+  explicit FakeBottomBar(std::size_t buttons) : views_(buttons) {
+    for (auto& view : views_) pointers_.push_back(&view);
+  }
+  [[nodiscard]] const std::vector<level::PowerUpButtonView*>& PowerUpButtonViews() const override { return pointers_; }
+  engine::Task<level::BottomBarGameplayScreen*> WaitForInstance() override {
+    return engine::Task<level::BottomBarGameplayScreen*>::FromResult(
+        static_cast<level::BottomBarGameplayScreen*>(this));
+  }
+  FakePowerUpButtonView& View(std::size_t index) { return views_[index]; }
+
+ private:
+  std::vector<FakePowerUpButtonView> views_;
+  std::vector<level::PowerUpButtonView*> pointers_;
+};
+
+}  // namespace puzzle::testing
