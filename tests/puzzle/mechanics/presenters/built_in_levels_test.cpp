@@ -40,11 +40,22 @@ class BuiltInLevelTest : public testing::MechanicsLevelFixture, public ::testing
                                     : "gone");
       return false;
     }
-    // A press and a release each, as a player's taps.
+    // A press and a release each, as a player's taps. The destination can
+    // become busy while the source is picked up (a fill queued earlier
+    // starts); a tap on it then would be refused, so it is awaited again.
     Tap(from);
     Step(2);
+    for (int frame = 0; frame < 600 && !ready(); ++frame) Step();
+    const std::size_t layers = bottles_->TryGetValue(from)->Colors().size();
+    const bool hiddenTop = layers > 0 && bottles_->TryGetValue(from)->Colors().back().IsHidden;
     Tap(to);
     Step(2);
+    // The model pours on the tap.
+    const auto source = bottles_->TryGetValue(from);
+    if (source && source->Colors().size() == layers && !hiddenTop) {
+      ADD_FAILURE() << "the pour " << from << " -> " << to << " was refused";
+      return false;
+    }
     return true;
   }
   // The bottle's tap area is switched on.
