@@ -10,6 +10,7 @@
 #include "engine/ui/physics_2d_raycaster.h"
 #include "main/desktop_audio_service.h"
 #include "main/logged_haptic_service.h"
+#include "puzzle/powerups/sandbox/sandbox_bottom_bar.h"
 
 namespace sandbox {
 namespace {
@@ -17,8 +18,11 @@ namespace {
 constexpr float kCameraSize = 5.5f;
 // Of the camera's view: the rest is left for the game's screens.
 constexpr float kAreaWidth = 0.9f;
-constexpr float kAreaHeight = 0.78f;
-constexpr float kAreaCentreY = -0.05f;
+// The area's top, up from the view's centre; its bottom stays clear of the
+// power-up bar, which scales with the screen's width.
+constexpr float kAreaTopY = 0.34f;
+constexpr float kBarClearance =
+    (puzzle::SandboxBottomBar::kHeight + puzzle::SandboxBottomBar::kGap) / puzzle::SandboxBottomBar::kReferenceWidth;
 // The colour orders wait above the board.
 constexpr float kOrdersCentreY = 0.41f;
 constexpr float kOrdersHeight = 0.11f;
@@ -53,8 +57,10 @@ LevelArea LevelSandbox::Area() const {
   const float height = 2 * camera_->orthographicSize();
   const float width = height * camera_->aspect();
   const engine::Vector3 centre = camera_->transform().position();
-  return {{centre.x, centre.y + kAreaCentreY * height, 0},
-          {width * kAreaWidth, height * kAreaHeight},
+  const float top = centre.y + kAreaTopY * height;
+  const float bottom = centre.y - height / 2 + kBarClearance * width;
+  return {{centre.x, (top + bottom) / 2, 0},
+          {width * kAreaWidth, top - bottom},
           {centre.x, centre.y + kOrdersCentreY * height, 0},
           {width * kAreaWidth, height * kOrdersHeight}};
 }

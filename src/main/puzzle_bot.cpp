@@ -3,10 +3,24 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "main/level_session.h"
+#include "puzzle/controllers/task_sequence.h"
 #include "puzzle/controllers/tasks_group_service.h"
 #include "puzzle/model/move_color_bottles_rules.h"
+#include "puzzle/presenter/bottle_presenter.h"
+#include "puzzle/presenter/bottle_presenter_dictionary.h"
 
 namespace sandbox {
+namespace {
+
+// A bottle with steps still queued is not settled even when nothing blocks
+// it now: a hidden layer's reveal waits a moment after the pour before it
+// blocks the bottle, and a tap in that gap would be refused.
+bool IsSettled(const LevelSession& session, int index) {
+  const auto presenter = session.Presenters().TryGetValue(index);
+  return !presenter || !presenter->AnimationSequence() || !presenter->AnimationSequence()->IsRunning;
+}
+
+}  // namespace
 
 PuzzleBot::PuzzleBot(engine::PlayerLoop& loop, const engine::Camera& camera, LevelSession& session, double frame)
     : loop_(loop), camera_(camera), session_(session), frame_(frame) {}
@@ -34,7 +48,8 @@ bool PuzzleBot::CanPour(Pour pour) const {
   const auto source = session_.Bottles().TryGetValue(pour.first);
   const auto destination = session_.Bottles().TryGetValue(pour.second);
   return source && destination && pour.first != pour.second && source->IsAvailableForPop() &&
-         destination->IsAvailableForPush() && session_.TapPoint(pour.first) && session_.TapPoint(pour.second);
+         destination->IsAvailableForPush() && IsSettled(session_, pour.first) && IsSettled(session_, pour.second) &&
+         session_.TapPoint(pour.first) && session_.TapPoint(pour.second);
 }
 
 bool PuzzleBot::TryPour(Pour pour, int maxWaitFrames) {

@@ -26,7 +26,8 @@ class PuzzleBot {
   // Taps the middle of bottle `index`'s tap area; false when it has none.
   bool Tap(int index);
   // Taps source, then destination, once both can take part (the source can
-  // be poured from, the destination into, both can be tapped), waiting at
+  // be poured from, the destination into, neither has animation steps
+  // still queued, both can be tapped), waiting at
   // most `maxWaitFrames`; false when the wait ran out.
   bool TryPour(Pour pour, int maxWaitFrames);
   // Whether both bottles of the pour can take part now.

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/camera.h"
+#include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/runtime/player_loop.h"
 #include "levels/level_files.h"
 #include "main/level_sandbox.h"
@@ -64,6 +69,32 @@ TEST_F(LevelSandboxTest, WonLevelIsFollowedByTheNextAndTheLastByTheFirst) {
   Solve(sandbox, 2);
   ASSERT_TRUE(StepUntil([&] { return sandbox.Session()->LevelNumber() == 1; }, 60 * 10));
   EXPECT_EQ(sandbox.LevelsWon(), 2);
+}
+
+// On the default 540 x 960 screen: every power-up button keeps the look's
+// margin (48 reference units, half that here) from the screen's edges, and
+// the level area ends above the buttons.
+TEST_F(LevelSandboxTest, PowerUpBarStaysOnScreenAndClearOfTheLevelArea) {
+  constexpr float kScreenWidth = 540;
+  constexpr float kMargin = 24;
+  Place(1, 70);
+  LevelSandbox sandbox(loop_, BuiltInLevels(folder_), 1, true);
+  ASSERT_NE(sandbox.Session(), nullptr);
+  loop_.StepFrame(kFrame);
+  const auto buttons = engine::GameObject::FindObjectsByType<engine::Button>();
+  ASSERT_EQ(buttons.size(), 3u);
+  float barTop = 0;
+  for (const engine::Button* button : buttons) {
+    const auto corners = button->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    EXPECT_GE(corners[0].x, kMargin - 0.5f) << button->gameObject().name();
+    EXPECT_LE(corners[2].x, kScreenWidth - kMargin + 0.5f) << button->gameObject().name();
+    EXPECT_GE(corners[0].y, kMargin - 0.5f) << button->gameObject().name();
+    barTop = std::max(barTop, corners[2].y);
+  }
+  const LevelArea area = sandbox.Area();
+  const float areaBottom =
+      sandbox.Camera().WorldToScreenPoint(area.centre - engine::Vector3{0, area.size.y / 2, 0}).y;
+  EXPECT_GT(areaBottom, barTop);
 }
 
 TEST_F(LevelSandboxTest, LevelThatCannotBePlayedIsPassedOver) {

@@ -23,10 +23,6 @@ TEST_P(SolutionBotTest, StoredSolutionWinsByTapsOnce) {
   const int number = GetParam();
   const BuiltInLevels levels;
   auto level = levels.Load(number);
-  // Open fault: on this level the tap that pours into the frozen bottle 6
-  // right after it unlocks is refused when played through pointer input
-  // (direct handler taps win it); kept visible as a skip until mended.
-  if (number == 137) GTEST_SKIP() << "tap into a just-unlocked frozen bottle is refused (open fault)";
   const auto solution =
       levels::ReadSolutionFile(BuiltInLevels::DefaultFolder() / levels::SolutionFileName(number));
   ASSERT_EQ(solution.guid, level.Guid) << "the stored solution is for another level";

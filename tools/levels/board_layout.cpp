@@ -4,9 +4,11 @@ namespace levels {
 namespace {
 
 constexpr int kMaxPerRow = 5;
-// Board units: a bottle is about 8 wide and 20 tall.
-constexpr float kColumnSpacing = 14.0f;
-constexpr float kRowSpacing = 30.0f;
+// Board units, the bottle views' own: a bottle is about 1 wide and 3.8
+// tall (a need-fill one 1.35 by 5.4), and the board is fitted to the level
+// area by these positions, so the spacing sets how big bottles look.
+constexpr float kColumnSpacing = 1.8f;
+constexpr float kRowSpacing = 5.4f;
 
 // Places `members` (bottle indices) in rows from row `firstRow` down;
 // returns the next free row.

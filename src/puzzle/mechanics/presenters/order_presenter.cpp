@@ -127,6 +127,9 @@ engine::Task<> OrderPresenter::DoDone(std::shared_ptr<BottlePresenter> bottlePre
     co_await bottlePresenter->WaitBusy(lifetime_.Token());
     audioService_->PlayBottleFlyToOrder();
     RegularBottleView* bottleView = bottlePresenter->View();
+    // The delivered bottle has left play: on its way over the board it
+    // must not catch the taps meant for the bottles it passes.
+    if (bottleView != nullptr && bottleView->ClickHandler) bottleView->ClickHandler->SetActive(false);
     if (bottleView != nullptr && bottleView->FlyToOrderAnimation && view_)
       co_await bottleView->FlyToOrderAnimation->SetOrderPosition(view_->BottleOrigin().position())
           .Play(lifetime_.Token());

@@ -13,6 +13,12 @@ namespace puzzle {
 class SandboxBottomBar final : public level::BottomBarGameplayScreen, public level::BottomBarGameplayScreenPresenter {
  public:
   static constexpr int kCanvasOrder = 100;
+  // The look's reference screen width and its margins, in canvas units.
+  static constexpr float kReferenceWidth = 1080;
+  static constexpr float kMargin = 48;
+  static constexpr float kGap = 24;
+  // How far up the screen the bar reaches, in reference units.
+  static constexpr float kHeight = kMargin + SandboxPowerUpButton::kSize.y;
 
   SandboxBottomBar();
   ~SandboxBottomBar() override;

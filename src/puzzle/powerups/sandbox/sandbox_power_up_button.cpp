@@ -12,23 +12,28 @@
 namespace puzzle {
 namespace {
 
-constexpr engine::Vector2 kSize{200, 110};
+constexpr float kRowHeight = 80;
+constexpr float kRowInset = 50;
+constexpr float kTitleFont = 52;
+constexpr float kBadgeFont = 46;
 const engine::Color kActive = engine::Color::FromHex("#2E86DE");
 const engine::Color kInactive = engine::Color::FromHex("#50586A");
 
 }  // namespace
 
 SandboxPowerUpButton::SandboxPowerUpButton(engine::Transform& parent, const std::string& title,
-                                           engine::Vector2 offset) {
-  object_ = sandbox_ui::CreateRect(title, parent, {0.5f, 0}, offset, kSize);
+                                           engine::Vector2 offset, float width) {
+  object_ = sandbox_ui::CreateRect(title, parent, {0.5f, 0}, offset, {width, kSize.y});
   image_ = &object_->AddComponent<engine::Image>();
   image_->set_color(kActive);
   auto& button = object_->AddComponent<engine::Button>();
   click_ = button.onClick().Subscribe([this] { OnClick(); });
-  engine::GameObject* titleRow = sandbox_ui::CreateRect("Title", object_->transform(), {0.5f, 1}, {0, -30}, {200, 50});
-  sandbox_ui::AddLabel(*titleRow, title, 28);
-  engine::GameObject* badgeRow = sandbox_ui::CreateRect("Badge", object_->transform(), {0.5f, 0}, {0, 30}, {200, 50});
-  badgeLabel_ = &sandbox_ui::AddLabel(*badgeRow, "", 26);
+  engine::GameObject* titleRow =
+      sandbox_ui::CreateRect("Title", object_->transform(), {0.5f, 1}, {0, -kRowInset}, {width, kRowHeight});
+  sandbox_ui::AddLabel(*titleRow, title, kTitleFont);
+  engine::GameObject* badgeRow =
+      sandbox_ui::CreateRect("Badge", object_->transform(), {0.5f, 0}, {0, kRowInset}, {width, kRowHeight});
+  badgeLabel_ = &sandbox_ui::AddLabel(*badgeRow, "", kBadgeFont);
 }
 
 SandboxPowerUpButton::~SandboxPowerUpButton() {

@@ -19,7 +19,12 @@ namespace puzzle {
 // interactive. Taps on a dimmed button are reported as DisableClicked.
 class SandboxPowerUpButton final : public level::PowerUpButtonView {
  public:
-  SandboxPowerUpButton(engine::Transform& parent, const std::string& title, engine::Vector2 offset);
+  // Width and height on the bar's reference-sized canvas; `width` replaces
+  // the default one.
+  static constexpr engine::Vector2 kSize{312, 200};
+
+  SandboxPowerUpButton(engine::Transform& parent, const std::string& title, engine::Vector2 offset,
+                       float width = kSize.x);
   ~SandboxPowerUpButton() override;
   SandboxPowerUpButton(const SandboxPowerUpButton&) = delete;
   SandboxPowerUpButton& operator=(const SandboxPowerUpButton&) = delete;
