@@ -32,8 +32,8 @@ const std::vector<levels::Board>& OrderBoards() {
     levels::SeededRandom random(20240602);
     for (int i = 0; i < 25; ++i) {
       auto bottles = levels::DealClassicBottles(7, 2, 4, random);
-      bottles[0].spec.lock = levels::BottleLock::Packet;
-      bottles[0].spec.lockAmount = 2;
+      bottles[0].traits.lock = levels::BottleLock::Packet;
+      bottles[0].traits.lockAmount = 2;
       std::vector<int> orders{0, 1, 2, 3, 4, 5, 6};
       random.Shuffle(orders);
       made.push_back(levels::MakeBoard(bottles, levels::Goal::ServeOrders, orders));

@@ -7,10 +7,10 @@
 namespace levels {
 namespace {
 
-std::string LockText(const BottleSpec& spec) {
-  switch (spec.lock) {
-    case BottleLock::Frozen: return fmt::format(" frozen until {} of colour {}", spec.lockAmount, spec.lockColor);
-    case BottleLock::Packet: return fmt::format(" packet until {} completed", spec.lockAmount);
+std::string LockText(const BottleSpec& traits) {
+  switch (traits.lock) {
+    case BottleLock::Frozen: return fmt::format(" frozen until {} of colour {}", traits.lockAmount, traits.lockColor);
+    case BottleLock::Packet: return fmt::format(" packet until {} completed", traits.lockAmount);
     case BottleLock::Ads: return " ad-locked";
     case BottleLock::None: break;
   }
@@ -23,15 +23,15 @@ std::string BoardText(const Puzzle& puzzle, std::span<const std::uint8_t> state)
   const Rules rules(puzzle);
   std::string text;
   for (int b = 0; b < puzzle.bottleCount(); ++b) {
-    const auto& spec = puzzle.bottles()[static_cast<std::size_t>(b)];
+    const auto& traits = puzzle.bottles()[static_cast<std::size_t>(b)];
     text += fmt::format("{:>3} |", b);
-    for (int i = 0; i < spec.capacity; ++i) {
+    for (int i = 0; i < traits.capacity; ++i) {
       const auto cell = state[puzzle.offset(b) + 1 + static_cast<std::size_t>(i)];
       text += cell == 0 ? " ." : fmt::format(" {}{}", Puzzle::ColorOf(cell), Puzzle::IsHidden(cell) ? "?" : "");
     }
     text += " |";
-    if (spec.needFill) text += " need-fill";
-    if (rules.IsLocked(state, b)) text += LockText(spec);
+    if (traits.needFill) text += " need-fill";
+    if (rules.IsLocked(state, b)) text += LockText(traits);
     if (rules.IsDelivered(state, b)) {
       text += " delivered";
     } else if (rules.IsCompleted(state, b)) {

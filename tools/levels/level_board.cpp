@@ -62,22 +62,22 @@ std::vector<BottleStart> BottlesFromLevel(const Game::Configs::LevelConfig& leve
   bottles.reserve(level.Bottles.size());
   for (const auto& entry : level.Bottles) {
     BottleStart bottle;
-    bottle.spec.capacity = entry.Capacity;
+    bottle.traits.capacity = entry.Capacity;
     for (const auto color : entry.StartColorsId) bottle.layers.push_back({color, false});
     bottles.push_back(std::move(bottle));
   }
   for (const auto& entry : level.BottlesNeedFill)
-    bottles.at(static_cast<std::size_t>(entry.EntityIndex)).spec.needFill = true;
+    bottles.at(static_cast<std::size_t>(entry.EntityIndex)).traits.needFill = true;
   for (const auto& entry : level.BottlesHiddenColors) {
     auto& layers = bottles.at(static_cast<std::size_t>(entry.EntityIndex)).layers;
     const auto hidden = std::min(layers.size(), static_cast<std::size_t>(std::max(entry.Amount, 0)));
     for (std::size_t i = 0; i < hidden; ++i) layers[i].hidden = true;
   }
   const auto lock = [&](int index, BottleLock kind, int color, int amount) {
-    auto& spec = bottles.at(static_cast<std::size_t>(index)).spec;
-    spec.lock = kind;
-    spec.lockColor = color;
-    spec.lockAmount = amount;
+    auto& traits = bottles.at(static_cast<std::size_t>(index)).traits;
+    traits.lock = kind;
+    traits.lockColor = color;
+    traits.lockAmount = amount;
   };
   for (const auto& entry : level.BottlesFrozen) lock(entry.EntityIndex, BottleLock::Frozen, entry.ColorId, entry.AmountToUnlock);
   for (const auto& entry : level.BottlesPacket) lock(entry.EntityIndex, BottleLock::Packet, 0, entry.AmountToUnlock);

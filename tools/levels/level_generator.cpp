@@ -70,7 +70,7 @@ std::optional<GeneratedLevel> Reject(std::string* rejection, std::string reason)
 std::vector<BottleStart> DealClassicBottles(int colors, int emptyBottles, int capacity, SeededRandom& random) {
   const auto layers = DealLayers(colors, capacity, random);
   std::vector<BottleStart> bottles(static_cast<std::size_t>(colors + emptyBottles));
-  for (auto& bottle : bottles) bottle.spec.capacity = capacity;
+  for (auto& bottle : bottles) bottle.traits.capacity = capacity;
   for (std::size_t i = 0; i < layers.size(); ++i)
     bottles[i / static_cast<std::size_t>(capacity)].layers.push_back({layers[i], false});
   return bottles;

@@ -48,9 +48,9 @@ bool LowerBound::OrdersTakeEveryLayer(std::span<const std::uint8_t> state) const
   std::array<int, kColors> surplus{};
   bool every = true;
   for (int b = 0; b < puzzle_.bottleCount(); ++b) {
-    const auto& spec = puzzle_.bottles()[static_cast<std::size_t>(b)];
-    every = every && spec.capacity == capacity;
-    for (int i = 0; i < spec.capacity; ++i)
+    const auto& traits = puzzle_.bottles()[static_cast<std::size_t>(b)];
+    every = every && traits.capacity == capacity;
+    for (int i = 0; i < traits.capacity; ++i)
       if (const auto cell = state[puzzle_.offset(b) + 1 + static_cast<std::size_t>(i)]; cell != 0)
         ++surplus[static_cast<std::size_t>(Puzzle::ColorOf(cell))];
   }
@@ -67,9 +67,9 @@ int LowerBound::NeedFill(std::span<const std::uint8_t> state) const {
   auto& runs = runs_;
   runs.clear();
   for (int b = 0; b < puzzle_.bottleCount(); ++b) {
-    const auto& spec = bottles[static_cast<std::size_t>(b)];
-    if (spec.needFill || (state[puzzle_.offset(b)] & Puzzle::kCompletedFlag) != 0) continue;
-    ForEachRun(state.subspan(puzzle_.offset(b) + 1, static_cast<std::size_t>(spec.capacity)),
+    const auto& traits = bottles[static_cast<std::size_t>(b)];
+    if (traits.needFill || (state[puzzle_.offset(b)] & Puzzle::kCompletedFlag) != 0) continue;
+    ForEachRun(state.subspan(puzzle_.offset(b) + 1, static_cast<std::size_t>(traits.capacity)),
                [&](int color, int length, bool) { runs.emplace_back(color, length); });
   }
   std::sort(runs.begin(), runs.end(),
@@ -88,20 +88,20 @@ int LowerBound::NeedFill(std::span<const std::uint8_t> state) const {
 
   int best = kDeadEnd;
   for (int b = 0; b < puzzle_.bottleCount(); ++b) {
-    const auto& spec = bottles[static_cast<std::size_t>(b)];
-    if (!spec.needFill) continue;
+    const auto& traits = bottles[static_cast<std::size_t>(b)];
+    if (!traits.needFill) continue;
     if ((state[puzzle_.offset(b)] & Puzzle::kCompletedFlag) != 0) return 0;
-    const auto cells = state.subspan(puzzle_.offset(b) + 1, static_cast<std::size_t>(spec.capacity));
+    const auto cells = state.subspan(puzzle_.offset(b) + 1, static_cast<std::size_t>(traits.capacity));
     int count = 0;
     bool pure = true;
-    while (count < spec.capacity && cells[static_cast<std::size_t>(count)] != 0) {
+    while (count < traits.capacity && cells[static_cast<std::size_t>(count)] != 0) {
       pure = pure && cells[static_cast<std::size_t>(count)] == cells[0] && !Puzzle::IsHidden(cells[0]);
       ++count;
     }
     // Nothing is ever poured out of it, so a mixed or hidden layer stays, and
     // a bottle that starts full can take no pour.
-    if (!pure || count == spec.capacity) continue;
-    const int missing = spec.capacity - count;
+    if (!pure || count == traits.capacity) continue;
+    const int missing = traits.capacity - count;
     for (std::size_t i = 0; i < runs.size(); ++i) {
       if (i > 0 && runs[i].first == runs[i - 1].first) continue;
       if (count > 0 && runs[i].first != Puzzle::ColorOf(cells[0])) continue;

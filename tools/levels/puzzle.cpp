@@ -52,17 +52,17 @@ Board MakeBoard(std::span<const BottleStart> bottles, Goal goal, std::span<const
   for (std::size_t b = 0; b < bottles.size(); ++b) {
     const auto& bottle = bottles[b];
     const std::string where = "bottle " + std::to_string(b);
-    if (bottle.spec.capacity < 1 || bottle.spec.capacity > 64)
+    if (bottle.traits.capacity < 1 || bottle.traits.capacity > 64)
       throw std::invalid_argument(where + ": capacity must be 1 to 64");
-    if (bottle.layers.size() > static_cast<std::size_t>(bottle.spec.capacity))
+    if (bottle.layers.size() > static_cast<std::size_t>(bottle.traits.capacity))
       throw std::invalid_argument(where + ": more layers than its capacity");
     for (const auto& layer : bottle.layers)
       if (layer.colorId < 0 || layer.colorId > Puzzle::kMaxColorId)
         throw std::invalid_argument(where + ": colour id outside 0.." + std::to_string(Puzzle::kMaxColorId));
-    if (bottle.spec.lock == BottleLock::Frozen && (bottle.spec.lockColor < 0 || bottle.spec.lockColor > Puzzle::kMaxColorId))
+    if (bottle.traits.lock == BottleLock::Frozen && (bottle.traits.lockColor < 0 || bottle.traits.lockColor > Puzzle::kMaxColorId))
       throw std::invalid_argument(where + ": frozen colour id outside 0.." + std::to_string(Puzzle::kMaxColorId));
-    anyNeedFill = anyNeedFill || bottle.spec.needFill;
-    specs.push_back(bottle.spec);
+    anyNeedFill = anyNeedFill || bottle.traits.needFill;
+    specs.push_back(bottle.traits);
   }
   if (goal == Goal::FillNeedFill && !anyNeedFill)
     throw std::invalid_argument("the need-fill goal needs at least one need-fill bottle");
@@ -79,7 +79,7 @@ Board MakeBoard(std::span<const BottleStart> bottles, Goal goal, std::span<const
   for (std::size_t b = 0; b < bottles.size(); ++b) {
     auto* cells = board.start.data() + board.puzzle.offset(static_cast<int>(b)) + 1;
     for (std::size_t i = 0; i < bottles[b].layers.size(); ++i) cells[i] = Puzzle::MakeCell(bottles[b].layers[i]);
-    if (bottles[b].spec.lock != BottleLock::None) board.start[board.puzzle.offset(static_cast<int>(b))] = Puzzle::kLockedFlag;
+    if (bottles[b].traits.lock != BottleLock::None) board.start[board.puzzle.offset(static_cast<int>(b))] = Puzzle::kLockedFlag;
   }
   if (board.puzzle.hasOrders()) {
     // Open slots take their first orders in slot order, as the game builds them.

@@ -55,9 +55,9 @@ struct LayerSpec {
   bool operator==(const LayerSpec&) const = default;
 };
 
-// A bottle at level start: its fixed spec and its layers, bottom first.
+// A bottle at level start: its fixed traits and its layers, bottom first.
 struct BottleStart {
-  BottleSpec spec;
+  BottleSpec traits;
   std::vector<LayerSpec> layers;
 };
 

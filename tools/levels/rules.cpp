@@ -94,10 +94,10 @@ void Rules::ReleaseLocks(std::span<std::uint8_t> state) const {
     ++completedOf[static_cast<std::size_t>(BottomColor(state, b))];
   }
   for (int b = 0; b < count; ++b) {
-    const auto& spec = puzzle_.bottles()[static_cast<std::size_t>(b)];
-    if (!IsLocked(state, b) || spec.lock == BottleLock::Ads) continue;
-    const int counted = spec.lock == BottleLock::Frozen ? completedOf[static_cast<std::size_t>(spec.lockColor)] : completed;
-    if (counted >= std::max(spec.lockAmount, 1)) state[puzzle_.offset(b)] &= static_cast<std::uint8_t>(~Puzzle::kLockedFlag);
+    const auto& traits = puzzle_.bottles()[static_cast<std::size_t>(b)];
+    if (!IsLocked(state, b) || traits.lock == BottleLock::Ads) continue;
+    const int counted = traits.lock == BottleLock::Frozen ? completedOf[static_cast<std::size_t>(traits.lockColor)] : completed;
+    if (counted >= std::max(traits.lockAmount, 1)) state[puzzle_.offset(b)] &= static_cast<std::uint8_t>(~Puzzle::kLockedFlag);
   }
 }
 

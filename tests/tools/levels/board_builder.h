@@ -18,29 +18,29 @@ namespace levels::testing {
 inline BottleStart ParseBottle(std::string text) {
   BottleStart bottle;
   if (!text.empty() && text.front() == '*') {
-    bottle.spec.needFill = true;
+    bottle.traits.needFill = true;
     text.erase(0, 1);
   }
   if (const auto slash = text.find('/'); slash != std::string::npos) {
-    bottle.spec.capacity = std::stoi(text.substr(slash + 1));
+    bottle.traits.capacity = std::stoi(text.substr(slash + 1));
     text.erase(slash);
   }
   std::istringstream in(text);
   std::string word;
   while (in >> word) {
     if (word == "ad") {
-      bottle.spec.lock = BottleLock::Ads;
+      bottle.traits.lock = BottleLock::Ads;
       continue;
     }
     if (word.front() == 'f') {
-      bottle.spec.lock = BottleLock::Frozen;
-      bottle.spec.lockColor = std::stoi(word.substr(1));
-      bottle.spec.lockAmount = std::stoi(word.substr(word.find(':') + 1));
+      bottle.traits.lock = BottleLock::Frozen;
+      bottle.traits.lockColor = std::stoi(word.substr(1));
+      bottle.traits.lockAmount = std::stoi(word.substr(word.find(':') + 1));
       continue;
     }
     if (word.front() == 'p') {
-      bottle.spec.lock = BottleLock::Packet;
-      bottle.spec.lockAmount = std::stoi(word.substr(1));
+      bottle.traits.lock = BottleLock::Packet;
+      bottle.traits.lockAmount = std::stoi(word.substr(1));
       continue;
     }
     const bool hidden = word.back() == 'h';
@@ -72,7 +72,7 @@ inline Game::Configs::LevelConfig MakeTestLevel(const std::vector<std::string>& 
   const auto bottles = ParseBottles(texts);
   for (std::size_t i = 0; i < bottles.size(); ++i) {
     Game::Configs::LevelBottleConfig entry;
-    entry.Capacity = bottles[i].spec.capacity;
+    entry.Capacity = bottles[i].traits.capacity;
     entry.StartColorsId.clear();
     int hidden = 0;
     for (const auto& layer : bottles[i].layers) {
@@ -80,13 +80,13 @@ inline Game::Configs::LevelConfig MakeTestLevel(const std::vector<std::string>& 
       if (layer.hidden) ++hidden;
     }
     level.Bottles.push_back(entry);
-    if (bottles[i].spec.needFill) level.BottlesNeedFill.push_back({static_cast<int>(i)});
+    if (bottles[i].traits.needFill) level.BottlesNeedFill.push_back({static_cast<int>(i)});
     if (hidden > 0) level.BottlesHiddenColors.push_back({static_cast<int>(i), hidden});
-    const auto& spec = bottles[i].spec;
+    const auto& traits = bottles[i].traits;
     const int index = static_cast<int>(i);
-    if (spec.lock == BottleLock::Frozen) level.BottlesFrozen.push_back({index, spec.lockAmount, spec.lockColor});
-    if (spec.lock == BottleLock::Packet) level.BottlesPacket.push_back({index, spec.lockAmount});
-    if (spec.lock == BottleLock::Ads) level.BottlesAds.push_back({index});
+    if (traits.lock == BottleLock::Frozen) level.BottlesFrozen.push_back({index, traits.lockAmount, traits.lockColor});
+    if (traits.lock == BottleLock::Packet) level.BottlesPacket.push_back({index, traits.lockAmount});
+    if (traits.lock == BottleLock::Ads) level.BottlesAds.push_back({index});
   }
   level.Orders.ColorOrders.assign(orders.begin(), orders.end());
   return level;

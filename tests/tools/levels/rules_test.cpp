@@ -109,8 +109,8 @@ TEST(Rules, AgreeWithTheGamesBottleModel) {
   for (int round = 0; round < 200; ++round) {
     std::vector<BottleStart> bottles(5);
     for (auto& bottle : bottles) {
-      bottle.spec.capacity = 3 + random.Below(2);
-      const int layers = random.Below(bottle.spec.capacity + 1);
+      bottle.traits.capacity = 3 + random.Below(2);
+      const int layers = random.Below(bottle.traits.capacity + 1);
       for (int i = 0; i < layers; ++i) bottle.layers.push_back({random.Below(3), false});
       const int hidden = layers > 0 ? random.Below(layers + 1) : 0;
       for (int i = 0; i < hidden; ++i) bottle.layers[static_cast<std::size_t>(i)].hidden = true;
@@ -121,7 +121,7 @@ TEST(Rules, AgreeWithTheGamesBottleModel) {
     for (std::size_t b = 0; b < bottles.size(); ++b) {
       std::vector<std::int32_t> colors;
       for (const auto& layer : bottles[b].layers) colors.push_back(layer.colorId);
-      models.push_back(std::make_unique<puzzle::BottleModel>(static_cast<int>(b), bottles[b].spec.capacity,
+      models.push_back(std::make_unique<puzzle::BottleModel>(static_cast<int>(b), bottles[b].traits.capacity,
                                                              engine::Vector3{}, 0, colors));
       for (std::size_t i = 0; i < bottles[b].layers.size(); ++i)
         models.back()->Colors()[i].IsHidden = bottles[b].layers[i].hidden;

@@ -160,7 +160,7 @@ TEST(Solver, AgreesWithBreadthFirstSearchOnRandomMechanicBoards) {
   for (int round = 0; round < 80; ++round) {
     const int colors = 2 + random.Below(2);
     auto bottles = DealClassicBottles(colors, 1 + random.Below(2), 3, random);
-    auto& locked = bottles[static_cast<std::size_t>(random.Below(colors))].spec;
+    auto& locked = bottles[static_cast<std::size_t>(random.Below(colors))].traits;
     switch (random.Below(3)) {
       case 0:
         locked.lock = BottleLock::Frozen;
