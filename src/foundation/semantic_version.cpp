@@ -7,7 +7,7 @@
 namespace Calmorren::Versioning {
 namespace {
 
-constexpr const char* kSpecificationAddress = "https://semver.org/spec/v2.0.0.html";
+constexpr const char* kSemVerRulesAddress = "https://semver.org/spec/v2.0.0.html";
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
@@ -59,7 +59,7 @@ SemanticVersion::SemanticVersion(std::string_view version)
     for (int i = 0; i < 3; ++i) values[i] = ParseInt32(numbers[i]);
   if (numbers.size() != 3 || !values[0] || !values[1] || !values[2])
     throw std::invalid_argument("Input version '" + source_version_ +
-                                "' doesn't match semantic versioning 2.0.0 pattern. " + kSpecificationAddress);
+                                "' doesn't match semantic versioning 2.0.0 pattern. " + kSemVerRulesAddress);
   major_ = *values[0];
   minor_ = *values[1];
   patch_ = *values[2];
