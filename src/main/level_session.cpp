@@ -8,7 +8,7 @@
 #include "engine/ui/collider_2d.h"
 #include "foundation/memory_data_sources.h"
 #include "level/api/ulvenarde_level.h"
-#include "main/sandbox_level_progression.h"
+#include "level/level_progression.h"
 #include "main/sandbox_screens.h"
 #include "main/world_screen_presenter.h"
 #include "puzzle/animation/regular_bottle_view.h"
@@ -46,7 +46,7 @@ LevelSession::LevelSession(Game::Configs::LevelConfig level, int levelNumber,
                            std::shared_ptr<meta::AudioService> audio, std::shared_ptr<device::IHapticService> haptics,
                            LevelArea area, engine::Camera* powerUpCamera)
     : levelNumber_(levelNumber),
-      progression_(std::make_shared<SandboxLevelProgression>()),
+      progression_(std::make_shared<level::LevelProgression>()),
       winTrigger_(std::make_shared<app::WinTrigger>()),
       screen_(std::make_shared<WorldScreenPresenter>(area.centre, area.size, area.ordersCentre, area.ordersSize)) {
   winCounter_ = engine::ScopedSubscription(winTrigger_->Fired, std::function<void()>([this] { ++wins_; }));

@@ -17,6 +17,9 @@ class WinTrigger;
 namespace engine {
 class Camera;
 }
+namespace level {
+class LevelProgression;
+}
 namespace puzzle {
 struct PowerUpSandboxUi;
 class BottlePresenterDictionary;
@@ -26,7 +29,6 @@ class TasksGroupService;
 
 namespace sandbox {
 
-class SandboxLevelProgression;
 class WorldScreenPresenter;
 
 // Where the board is fitted, and where colour orders wait, in world units;
@@ -73,7 +75,7 @@ class LevelSession {
 
  private:
   int levelNumber_;
-  std::shared_ptr<SandboxLevelProgression> progression_;
+  std::shared_ptr<level::LevelProgression> progression_;
   std::shared_ptr<app::WinTrigger> winTrigger_;
   std::shared_ptr<WorldScreenPresenter> screen_;
   std::shared_ptr<puzzle::PowerUpSandboxUi> powerUpUi_;

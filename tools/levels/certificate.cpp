@@ -11,6 +11,7 @@
 #include "engine/runtime/player_loop.h"
 #include "level/api/i_level_progression.h"
 #include "level/api/ulvenarde_level.h"
+#include "level/level_progression.h"
 #include "levels/replay_locks.h"
 #include "levels/replay_orders.h"
 #include "puzzle/controllers/bottles_moves_controller.h"
@@ -21,49 +22,6 @@
 
 namespace levels {
 namespace {
-
-// What the gameplay layer would hold while the level is played.
-class ReplayStatus final : public level::IGameplayStatus {
- public:
-  [[nodiscard]] Status CurrentStatus() const override { return status_; }
-  engine::Event<>& GameplayStatusChanged() override { return changed_; }
-  void ChangeStatus(Status status) override {
-    if (status == status_) return;
-    status_ = status;
-    changed_.Raise();
-  }
-  void Reset() override { status_ = Status::InProgress; }
-
- private:
-  Status status_ = Status::InProgress;
-  engine::Event<> changed_;
-};
-
-class ReplayProgression final : public level::ILevelProgression {
- public:
-  explicit ReplayProgression(std::shared_ptr<level::ILevel> level) : level_(std::move(level)) {}
-  engine::Event<>& RevivesCountChanged() override { return revivesChanged_; }
-  engine::Event<>& LevelNumberChanged() override { return numberChanged_; }
-  [[nodiscard]] std::shared_ptr<level::ILevel> CurrentLevel() const override { return level_; }
-  void SetCurrentLevel(std::shared_ptr<level::ILevel> level) override { level_ = std::move(level); }
-  level::IGameplayStatus& GameplayStatus() override { return status_; }
-  [[nodiscard]] int LevelNumber() const override { return 0; }
-  void SetLevelNumber(int) override {}
-  [[nodiscard]] int RevivesCount() const override { return 0; }
-  void SetRevivesCount(int) override {}
-  [[nodiscard]] bool ForceLose() const override { return false; }
-  void SetForceLose(bool) override {}
-  [[nodiscard]] bool IsReplay() const override { return false; }
-  void SetIsReplay(bool) override {}
-  [[nodiscard]] std::shared_ptr<level::ILevelEndCondition> GetLoseReason() const override { return nullptr; }
-  void ResetProgression() override { status_.Reset(); }
-
- private:
-  std::shared_ptr<level::ILevel> level_;
-  ReplayStatus status_;
-  engine::Event<> revivesChanged_;
-  engine::Event<> numberChanged_;
-};
 
 class CountingStats final : public analytics::IGameplayStatsTracker {
  public:
@@ -130,7 +88,7 @@ Certificate ReplayInGame(const Game::Configs::LevelConfig& level, Goal goal, std
   auto stats = std::make_shared<CountingStats>();
   auto tasks = std::make_shared<puzzle::TasksGroupService>();
   auto winTrigger = std::make_shared<app::WinTrigger>();
-  auto progression = std::make_shared<ReplayProgression>(std::make_shared<level::UlvenardeLevel>(level));
+  auto progression = std::make_shared<level::LevelProgression>(std::make_shared<level::UlvenardeLevel>(level));
   bool won = false;
   engine::ScopedSubscription onWin(winTrigger->Fired, std::function<void()>([&won] { won = true; }));
   std::shared_ptr<puzzle::LevelWinController> winController;

@@ -17,7 +17,7 @@
 #include "foundation/memory_data_sources.h"
 #include "level/api/ulvenarde_level.h"
 #include "level/level_config_json.h"
-#include "main/sandbox_level_progression.h"
+#include "level/level_progression.h"
 #include "main/world_screen_presenter.h"
 #include "puzzle/animation/regular_bottle_view.h"
 #include "puzzle/assembly/gameplay_scope.h"
@@ -112,7 +112,7 @@ class PowerUpSandboxTest : public ::testing::Test {
 
   void Open(const std::vector<std::vector<int>>& bottles, int levelNumber,
             std::optional<std::vector<app::FirstLevelTutorialStepConfig>> tutorialSteps = std::nullopt) {
-    auto progression = std::make_shared<sandbox::SandboxLevelProgression>();
+    auto progression = std::make_shared<level::LevelProgression>();
     progression->SetCurrentLevel(
         std::make_shared<level::UlvenardeLevel>(Game::Configs::ParseLevelConfig(LevelJson(bottles))));
     progression->SetLevelNumber(levelNumber);
