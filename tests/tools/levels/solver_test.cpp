@@ -106,6 +106,33 @@ TEST(Solver, ProvesBoardsUnsolvable) {
   }
 }
 
+// Both modes agree with breadth-first search on `board` (solvable or not,
+// and the optimal length), their pours win, and along the optimal path the
+// bound stays at or below the pours left.
+void ExpectAgreesWithBreadthFirstSearch(const Board& board, int round) {
+  const auto expected = BreadthFirstDistance(board, board.start);
+  const auto optimal = Solve(board, {.mode = SearchMode::Optimal});
+  const auto any = Solve(board, {.mode = SearchMode::AnySolution});
+  ASSERT_NE(optimal.outcome, Outcome::BudgetExceeded) << "round " << round;
+  if (!expected) {
+    EXPECT_EQ(optimal.outcome, Outcome::Unsolvable) << "round " << round;
+    EXPECT_EQ(any.outcome, Outcome::Unsolvable) << "round " << round;
+    return;
+  }
+  ASSERT_EQ(optimal.outcome, Outcome::Solved) << "round " << round;
+  EXPECT_EQ(static_cast<int>(optimal.moves.size()), *expected) << "round " << round;
+  ExpectWins(board, optimal.moves);
+  ASSERT_EQ(any.outcome, Outcome::Solved) << "round " << round;
+  ExpectWins(board, any.moves);
+  const Rules rules(board.puzzle);
+  const LowerBound bound(board.puzzle);
+  auto state = board.start;
+  for (std::size_t i = 0; i <= optimal.moves.size(); ++i) {
+    EXPECT_LE(bound.Estimate(state), static_cast<int>(optimal.moves.size() - i)) << "round " << round;
+    if (i < optimal.moves.size()) rules.TryPour(state, optimal.moves[i]);
+  }
+}
+
 // Small random boards of both goals: the optimal length and solvability
 // agree with a plain breadth-first search, and the bound never overestimates.
 TEST(Solver, AgreesWithBreadthFirstSearchOnRandomBoards) {
@@ -120,31 +147,8 @@ TEST(Solver, AgreesWithBreadthFirstSearchOnRandomBoards) {
       if (bottle.layers.size() >= 2 && random.Below(3) == 0) bottle.layers[0].hidden = true;
     if (needFill) bottles.push_back({{3, true}, {}});
     const auto board = MakeBoard(bottles, needFill ? Goal::FillNeedFill : Goal::SortAll);
-    const auto expected = BreadthFirstDistance(board, board.start);
-    const auto optimal = Solve(board, {.mode = SearchMode::Optimal});
-    const auto any = Solve(board, {.mode = SearchMode::AnySolution});
-    ASSERT_NE(optimal.outcome, Outcome::BudgetExceeded);
-    if (!expected) {
-      ++unsolvable;
-      EXPECT_EQ(optimal.outcome, Outcome::Unsolvable) << "round " << round;
-      EXPECT_EQ(any.outcome, Outcome::Unsolvable) << "round " << round;
-      continue;
-    }
-    ++solvable;
-    ASSERT_EQ(optimal.outcome, Outcome::Solved) << "round " << round;
-    EXPECT_EQ(static_cast<int>(optimal.moves.size()), *expected) << "round " << round;
-    ExpectWins(board, optimal.moves);
-    ASSERT_EQ(any.outcome, Outcome::Solved) << "round " << round;
-    ExpectWins(board, any.moves);
-
-    // Along the optimal path the bound stays at or below the pours left.
-    const Rules rules(board.puzzle);
-    const LowerBound bound(board.puzzle);
-    auto state = board.start;
-    for (std::size_t i = 0; i <= optimal.moves.size(); ++i) {
-      EXPECT_LE(bound.Estimate(state), static_cast<int>(optimal.moves.size() - i)) << "round " << round;
-      if (i < optimal.moves.size()) rules.TryPour(state, optimal.moves[i]);
-    }
+    (BreadthFirstDistance(board, board.start) ? solvable : unsolvable) += 1;
+    ExpectAgreesWithBreadthFirstSearch(board, round);
   }
   // The table must exercise both answers.
   EXPECT_GE(solvable, 10);
@@ -179,28 +183,8 @@ TEST(Solver, AgreesWithBreadthFirstSearchOnRandomMechanicBoards) {
     for (int color = 0; color < colors; ++color) orders.push_back(color);
     random.Shuffle(orders);
     const auto board = MakeBoard(bottles, Goal::ServeOrders, orders);
-    const auto expected = BreadthFirstDistance(board, board.start);
-    const auto optimal = Solve(board, {.mode = SearchMode::Optimal});
-    const auto any = Solve(board, {.mode = SearchMode::AnySolution});
-    if (!expected) {
-      ++unsolvable;
-      EXPECT_EQ(optimal.outcome, Outcome::Unsolvable) << "round " << round;
-      EXPECT_EQ(any.outcome, Outcome::Unsolvable) << "round " << round;
-      continue;
-    }
-    ++solvable;
-    ASSERT_EQ(optimal.outcome, Outcome::Solved) << "round " << round;
-    EXPECT_EQ(static_cast<int>(optimal.moves.size()), *expected) << "round " << round;
-    ExpectWins(board, optimal.moves);
-    ASSERT_EQ(any.outcome, Outcome::Solved) << "round " << round;
-    ExpectWins(board, any.moves);
-    const Rules rules(board.puzzle);
-    const LowerBound bound(board.puzzle);
-    auto state = board.start;
-    for (std::size_t i = 0; i <= optimal.moves.size(); ++i) {
-      EXPECT_LE(bound.Estimate(state), static_cast<int>(optimal.moves.size() - i)) << "round " << round;
-      if (i < optimal.moves.size()) rules.TryPour(state, optimal.moves[i]);
-    }
+    (BreadthFirstDistance(board, board.start) ? solvable : unsolvable) += 1;
+    ExpectAgreesWithBreadthFirstSearch(board, round);
   }
   EXPECT_GE(solvable, 10);
   EXPECT_GE(unsolvable, 2);
