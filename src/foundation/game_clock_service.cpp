@@ -26,8 +26,6 @@ GameLengthService::GameLengthService(IUnityEventsService& events, UtcClock utc_n
       utc_now_(std::move(utc_now)),
       pause_subscription_(events_.ApplicationPausedChanged().Subscribe([this](bool paused) { OnPauseChanged(paused); })) {}
 
-// The event service may outlive this timer: stop listening to it.
-GameLengthService::~GameLengthService() { events_.ApplicationPausedChanged().Unsubscribe(pause_subscription_); }
 
 void GameLengthService::StartGameTimer() {
   AccumulatedGameLength = 0;

@@ -23,7 +23,6 @@ class GameClockService {
 class GameLengthService {
  public:
   explicit GameLengthService(IUnityEventsService& events, UtcClock utc_now = SystemUtcClock());
-  ~GameLengthService();
   GameLengthService(const GameLengthService&) = delete;
   GameLengthService& operator=(const GameLengthService&) = delete;
 

@@ -22,8 +22,6 @@ class OverridableDataSourceDecorator final : public IAsyncDataSource<T> {
       if (!repository_->template HasOverride<T>()) updated_.Raise(value);
     });
   }
-  // The wrapped source may outlive the decorator: stop listening to it.
-  ~OverridableDataSourceDecorator() override { data_source_->Updated().Unsubscribe(subscription_); }
   OverridableDataSourceDecorator(const OverridableDataSourceDecorator&) = delete;
   OverridableDataSourceDecorator& operator=(const OverridableDataSourceDecorator&) = delete;
 
@@ -50,7 +48,7 @@ class OverridableDataSourceDecorator final : public IAsyncDataSource<T> {
   std::shared_ptr<IDataSource<T>> data_source_;
   std::shared_ptr<IDataSourceOverridesRepository> repository_;
   typename IDataSource<T>::UpdatedEvent updated_;
-  engine::Subscription subscription_ = 0;
+  engine::Subscription subscription_;
 };
 
 }  // namespace Calmorren::Data::Overrides

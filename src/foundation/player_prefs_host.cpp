@@ -89,8 +89,8 @@ void PlayerPrefsHost::OnEachFrame() {
 
 void PlayerPrefsHost::Dispose() {
   if (unity_events_service_) {
-    unity_events_service_->EachFrame().Unsubscribe(each_frame_);
-    unity_events_service_->ApplicationPausedChanged().Unsubscribe(paused_);
+    each_frame_.Reset();
+    paused_.Reset();
     unity_events_service_.reset();
   }
   Save();

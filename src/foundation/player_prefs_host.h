@@ -81,8 +81,8 @@ class PlayerPrefsHost final : public IPlayerPrefs, public engine::IDisposable {
   const std::array<IPlayerPrefsHostDataSourceProxy*, 4> proxies_{&data_int_, &data_float_, &data_string_, &data_bool_};
   bool next_frame_save_scheduled_ = false;
   std::shared_ptr<IUnityEventsService> unity_events_service_;
-  engine::Subscription each_frame_ = 0;
-  engine::Subscription paused_ = 0;
+  engine::Subscription each_frame_;
+  engine::Subscription paused_;
 };
 
 }  // namespace foundation

@@ -24,12 +24,10 @@ void UnityEventsService::Initialize() {
 }
 
 void UnityEventsService::Dispose() {
-  if (listener_) {
-    listener_->OnApplicationPauseChanged.Unsubscribe(pause_);
-    listener_->OnApplicationBackButtonPressed.Unsubscribe(back_);
-    listener_->OnApplicationFocusChanged.Unsubscribe(focus_);
-    listener_->OnUpdate.Unsubscribe(tick_);
-  }
+  pause_.Reset();
+  back_.Reset();
+  focus_.Reset();
+  tick_.Reset();
   listener_ = {};
   each_frame_.Clear();
   each_second_.Clear();

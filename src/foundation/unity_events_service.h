@@ -56,7 +56,7 @@ class UnityEventsService final : public IUnityEventsService {
   Calmorren::DateTime last_timed_tick_time_ = Calmorren::DateTime::MinValue();
   Calmorren::TimeSpan each_second_time_delta_ = std::chrono::seconds(1);
   UtcClock utc_now_;
-  engine::Subscription pause_ = 0, back_ = 0, focus_ = 0, tick_ = 0;
+  engine::Subscription pause_, back_, focus_, tick_;
 };
 
 }  // namespace foundation

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     loop.Add(engine::LoopPhase::Update, [&loop] {
       if (engine::Input::Get().GetKeyDown(engine::KeyCode::Escape)) loop.RequestQuit();
     });
-    loop.quitting().Subscribe([&game_sandbox] { game_sandbox.reset(); });
+    loop.quitting().Listen([&game_sandbox] { game_sandbox.reset(); });
     try {
       sandbox::BuiltInLevels levels;
       if (levels.Count() == 0) throw std::runtime_error("no built-in levels in " + levels.DefaultFolder().string());

@@ -85,7 +85,7 @@ TEST_F(FileDataSourceTest, BlankFileMessageNamesTheFullPath) {
 TEST_F(FileDataSourceTest, SaveThenLoadRoundTripsAndWritesIndentedJsonWithoutNulls) {
   FileDataSource<Settings> source(File("a/b/c/settings.json"), kDefault);
   std::vector<Settings> updates;
-  source.Updated().Subscribe([&](const std::optional<Settings>& value) { updates.push_back(*value); });
+  source.Updated().Listen([&](const std::optional<Settings>& value) { updates.push_back(*value); });
 
   EXPECT_EQ(source.Save(Settings{std::nullopt, 3}).ErrorCode, ErrorCode::None);
   EXPECT_EQ(engine::ReadWholeFile(File("a/b/c/settings.json")), "{\n  \"level\": 3\n}");
@@ -100,7 +100,7 @@ TEST_F(FileDataSourceTest, SavingAnAbsentValueDeletesTheFileWithoutUpdated) {
   FileDataSource<Settings> source(File(), kDefault);
   ASSERT_EQ(source.Save(Settings{"x", 1}).ErrorCode, ErrorCode::None);
   int updates = 0;
-  source.Updated().Subscribe([&](const std::optional<Settings>&) { ++updates; });
+  source.Updated().Listen([&](const std::optional<Settings>&) { ++updates; });
   EXPECT_EQ(source.Save(std::nullopt).ErrorCode, ErrorCode::None);
   EXPECT_FALSE(fs::exists(File()));
   EXPECT_EQ(updates, 0);
@@ -122,7 +122,7 @@ TEST_F(FileDataSourceTest, FailedSaveKeepsTheOldFileAndRaisesNothing) {
   ASSERT_EQ(source.Save(Settings{"old", 1}).ErrorCode, ErrorCode::None);
   fs::create_directories(engine::TemporarySiblingOf(File()));
   int updates = 0;
-  source.Updated().Subscribe([&](const std::optional<Settings>&) { ++updates; });
+  source.Updated().Listen([&](const std::optional<Settings>&) { ++updates; });
   EXPECT_EQ(source.Save(Settings{"new", 2}).ErrorCode, ErrorCode::FileSystemError);
   EXPECT_EQ(updates, 0);
   EXPECT_TRUE(log_.Contains(File().string()));
@@ -149,7 +149,7 @@ TEST_F(FileDataSourceTest, ByteOrderMarksDecideTheEncoding) {
 
 TEST_F(FileDataSourceTest, AHandlerExceptionReachesTheCallerAfterTheSave) {
   FileDataSource<Settings> source(File(), kDefault);
-  source.Updated().Subscribe([](const std::optional<Settings>&) { throw std::logic_error("handler"); });
+  source.Updated().Listen([](const std::optional<Settings>&) { throw std::logic_error("handler"); });
   EXPECT_THROW((void)source.Save(Settings{"kept", 5}), std::logic_error);
   EXPECT_EQ(source.Load().Result, (Settings{"kept", 5}));
 }

@@ -125,7 +125,7 @@ TEST_F(Overrides, UpdatedPassesThroughOnlyWithoutAnEnabledOverride) {
   const auto repository = BuiltInRepository();
   OverridableDataSourceDecorator<Catalogue> decorator(wrapped_, repository);
   std::vector<std::string> seen;
-  decorator.Updated().Subscribe([&](const std::optional<Catalogue>& v) { seen.push_back(v->_name); });
+  decorator.Updated().Listen([&](const std::optional<Catalogue>& v) { seen.push_back(v->_name); });
   (void)wrapped_->Save(Catalogue{"one"});
   repository->AddOverride(Catalogue::kOverrideKey, JsonOverride(true));
   (void)wrapped_->Save(Catalogue{"two"});
@@ -137,7 +137,7 @@ TEST_F(Overrides, UpdatedPassesThroughOnlyWithoutAnEnabledOverride) {
 TEST_F(Overrides, ChangedIsRaisedOnlyWhenTheMapSourceIsWritable) {
   const auto builtin = BuiltInRepository();
   int builtin_changes = 0;
-  builtin->Changed().Subscribe([&] { ++builtin_changes; });
+  builtin->Changed().Listen([&] { ++builtin_changes; });
   builtin->AddOverride(Catalogue::kOverrideKey, JsonOverride(true));
   EXPECT_EQ(builtin_changes, 0);
   EXPECT_TRUE(builtin->HasOverride<Catalogue>());
@@ -145,7 +145,7 @@ TEST_F(Overrides, ChangedIsRaisedOnlyWhenTheMapSourceIsWritable) {
   auto memory = std::make_shared<InMemoryDataSource<OverridesMap>>(OverridesMap{});
   DataSourceOverridesRepository writable(memory);
   int changes = 0;
-  writable.Changed().Subscribe([&] { ++changes; });
+  writable.Changed().Listen([&] { ++changes; });
   writable.AddOverride(Catalogue::kOverrideKey, JsonOverride(false));
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(memory->Load().Result->count("Shop.Catalogue"), 1u);

@@ -72,7 +72,7 @@ TEST_F(ResourceSources, RawSourceGivesTheTextUnchanged) {
 TEST(MemorySources, InMemorySaveThenLoadAndOneUpdatedPerSave) {
   InMemoryDataSource<int> source(1);
   std::vector<std::optional<int>> seen;
-  source.Updated().Subscribe([&](const std::optional<int>& v) { seen.push_back(v); });
+  source.Updated().Listen([&](const std::optional<int>& v) { seen.push_back(v); });
   EXPECT_EQ(source.Load().Result, 1);
   EXPECT_FALSE(source.Save(2).IsError());
   EXPECT_FALSE(source.Save(std::nullopt).IsError());

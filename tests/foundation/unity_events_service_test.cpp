@@ -26,11 +26,11 @@ class GameEvents : public ::testing::Test {
     return [this] { return Now(); };
   }
   void Record(IUnityEventsService& service) {
-    service.EachFrame().Subscribe([this] { journal_.push_back("frame"); });
-    service.EachSecond().Subscribe([this] { journal_.push_back("second"); });
-    service.ApplicationPauseButtonPressed().Subscribe([this] { journal_.push_back("back"); });
-    service.ApplicationPausedChanged().Subscribe([this](bool p) { journal_.push_back(p ? "pause" : "resume"); });
-    service.ApplicationFocusChanged().Subscribe([this](bool f) { journal_.push_back(f ? "focus" : "blur"); });
+    service.EachFrame().Listen([this] { journal_.push_back("frame"); });
+    service.EachSecond().Listen([this] { journal_.push_back("second"); });
+    service.ApplicationPauseButtonPressed().Listen([this] { journal_.push_back("back"); });
+    service.ApplicationPausedChanged().Listen([this](bool p) { journal_.push_back(p ? "pause" : "resume"); });
+    service.ApplicationFocusChanged().Listen([this](bool f) { journal_.push_back(f ? "focus" : "blur"); });
   }
   std::vector<std::string> Take() { return std::exchange(journal_, {}); }
 
@@ -53,7 +53,7 @@ TEST_F(GameEvents, FramesSixTenthsApartRaiseEachSecondOnEveryOtherFrame) {
   service.Initialize();
   int seconds = 0;
   std::vector<int> frames_with_second;
-  service.EachSecond().Subscribe([&] { ++seconds; });
+  service.EachSecond().Listen([&] { ++seconds; });
   for (int frame = 1; frame <= 7; ++frame) {
     const int before = seconds;
     loop_.StepFrame(frame == 1 ? 0.0 : 0.6);
@@ -67,7 +67,7 @@ TEST_F(GameEvents, AStallRaisesEachSecondOnce) {
   service.Initialize();
   loop_.StepFrame(0.0);
   int seconds = 0;
-  service.EachSecond().Subscribe([&] { ++seconds; });
+  service.EachSecond().Listen([&] { ++seconds; });
   loop_.StepFrame(10.0);
   EXPECT_EQ(seconds, 1);
 }
@@ -130,11 +130,11 @@ TEST_F(GameEvents, AThrowingSubscriberDelaysEachSecondToTheNextFrame) {
   UnityEventsService service(Clock());
   service.Initialize();
   bool fail = true;
-  service.EachFrame().Subscribe([&] {
+  service.EachFrame().Listen([&] {
     if (std::exchange(fail, false)) throw std::runtime_error("subscriber");
   });
   int seconds = 0;
-  service.EachSecond().Subscribe([&] { ++seconds; });
+  service.EachSecond().Listen([&] { ++seconds; });
   loop_.StepFrame(0.0);
   EXPECT_EQ(seconds, 0);
   EXPECT_TRUE(log_.Contains("subscriber"));

@@ -14,7 +14,7 @@ TaskScheduler::TaskScheduler(PlayerLoop& loop) : loop_(loop) {
 TaskScheduler::~TaskScheduler() {
   loop_.Remove(tasks_handler_);
   loop_.Remove(end_of_frame_handler_);
-  loop_.quitting().Unsubscribe(quitting_subscription_);
+  quitting_subscription_.Reset();
   // Dropping the waits destroys the coroutines still waiting on them.
   auto waits = std::move(waits_);
   auto end_of_frame = std::move(end_of_frame_);

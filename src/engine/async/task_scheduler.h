@@ -53,7 +53,7 @@ class TaskScheduler {
   std::deque<Wait> waits_;
   std::deque<Wait> end_of_frame_;
   CancellationTokenSource exit_source_;
-  Subscription quitting_subscription_ = 0;
+  Subscription quitting_subscription_;
   PlayerLoop::HandlerId tasks_handler_ = 0;
   PlayerLoop::HandlerId end_of_frame_handler_ = 0;
 };

@@ -357,7 +357,7 @@ GameObject* BuildDemoScene(const DemoSceneConfig& c, Transform* parent) {
   line.set_sortingOrder(5);
 
   auto& splash = BuildSplash(c, root->transform());
-  button->GetComponent<Button>()->onClick().Subscribe(
+  button->GetComponent<Button>()->onClick().Listen(
       [splash = ObjectRef<ParticleSystem>(&splash), count = c.splash_burst] {
         if (splash) splash->Emit(count);
       });

@@ -37,7 +37,8 @@ class ReactiveProperty {
   }
 
   Subscription Subscribe(std::function<void(const T&)> observer) { return changed_.Subscribe(std::move(observer)); }
-  bool Unsubscribe(Subscription id) { return changed_.Unsubscribe(id); }
+  // For observers that live as long as the property.
+  void Listen(std::function<void(const T&)> observer) { changed_.Listen(std::move(observer)); }
 
   Event<const T&>& changed() { return changed_; }
 

@@ -51,8 +51,8 @@ engine::Subscription Inventory::SubscribeItemObserver(std::string_view itemId,
   return data.GetItem(itemId).CountChanged().Subscribe(std::move(handler));
 }
 
-void Inventory::UnsubscribeItemObserver(std::string_view itemId, engine::Subscription handler) {
-  data.GetItem(itemId).CountChanged().Unsubscribe(handler);
+void Inventory::UnsubscribeItemObserver(std::string_view, engine::Subscription& handler) {
+  handler.Reset();
 }
 
 void Inventory::Save() { storage->Save(id, data); }

@@ -19,7 +19,7 @@ class IInventory {
   virtual std::int32_t GetItemCount(std::string_view itemId) = 0;
   virtual engine::Subscription SubscribeItemObserver(std::string_view itemId,
                                                      InventoryItemData::InventoryModifiedDelegate handler) = 0;
-  virtual void UnsubscribeItemObserver(std::string_view itemId, engine::Subscription handler) = 0;
+  virtual void UnsubscribeItemObserver(std::string_view itemId, engine::Subscription& handler) = 0;
   // Every known item, in first-touch order.
   [[nodiscard]] virtual const InventoryData::Items& Items() const = 0;
 };
@@ -36,7 +36,7 @@ class Inventory final : public IInventory {
   std::int32_t GetItemCount(std::string_view itemId) override;
   engine::Subscription SubscribeItemObserver(std::string_view itemId,
                                              InventoryItemData::InventoryModifiedDelegate handler) override;
-  void UnsubscribeItemObserver(std::string_view itemId, engine::Subscription handler) override;
+  void UnsubscribeItemObserver(std::string_view itemId, engine::Subscription& handler) override;
   [[nodiscard]] const InventoryData::Items& Items() const override { return data.GetItems(); }
 
   void Save();

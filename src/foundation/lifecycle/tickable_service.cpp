@@ -5,7 +5,7 @@
 namespace Calmorren::Tickable {
 
 TickableService::TickableService(AppLifecycle::ILifecycleEvents& lifecycleEvents) {
-  lifecycleEvents.UpdateEvent().Subscribe([this](float deltaTime) { OnUpdateEvent(deltaTime); });
+  update_ = lifecycleEvents.UpdateEvent().Subscribe([this](float deltaTime) { OnUpdateEvent(deltaTime); });
 }
 
 void TickableService::OnUpdateEvent(float deltaTime) {

@@ -17,7 +17,7 @@ class TickableService final : public ITickableService {
  public:
   static constexpr int SecondsToMillisecondsMultiplier = 1000;
 
-  // Subscribes for the service's whole life; the events must outlive it.
+  // Subscribes for the service's whole life.
   explicit TickableService(AppLifecycle::ILifecycleEvents& lifecycleEvents);
 
   engine::Event<>& SecondElapsed() override { return secondElapsed_; }
@@ -27,6 +27,7 @@ class TickableService final : public ITickableService {
  private:
   engine::Event<> secondElapsed_;
   float _timer = 0;
+  engine::Subscription update_;
 };
 
 }  // namespace Calmorren::Tickable

@@ -23,14 +23,8 @@ void PowerUpPresenter::Initialize(std::shared_ptr<PowerUpModel> inModel, level::
   model_ = std::move(inModel);
   view_ = &inView;
   Refresh();
-  // The view's own end takes these with it.
-  std::weak_ptr<int> alive = alive_;
-  view_->Clicked.Subscribe([this, alive] {
-    if (!alive.expired()) OnClicked();
-  });
-  view_->DisableClicked.Subscribe([this, alive] {
-    if (!alive.expired()) OnDisableClicked();
-  });
+  modelSubscriptions_.push_back(view_->Clicked.Subscribe([this] { OnClicked(); }));
+  modelSubscriptions_.push_back(view_->DisableClicked.Subscribe([this] { OnDisableClicked(); }));
   PowerUpModel& model = *model_;
   modelSubscriptions_.emplace_back(
       model.NotActivated,

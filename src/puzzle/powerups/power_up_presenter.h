@@ -30,8 +30,7 @@ class PowerUpPresenter {
   PowerUpPresenter(const PowerUpPresenter&) = delete;
   PowerUpPresenter& operator=(const PowerUpPresenter&) = delete;
 
-  // The view must outlive the presenter; its handlers for the view go
-  // with the view.
+  // The view may go before or after the presenter.
   void Initialize(std::shared_ptr<PowerUpModel> inModel, level::PowerUpButtonView& inView);
   void Refresh();
   // Null when there is no view.
@@ -52,7 +51,6 @@ class PowerUpPresenter {
   std::shared_ptr<PowerUpModel> model_;
   level::PowerUpButtonView* view_ = nullptr;
   // The view's handlers run only while this presenter lives.
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   std::vector<engine::ScopedSubscription> modelSubscriptions_;
 };
 

@@ -16,14 +16,6 @@ engine::Task<> BottleClickHandler::WaitClick(engine::CancellationToken token) {
   auto clicked = std::make_shared<bool>(false);
   const engine::ObjectRef<BottleClickHandler> self(this);
   const engine::Subscription listening = OnClicked.Subscribe([clicked] { *clicked = true; });
-  // The event goes with the object, so it is left alone once the object is.
-  struct Unsubscribe {
-    engine::ObjectRef<BottleClickHandler> handler;
-    engine::Subscription id;
-    ~Unsubscribe() {
-      if (handler) handler->OnClicked.Unsubscribe(id);
-    }
-  } unsubscribe{self, listening};
   co_await engine::WaitUntil([clicked, self] { return *clicked || !self; }, token);
   // A bottle removed before it was tapped will never be tapped.
   if (!*clicked) throw engine::OperationCanceledException();

@@ -332,11 +332,9 @@ void BottlePresenter::ConnectView() {
 }
 
 void BottlePresenter::DisconnectView() {
-  if (clickHandler_) clickHandler_->OnClicked.Unsubscribe(clickSubscription_);
-  if (signals_) {
-    signals_->OnHapticCapEvent.Unsubscribe(capSubscription_);
-    signals_->OnHapticCompleteEvent.Unsubscribe(completeSubscription_);
-  }
+  clickSubscription_.Reset();
+  capSubscription_.Reset();
+  completeSubscription_.Reset();
   clickHandler_.reset();
   signals_.reset();
 }

@@ -172,9 +172,9 @@ class BottlePresenter : public std::enable_shared_from_this<BottlePresenter> {
   // View events go with their objects: unsubscribed only while those live.
   engine::ObjectRef<BottleClickHandler> clickHandler_;
   engine::ObjectRef<BottleSignals> signals_;
-  engine::Subscription clickSubscription_ = 0;
-  engine::Subscription capSubscription_ = 0;
-  engine::Subscription completeSubscription_ = 0;
+  engine::Subscription clickSubscription_;
+  engine::Subscription capSubscription_;
+  engine::Subscription completeSubscription_;
 };
 
 }  // namespace puzzle

@@ -188,7 +188,7 @@ class DemoSceneClickTest : public ::testing::Test {
     root = BuildDemoScene(config);
     splash = root->GetComponentInChildren<ParticleSystem>();
     ASSERT_NE(splash, nullptr);
-    root->GetComponentInChildren<Button>()->onClick().Subscribe([this] { ++button_clicks; });
+    root->GetComponentInChildren<Button>()->onClick().Listen([this] { ++button_clicks; });
     loop.StepFrame(kFrame);
   }
 

@@ -20,7 +20,7 @@ TEST(ReactiveProperty, StartsWithItsInitialOrDefaultValue) {
 TEST(ReactiveProperty, SubscribingDoesNotReplayTheCurrentValue) {
   ReactiveProperty<int> property(5);
   std::vector<int> seen;
-  property.Subscribe([&](const int& v) { seen.push_back(v); });
+  property.Listen([&](const int& v) { seen.push_back(v); });
   EXPECT_TRUE(seen.empty());
   property.set_value(6);
   EXPECT_EQ(seen, std::vector<int>{6});
@@ -40,7 +40,7 @@ TEST_P(ReactiveAssignments, OnlyChangesNotify) {
   ReactiveProperty<int> property(0);
   std::vector<int> seen;
   std::vector<int> stored_when_notified;
-  property.Subscribe([&](const int& v) {
+  property.Listen([&](const int& v) {
     seen.push_back(v);
     stored_when_notified.push_back(property.value());
   });
@@ -60,11 +60,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReactiveAssignments,
 TEST(ReactiveProperty, ObserversRunInSubscriptionOrderAndCanLeave) {
   ReactiveProperty<std::string> property;
   std::vector<std::string> calls;
-  const auto first = property.Subscribe([&](const std::string& v) { calls.push_back("a:" + v); });
-  property.Subscribe([&](const std::string& v) { calls.push_back("b:" + v); });
+  Subscription first = property.Subscribe([&](const std::string& v) { calls.push_back("a:" + v); });
+  property.Listen([&](const std::string& v) { calls.push_back("b:" + v); });
   property.set_value("x");
-  EXPECT_TRUE(property.Unsubscribe(first));
-  EXPECT_FALSE(property.Unsubscribe(first));
+  EXPECT_TRUE(first.Active());
+  first.Reset();
+  EXPECT_FALSE(first.Active());
   property.set_value("y");
   EXPECT_EQ(calls, (std::vector<std::string>{"a:x", "b:x", "b:y"}));
 }
@@ -72,10 +73,10 @@ TEST(ReactiveProperty, ObserversRunInSubscriptionOrderAndCanLeave) {
 TEST(ReactiveProperty, ObserverAssigningAgainLeavesOthersTheValueTheyWereRaisedFor) {
   ReactiveProperty<int> property(0);
   std::vector<int> second_seen;
-  property.Subscribe([&](const int& v) {
+  property.Listen([&](const int& v) {
     if (v < 2) property.set_value(v + 1);
   });
-  property.Subscribe([&](const int& v) { second_seen.push_back(v); });
+  property.Listen([&](const int& v) { second_seen.push_back(v); });
   property.set_value(1);
   EXPECT_EQ(property.value(), 2);
   // The nested raise for 2 runs inside the raise for 1.
@@ -84,7 +85,7 @@ TEST(ReactiveProperty, ObserverAssigningAgainLeavesOthersTheValueTheyWereRaisedF
 
 TEST(ReactiveProperty, ObserverExceptionReachesTheSetterAfterTheValueIsStored) {
   ReactiveProperty<int> property;
-  property.Subscribe([](const int&) { throw std::runtime_error("observer"); });
+  property.Listen([](const int&) { throw std::runtime_error("observer"); });
   EXPECT_THROW(property.set_value(4), std::runtime_error);
   EXPECT_EQ(property.value(), 4);
 }

@@ -129,7 +129,7 @@ TEST(PlayerLoop, StepUntilStopsAtTheConditionOrTheCap) {
 TEST(PlayerLoop, QuitIsRaisedOnce) {
   PlayerLoop loop;
   int quits = 0;
-  loop.quitting().Subscribe([&] { ++quits; });
+  loop.quitting().Listen([&] { ++quits; });
   loop.RequestQuit();
   loop.RequestQuit();
   EXPECT_EQ(quits, 1);
@@ -139,7 +139,7 @@ TEST(PlayerLoop, QuitIsRaisedOnce) {
 TEST(PlayerLoop, PauseAndFocusReportChangesOnly) {
   PlayerLoop loop;
   std::vector<bool> pauses;
-  loop.application_pause().Subscribe([&](bool p) { pauses.push_back(p); });
+  loop.application_pause().Listen([&](bool p) { pauses.push_back(p); });
   loop.SetPaused(true);
   loop.SetPaused(true);
   loop.SetPaused(false);

@@ -45,7 +45,7 @@ TEST_F(SceneManagerTest, HeldActivationStopsProgressBelowOne) {
   ASSERT_NE(op, nullptr);
   op->allowSceneActivation = false;
   bool completed = false;
-  op->completed().Subscribe([&] { completed = true; });
+  op->completed().Listen([&] { completed = true; });
 
   std::vector<float> progress;
   for (int frame = 0; frame < 6; ++frame) {

@@ -51,7 +51,7 @@ TEST_F(DemoButtonPrefabTest, BuildsAStyledButtonThatTakesClicks) {
   EXPECT_EQ(label->text(), "Play");
 
   int clicks = 0;
-  button->GetComponent<Button>()->onClick().Subscribe([&] { ++clicks; });
+  button->GetComponent<Button>()->onClick().Listen([&] { ++clicks; });
   Input& input = loop.Service<Input>();
   input.QueuePointer({270, 480}, true);
   loop.StepFrame(1.0 / 60);

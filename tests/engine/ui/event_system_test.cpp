@@ -41,7 +41,7 @@ class ClickRoutingTest : public ::testing::Test {
     RectTransform& overlay_rect = MakeRect("Overlay", &canvas_rect);
     overlay_rect.set_layout(AnchoredRect::Stretch());
     overlay_rect.gameObject().AddComponent<Image>();
-    overlay_rect.gameObject().AddComponent<Button>().onClick().Subscribe([this] { log.push_back("Overlay:onClick"); });
+    overlay_rect.gameObject().AddComponent<Button>().onClick().Listen([this] { log.push_back("Overlay:onClick"); });
     overlay = &overlay_rect.gameObject();
     overlay->SetActive(false);
   }

@@ -27,7 +27,7 @@ TEST_P(HttpDataSourceCodeTest, MapsTheReplyToACode) {
   ItemSource source(std::make_shared<UnityHttpConnection>(backend_.BaseUrl()), GetParam().path, HttpMethod::Get(),
                     std::optional<NoQuery>());
   std::vector<std::optional<Item>> updates;
-  source.Updated().Subscribe([&](const std::optional<Item>& item) { updates.push_back(item); });
+  source.Updated().Listen([&](const std::optional<Item>& item) { updates.push_back(item); });
 
   const auto result = Await(source.LoadAsync());
   engine::WebRequest::SetDefaultTimeoutSeconds(saved);
@@ -55,7 +55,7 @@ TEST_F(HttpTest, DataSourceLoadsNothingBeforeAndKeepsItsResultOffline) {
 
   engine::Network::SetInternetReachability(engine::NetworkReachability::NotReachable);
   int updates = 0;
-  source.Updated().Subscribe([&](const std::optional<Item>&) { ++updates; });
+  source.Updated().Listen([&](const std::optional<Item>&) { ++updates; });
   const auto offline = source.LoadAsync();
   engine::Network::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   ASSERT_TRUE(offline.IsCompleted());

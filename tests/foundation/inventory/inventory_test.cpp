@@ -69,7 +69,7 @@ TEST_P(RefusalTest, RefusesAndChangesNothing) {
   if (GetParam().held > 0) ASSERT_TRUE(inventory.Add("a", GetParam().held));
   const std::string saved = storage->texts["inv"];
   int calls = 0;
-  inventory.SubscribeItemObserver("a", [&](std::int32_t, std::int32_t) { ++calls; });
+  const auto observer = inventory.SubscribeItemObserver("a", [&](std::int32_t, std::int32_t) { ++calls; });
   log_.Clear();
   const bool done = GetParam().add ? inventory.Add("a", GetParam().amount) : inventory.Remove("a", GetParam().amount);
   EXPECT_FALSE(done);
@@ -96,7 +96,7 @@ TEST_F(InventoryTest, ObserversSeeNewAndPreviousCountsBeforeTheSave) {
   Inventory inventory("inv", storage);
   std::vector<std::pair<int, int>> seen;
   std::vector<std::string> saved_at_call;
-  const auto id = inventory.SubscribeItemObserver("a", [&](std::int32_t now, std::int32_t before) {
+  auto id = inventory.SubscribeItemObserver("a", [&](std::int32_t now, std::int32_t before) {
     seen.emplace_back(now, before);
     saved_at_call.push_back(storage->texts["inv"]);
   });

@@ -29,7 +29,7 @@ TEST_P(TickTest, RaisesAtMostOneTickAFrameAndKeepsTheRest) {
   engine::PlayerLoop loop;
   AppLifecycle::AppLifecycleComposer composer;
   int ticks = 0;
-  composer.TickableService().SecondElapsed().Subscribe([&] { ++ticks; });
+  composer.TickableService().SecondElapsed().Listen([&] { ++ticks; });
   std::vector<int> seen;
   for (const double frame : GetParam().frames) {
     loop.StepFrame(frame);
@@ -52,9 +52,9 @@ TEST(LifecycleEventsTest, ForwardsFramesPauseFocusAndWaits) {
   std::vector<float> deltas;
   std::vector<bool> pauses;
   std::vector<bool> focus;
-  events.UpdateEvent().Subscribe([&](float delta) { deltas.push_back(delta); });
-  events.ApplicationPauseEvent().Subscribe([&](bool paused) { pauses.push_back(paused); });
-  events.ApplicationFocusEvent().Subscribe([&](bool focused) { focus.push_back(focused); });
+  events.UpdateEvent().Listen([&](float delta) { deltas.push_back(delta); });
+  events.ApplicationPauseEvent().Listen([&](bool paused) { pauses.push_back(paused); });
+  events.ApplicationFocusEvent().Listen([&](bool focused) { focus.push_back(focused); });
   loop.time().set_time_scale(0.5);
   loop.StepFrame(0.2);
   loop.SetPaused(true);

@@ -23,7 +23,7 @@ class NetworkStateTest : public ::testing::Test {
 TEST_F(NetworkStateTest, ReportsAFlipWithinTwoSecondsOfScaledTime) {
   UnityNetworkStateProvider provider;
   std::vector<NetworkReachability> changes;
-  provider.InternetReachabilityChanged().Subscribe([&](NetworkReachability r) { changes.push_back(r); });
+  provider.InternetReachabilityChanged().Listen([&](NetworkReachability r) { changes.push_back(r); });
   provider.Initialize();
   EXPECT_TRUE(provider.IsConnected());
   EXPECT_EQ(changes, std::vector{NetworkReachability::ReachableViaLocalAreaNetwork});
@@ -52,7 +52,7 @@ TEST_F(NetworkStateTest, ReportsAFlipWithinTwoSecondsOfScaledTime) {
 TEST_F(NetworkStateTest, StopsWithTimeScaleZeroAndAfterDispose) {
   UnityNetworkStateProvider provider;
   int changes = 0;
-  provider.InternetReachabilityChanged().Subscribe([&](NetworkReachability) { ++changes; });
+  provider.InternetReachabilityChanged().Listen([&](NetworkReachability) { ++changes; });
   provider.Initialize();
   loop_.time().set_time_scale(0);
   Flip(NetworkReachability::NotReachable);

@@ -31,7 +31,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class LevelAssemblyTest : public ::testing::Test {
  protected:
   LevelAssemblyTest() {
-    trigger_->Fired.Subscribe([this] { ++wins_; });
+    trigger_->Fired.Listen([this] { ++wins_; });
     engine::di::ContainerBuilder builder;
     builder.RegisterInstance(progression_).As<level::ILevelProgression>();
     builder.RegisterInstance(stats_).As<analytics::IGameplayStatsTracker>();

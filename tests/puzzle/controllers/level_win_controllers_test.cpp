@@ -23,7 +23,7 @@ constexpr double kFrame = 0.1;
 class WinControllerTest : public ::testing::Test {
  protected:
   WinControllerTest() {
-    trigger_->Fired.Subscribe([this] { fired_at_.push_back(loop_.time().time()); });
+    trigger_->Fired.Listen([this] { fired_at_.push_back(loop_.time().time()); });
     auto level = std::make_shared<level::UlvenardeLevel>(Game::Configs::LevelConfig{});
     figures_ = std::make_shared<level::LevelCompleteTargetBottlesWinCondition>();
     figures_->SetGoal(std::make_shared<level::Goal>("figures", 3));

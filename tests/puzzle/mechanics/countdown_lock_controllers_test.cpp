@@ -38,7 +38,7 @@ TEST_F(FrozenControllerTest, CountsOnlyCompletionsOfItsColourAndOpensAtZero) {
   Start();
   const auto model = frozen->TryGetValue(locked);
   std::vector<int> removed;
-  frozen->OnRemoved.Subscribe([&](const int& index, const auto&) { removed.push_back(index); });
+  frozen->OnRemoved.Listen([&](const int& index, const auto&) { removed.push_back(index); });
   EXPECT_FALSE(board.Playable(locked));
   EXPECT_FALSE(board.Pour(locked, first.target)) << "a frozen bottle cannot be poured from";
 

@@ -45,9 +45,9 @@ class OrdersControllerTest : public ::testing::Test {
       dictionary->emplace(static_cast<std::int32_t>(i), presenters[i]);
     }
     model = std::make_shared<BottleOrdersModel>(source, slots);
-    model->OnAllOrdersCompleted.Subscribe([this] { ++allOrders; });
+    model->OnAllOrdersCompleted.Listen([this] { ++allOrders; });
     for (const auto& slot : slots)
-      slot->OnOrderCompleted.Subscribe([this](BottleOrderSlotModel&, BottleModel&) { ++served; });
+      slot->OnOrderCompleted.Listen([this](BottleOrderSlotModel&, BottleModel&) { ++served; });
     controller = std::make_shared<OrdersController>(model, board.bottles, dictionary);
     controller->Start();
   }

@@ -11,8 +11,8 @@ namespace {
 class BlockerChainTest : public ::testing::Test {
  protected:
   BlockerChainTest() {
-    chain_.Blocked.Subscribe([this] { events_.push_back("blocked"); });
-    chain_.Unblocked.Subscribe([this] { events_.push_back("unblocked"); });
+    chain_.Blocked.Listen([this] { events_.push_back("blocked"); });
+    chain_.Unblocked.Listen([this] { events_.push_back("unblocked"); });
   }
   BlockerChain chain_;
   std::vector<std::string> events_;

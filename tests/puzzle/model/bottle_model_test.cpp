@@ -20,20 +20,20 @@ class EventRecorder {
  public:
   void Watch(BottleModel& bottle) {
     const auto name = std::to_string(bottle.BottleIndex());
-    bottle.OnColorPopped.Subscribe([this, name](BottleModel&, ColorArray layers, bool) {
+    bottle.OnColorPopped.Listen([this, name](BottleModel&, ColorArray layers, bool) {
       lines.push_back("popped " + name + " [" + Describe(*layers) + "]");
     });
-    bottle.OnHiddenColorRevealed.Subscribe([this, name](BottleModel&, const std::vector<BottleColorModel>& layers) {
+    bottle.OnHiddenColorRevealed.Listen([this, name](BottleModel&, const std::vector<BottleColorModel>& layers) {
       lines.push_back("revealed " + name + " [" + Describe(layers) + "]");
     });
-    bottle.OnColorPushed.Subscribe([this, name](BottleModel&, ColorArray layers, bool) {
+    bottle.OnColorPushed.Listen([this, name](BottleModel&, ColorArray layers, bool) {
       lines.push_back("pushed " + name + " [" + Describe(*layers) + "]");
     });
-    bottle.OnColorMoved.Subscribe([this, name](BottleModel& from, BottleModel& to, ColorArray layers) {
+    bottle.OnColorMoved.Listen([this, name](BottleModel& from, BottleModel& to, ColorArray layers) {
       lines.push_back("moved " + std::to_string(from.BottleIndex()) + "->" + std::to_string(to.BottleIndex()) + " [" +
                       Describe(*layers) + "] on " + name);
     });
-    bottle.OnFullColorCompleted.Subscribe([this, name](BottleModel&) { lines.push_back("completed " + name); });
+    bottle.OnFullColorCompleted.Listen([this, name](BottleModel&) { lines.push_back("completed " + name); });
   }
   std::vector<std::string> lines;
 };
@@ -128,13 +128,13 @@ TEST(BottleModelPour, SameArrayCarriesSourceThenDestinationIndices) {
   std::vector<int> indices_when_popped;
   ColorArray popped;
   ColorArray moved_array;
-  source->OnColorPopped.Subscribe([&](BottleModel&, ColorArray layers, bool animate) {
+  source->OnColorPopped.Listen([&](BottleModel&, ColorArray layers, bool animate) {
     EXPECT_FALSE(animate);
     popped = layers;
     for (const auto& layer : *layers) indices_when_popped.push_back(layer.Index);
     EXPECT_EQ(destination->Amount(), 1);  // the destination does not hold them yet
   });
-  source->OnColorMoved.Subscribe([&](BottleModel&, BottleModel&, ColorArray layers) { moved_array = layers; });
+  source->OnColorMoved.Listen([&](BottleModel&, BottleModel&, ColorArray layers) { moved_array = layers; });
   std::int32_t moved = 0;
   std::int32_t color = 0;
   ASSERT_TRUE(source->TryMoveColorsTo(*destination, moved, color));
@@ -147,7 +147,7 @@ TEST(BottleModelPour, SameArrayCarriesSourceThenDestinationIndices) {
 TEST(BottleModelPour, RevealedListIsTopFirstWithPositions) {
   auto bottle = MakeBottle(0, 4, "2h 5h 5h 3");
   std::vector<int> revealed_indices;
-  bottle->OnHiddenColorRevealed.Subscribe([&](BottleModel&, const std::vector<BottleColorModel>& layers) {
+  bottle->OnHiddenColorRevealed.Listen([&](BottleModel&, const std::vector<BottleColorModel>& layers) {
     for (const auto& layer : layers) revealed_indices.push_back(layer.Index);
   });
   bottle->Pop(1, true);
@@ -213,8 +213,8 @@ TEST(BottleModelSelection, RefusedOnEmptyOrPopBlockedBottles) {
   blocked->BlockerForPop().BlockBy("NEED_FILL");
   for (BottleModel* bottle : {empty.get(), blocked.get()}) {
     int events = 0;
-    bottle->OnSelected.Subscribe([&](BottleModel&) { ++events; });
-    bottle->OnDeselected.Subscribe([&](BottleModel&) { ++events; });
+    bottle->OnSelected.Listen([&](BottleModel&) { ++events; });
+    bottle->OnDeselected.Listen([&](BottleModel&) { ++events; });
     bottle->Select();
     EXPECT_FALSE(bottle->IsSelected());
     bottle->Deselect();
@@ -225,8 +225,8 @@ TEST(BottleModelSelection, RefusedOnEmptyOrPopBlockedBottles) {
 TEST(BottleModelSelection, SelectAndDeselectRaiseAndKeepFlagWhenBlocked) {
   auto bottle = MakeBottle(0, 4, "1");
   std::vector<std::string> events;
-  bottle->OnSelected.Subscribe([&](BottleModel&) { events.push_back("selected"); });
-  bottle->OnDeselected.Subscribe([&](BottleModel&) { events.push_back("deselected"); });
+  bottle->OnSelected.Listen([&](BottleModel&) { events.push_back("selected"); });
+  bottle->OnDeselected.Listen([&](BottleModel&) { events.push_back("deselected"); });
   bottle->Select();
   EXPECT_TRUE(bottle->IsSelected());
   bottle->Deselect();
@@ -246,7 +246,7 @@ TEST(BottleModel, SetColorsReplacesLayersAndKeepsCompletion) {
   ASSERT_TRUE(source->TryMoveColorsTo(*destination, moved, color));
   ASSERT_TRUE(destination->IsCompleted());
   int refreshed = 0;
-  destination->Refreshed.Subscribe([&](BottleModel&) { ++refreshed; });
+  destination->Refreshed.Listen([&](BottleModel&) { ++refreshed; });
   const std::vector<BottleColorModel> layers{{ColorGuid{9, 9, 9, 0}, 4, true, 0}};
   destination->SetColors(layers);
   EXPECT_EQ(destination->Colors(), layers);
@@ -259,7 +259,7 @@ TEST(BottleModel, PushWritesPositionsIntoTheArrayAndAnimateFlag) {
   auto layers = std::make_shared<std::vector<BottleColorModel>>(
       std::vector<BottleColorModel>{{ColorGuid{5, 0, 4, 0}, 3, false, 7}, {ColorGuid{5, 1, 4, 0}, 3, true, 8}});
   bool animate_seen = false;
-  bottle->OnColorPushed.Subscribe([&](BottleModel&, ColorArray, bool animate) { animate_seen = animate; });
+  bottle->OnColorPushed.Listen([&](BottleModel&, ColorArray, bool animate) { animate_seen = animate; });
   bottle->Push(layers, true);
   EXPECT_TRUE(animate_seen);
   EXPECT_EQ((*layers)[0].Index, 1);

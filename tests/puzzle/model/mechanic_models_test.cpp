@@ -35,13 +35,13 @@ TEST(MechanicCounters, SpendTable) {
     std::vector<int> frozen_reports;
     int packet_completions = 0;
     int frozen_completions = 0;
-    packet.OnSpended.Subscribe([&](BottlePacketModel&, int remaining) { packet_reports.push_back(remaining); });
-    packet.OnCompleted.Subscribe([&](BottlePacketModel&) { ++packet_completions; });
-    frozen.OnSpended.Subscribe([&](BottleFrozenModel& model, int spent) {
+    packet.OnSpended.Listen([&](BottlePacketModel&, int remaining) { packet_reports.push_back(remaining); });
+    packet.OnCompleted.Listen([&](BottlePacketModel&) { ++packet_completions; });
+    frozen.OnSpended.Listen([&](BottleFrozenModel& model, int spent) {
       frozen_reports.push_back(spent);
       EXPECT_GE(model.AmountToUnlock(), 0);
     });
-    frozen.OnCompleted.Subscribe([&](BottleFrozenModel&) { ++frozen_completions; });
+    frozen.OnCompleted.Listen([&](BottleFrozenModel&) { ++frozen_completions; });
     std::vector<bool> results;
     for (int amount : c.spends) {
       results.push_back(packet.UnlockBySpend(amount));
@@ -61,8 +61,8 @@ TEST(MechanicCounters, CompleteWithoutSpendSubscriber) {
   BottlePacketModel packet(0, 1);
   BottleFrozenModel frozen(1, 3, 1);
   int completions = 0;
-  packet.OnCompleted.Subscribe([&](BottlePacketModel&) { ++completions; });
-  frozen.OnCompleted.Subscribe([&](BottleFrozenModel&) { ++completions; });
+  packet.OnCompleted.Listen([&](BottlePacketModel&) { ++completions; });
+  frozen.OnCompleted.Listen([&](BottleFrozenModel&) { ++completions; });
   EXPECT_TRUE(packet.UnlockBySpend(1));
   frozen.Spend(1);
   EXPECT_TRUE(packet.IsComplete());
@@ -74,8 +74,8 @@ TEST(BottleAdsModel, TryUnlockAsksOnlyWhileLockedAndUnlockIsOnce) {
   BottleAdsModel ads(3);
   int tries = 0;
   int unlocks = 0;
-  ads.OnTryUnlock.Subscribe([&](BottleAdsModel&) { ++tries; });
-  ads.OnUnlocked.Subscribe([&](BottleAdsModel&) { ++unlocks; });
+  ads.OnTryUnlock.Listen([&](BottleAdsModel&) { ++tries; });
+  ads.OnUnlocked.Listen([&](BottleAdsModel&) { ++unlocks; });
   EXPECT_TRUE(ads.TryUnlock());
   ads.Unlock();
   ads.Unlock();
@@ -94,10 +94,10 @@ struct Disposable {
 TEST(ReactiveDictionary, NotifyingOperationsRaiseOnlyOnChange) {
   BottleNeedFillModelDictionary dictionary;
   std::vector<std::string> events;
-  dictionary.OnAdded.Subscribe([&](const int& key, const auto& value) {
+  dictionary.OnAdded.Listen([&](const int& key, const auto& value) {
     events.push_back("added " + std::to_string(key) + ":" + std::to_string(value->BottleIndex()));
   });
-  dictionary.OnRemoved.Subscribe([&](const int& key, const auto& value) {
+  dictionary.OnRemoved.Listen([&](const int& key, const auto& value) {
     events.push_back("removed " + std::to_string(key) + ":" + std::to_string(value->BottleIndex()));
   });
   EXPECT_TRUE(dictionary.AddWithNotification(1, std::make_shared<BottleNeedFillModel>(10)));

@@ -96,7 +96,7 @@ TEST_F(OrderModelsTest, SingleOrderServedThenAllCompleted) {
   EXPECT_EQ(Slot(0).ColorId(), -1);
   EXPECT_TRUE(model_->IsAllOrdersCompleted());
   int raised = 0;
-  model_->OnAllOrdersCompleted.Subscribe([&] { ++raised; });
+  model_->OnAllOrdersCompleted.Listen([&] { ++raised; });
   model_->AllOrdersCompleted();
   EXPECT_EQ(raised, 1);
 }
@@ -134,7 +134,7 @@ TEST_F(OrderModelsTest, PlacementEndServesOneWaitingBottleAndStaysBusy) {
   AddCompletedBottle(1, 6);
   AddCompletedBottle(2, 6);
   std::vector<bool> busy_while_offered;
-  Slot(0).OnOrderPlaced.Subscribe([&](BottleOrderSlotModel& slot, std::int32_t color) {
+  Slot(0).OnOrderPlaced.Listen([&](BottleOrderSlotModel& slot, std::int32_t color) {
     busy_while_offered.push_back(slot.IsProcess);
     EXPECT_EQ(model_->TryGetSlotByColorId(color), nullptr);
     if (auto* bottle = BottleOrdersModel::TryGetCompletedBottle(color, bottles_)) {
@@ -154,7 +154,7 @@ TEST_F(OrderModelsTest, PlacementEndWithoutWaitingBottleFreesSlot) {
   Deliver(AddCompletedBottle(0, 2));
   Slot(0).NextOrder(presenter_);
   int offered = 0;
-  Slot(0).OnOrderPlaced.Subscribe([&](BottleOrderSlotModel&, std::int32_t) { ++offered; });
+  Slot(0).OnOrderPlaced.Listen([&](BottleOrderSlotModel&, std::int32_t) { ++offered; });
   presenter_.FinishPlacements();
   EXPECT_EQ(offered, 1);
   EXPECT_FALSE(Slot(0).IsProcess);
@@ -170,7 +170,7 @@ TEST_F(OrderModelsTest, SlotServedDuringPlacementIsNotOfferedAgain) {
   ASSERT_TRUE(Slot(2).IsCompleted());
   AddCompletedBottle(1, 5);
   int offered = 0;
-  Slot(2).OnOrderPlaced.Subscribe([&](BottleOrderSlotModel&, std::int32_t) { ++offered; });
+  Slot(2).OnOrderPlaced.Listen([&](BottleOrderSlotModel&, std::int32_t) { ++offered; });
   presenter_.FinishPlacements();
   EXPECT_EQ(offered, 0);
   EXPECT_TRUE(Slot(2).IsProcess);
@@ -179,7 +179,7 @@ TEST_F(OrderModelsTest, SlotServedDuringPlacementIsNotOfferedAgain) {
 TEST_F(OrderModelsTest, OrderDoneRaisesCompletedAfterAskingForDelivery) {
   Build({8});
   std::vector<std::string> seen;
-  Slot(0).OnOrderCompleted.Subscribe([&](BottleOrderSlotModel& slot, BottleModel& bottle) {
+  Slot(0).OnOrderCompleted.Listen([&](BottleOrderSlotModel& slot, BottleModel& bottle) {
     seen.push_back("completed bottle " + std::to_string(bottle.BottleIndex()));
     EXPECT_EQ(presenter_.calls.size(), 1u);
     EXPECT_TRUE(slot.IsCompleted());

@@ -29,7 +29,7 @@ class PowerUpExtraBottlesTest : public ::testing::Test {
       for (const int index : adBottles) {
         auto model = std::make_shared<BottleAdsModel>(index);
         // What the ad-locked mechanic does on an unlock.
-        model->OnUnlocked.Subscribe([this](BottleAdsModel& m) { unlocked.push_back(m.BottleIndex()); });
+        model->OnUnlocked.Listen([this](BottleAdsModel& m) { unlocked.push_back(m.BottleIndex()); });
         ads->Add(index, model);
       }
       builder.RegisterInstance(ads);
@@ -113,7 +113,7 @@ TEST_F(PowerUpExtraBottlesTest, WithNothingToUnlockOrFillTheUseIsRefusedUnpaid) 
   // In the same frame, before the token follows the board.
   EXPECT_FALSE(NoEmptySlot());
   int discarded = 0;
-  Flask().Discarded.Subscribe([&](PowerUpModel&) { ++discarded; });
+  Flask().Discarded.Listen([&](PowerUpModel&) { ++discarded; });
   Flask().TryActive();
   EXPECT_EQ(discarded, 1);
   EXPECT_EQ(paid, 1);

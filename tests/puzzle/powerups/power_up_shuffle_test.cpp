@@ -32,10 +32,10 @@ TEST_P(ShuffleAlgorithmTable, GivesTheOnlyValidOrder) {
     engine::RandomSource random(seed);
     auto bottle = std::shared_ptr<BottleModel>(testing::MakeBottle(0, 4, c.before));
     int revealed = -1;
-    bottle->OnHiddenColorRevealed.Subscribe(
+    bottle->OnHiddenColorRevealed.Listen(
         [&](BottleModel&, const std::vector<BottleColorModel>& colors) { revealed = static_cast<int>(colors.size()); });
     int refreshed = 0;
-    bottle->Refreshed.Subscribe([&](BottleModel&) { ++refreshed; });
+    bottle->Refreshed.Listen([&](BottleModel&) { ++refreshed; });
     PowerUpShuffleModel model(bottle, &random);
     model.Pending();
     model.Perform();
@@ -197,7 +197,7 @@ TEST_F(PowerUpShuffleTest, AnUnpayableShuffleLeavesTheBottleUnchanged) {
   // The stock is spent elsewhere while the choice is open.
   Shuffle().SetItemAmount(0);
   int refused = 0;
-  Shuffle().NotActivated.Subscribe([&](PowerUpModel&, PowerUpModel::NotActiveReason) { ++refused; });
+  Shuffle().NotActivated.Listen([&](PowerUpModel&, PowerUpModel::NotActiveReason) { ++refused; });
   shuffles->TryGetValue(0)->Perform();
   EXPECT_EQ(Describe(Bottle(0)), "1 2");
   EXPECT_EQ(refused, 1);

@@ -145,7 +145,7 @@ TEST_F(PowerUpStockTest, UnaffordableTapOpensTheShopInsteadOfActivating) {
   StartLevel(OneUndo(0));
   GiveCoins(10);
   int shopOpened = 0;
-  shop->Fired.Subscribe([&] { ++shopOpened; });
+  shop->Fired.Listen([&] { ++shopOpened; });
   analytics->calls.clear();
   ASSERT_TRUE(view.interactive);
   view.Tap();
@@ -158,7 +158,7 @@ TEST_F(PowerUpStockTest, UnaffordableTapOpensTheShopInsteadOfActivating) {
 TEST_F(PowerUpStockTest, BelowTheUnlockLevelTheButtonIsLockedAndOnlySoundsBack) {
   StartLevel(OneUndo(3, 50, 4), 3);
   int activated = 0;
-  Undo()->Activated.Subscribe([&](PowerUpModel&) { ++activated; });
+  Undo()->Activated.Listen([&](PowerUpModel&) { ++activated; });
   EXPECT_EQ(view.badge, "lock");
   EXPECT_FALSE(view.interactive);
   EXPECT_TRUE(Undo()->Blocker().Contains(PowerUpPresenter::LOCKED_BY_LEVEL));
@@ -185,7 +185,7 @@ TEST_F(PowerUpStockTest, TheButtonFollowsTheStockAndTheBlocker) {
 TEST_F(PowerUpStockTest, AnEqualAmountRaisesNothing) {
   StartLevel(OneUndo(2));
   int changes = 0;
-  Undo()->AnyChanges.Subscribe([&](PowerUpModel&) { ++changes; });
+  Undo()->AnyChanges.Listen([&](PowerUpModel&) { ++changes; });
   Undo()->ChangeItemAmount(2, 1);
   EXPECT_EQ(changes, 0);
   Undo()->ChangeItemAmount(3, 2);
@@ -216,11 +216,11 @@ TEST(PowerUpModelTest, ActivationTestsBlockerThenMoneyThenPending) {
     return true;
   };
   Strings events;
-  model.NotActivated.Subscribe(
+  model.NotActivated.Listen(
       [&](PowerUpModel&, PowerUpModel::NotActiveReason reason) { events.push_back("not " + ToString(reason)); });
-  model.Activated.Subscribe([&](PowerUpModel&) { events.push_back("activated"); });
-  model.Performed.Subscribe([&](PowerUpModel&) { events.push_back("performed"); });
-  model.Discarded.Subscribe([&](PowerUpModel&) { events.push_back("discarded"); });
+  model.Activated.Listen([&](PowerUpModel&) { events.push_back("activated"); });
+  model.Performed.Listen([&](PowerUpModel&) { events.push_back("performed"); });
+  model.Discarded.Listen([&](PowerUpModel&) { events.push_back("discarded"); });
 
   model.Blocker().BlockBy("X");
   EXPECT_FALSE(model.TryActive());

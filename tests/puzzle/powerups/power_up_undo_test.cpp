@@ -29,7 +29,7 @@ class PowerUpUndoTest : public ::testing::Test {
     Undo().SetItemAmount(99);
     Undo().TrySpendItem = [](PowerUpModel&, int) { return true; };
     controller->Start();
-    service->UndoPerformed.Subscribe(
+    service->UndoPerformed.Listen(
         [this](IUndoCommand& command) { affected.push_back(command.GetAffectedBottles()); });
     for (const auto& [index, bottle] : *board) Record(*bottle);
   }
@@ -45,10 +45,10 @@ class PowerUpUndoTest : public ::testing::Test {
   // What a use of the power-up does through the button.
   bool UseUndo() { return Undo().TryActive(); }
   void Record(BottleModel& bottle) {
-    bottle.OnColorPopped.Subscribe([this](BottleModel& b, ColorArray colors, bool animate) {
+    bottle.OnColorPopped.Listen([this](BottleModel& b, ColorArray colors, bool animate) {
       if (animate) animated.push_back("pop " + std::to_string(b.BottleIndex()) + " " + std::to_string(colors->size()));
     });
-    bottle.OnColorPushed.Subscribe([this](BottleModel& b, ColorArray colors, bool animate) {
+    bottle.OnColorPushed.Listen([this](BottleModel& b, ColorArray colors, bool animate) {
       if (animate) animated.push_back("push " + std::to_string(b.BottleIndex()) + " " + std::to_string(colors->size()));
     });
   }

@@ -25,7 +25,7 @@ class BottleClickHandlerTest : public ::testing::Test {
     engine::GameObject* bottle = engine::GameObject::Create("Bottle");
     bottle->AddComponent<engine::BoxCollider2D>().set_size({1, 3});
     handler_ = &bottle->AddComponent<BottleClickHandler>();
-    handler_->OnClicked.Subscribe([this] { ++clicks_; });
+    handler_->OnClicked.Listen([this] { ++clicks_; });
   }
   void TapBottle() {
     const engine::Vector2 at = camera_->WorldToScreenPoint({0, 0, 0}).xy();

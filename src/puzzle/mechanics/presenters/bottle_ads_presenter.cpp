@@ -12,7 +12,7 @@ BottleAdsPresenter::BottleAdsPresenter(std::shared_ptr<TasksGroupService> tasksG
     : tasksGroupService_(std::move(tasksGroupService)), audioService_(std::move(audioService)) {}
 
 BottleAdsPresenter::~BottleAdsPresenter() {
-  if (clickHandler_ && clickSubscription_ != 0) clickHandler_->OnClicked.Unsubscribe(clickSubscription_);
+  clickSubscription_.Reset();
 }
 
 engine::Task<> BottleAdsPresenter::Initialize(std::shared_ptr<BottleAdsModel> inModel,

@@ -50,7 +50,7 @@ class BottleAdsPresenter final : public engine::IDisposable, public std::enable_
   engine::ObjectRef<AdsView> adsView_;
   engine::ObjectRef<BottleAdsAnimation> adsAnimation_;
   engine::ObjectRef<BottleClickHandler> clickHandler_;
-  engine::Subscription clickSubscription_ = 0;
+  engine::Subscription clickSubscription_;
   // After the model they listen to, so they go first.
   engine::ScopedSubscription unlocked_;
   engine::ScopedSubscription tryUnlock_;

@@ -32,7 +32,7 @@ OrderPresenter::OrderPresenter(std::shared_ptr<OrderPrefabHandles> gameplayPrefa
       bottleModelDictionary_(std::move(bottleModelDictionary)) {}
 
 OrderPresenter::~OrderPresenter() {
-  if (clickHandler_ && clickSubscription_ != 0) clickHandler_->OnClicked.Unsubscribe(clickSubscription_);
+  clickSubscription_.Reset();
 }
 
 engine::Task<> OrderPresenter::Initialize(int index, std::shared_ptr<BottleOrderSlotModel> model,

@@ -92,7 +92,7 @@ class OrderPresenter final : public IOrderPresenter,
   bool isAvailable_ = false;
   std::shared_ptr<BottleOrderSlotModel> model_;
   engine::ObjectRef<BottleClickHandler> clickHandler_;
-  engine::Subscription clickSubscription_ = 0;
+  engine::Subscription clickSubscription_;
   // Ends every step still waiting when the level goes.
   engine::CancellationTokenSource lifetime_;
 };

@@ -44,8 +44,7 @@ void PowerUpShufflePresenter::ListenToClicks() {
 }
 
 void PowerUpShufflePresenter::StopListeningToClicks() {
-  if (clickHandler_ && clickSubscription_ != 0) clickHandler_->OnClicked.Unsubscribe(clickSubscription_);
-  clickSubscription_ = 0;
+  clickSubscription_.Reset();
   clickHandler_.reset();
 }
 

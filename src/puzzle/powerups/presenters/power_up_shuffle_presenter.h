@@ -46,7 +46,7 @@ class PowerUpShufflePresenter : public std::enable_shared_from_this<PowerUpShuff
   engine::ObjectRef<RegularBottleView> bottleView_;
   std::shared_ptr<BottlePresenter> bottlePresenter_;
   engine::ObjectRef<BottleClickHandler> clickHandler_;
-  engine::Subscription clickSubscription_ = 0;
+  engine::Subscription clickSubscription_;
   std::vector<engine::ScopedSubscription> modelSubscriptions_;
 };
 

@@ -49,7 +49,7 @@ std::shared_ptr<PowerUpSandboxUi> InstallPowerUpSandboxUi(engine::di::ContainerB
   b.RegisterInstance(ui->inventory);
   b.RegisterInstance(std::make_shared<InventoryCoinsService>(ui->inventory)).As<meta::IUserCoinsService>();
   auto shop = std::make_shared<app::GlimoShopTrigger>();
-  shop->Fired.Subscribe([] { engine::Log::Info("The shop would open here"); });
+  shop->Fired.Listen([] { engine::Log::Info("The shop would open here"); });
   b.RegisterInstance(shop);
   b.RegisterInstance(std::make_shared<LoggedAnalytics>()).As<analytics::IAnalyticsService>();
   b.RegisterInstance(ui->bottomBar).As<level::BottomBarGameplayScreenPresenter>();

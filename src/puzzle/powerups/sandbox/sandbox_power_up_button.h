@@ -48,7 +48,7 @@ class SandboxPowerUpButton final : public level::PowerUpButtonView {
   engine::ObjectRef<engine::TextLabel> badgeLabel_;
   std::string badge_;
   bool interactive_ = true;
-  engine::Subscription click_ = 0;
+  engine::Subscription click_;
 };
 
 }  // namespace puzzle

@@ -17,7 +17,7 @@ engine::Task<> SandboxShuffleOverlay::Enter() {
   dim_ = engine::GameObject::Create("Dim", &canvas_->transform());
   dim_->AddComponent<engine::RectTransform>().set_layout(engine::AnchoredRect::Stretch());
   dim_->AddComponent<engine::Image>().set_color({0, 0, 0, 0.25f});
-  dim_->AddComponent<engine::Button>().onClick().Subscribe([this] { Clicked.Raise(); });
+  dim_->AddComponent<engine::Button>().onClick().Listen([this] { Clicked.Raise(); });
   engine::GameObject* hint = sandbox_ui::CreateRect("Hint", canvas_->transform(), {0.5f, 1}, {0, -80}, {700, 60});
   sandbox_ui::AddLabel(*hint, "Tap a bottle to shuffle it", 34);
   // The dim stands behind the bottles: a hit on anything else wins.

@@ -127,7 +127,7 @@ class MechanicsLevelFixture : public ::testing::Test {
     progression->SetCurrentLevel(std::make_shared<level::UlvenardeLevel>(Game::Configs::ParseLevelConfig(record.dump())));
     progression->SetLevelNumber(1);
     winTrigger_ = std::make_shared<app::WinTrigger>();
-    winTrigger_->Fired.Subscribe([this] { ++wins_; });
+    winTrigger_->Fired.Listen([this] { ++wins_; });
     engine::di::ContainerBuilder builder;
     builder.RegisterInstance(progression).As<level::ILevelProgression>();
     builder.RegisterInstance(stats_).As<analytics::IGameplayStatsTracker>();

@@ -21,7 +21,7 @@ class OrdersLevelTest : public testing::MechanicsLevelFixture {
     record["Orders"]["ColorOrders"] = orders;
     Open(record);
     for (const auto& slot : levelScope_->Resolve<BottleOrdersModel>()->GetSlots())
-      slot->OnOrderCompleted.Subscribe([this](BottleOrderSlotModel&, BottleModel&) { ++served_; });
+      slot->OnOrderCompleted.Listen([this](BottleOrderSlotModel&, BottleModel&) { ++served_; });
     StepUntil([this] { return Slot(3) != nullptr && Slot(3)->View() != nullptr; });
   }
   OrderPresenter* Slot(int index) const {
@@ -44,7 +44,7 @@ TEST_F(OrdersLevelTest, EveryOrderTakesOneBottleAndTheWinWaitsForTheLastFlight) 
   EXPECT_EQ(Slot(2)->ViewSource(), "OrderAdsView");
 
   std::vector<std::string> removedOnLayer;
-  bottles_->OnRemoved.Subscribe([&](const int& index, const auto&) {
+  bottles_->OnRemoved.Listen([&](const int& index, const auto&) {
     const auto presenter = presenters_->TryGetValue(index);
     removedOnLayer.push_back(presenter && presenter->View() ? presenter->View()->LayerHandler->SortingLayerName() : "");
   });
