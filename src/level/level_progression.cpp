@@ -18,11 +18,22 @@ void LevelProgression::SetRevivesCount(int count) {
   revives_changed_.Raise();
 }
 
-std::shared_ptr<ILevelEndCondition> LevelProgression::GetLoseReason() const {
-  if (!current_) return nullptr;
-  for (const auto& condition : current_->LoseLevelEndConditions())
+namespace {
+
+std::shared_ptr<ILevelEndCondition> FirstMet(const EndConditions& conditions) {
+  for (const auto& condition : conditions)
     if (condition->IsConditionMet()) return condition;
   return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<ILevelEndCondition> LevelProgression::GetWinReason() const {
+  return current_ ? FirstMet(current_->WinLevelEndConditions()) : nullptr;
+}
+
+std::shared_ptr<ILevelEndCondition> LevelProgression::GetLoseReason() const {
+  return current_ ? FirstMet(current_->LoseLevelEndConditions()) : nullptr;
 }
 
 void LevelProgression::ResetProgression() {

@@ -40,7 +40,9 @@ class LevelProgression final : public ILevelProgression {
   void SetForceLose(bool forceLose) override { force_lose_ = forceLose; }
   [[nodiscard]] bool IsReplay() const override { return replay_; }
   void SetIsReplay(bool isReplay) override { replay_ = isReplay; }
-  // The first lose condition of the current level that is met, if any.
+  // The first win (lose) condition of the current level that is met, if any;
+  // each is asked once, in order, until one is.
+  [[nodiscard]] std::shared_ptr<ILevelEndCondition> GetWinReason() const;
   [[nodiscard]] std::shared_ptr<ILevelEndCondition> GetLoseReason() const override;
   void ResetProgression() override;
 

@@ -4,10 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/runtime/application.h"
-#include "level/level_config_json.h"
+#include "level/level_asset.h"
 
 namespace sandbox {
 
@@ -28,9 +26,7 @@ Game::Configs::LevelConfig BuiltInLevels::Load(int number) const {
   std::stringstream text;
   text << file.rdbuf();
   try {
-    const auto json = nlohmann::ordered_json::parse(text.str());
-    if (!json.is_object() || !json.contains("Data")) throw std::runtime_error("no \"Data\" record");
-    return Game::Configs::LevelConfigFromJson(json.at("Data"));
+    return level::LevelAsset::Parse(text.str()).Data;
   } catch (const std::exception& error) {
     throw std::runtime_error("level file " + path.string() + ": " + error.what());
   }

@@ -21,6 +21,7 @@ class FakeTutorial final : public level::ITutorialService {
 class FixedProgression final : public meta::IUserProgression {
  public:
   [[nodiscard]] int CurrentLevelNumber() const override { return level; }
+  [[nodiscard]] int RealLevel() const override { return level - 1; }
   int level = 1;
 };
 

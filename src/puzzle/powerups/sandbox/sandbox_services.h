@@ -37,6 +37,7 @@ class LevelUserProgression final : public meta::IUserProgression {
   explicit LevelUserProgression(std::shared_ptr<level::ILevelProgression> levelProgression)
       : levelProgression_(std::move(levelProgression)) {}
   [[nodiscard]] int CurrentLevelNumber() const override { return levelProgression_->LevelNumber(); }
+  [[nodiscard]] int RealLevel() const override { return levelProgression_->LevelNumber() - 1; }
 
  private:
   std::shared_ptr<level::ILevelProgression> levelProgression_;

@@ -1,0 +1,57 @@
+// The level catalogue over many level assets: listing them once at start-up
+// and finding the next level's asset, which the game does on every level.
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/assets/addressables.h"
+#include "engine/runtime/player_loop.h"
+#include "level/addressables_chapter_service.h"
+
+namespace {
+
+class Progression final : public meta::IUserProgression {
+ public:
+  [[nodiscard]] int CurrentLevelNumber() const override { return real + 1; }
+  [[nodiscard]] int RealLevel() const override { return real; }
+  int real = 0;
+};
+
+std::shared_ptr<engine::ResourceLocator> Locations(int count) {
+  auto locator = std::make_shared<engine::ResourceLocator>("bench");
+  for (int n = 1; n <= count; ++n) {
+    const std::string key = "Assets/Game/Levels/Chapter_" + std::to_string(n / 100) + "/Level_" +
+                            std::to_string(n) + ".asset";
+    locator->Add(engine::ResourceLocation{key, key, "LevelAsset", {"Level"}});
+  }
+  return locator;
+}
+
+void BM_CatalogueInitialize(benchmark::State& state) {
+  engine::PlayerLoop loop;
+  auto& addressables = loop.Service<engine::Addressables>();
+  addressables.AddResourceLocator(Locations(static_cast<int>(state.range(0))));
+  level::AddressablesChapterService service(addressables, std::make_shared<Progression>());
+  for (auto _ : state) {
+    service.Initialize();
+    benchmark::DoNotOptimize(service.TotalLevelCount());
+  }
+}
+BENCHMARK(BM_CatalogueInitialize)->Arg(150)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_CatalogueNextLevelLookup(benchmark::State& state) {
+  engine::PlayerLoop loop;
+  auto& addressables = loop.Service<engine::Addressables>();
+  addressables.AddResourceLocator(Locations(static_cast<int>(state.range(0))));
+  auto progression = std::make_shared<Progression>();
+  level::AddressablesChapterService service(addressables, progression);
+  service.Initialize();
+  for (auto _ : state) {
+    progression->real = (progression->real + 7919) % static_cast<int>(state.range(0));
+    benchmark::DoNotOptimize(service.HasConfigForNextLevel());
+  }
+}
+BENCHMARK(BM_CatalogueNextLevelLookup)->Arg(150)->Arg(10000);
+
+}  // namespace
