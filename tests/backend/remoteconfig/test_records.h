@@ -12,7 +12,8 @@
 #include "foundation/json_codec.h"
 #include "foundation/validation_result.h"
 
-// Records shaped like the ones the game and the SDK register, for tests.
+// Records shaped like the ones the game and the SDK register, for the
+// tests, the fuzz target and the benchmark.
 namespace Calmorren::RemoteConfig::Testing {
 
 struct LivesConfig {
@@ -25,6 +26,28 @@ struct LivesConfig {
 struct CoinsConfig {
   int startCoins = 0;
   GLIMO_JSON_RECORD(CoinsConfig, GLIMO_JSON_NAMED(startCoins, "start_coins"))
+};
+
+struct RewardConfig {
+  std::string rewardType;
+  int quantity = 0;
+  std::vector<RewardConfig> content;
+  GLIMO_JSON_RECORD(RewardConfig, GLIMO_JSON_NAMED(rewardType, "reward_type"), GLIMO_JSON_NAMED(quantity, "quantity"),
+                    GLIMO_JSON_NAMED(content, "content"))
+};
+
+struct CoinsForWinsRange {
+  int from = 0;
+  int to = 0;
+  int multiplier = 0;
+  std::vector<RewardConfig> reward;
+  GLIMO_JSON_RECORD(CoinsForWinsRange, GLIMO_JSON_VERBATIM(from), GLIMO_JSON_VERBATIM(to),
+                    GLIMO_JSON_VERBATIM(multiplier), GLIMO_JSON_VERBATIM(reward))
+};
+
+struct CoinsForWinsConfig {
+  std::vector<CoinsForWinsRange> schema;
+  GLIMO_JSON_RECORD(CoinsForWinsConfig, GLIMO_JSON_VERBATIM(schema))
 };
 
 struct TelemetryConfig {
@@ -51,7 +74,9 @@ struct LocalizationConfigInfo : ConfigInfo {
 // Read from the document root.
 struct AnalyticsRemoteConfig {
   int _analyticsBatchingDelay = 0;
-  GLIMO_JSON_RECORD(AnalyticsRemoteConfig, GLIMO_JSON_FIELD(_analyticsBatchingDelay))
+  std::optional<std::map<std::string, std::vector<int>>> _analyticsMilestones;
+  GLIMO_JSON_RECORD(AnalyticsRemoteConfig, GLIMO_JSON_FIELD(_analyticsBatchingDelay),
+                    GLIMO_JSON_FIELD(_analyticsMilestones))
 };
 
 struct AttributionConfig {
