@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 
 #include "backend/remoteconfig/external_config_loader_factory.h"
-#include "backend/test_backend.h"
-#include "engine/net/web_request.h"
 #include "engine/prefs/atomic_file.h"
+#include "loopback_fixture.h"
 #include "provider_fixture.h"
 
 namespace Calmorren::RemoteConfig {
@@ -23,22 +21,10 @@ class ExternalConfigLoaderTest : public ::testing::Test, public ProviderFixture<
  protected:
   ExternalConfigLoaderTest() {
     loaderFactory_->RegisterAnalyticsEventListener(listener_);
-    Put("/remote-config/files/t.json", kTelemetryFile);
-    Put("/remote-config/files/t2.json", R"({"enabled":false,"activation_rate":0.5})");
-    Put("/remote-config/files/bad.json", R"({"enabled":"yes"})");
+    loopback_.Put("/remote-config/files/t.json", kTelemetryFile);
+    loopback_.Put("/remote-config/files/t2.json", R"({"enabled":false,"activation_rate":0.5})");
+    loopback_.Put("/remote-config/files/bad.json", R"({"enabled":"yes"})");
   }
-
-  void Put(const std::string& path, const std::string& body) {
-    // Through the loopback server's own PUT route, as a person would.
-    engine::WebRequest request(backend_.Url(path), "PUT");
-    request.SetUploadData(body);
-    const engine::Task<> sent = request.SendWebRequest();
-    ASSERT_TRUE(PumpUntil(loop_, [&] { return sent.IsCompleted(); }));
-    ASSERT_EQ(request.responseCode(), 204);
-    ++puts_[path];
-  }
-  // The GET requests that reached `path`.
-  std::size_t Gets(const std::string& path) { return backend_.HitCount(path) - puts_[path]; }
 
   std::unique_ptr<IExternalConfigLoader> MakeLoader() {
     return loaderFactory_->Create(*registry_->Find(ConfigType::Of<TelemetryConfig>()));
@@ -53,8 +39,8 @@ class ExternalConfigLoaderTest : public ::testing::Test, public ProviderFixture<
     return record ? static_cast<const TelemetryConfig*>(record.get())->_activationRate : -1.0f;
   }
 
-  glimo::backend::TestBackend backend_;
-  std::map<std::string, std::size_t> puts_;
+  LoopbackFixture loopback_{loop_};
+  glimo::backend::TestBackend& backend_ = loopback_.backend_;
 };
 
 TEST_F(ExternalConfigLoaderTest, RetriesAfterOneThenTwoSecondsOfFrameTimeThenStoresTheFileAndItsUrl) {
@@ -72,7 +58,7 @@ TEST_F(ExternalConfigLoaderTest, RetriesAfterOneThenTwoSecondsOfFrameTimeThenSto
   ASSERT_TRUE(PumpUntil(
       loop_,
       [&] {
-        if (Gets(path) > requests.size()) requests.push_back(now);
+        if (loopback_.Gets(path) > requests.size()) requests.push_back(now);
         if (listener_->calls.size() > failures.size()) failures.push_back(now);
         now += kFrame;
         return download.IsCompleted();
@@ -93,7 +79,7 @@ TEST_F(ExternalConfigLoaderTest, RetriesAfterOneThenTwoSecondsOfFrameTimeThenSto
 
   // The stored url is not fetched again while its file is cached.
   EXPECT_EQ(Await(loader->Download(Info(url))), DownloadResult::NoDataChanges);
-  EXPECT_EQ(Gets(path), 3u);
+  EXPECT_EQ(loopback_.Gets(path), 3u);
   // A later run serves the record from the download cache.
   auto restarted = MakeLoader();
   EXPECT_EQ(Rate(restarted->Get()), 0.25f);
@@ -120,7 +106,7 @@ TEST_F(ExternalConfigLoaderTest, AnAppliedDocumentPointingAtAFileRaisesTheTypeOn
   provider->HandleFetchedConfig(document);
   provider->ApplyFetchedConfig();
   EXPECT_EQ(updates, 2);
-  EXPECT_EQ(Gets("/remote-config/files/t.json"), 1u);
+  EXPECT_EQ(loopback_.Gets("/remote-config/files/t.json"), 1u);
 }
 
 TEST_F(ExternalConfigLoaderTest, TwoRequestsForOneNewUrlMakeOneDownload) {
@@ -130,7 +116,7 @@ TEST_F(ExternalConfigLoaderTest, TwoRequestsForOneNewUrlMakeOneDownload) {
   const engine::Task<DownloadResult> second = loader->Download(Info(url));
   EXPECT_EQ(Await(first), DownloadResult::DataUpdated);
   EXPECT_EQ(Await(second), DownloadResult::DataUpdated);
-  EXPECT_EQ(Gets("/remote-config/files/t.json"), 1u);
+  EXPECT_EQ(loopback_.Gets("/remote-config/files/t.json"), 1u);
   EXPECT_TRUE(log_.Contains("Already downloading " + ConfigType::Of<TelemetryConfig>().FullName() + " from " + url +
                             ", waiting for completion"));
 }
@@ -162,7 +148,7 @@ TEST_F(ExternalConfigLoaderTest, AStoredUrlWhoseCachedFileIsGoneIsDownloadedAgai
   auto restarted = MakeLoader();
   EXPECT_EQ(restarted->Get(), nullptr);
   EXPECT_EQ(Await(restarted->Download(Info(url))), DownloadResult::DataUpdated);
-  EXPECT_EQ(Gets("/remote-config/files/t.json"), 2u);
+  EXPECT_EQ(loopback_.Gets("/remote-config/files/t.json"), 2u);
   EXPECT_EQ(Rate(restarted->Get()), 0.25f);
 }
 
@@ -170,7 +156,7 @@ TEST_F(ExternalConfigLoaderTest, APermanentClientErrorEndsTheRetries) {
   auto loader = MakeLoader();
   const std::string url = backend_.Url("/remote-config/files/missing.json");
   EXPECT_EQ(Await(loader->Download(Info(url))), DownloadResult::DownloadFailed);
-  EXPECT_EQ(Gets("/remote-config/files/missing.json"), 1u);
+  EXPECT_EQ(loopback_.Gets("/remote-config/files/missing.json"), 1u);
   EXPECT_TRUE(log_.Contains("the server answered 404"));
   // The url was not accepted, so the next apply tries it again.
   EXPECT_NE(loader->CurrentConfigInfo()._url, url);
