@@ -31,6 +31,8 @@ void RemoteConfigProvider::Initialize() {
 }
 
 void RemoteConfigProvider::LoadFromStorage() {
+  // Read again on demand: the document processing may have changed.
+  _builtInConfigs.reset();
   std::optional<ProcessedConfigs> loaded = LoadConfigs(*_cachedConfigProvider, &RemoteConfigProvider::DeleteCachedConfig);
   if (!loaded) loaded = LoadConfigs(*_defaultConfigProvider, nullptr);
   if (!loaded) {

@@ -69,6 +69,8 @@ TEST_F(OverridableProviderTest, NewOverridesReloadRaiseEveryTypeAndReprocessTheP
   EXPECT_EQ(fetched, 1) << "the pending document is handled again";
   provider->ApplyFetchedConfig();
   EXPECT_EQ(As<LivesConfig>(provider->GetRecord(ConfigType::Of<LivesConfig>()))->maxLives, 2);
+  // Readers falling back to the built-in record see it overridden as well.
+  EXPECT_EQ(As<LivesConfig>(provider->GetBuiltInRecord(ConfigType::Of<LivesConfig>()))->maxLives, 2);
 }
 
 TEST_F(OverridableProviderTest, OverridesThatAreNoObjectRejectTheDocument) {
