@@ -15,6 +15,19 @@ namespace Calmorren::RemoteConfig {
 // registration (the order records are processed and errors listed); a
 // second registration of a type replaces its definition in place; nothing
 // is ever removed.
+//
+// A record is any JSON record type (GLIMO_JSON_RECORD) that is default
+// constructible; one deriving from Validation::IValidatable is validated
+// in fetched documents, one deriving from ConfigInfo is delivered as the
+// pointer itself. Each record package offers a registrar:
+//
+//   struct LivesConfigRegistrar {
+//     static void RegisterRemoteConfig(RemoteConfigRegistry& registry) {
+//       registry.Register<LivesConfig>("lives");
+//     }
+//   };
+//
+// and reads the record through RemoteConfigDataSource<LivesConfig>.
 class RemoteConfigRegistry {
  public:
   template <class T>
