@@ -213,6 +213,13 @@ TEST_F(RemoteConfigProviderTest, FetchEventsAndTheAppliedTask) {
   EXPECT_EQ(updated, 1);
   provider->ApplyFetchedConfig();
   EXPECT_EQ(updated, 1);
+
+  // A JSON null at a key puts its type nowhere, so its readers hear nothing.
+  perType = 0;
+  provider->HandleFetchedConfig(R"({"coins":null,"configs":{"localizations":{"url":"u"}}})");
+  provider->ApplyFetchedConfig();
+  EXPECT_EQ(perType, 6);
+  EXPECT_EQ(provider->GetRecord(ConfigType::Of<CoinsConfig>()), nullptr);
 }
 
 TEST_F(RemoteConfigProviderTest, AFailedCacheSaveIsReportedAndTheApplyStillCompletes) {
