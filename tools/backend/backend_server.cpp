@@ -2,8 +2,10 @@
 
 #include <httplib.h>
 
+#include <filesystem>
 #include <stdexcept>
 
+#include "backend/remote_config_routes.h"
 #include "backend/test_routes.h"
 
 namespace glimo::backend {
@@ -23,6 +25,8 @@ BackendServer::BackendServer() : server_(std::make_unique<httplib::Server>()) {
     return httplib::Server::HandlerResponse::Unhandled;
   });
   RegisterTestRoutes(*server_, stopping_);
+  RegisterRemoteConfigRoutes(*server_, stopping_,
+                             std::filesystem::path(GLIMO_ASSETS_DIR) / "Resources" / "RemoteConfig.json");
 }
 
 BackendServer::~BackendServer() { Stop(); }

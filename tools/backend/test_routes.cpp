@@ -9,15 +9,10 @@
 #include <string>
 #include <thread>
 
+#include "backend/route_helpers.h"
 #include "engine/crypto/gzip.h"
 
 namespace glimo::backend {
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-constexpr long kMaxWaitMillis = 10'000;
-constexpr long kMaxFileBytes = 16L * 1024 * 1024;
 
 long ParamAsLong(const httplib::Request& request, const char* name, long fallback, long low, long high) {
   if (!request.has_param(name)) return fallback;
@@ -33,6 +28,22 @@ void Wait(long millis, const std::atomic<bool>& stopping) {
   while (!stopping && std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
+
+void SendHalfAndDrop(httplib::Response& response, std::string body, const char* type) {
+  auto shared = std::make_shared<std::string>(std::move(body));
+  response.set_content_provider(
+      shared->size(), type, [shared](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        const std::size_t half = shared->size() / 2;
+        if (offset < half) sink.write(shared->data() + offset, half - offset);
+        return false;
+      });
+}
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr long kMaxFileBytes = 16L * 1024 * 1024;
 
 void Echo(const httplib::Request& request, httplib::Response& response) {
   Json headers = Json::object();
@@ -56,18 +67,6 @@ void Status(const httplib::Request& request, httplib::Response& response) {
     response.set_content(Json{{"code", status}, {"message", "status " + std::to_string(status)}}.dump(),
                          "application/json");
   }
-}
-
-// Announces `body.size()` bytes, sends the first half and fails the
-// provider, which closes the connection mid-body.
-void SendHalfAndDrop(httplib::Response& response, std::string body, const char* type) {
-  auto shared = std::make_shared<std::string>(std::move(body));
-  response.set_content_provider(
-      shared->size(), type, [shared](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-        const std::size_t half = shared->size() / 2;
-        if (offset < half) sink.write(shared->data() + offset, half - offset);
-        return false;
-      });
 }
 
 std::string FileContent(const std::string& name, long size) {

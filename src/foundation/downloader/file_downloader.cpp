@@ -136,6 +136,11 @@ engine::Task<std::optional<std::string>> FileDownloader::Download(std::string ur
   co_return co_await EnqueueDownload(std::move(url), std::move(progressCallback));
 }
 
+std::optional<int> FileDownloader::FailedStatus(std::string_view url) {
+  const auto it = _failedStatuses.find(url);
+  return it == _failedStatuses.end() ? std::nullopt : std::optional<int>(it->second);
+}
+
 engine::Task<> FileDownloader::WaitForSlot() {
   while (static_cast<int>(_activeDownloads.size()) >= _settings.MaxConcurrentDownloads) {
     std::vector<engine::Task<std::optional<std::string>>> running;
@@ -191,8 +196,15 @@ engine::Task<std::optional<std::string>> FileDownloader::DownloadFile(std::strin
   const double seconds = static_cast<double>((DateTime::UtcNow() - start).count()) / 1e7;
   LogTo(_logger->Info(), fmt::format("Downloaded `{}` {} bytes in {} seconds", url, request.downloadedBytes(), seconds));
   const auto status = request.responseCode();
-  if (request.result() == engine::WebRequestResult::Success && status >= 200 && status <= 299)
+  if (request.result() == engine::WebRequestResult::Success && status >= 200 && status <= 299) {
+    _failedStatuses.erase(url);
     co_return request.text();
+  }
+  if (status > 0) {
+    _failedStatuses.insert_or_assign(url, static_cast<int>(status));
+  } else {
+    _failedStatuses.erase(url);
+  }
   const std::string message = "Failed to download `" + url + "` with error: " + request.error();
   LogTo(status == 422 ? _logger->Error() : _logger->Info(), message);
   co_return std::nullopt;

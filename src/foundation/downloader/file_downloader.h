@@ -36,6 +36,7 @@ class FileDownloader final : public IFileDownloader {
   std::optional<std::string> GetFilePath(std::string_view url) override;
   bool IsDownloaded(std::string_view url) override;
   engine::Task<std::optional<std::string>> Download(std::string url, ProgressCallback progressCallback) override;
+  std::optional<int> FailedStatus(std::string_view url) override;
 
   // Joins the download of that URL in progress, or starts one when a slot
   // is free; the slot and the queue entry are released on every way out.
@@ -61,6 +62,7 @@ class FileDownloader final : public IFileDownloader {
   std::shared_ptr<Logging::ILogger<FileDownloader>> _logger;
   std::map<std::string, std::shared_ptr<FileDownloadTask>, std::less<>> _queuedDownloads;
   std::set<std::shared_ptr<FileDownloadTask>> _activeDownloads;
+  std::map<std::string, int, std::less<>> _failedStatuses;
 };
 
 }  // namespace Calmorren::FileDownloader

@@ -21,6 +21,10 @@ class IFileDownloader {
   virtual bool IsDownloaded(std::string_view url) = 0;
   // The local path, or nullopt when the download failed.
   virtual engine::Task<std::optional<std::string>> Download(std::string url, ProgressCallback progressCallback) = 0;
+  // The HTTP status of the URL's last failed download when the server
+  // answered one (a 404 stays a 404); nullopt otherwise. Lets callers stop
+  // retrying what will never succeed.
+  virtual std::optional<int> FailedStatus(std::string_view /*url*/) { return std::nullopt; }
 };
 
 }  // namespace Calmorren::FileDownloader

@@ -171,6 +171,19 @@ TEST_F(FileDownloaderTest, FailedRepliesGiveNothingLoggedByKind) {
   EXPECT_NE(errors[0].find("Failed to download `" + unprocessable + "` with error: HTTP/1.1 422"), std::string::npos);
   EXPECT_TRUE(log_.Contains("Failed to download `" + Url("/files/x.bin?status=404") + "` with error: HTTP/1.1 404"));
   EXPECT_TRUE(CacheFiles().empty());
+  // The status stays known per URL, so callers can tell a 404 from a lost connection.
+  EXPECT_EQ(downloader_.FailedStatus(Url("/files/x.bin?status=404")), 404);
+  EXPECT_EQ(downloader_.FailedStatus(unprocessable), 422);
+}
+
+TEST_F(FileDownloaderTest, AFailedStatusIsForgottenOnceTheUrlDownloads) {
+  // The first request of this URL answers 500, the next one the document.
+  const std::string url = Url("/remote-config/document?fail_first=1");
+  EXPECT_EQ(downloader_.FailedStatus(url), std::nullopt);
+  EXPECT_FALSE(Await(downloader_.Download(url, nullptr)));
+  EXPECT_EQ(downloader_.FailedStatus(url), 500);
+  EXPECT_TRUE(Await(downloader_.Download(url, nullptr)));
+  EXPECT_EQ(downloader_.FailedStatus(url), std::nullopt);
 }
 
 TEST_F(FileDownloaderTest, ATransferCutShortLeavesNoFileAndFreesItsSlot) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace glimo::backend {
+
+// The longest wait a route will make, so the server shuts down fast.
+constexpr long kMaxWaitMillis = 10'000;
+
+// The query parameter as a number clamped to [low, high]; `fallback` when
+// it is absent or no number.
+long ParamAsLong(const httplib::Request& request, const char* name, long fallback, long low, long high);
+// Sleeps `millis`, waking early once `stopping` is set.
+void Wait(long millis, const std::atomic<bool>& stopping);
+// Announces `body.size()` bytes, sends the first half and hangs up.
+void SendHalfAndDrop(httplib::Response& response, std::string body, const char* type);
+
+}  // namespace glimo::backend
