@@ -23,6 +23,7 @@ BackendServer::BackendServer() : server_(std::make_unique<httplib::Server>()) {
     return httplib::Server::HandlerResponse::Unhandled;
   });
   RegisterTestRoutes(*server_, stopping_);
+  events_log_.Register(*server_);
 }
 
 BackendServer::~BackendServer() { Stop(); }
