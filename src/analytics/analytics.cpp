@@ -58,8 +58,8 @@ void Analytics::Init() {
       seen.push_back(sink.get());
       try {
         sink->Initialize();
-      } catch (const std::exception& error) {
-        engine::Log::Exception(error);
+      } catch (...) {
+        engine::Log::Exception(std::current_exception());
       }
     }
   }
@@ -79,8 +79,8 @@ void Analytics::SendEvent(AnalyticsEvent& analyticsEvent) {
     ForEachPlugin(analyticsEvent, _postprocessors,
                   [&](IAnalyticsPostprocessor& plugin) { plugin.ProcessEvent(analyticsEvent, *this); });
     _milestoneHelper.SendMilestoneEvent(analyticsEvent);
-  } catch (const std::exception& error) {
-    engine::Log::Exception(error);
+  } catch (...) {
+    engine::Log::Exception(std::current_exception());
   }
 }
 
@@ -93,8 +93,8 @@ void Analytics::DeliverToSinks(AnalyticsEvent& analyticsEvent) {
     for (const auto& sink : sinks) {
       try {
         sink->SendEvent(analyticsEvent);
-      } catch (const std::exception& error) {
-        engine::Log::Exception(error);
+      } catch (...) {
+        engine::Log::Exception(std::current_exception());
       }
     }
   }
