@@ -128,6 +128,15 @@ TEST_F(AnalyticsHubTest, PluginsAreUniqueByTypePerCategoryAndRunOncePerCategory)
   EXPECT_NE(e.Sinks.Find("Empty"), nullptr);
 }
 
+TEST_F(AnalyticsHubTest, ASinkUnderTwoCategoriesOfAnEventReceivesItTwice) {
+  const auto sink = std::make_shared<RecordingSink<1>>(visits_, "sink");
+  const auto hub = builder_.WithSinks({sink}, {"Global", "Ads"}).Build();
+  hub->Init();
+  auto e = Event("E", {"Global", "Ads", "MemoryInfo"});
+  hub->SendEvent(e);
+  EXPECT_THAT(visits_, ElementsAre("sink:init", "sink:E", "sink:E"));
+}
+
 TEST_F(AnalyticsHubTest, APreprocessorDropsSinksForOneEventOnly) {
   const auto sink = std::make_shared<RecordingSink<1>>(visits_, "sink");
   const auto dropper = std::make_shared<RecordingPreprocessor<1>>(visits_, "drop", [](AnalyticsEvent& e) {

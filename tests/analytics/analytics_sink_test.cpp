@@ -161,6 +161,21 @@ TEST_F(AnalyticsSinkTest, ABatchTheBackendRefusesForGoodIsDroppedWithAnError) {
   EXPECT_EQ(replies_[1], 200);
 }
 
+// The backend refuses an empty token; that can mend itself, so it is retried.
+TEST_F(AnalyticsSinkTest, ABatchWithoutATokenIsKeptForTheRetry) {
+  proxy_->GiveToken("");
+  const auto sink = StartSink();
+  SendEvents(*sink, 0, 1);
+  ASSERT_TRUE(PumpUntil([&] { return replies_.size() == 1; }));
+  EXPECT_EQ(replies_[0], 401);
+  EXPECT_EQ(sink->Core()->QueuedCount(), 1u);
+  EXPECT_EQ(StoredCount(), 1);
+  EXPECT_EQ(sink->Core()->DroppedCount(), 0);
+  proxy_->token = "tok";
+  ASSERT_TRUE(PumpUntil([&] { return sink->Core()->QueuedCount() == 0; }, std::chrono::seconds(20)));
+  EXPECT_THAT(replies_, ElementsAre(401, 200));
+}
+
 TEST_F(AnalyticsSinkTest, TheLoopWaitsForTheTokenAndThenTheBatchingDelay) {
   proxy_->config.AnalyticsBatchingDelay = 2000;
   const auto sink = StartSink();
