@@ -72,7 +72,7 @@ void AnalyticsSinkCore::LoadQueue() {
 }
 
 engine::Task<> AnalyticsSinkCore::SendEvent(const AnalyticsEvent& analyticsEvent) {
-  const auto self = shared_from_this();
+  const std::weak_ptr<AnalyticsSinkCore> alive = weak_from_this();
   LogEvent(analyticsEvent);
   const std::string name = analyticsEvent.Name;
   Enqueue(Stat::FromEvent(analyticsEvent, _eventIdProvider.GetEventId(), _proxy->GetDateTimeNowUtc()));
@@ -80,6 +80,7 @@ engine::Task<> AnalyticsSinkCore::SendEvent(const AnalyticsEvent& analyticsEvent
   if (name == kBannerImpressionName || _sendLoopActive) co_return;
   _sendLoopActive = true;
   co_await WaitForTokenAndDelay();
+  if (alive.expired()) co_return;
   co_await RunSendLoop();
 }
 
@@ -146,9 +147,10 @@ std::int32_t AnalyticsSinkCore::BatchingDelayMs() const {
 }
 
 engine::Task<> AnalyticsSinkCore::WaitForTokenAndDelay() {
-  const auto self = shared_from_this();
+  const std::weak_ptr<AnalyticsSinkCore> alive = weak_from_this();
   const DateTime start = _proxy->GetDateTimeNowUtc();
   co_await _proxy->InitCallTask();
+  if (alive.expired()) co_return;
   const auto waitedMs = std::chrono::duration_cast<std::chrono::milliseconds>(_proxy->GetDateTimeNowUtc() - start);
   const std::int64_t remainingMs = BatchingDelayMs() - waitedMs.count();
   if (remainingMs > 0) co_await engine::Delay(static_cast<double>(remainingMs) / 1000.0, engine::DelayType::Unscaled);
@@ -171,7 +173,7 @@ void AnalyticsSinkCore::BuildBody(std::size_t count) {
 }
 
 engine::Task<> AnalyticsSinkCore::RunSendLoop() {
-  const auto self = shared_from_this();
+  const std::weak_ptr<AnalyticsSinkCore> alive = weak_from_this();
   while (!_events.empty()) {
     _inFlight = std::min(_events.size(), kBatchSize);
     Write(_logger->Verbose(), fmt::format("Sending {} events to server", _inFlight));
@@ -180,8 +182,10 @@ engine::Task<> AnalyticsSinkCore::RunSendLoop() {
       BuildBody(_inFlight);
       status = co_await _proxy->SendAnalyticsEventsAsync(_requestBuilder);
     } catch (const std::exception& error) {
+      if (alive.expired()) co_return;
       Write(_logger->Error(), std::string("Sending analytics events failed: ") + error.what());
     }
+    if (alive.expired()) co_return;
     const std::size_t sent = std::exchange(_inFlight, 0);
     if (IsAccepted(status)) {
       RemoveFront(sent);
@@ -192,6 +196,7 @@ engine::Task<> AnalyticsSinkCore::RunSendLoop() {
       RemoveFront(sent);
     } else {
       co_await engine::Delay(kRetrySeconds, engine::DelayType::Unscaled);
+      if (alive.expired()) co_return;
     }
   }
   _sendLoopActive = false;

@@ -23,7 +23,8 @@ namespace Calmorren::Analytics {
 // batching delay has passed; a batch the backend refuses for good (a 4xx
 // other than 401, 403, 408, 429) is dropped with an error line, any other
 // failure is retried after 30 s. The queue is bounded: when full, the
-// oldest records are dropped and counted.
+// oldest records are dropped and counted. Owned through a shared_ptr; a
+// send loop still waiting when its core is gone ends without touching it.
 class AnalyticsSinkCore : public std::enable_shared_from_this<AnalyticsSinkCore> {
  public:
   static constexpr std::size_t kBatchSize = 50;

@@ -45,8 +45,6 @@ class AnalyticsSinkTest : public ::testing::Test {
     Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Verbose);
   }
   ~AnalyticsSinkTest() override {
-    // A loop still waiting for the token ends with the run.
-    proxy_->tokenSource.TrySetCanceled();
     Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Error);
   }
 
@@ -176,6 +174,22 @@ TEST_F(AnalyticsSinkTest, ABatchWithoutATokenIsKeptForTheRetry) {
   EXPECT_THAT(replies_, ElementsAre(401, 200));
 }
 
+TEST_F(AnalyticsSinkTest, ALoopOutlivingItsSinkEndsQuietly) {
+  backend_.events_log().ScriptStatuses({500});
+  auto waitingForToken = StartSink();
+  SendEvents(*waitingForToken, 0, 1);
+  waitingForToken.reset();
+  proxy_->GiveToken("tok");
+
+  auto retrying = StartSink();
+  SendEvents(*retrying, 1, 2);
+  ASSERT_TRUE(PumpUntil([&] { return replies_.size() == 1; }));
+  retrying.reset();
+  loop_.StepFrames(31 * 60, kFrame);
+  EXPECT_EQ(backend_.HitCount("/api/v4/events/log"), 1u);
+  EXPECT_EQ(StoredCount(), 2);
+}
+
 TEST_F(AnalyticsSinkTest, TheLoopWaitsForTheTokenAndThenTheBatchingDelay) {
   proxy_->config.AnalyticsBatchingDelay = 2000;
   const auto sink = StartSink();
@@ -214,8 +228,7 @@ TEST_F(AnalyticsSinkTest, StoredRecordsAreSentAtStartBeforeAnyNewEvent) {
     SendEvents(*firstRun, 0, 7);
   }
   const AnalyticsData stored = proxy_->analyticsData;
-  proxy_->tokenSource.TrySetCanceled();  // the run ends; its waiting loop goes with it
-  proxy_ = std::make_shared<FakeAnalyticsProxy>();
+  proxy_ = std::make_shared<FakeAnalyticsProxy>();  // the run ends
   proxy_->send = [this](std::string body) { return PostCounting(std::move(body)); };
   proxy_->analyticsData = stored;
   proxy_->token = "tok";  // known from the last run, before the handshake completes
