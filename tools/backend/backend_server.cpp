@@ -27,6 +27,7 @@ BackendServer::BackendServer() : server_(std::make_unique<httplib::Server>()) {
   RegisterTestRoutes(*server_, stopping_);
   RegisterRemoteConfigRoutes(*server_, stopping_,
                              std::filesystem::path(GLIMO_ASSETS_DIR) / "Resources" / "RemoteConfig.json");
+  events_log_.Register(*server_);
 }
 
 BackendServer::~BackendServer() { Stop(); }

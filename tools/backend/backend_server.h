@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "backend/events_log_route.h"
+
 namespace httplib {
 class Server;
 }
@@ -38,11 +40,14 @@ class BackendServer {
   // How many requests reached `path` (without query).
   [[nodiscard]] std::size_t HitCount(const std::string& path) const;
 
+  EventsLogRoute& events_log() { return events_log_; }
+
  private:
   std::unique_ptr<httplib::Server> server_;
   std::atomic<bool> stopping_{false};
   mutable std::mutex hits_lock_;
   std::map<std::string, std::size_t> hits_;
+  EventsLogRoute events_log_;
 };
 
 }  // namespace glimo::backend

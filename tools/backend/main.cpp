@@ -1,5 +1,6 @@
-// glimo_backend [--host 127.0.0.1] [--port 8787]: the local backend on a
-// loopback address, until interrupted.
+// glimo_backend [--host 127.0.0.1] [--port 8787] [--events-log FILE]: the
+// local backend on a loopback address, until interrupted; --events-log
+// appends every analytics event received to FILE as a JSON line.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -22,18 +23,22 @@ void OnSignal(int) {
 int main(int argc, char** argv) {
   std::string host = "127.0.0.1";
   int port = 8787;
+  std::string events_log;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--host") == 0) {
       host = argv[i + 1];
     } else if (std::strcmp(argv[i], "--port") == 0) {
       port = std::atoi(argv[i + 1]);
+    } else if (std::strcmp(argv[i], "--events-log") == 0) {
+      events_log = argv[i + 1];
     } else {
-      std::fprintf(stderr, "usage: %s [--host 127.0.0.1] [--port 8787]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--host 127.0.0.1] [--port 8787] [--events-log FILE]\n", argv[0]);
       return 2;
     }
   }
   try {
     glimo::backend::BackendServer server;
+    if (!events_log.empty()) server.events_log().RecordTo(events_log);
     const int bound = server.Bind(host, port);
     if (bound < 0) {
       std::fprintf(stderr, "glimo_backend: cannot bind %s:%d\n", host.c_str(), port);

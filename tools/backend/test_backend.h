@@ -29,6 +29,7 @@ class TestBackend {
   // BaseUrl() + path ("/echo/x").
   [[nodiscard]] std::string Url(const std::string& path) const;
   [[nodiscard]] std::size_t HitCount(const std::string& path) const { return server_.HitCount(path); }
+  EventsLogRoute& events_log() { return server_.events_log(); }
 
  private:
   BackendServer server_;

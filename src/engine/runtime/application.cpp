@@ -13,6 +13,7 @@ struct AppState {
   std::vector<std::string> args;
   std::filesystem::path persistent;
   std::filesystem::path assets;
+  std::string version = "1.0.0";
   bool developer =
 #ifdef NDEBUG
       false;
@@ -84,5 +85,8 @@ void Application::SetAssetsPath(std::filesystem::path path) { State().assets = s
 
 bool Application::IsDeveloperBuild() { return State().developer; }
 void Application::SetDeveloperBuild(bool developer) { State().developer = developer; }
+
+const std::string& Application::Version() { return State().version; }
+void Application::SetVersion(std::string version) { State().version = std::move(version); }
 
 }  // namespace engine

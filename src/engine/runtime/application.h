@@ -28,6 +28,10 @@ class Application {
   static const std::filesystem::path& AssetsPath();
   static void SetAssetsPath(std::filesystem::path path);
 
+  // The version name the platform reports for the installed app.
+  static const std::string& Version();
+  static void SetVersion(std::string version);
+
   static bool IsDeveloperBuild();
   static void SetDeveloperBuild(bool developer);
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/async/task.h"
+#include "foundation/http/i_http_connection.h"
+
+namespace Calmorren::Analytics {
+
+// Posts analytics request bodies to "events/log" of the game-runtime
+// server. The connection carries the server's base address ("{base}/api/v4/")
+// and headers; the host's analytics proxy sends through it.
+class AnalyticsEventsPoster {
+ public:
+  static constexpr const char* kPath = "events/log";
+
+  explicit AnalyticsEventsPoster(std::shared_ptr<Http::IHttpConnection> connection)
+      : _connection(std::move(connection)) {}
+
+  // The HTTP status of the reply, 0 when none came.
+  engine::Task<int> Post(std::string body);
+
+ private:
+  std::shared_ptr<Http::IHttpConnection> _connection;
+};
+
+}  // namespace Calmorren::Analytics

@@ -1,0 +1,205 @@
+#include "analytics/analytics_sink_core.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "analytics/analytics_json.h"
+#include "engine/async/awaitables.h"
+#include "engine/net/network_reachability.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/player_loop.h"
+
+namespace Calmorren::Analytics {
+namespace {
+
+bool IsAccepted(int status) { return status >= 200 && status < 300; }
+
+// A refusal that sending the same records again cannot change.
+bool IsRejectedForGood(int status) {
+  return status >= 400 && status < 500 && status != 401 && status != 403 && status != 408 && status != 429;
+}
+
+void Write(Logging::ILogHandler* handler, const std::string& message) {
+  if (Logging::IsEnabled(handler)) handler->Log(message);
+}
+
+}  // namespace
+
+AnalyticsSinkCore::AnalyticsSinkCore(std::shared_ptr<Logging::ILogger<>> logger,
+                                     std::shared_ptr<IAnalyticsProxy> proxy, std::filesystem::path queuePath)
+    : _logger(std::move(logger)),
+      _proxy(std::move(proxy)),
+      _eventIdProvider(_proxy),
+      _queuePath(queuePath.empty() ? engine::Application::PersistentDataPath() / kQueueFileName
+                                   : std::move(queuePath)) {
+  _requestBuilder.reserve(kRequestBuilderCapacity);
+}
+
+void AnalyticsSinkCore::Initialize() {
+  if (_initialized) return;
+  LoadQueue();
+  Write(_logger->Info(), fmt::format("Loaded {} events to queue", _events.size()));
+  if (!_events.empty()) {
+    _sendLoopActive = true;
+    RunSendLoop().Forget();
+  }
+  _initialized = true;
+}
+
+void AnalyticsSinkCore::LoadQueue() {
+  try {
+    _fileQueue = std::make_unique<BinaryQueue>(_queuePath);
+    _fileQueue->Initialize();
+    _fileQueue->ForEach([this](std::string_view element) {
+      auto record = Stat::FromQueueElement(element);
+      if (!record) throw BinaryQueueException("Corrupt analytics record in the queue file");
+      _events.push_back(Queued{std::move(*record), element.size() + 4});
+      _queuedBytes += element.size() + 4;
+    });
+  } catch (const std::exception&) {
+    // A file that cannot be read starts over empty.
+    _events.clear();
+    _queuedBytes = 0;
+    _fileQueue->Delete();
+    try {
+      _fileQueue = std::make_unique<BinaryQueue>(_queuePath);
+      _fileQueue->Initialize();
+    } catch (const std::exception&) {
+      _fileQueue.reset();
+    }
+  }
+}
+
+engine::Task<> AnalyticsSinkCore::SendEvent(const AnalyticsEvent& analyticsEvent) {
+  const std::weak_ptr<AnalyticsSinkCore> alive = weak_from_this();
+  LogEvent(analyticsEvent);
+  const std::string name = analyticsEvent.Name;
+  Enqueue(Stat::FromEvent(analyticsEvent, _eventIdProvider.GetEventId(), _proxy->GetDateTimeNowUtc()));
+  // A banner impression leaves with the next batch.
+  if (name == kBannerImpressionName || _sendLoopActive) co_return;
+  _sendLoopActive = true;
+  co_await WaitForTokenAndDelay();
+  if (alive.expired()) co_return;
+  co_await RunSendLoop();
+}
+
+void AnalyticsSinkCore::LogEvent(const AnalyticsEvent& analyticsEvent) const {
+  Logging::ILogHandler* info = _logger->Info();
+  if (!Logging::IsEnabled(info)) return;
+  const bool offline = engine::Network::InternetReachability() == engine::NetworkReachability::NotReachable;
+  info->Log(fmt::format("Event \"{}\" offline: {}", analyticsEvent.Name, offline ? "True" : "False"));
+  info->Log("Data: " + ToJsonText(analyticsEvent.Data));
+  info->Log("Payload: " + (analyticsEvent.Payload ? ToJsonText(*analyticsEvent.Payload) : std::string("null")));
+}
+
+void AnalyticsSinkCore::Enqueue(Stat record) {
+  std::string element = record.ToQueueElement();
+  const std::size_t bytes = element.size() + 4;
+  if (bytes > kMaxRecordBytes) {
+    ++_dropped;
+    Write(_logger->Error(), fmt::format("Analytics record of {} bytes is too large to queue; dropped", bytes));
+    return;
+  }
+  while (!_events.empty() && _queuedBytes + bytes > kMaxQueuedBytes) DropOldest();
+  _events.push_back(Queued{std::move(record), bytes});
+  _queuedBytes += bytes;
+  FileStep([&element](BinaryQueue& queue) { queue.Add(element); });
+}
+
+void AnalyticsSinkCore::DropOldest() {
+  if (_inFlight > 0) --_inFlight;
+  RemoveFront(1);
+  ++_dropped;
+  Write(_logger->Error(),
+        fmt::format("Analytics queue is full: dropped the oldest event ({} dropped so far)", _dropped));
+}
+
+void AnalyticsSinkCore::RemoveFront(std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    _queuedBytes -= _events.front().bytes;
+    _events.pop_front();
+  }
+  FileStep([count](BinaryQueue& queue) { queue.Dequeue(static_cast<std::int64_t>(count)); });
+}
+
+void AnalyticsSinkCore::FileStep(const std::function<void(BinaryQueue&)>& step) {
+  if (!_fileQueue) return;
+  const DateTime start = _proxy->GetDateTimeNowUtc();
+  try {
+    step(*_fileQueue);
+  } catch (const std::exception&) {
+    // The rest of the run goes on from memory only.
+    _fileQueue->Delete();
+    _fileQueue.reset();
+  }
+  Logging::ILogHandler* verbose = _logger->Verbose();
+  if (!Logging::IsEnabled(verbose)) return;
+  const double elapsedMs = static_cast<double>((_proxy->GetDateTimeNowUtc() - start).count()) / 10'000.0;
+  verbose->Log(fmt::format("Saving {} event queue took {} ms", _events.size(), elapsedMs));
+}
+
+std::int32_t AnalyticsSinkCore::BatchingDelayMs() const {
+  const AnalyticsConfigData config = _proxy->GetConfigData();
+  const double sinceStartMs = engine::PlayerLoop::Current().time().realtime_since_startup() * 1000.0;
+  return sinceStartMs < config.AnalyticsBatchingStartupDuration ? config.AnalyticsBatchingDelayStartup
+                                                                 : config.AnalyticsBatchingDelay;
+}
+
+engine::Task<> AnalyticsSinkCore::WaitForTokenAndDelay() {
+  const std::weak_ptr<AnalyticsSinkCore> alive = weak_from_this();
+  const DateTime start = _proxy->GetDateTimeNowUtc();
+  co_await _proxy->InitCallTask();
+  if (alive.expired()) co_return;
+  const auto waitedMs = std::chrono::duration_cast<std::chrono::milliseconds>(_proxy->GetDateTimeNowUtc() - start);
+  const std::int64_t remainingMs = BatchingDelayMs() - waitedMs.count();
+  if (remainingMs > 0) co_await engine::Delay(static_cast<double>(remainingMs) / 1000.0, engine::DelayType::Unscaled);
+}
+
+void AnalyticsSinkCore::BuildBody(std::size_t count) {
+  const bool carrier =
+      engine::Network::InternetReachability() == engine::NetworkReachability::ReachableViaCarrierDataNetwork;
+  _requestBuilder.clear();
+  _requestBuilder += "{ \"wifi\" : ";
+  _requestBuilder += carrier ? "false" : "true";
+  _requestBuilder += ", \"token\" : ";
+  AppendJsonString(_requestBuilder, _proxy->Token().value_or(""));
+  _requestBuilder += ", \"events\" : [";
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) _requestBuilder += ", ";
+    _requestBuilder += _events[i].record.Json;
+  }
+  _requestBuilder += "] }";
+}
+
+engine::Task<> AnalyticsSinkCore::RunSendLoop() {
+  const std::weak_ptr<AnalyticsSinkCore> alive = weak_from_this();
+  while (!_events.empty()) {
+    _inFlight = std::min(_events.size(), kBatchSize);
+    Write(_logger->Verbose(), fmt::format("Sending {} events to server", _inFlight));
+    int status = 0;
+    try {
+      BuildBody(_inFlight);
+      status = co_await _proxy->SendAnalyticsEventsAsync(_requestBuilder);
+    } catch (const std::exception& error) {
+      if (alive.expired()) co_return;
+      Write(_logger->Error(), std::string("Sending analytics events failed: ") + error.what());
+    }
+    if (alive.expired()) co_return;
+    const std::size_t sent = std::exchange(_inFlight, 0);
+    if (IsAccepted(status)) {
+      RemoveFront(sent);
+    } else if (IsRejectedForGood(status)) {
+      Write(_logger->Error(),
+            fmt::format("The analytics backend refused {} events with status {}; they are dropped", sent, status));
+      _dropped += static_cast<std::int64_t>(sent);
+      RemoveFront(sent);
+    } else {
+      co_await engine::Delay(kRetrySeconds, engine::DelayType::Unscaled);
+      if (alive.expired()) co_return;
+    }
+  }
+  _sendLoopActive = false;
+}
+
+}  // namespace Calmorren::Analytics

@@ -1,0 +1,98 @@
+#include "backend/events_log_route.h"
+
+#include <httplib.h>
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+namespace glimo::backend {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array<std::string_view, 12> kRecordMembers{"id",         "name",           "game_type",  "screen_name",
+                                                          "argument_type", "argument_value", "subgame",    "payload",
+                                                          "created_at", "app_version",    "offline",    "session_id"};
+
+bool IsTextOrNull(const Json& value) { return value.is_string() || value.is_null(); }
+
+// Empty when the record is well formed, else what is wrong with it.
+std::string CheckRecord(const Json& record) {
+  if (!record.is_object() || record.size() != kRecordMembers.size()) return "a record is not an object of 12 members";
+  std::size_t index = 0;
+  for (const auto& [key, value] : record.items()) {
+    if (key != kRecordMembers[index++]) return "record member " + key + " out of order";
+  }
+  if (!record["id"].is_number_integer() || !record["session_id"].is_number_integer()) return "bad id or session_id";
+  if (!record["name"].is_string() || record["name"].get<std::string>().empty()) return "a record has no name";
+  for (const char* key : {"game_type", "screen_name", "argument_type", "argument_value", "subgame"})
+    if (!IsTextOrNull(record[key])) return std::string("bad ") + key;
+  if (!record["payload"].is_object() && !record["payload"].is_null()) return "bad payload";
+  if (!record["created_at"].is_string() || !record["app_version"].is_string() || !record["offline"].is_boolean())
+    return "bad created_at, app_version or offline";
+  return {};
+}
+
+void Answer(httplib::Response& response, int status, const std::string& message) {
+  response.status = status;
+  response.set_content(Json{{"code", status}, {"message", message}}.dump(), "application/json");
+}
+
+}  // namespace
+
+void EventsLogRoute::Register(httplib::Server& server) {
+  server.Post("/api/v4/events/log", [this](const httplib::Request& request, httplib::Response& response) {
+    const Json body = Json::parse(request.body, nullptr, false);
+    if (body.is_discarded() || !body.is_object() || !body.contains("wifi") || !body["wifi"].is_boolean() ||
+        !body.contains("token") || !body["token"].is_string() || !body.contains("events") ||
+        !body["events"].is_array()) {
+      Answer(response, 400, "the body is not an analytics batch");
+      return;
+    }
+    for (const Json& record : body["events"]) {
+      if (const std::string problem = CheckRecord(record); !problem.empty()) {
+        Answer(response, 400, problem);
+        return;
+      }
+    }
+    if (body["token"].get<std::string>().empty()) {
+      Answer(response, 401, "no token");
+      return;
+    }
+    const std::lock_guard guard(lock_);
+    int status = 200;
+    if (!script_.empty()) {
+      status = script_.front();
+      script_.pop_front();
+    }
+    batches_.push_back(Batch{request.body, status});
+    if (record_) {
+      for (const Json& record : body["events"])
+        *record_ << Json{{"status", status}, {"wifi", body["wifi"]}, {"event", record}}.dump() << '\n';
+      record_->flush();
+    }
+    if (status == 200) {
+      response.set_content("{}", "application/json");
+    } else {
+      Answer(response, status, "scripted status");
+    }
+  });
+}
+
+void EventsLogRoute::ScriptStatuses(const std::vector<int>& statuses) {
+  const std::lock_guard guard(lock_);
+  script_.assign(statuses.begin(), statuses.end());
+}
+
+void EventsLogRoute::RecordTo(const std::filesystem::path& path) {
+  const std::lock_guard guard(lock_);
+  record_.emplace(path, std::ios::app);
+}
+
+std::vector<EventsLogRoute::Batch> EventsLogRoute::Batches() const {
+  const std::lock_guard guard(lock_);
+  return batches_;
+}
+
+}  // namespace glimo::backend

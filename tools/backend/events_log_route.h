@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace glimo::backend {
+
+// POST /api/v4/events/log: analytics batches
+//   {"wifi": bool, "token": "<non-empty>", "events": [record, ...]}
+// where each record is an object with the members id, name, game_type,
+// screen_name, argument_type, argument_value, subgame, payload, created_at,
+// app_version, offline, session_id in that order. A malformed body gets 400,
+// an empty token 401; a valid batch gets the next scripted status (200 once
+// the script is used up). Valid batches are kept and, with a record file,
+// appended to it as one JSON line per event (the token is not written).
+class EventsLogRoute {
+ public:
+  struct Batch {
+    std::string body;
+    int status;
+  };
+
+  void Register(httplib::Server& server);
+
+  // Answers the next valid batches with these statuses, in order.
+  void ScriptStatuses(const std::vector<int>& statuses);
+  // Appends every received event to `path` as a JSON line.
+  void RecordTo(const std::filesystem::path& path);
+  // The valid batches received so far, oldest first.
+  [[nodiscard]] std::vector<Batch> Batches() const;
+
+ private:
+  mutable std::mutex lock_;
+  std::deque<int> script_;
+  std::vector<Batch> batches_;
+  std::optional<std::ofstream> record_;
+};
+
+}  // namespace glimo::backend
