@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/prefs/scoped_data_folder.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
@@ -48,6 +49,7 @@ class LevelSandboxTest : public ::testing::Test {
   // Steps until `done`, at most `frames`.
   bool StepUntil(const std::function<bool()>& done, int frames) { return loop_.StepUntil(done, frames, kFrame); }
 
+  engine::testing::ScopedDataFolder data_;
   engine::PlayerLoop loop_;
   engine::LogCapture log_;
   std::filesystem::path folder_;
