@@ -85,8 +85,14 @@ void SoundManager::ApplyVolumes() {
 }
 
 engine::AudioSource& SoundManager::TakeSource() {
-  for (engine::AudioSource* source : audioSourcePool_)
-    if (!source->isPlaying()) return *source;
+  for (engine::AudioSource* source : audioSourcePool_) {
+    if (source->isPlaying()) continue;
+    // A paused sound's event lets go of its source, so it ends next frame
+    // instead of following the new sound.
+    for (const auto& event : routines_)
+      if (event->Source.get() == source) event->Source.reset();
+    return *source;
+  }
   engine::GameObject* child = engine::GameObject::Create("AudioSource", &transform());
   auto& source = child->AddComponent<engine::AudioSource>();
   source.set_playOnAwake(false);

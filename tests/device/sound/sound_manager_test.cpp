@@ -150,6 +150,12 @@ TEST_F(SoundManagerTest, PausingEndsTrackingAndItsSourceIsReused) {
   EXPECT_FLOAT_EQ(first.volume(), 1.0f);
   manager.PlaySoundEffect(Effect("other", "", 0), {});
   EXPECT_EQ(manager.audioSourcePool().size(), 2u);
+  // The paused jingle's source now plays the other sound; the jingle is
+  // not tracked on through it.
+  manager.PauseSoundEffect(*music);
+  manager.PlaySoundEffect(Effect("next", "", 0), {});
+  Step(0.1);
+  EXPECT_EQ(manager.audioEvents().count("bg"), 0u);
 }
 
 TEST_F(SoundManagerTest, StopFadesOutAndThenStops) {
