@@ -35,15 +35,25 @@ float Bell(float hertz, float t, float decay) {
   return std::exp(-t * decay) * (std::sin(kTwoPi * hertz * t) + 0.3f * std::exp(-t * decay) * std::sin(2 * kTwoPi * hertz * t));
 }
 
+// White noise in [-1, 1], the same on every run.
+class Noise {
+ public:
+  explicit Noise(unsigned seed) : generator_(seed) {}
+  float operator()() { return white_(generator_); }
+
+ private:
+  std::mt19937 generator_;
+  std::uniform_real_distribution<float> white_{-1, 1};
+};
+
 }  // namespace
 
 std::shared_ptr<engine::AudioClip> SynthesizedSounds::Glug() {
-  std::mt19937 noise(7);
-  std::uniform_real_distribution<float> white(-1, 1);
+  Noise noise(7);
   float low = 0;
   float phase = 0;
   return Render("Glug", 0.28, [&](float t) {
-    low += 0.08f * (white(noise) - low);  // a gentle low-pass
+    low += 0.08f * (noise() - low);  // a gentle low-pass
     phase += kTwoPi * (420 - 900 * t) / kRate;
     const float envelope = std::min(1.0f, t * 60) * std::exp(-t * 9);
     return envelope * (0.7f * std::sin(phase) + 1.6f * low);
@@ -72,14 +82,13 @@ std::shared_ptr<engine::AudioClip> SynthesizedSounds::Tick(bool up) {
 }
 
 std::shared_ptr<engine::AudioClip> SynthesizedSounds::Swish() {
-  std::mt19937 noise(11);
-  std::uniform_real_distribution<float> white(-1, 1);
+  Noise noise(11);
   float band = 0;
   float low = 0;
   return Render("Swish", 0.22, [&](float t) {
     // Noise through a low-pass whose cut-off rises, minus a slower one.
     const float cut = 0.05f + 0.4f * t;
-    band += cut * (white(noise) - band);
+    band += cut * (noise() - band);
     low += 0.02f * (band - low);
     return std::sin(std::numbers::pi_v<float> * t / 0.22f) * (band - low);
   });

@@ -10,15 +10,10 @@ AndroidFeedback::AndroidFeedback(std::shared_ptr<IHapticFeedbackProxy> proxy,
       builder_(std::move(builder)),
       uiHaptic_(std::move(uiHaptic)) {}
 
-bool AndroidFeedback::HapticFeedbackEnabled() const {
-  const auto data = proxy_->GetData();
-  return data && data->HapticFeedbackEnabled();
-}
+bool AndroidFeedback::HapticFeedbackEnabled() const { return ReadHapticSwitch(*proxy_); }
 
 void AndroidFeedback::SetHapticFeedbackEnabled(bool enabled) {
-  auto data = proxy_->GetData();
-  if (data) data->SetHapticFeedbackEnabled(enabled);
-  proxy_->SetData(std::move(data));
+  WriteHapticSwitch(*proxy_, enabled);
   StopAll();
 }
 

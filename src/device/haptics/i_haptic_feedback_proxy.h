@@ -20,4 +20,17 @@ class IHapticFeedbackProxy {
   virtual void SetData(std::shared_ptr<IHapticFeedbackData> data) = 0;
 };
 
+// The switch as the engines read it: off when the proxy holds no record.
+inline bool ReadHapticSwitch(IHapticFeedbackProxy& proxy) {
+  const auto data = proxy.GetData();
+  return data && data->HapticFeedbackEnabled();
+}
+
+// Sets the flag on the proxy's record and writes it back (which persists it).
+inline void WriteHapticSwitch(IHapticFeedbackProxy& proxy, bool enabled) {
+  auto data = proxy.GetData();
+  if (data) data->SetHapticFeedbackEnabled(enabled);
+  proxy.SetData(std::move(data));
+}
+
 }  // namespace Calmorren::HapticFeedback

@@ -50,15 +50,10 @@ IOSHapticFeedback::IOSHapticFeedback(std::shared_ptr<IHapticFeedbackProxy> proxy
                                      std::shared_ptr<IIOSNativeWrapper> nativeWrapper)
     : proxy_(std::move(proxy)), nativeWrapper_(std::move(nativeWrapper)), builder_(nativeWrapper_) {}
 
-bool IOSHapticFeedback::HapticFeedbackEnabled() const {
-  const auto data = proxy_->GetData();
-  return data && data->HapticFeedbackEnabled();
-}
+bool IOSHapticFeedback::HapticFeedbackEnabled() const { return ReadHapticSwitch(*proxy_); }
 
 void IOSHapticFeedback::SetHapticFeedbackEnabled(bool enabled) {
-  auto data = proxy_->GetData();
-  if (data) data->SetHapticFeedbackEnabled(enabled);
-  proxy_->SetData(std::move(data));
+  WriteHapticSwitch(*proxy_, enabled);
   StopAll();
 }
 
