@@ -24,7 +24,8 @@ bool Contains(const std::vector<std::string>& list, const std::string& value) {
 }  // namespace
 
 std::shared_ptr<Logging::ILogger<>>& AndroidFeedbackFactory::Logger() {
-  static std::shared_ptr<Logging::ILogger<>> logger;
+  // The default factory's until Create sets the one it was given.
+  static std::shared_ptr<Logging::ILogger<>> logger = GetHapticLogger(Logging::LoggerFactory::Default());
   return logger;
 }
 

@@ -87,6 +87,8 @@ engine::Task<> ZendeskManager::Open(bool helpCenter) {
     if (auto* error = _logger->Error()) error->Log("The support-desk asset has no ZendeskMain.");
     co_return;
   }
+  // Scene loads must not take the copy while its events are subscribed.
+  engine::GameObject::DontDestroyOnLoad(root);
   zendeskInstance_ = engine::ObjectRef<platform::zendesk::ZendeskMain>(main);
   isOpened_ = true;
 
