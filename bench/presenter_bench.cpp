@@ -17,10 +17,10 @@
 #include "levels/board_layout.h"
 #include "levels/level_files.h"
 #include "main/built_in_levels.h"
-#include "main/desktop_audio_service.h"
 #include "main/level_session.h"
-#include "main/logged_haptic_service.h"
 #include "main/puzzle_bot.h"
+#include "main/sandbox_audio_service.h"
+#include "main/sandbox_haptics.h"
 #include "puzzle/animation/regular_bottle_view.h"
 #include "puzzle/controllers/tasks_group_service.h"
 #include "puzzle/presenter/bottle_presenter.h"
@@ -51,8 +51,9 @@ struct Screen {
   engine::LogCapture silence;
   std::unique_ptr<engine::SoftwareRenderBackend> backend;
   engine::Camera* camera = nullptr;
-  std::shared_ptr<meta::AudioService> audio = std::make_shared<sandbox::DesktopAudioService>(loop);
-  std::shared_ptr<device::IHapticService> haptics = std::make_shared<sandbox::LoggedHapticService>();
+  std::shared_ptr<meta::AudioService> audio = std::make_shared<sandbox::SandboxAudioService>();
+  sandbox::SandboxHaptics hapticsHost;
+  std::shared_ptr<device::IHapticService> haptics = hapticsHost.Service();
 };
 
 void BM_SolutionBotOverBuiltInLevels(benchmark::State& state) {

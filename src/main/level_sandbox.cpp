@@ -8,8 +8,7 @@
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
 #include "engine/ui/physics_2d_raycaster.h"
-#include "main/desktop_audio_service.h"
-#include "main/logged_haptic_service.h"
+#include "main/sandbox_audio_service.h"
 #include "puzzle/powerups/sandbox/sandbox_bottom_bar.h"
 
 namespace sandbox {
@@ -34,8 +33,7 @@ LevelSandbox::LevelSandbox(engine::PlayerLoop& loop, BuiltInLevels levels, int f
     : loop_(loop),
       powerUps_(powerUps),
       levels_(std::move(levels)),
-      audio_(std::make_shared<DesktopAudioService>(loop)),
-      haptics_(std::make_shared<LoggedHapticService>()) {
+      audio_(std::make_shared<SandboxAudioService>()) {
   engine::GameObject* object = engine::GameObject::Create("Main Camera");
   object->transform().set_position({0, 0, -10});
   auto& camera = object->AddComponent<engine::Camera>();
@@ -74,7 +72,7 @@ void LevelSandbox::Load(int number) {
     const int level = (number - 1 + tried) % levels_.Count() + 1;
     try {
       auto config = levels_.Load(level);
-      session_ = std::make_unique<LevelSession>(std::move(config), level, audio_, haptics_, Area(),
+      session_ = std::make_unique<LevelSession>(std::move(config), level, audio_, haptics_.Service(), Area(),
                                                 powerUps_ ? camera_.get() : nullptr);
       engine::Log::Info(fmt::format("Level {0} of {1}", level, levels_.Count()));
       return;

@@ -6,6 +6,7 @@
 #include "engine/runtime/player_loop.h"
 #include "main/built_in_levels.h"
 #include "main/level_session.h"
+#include "main/sandbox_haptics.h"
 
 namespace engine {
 class Camera;
@@ -46,7 +47,7 @@ class LevelSandbox {
   BuiltInLevels levels_;
   engine::ObjectRef<engine::Camera> camera_;
   std::shared_ptr<meta::AudioService> audio_;
-  std::shared_ptr<device::IHapticService> haptics_;
+  SandboxHaptics haptics_;
   std::unique_ptr<LevelSession> session_;
   int levelsWon_ = 0;
   double nextLevelAt_ = -1;

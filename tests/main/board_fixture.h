@@ -4,15 +4,16 @@
 
 #include <memory>
 
+#include "engine/prefs/scoped_data_folder.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/ui/physics_2d_raycaster.h"
-#include "main/desktop_audio_service.h"
 #include "main/level_session.h"
-#include "main/logged_haptic_service.h"
 #include "main/puzzle_bot.h"
+#include "main/sandbox_audio_service.h"
+#include "main/sandbox_haptics.h"
 #include "puzzle/presenter/bottle_presenter.h"
 #include "puzzle/presenter/bottle_presenter_dictionary.h"
 
@@ -51,11 +52,13 @@ class BoardFixture : public ::testing::Test {
     return false;
   }
 
+  engine::testing::ScopedDataFolder data_;
   engine::PlayerLoop loop_;
   engine::LogCapture log_;
   engine::Camera* camera_ = nullptr;
-  std::shared_ptr<meta::AudioService> audio_ = std::make_shared<DesktopAudioService>(loop_);
-  std::shared_ptr<device::IHapticService> haptics_ = std::make_shared<LoggedHapticService>();
+  std::shared_ptr<meta::AudioService> audio_ = std::make_shared<SandboxAudioService>();
+  SandboxHaptics hapticsHost_;
+  std::shared_ptr<device::IHapticService> haptics_ = hapticsHost_.Service();
   std::unique_ptr<LevelSession> session_;
   std::unique_ptr<PuzzleBot> bot_;
 };

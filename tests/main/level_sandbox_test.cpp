@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/android/java_class_registry.h"
+#include "engine/prefs/scoped_data_folder.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
@@ -13,6 +15,8 @@
 #include "levels/level_files.h"
 #include "main/level_sandbox.h"
 #include "main/puzzle_bot.h"
+#include "main/sandbox_audio_service.h"
+#include "platform/haptics/desktop_haptic_helper.h"
 #include "puzzle/controllers/tasks_group_service.h"
 
 namespace sandbox::testing {
@@ -48,6 +52,7 @@ class LevelSandboxTest : public ::testing::Test {
   // Steps until `done`, at most `frames`.
   bool StepUntil(const std::function<bool()>& done, int frames) { return loop_.StepUntil(done, frames, kFrame); }
 
+  engine::testing::ScopedDataFolder data_;
   engine::PlayerLoop loop_;
   engine::LogCapture log_;
   std::filesystem::path folder_;
@@ -69,6 +74,24 @@ TEST_F(LevelSandboxTest, WonLevelIsFollowedByTheNextAndTheLastByTheFirst) {
   Solve(sandbox, 2);
   ASSERT_TRUE(StepUntil([&] { return sandbox.Session()->LevelNumber() == 1; }, 60 * 10));
   EXPECT_EQ(sandbox.LevelsWon(), 2);
+}
+
+// Playing a level reaches the phone's vibrator through the game's haptic
+// queue, and its sounds are played through the sound manager.
+TEST_F(LevelSandboxTest, PlayingFeelsAndSoundsThroughTheDeviceServices) {
+  auto helper = std::make_shared<platform::DesktopHapticHelper>();
+  const engine::android::ScopedJavaClass installed(helper);
+  Place(1, 1);
+  LevelSandbox sandbox(loop_, BuiltInLevels(folder_));
+  Solve(sandbox, 1);
+  loop_.StepFrames(30, kFrame);
+  const auto triggers = helper->CallsOf("trigger");
+  ASSERT_FALSE(triggers.empty());
+  // Bottle taps are light impacts, and the queue keeps its cooldown.
+  EXPECT_EQ(triggers.front().number, 1);
+  const auto* manager = engine::GameObject::FindFirstObjectByType<Calmorren::Sound::SoundManager>();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_FALSE(manager->audioSourcePool().empty());
 }
 
 // On the default 540 x 960 screen: every power-up button keeps the look's

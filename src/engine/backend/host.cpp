@@ -85,6 +85,10 @@ void RunWindowLoop(const HostOptions& options, const HostGame& game, SDL_Rendere
         case SDL_MOUSEMOTION:
           input.QueuePointerMove(ToScreen(renderer, event.motion.x, event.motion.y, options.height));
           break;
+        case SDL_AUDIODEVICEADDED:
+        case SDL_AUDIODEVICEREMOVED:
+          if (event.adevice.iscapture == 0) loop.audio_configuration_changed().Raise(true);
+          break;
         case SDL_WINDOWEVENT:
           if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) loop.SetFocused(true);
           if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) loop.SetFocused(false);

@@ -77,6 +77,9 @@ class PlayerLoop {
   // Application pause and focus (the window and the OS report them).
   Event<bool>& application_pause() { return application_pause_; }
   Event<bool>& application_focus() { return application_focus_; }
+  // The audio configuration changed (true: the output device changed); the
+  // window raises it when a sound device comes or goes.
+  Event<bool>& audio_configuration_changed() { return audio_configuration_changed_; }
   void SetPaused(bool paused);
   void SetFocused(bool focused);
   [[nodiscard]] bool paused() const { return paused_; }
@@ -129,6 +132,7 @@ class PlayerLoop {
   Event<> quitting_;
   Event<bool> application_pause_;
   Event<bool> application_focus_;
+  Event<bool> audio_configuration_changed_;
   std::vector<ServiceEntry> services_;
   PlayerLoop* previous_ = nullptr;
 };

@@ -75,6 +75,9 @@ class UncountedStats final : public analytics::IGameplayStatsTracker {
 class SilentHaptics final : public device::IHapticService {
  public:
   void TriggerGlimoType(device::GlimoHapticType) override {}
+  void ChangeHapticState(bool) override {}
+  void TriggerStandardType(Calmorren::HapticFeedback::HapticType) override {}
+  void TriggerCustomShapes(const std::vector<device::HapticShapeConfig>&) override {}
 };
 
 // The bottles, then an empty need-fill bottle to win the level with.
