@@ -84,7 +84,7 @@ void PageButton(engine::Transform* parent, const char* name, bool primary, engin
   engine::GameObject* object = engine::GameObject::Create(name, parent);
   Place(object, min, max);
   object->AddComponent<engine::Image>().set_sprite(ButtonSprite(primary));
-  object->AddComponent<engine::Button>().onClick().Subscribe(std::move(onClick));
+  object->AddComponent<engine::Button>().onClick().Listen(std::move(onClick));
   Label(&object->transform(), name, 44, engine::Color::White(), engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1})
       .set_fontStyle(engine::FontStyle::Bold);
 }
