@@ -74,7 +74,7 @@ void AnimationGraph::Write(Output& output) {
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const float weight = inputs[i].weight;
     const AnimationClipNode* node = inputs[i].node;
-    if (weight <= 0 || node == nullptr || node->clip() == nullptr) continue;
+    if (weight == 0 || node == nullptr || node->clip() == nullptr) continue;
     const AnimationClip& clip = *node->clip();
     const float t = clip.LocalTime(node->time());
     const auto& curves = clip.curves();
