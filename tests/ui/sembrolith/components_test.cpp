@@ -5,7 +5,9 @@
 #include "sembrolith_fixture.h"
 #include "ui/sembrolith/awaitable_extensions.h"
 #include "ui/sembrolith/button.h"
+#include "engine/ui/text_label.h"
 #include "ui/sembrolith/container.h"
+#include "ui/sembrolith/label.h"
 #include "ui/sembrolith/screen.h"
 #include "ui/sembrolith/toggle.h"
 #include "ui/sembrolith/visual_object_updater.h"
@@ -196,6 +198,22 @@ TEST_F(ComponentsTest, UpdaterWarnings) {
   manual->SetActive(true);
   EXPECT_TRUE(log.Contains("Disabled 'Auto Tick' on VisualObject <b>Manual</b> as 'Auto Initialize' is disabled"));
   EXPECT_FALSE(updater.autoTick);
+}
+
+TEST_F(ComponentsTest, ALabelWritesItsTextAndPlaysItsLooks) {
+  engine::GameObject* object = engine::GameObject::Create("Label");
+  object->AddComponent<engine::TextLabel>().set_text("7");
+  object->AddComponent<VisualObject>(ControlGroups());
+  auto& label = object->AddComponent<Label>();
+  label.active = Sequence({Fade("enabled", 0.1f)});
+  label.inactive = Sequence({Fade("disabled", 0.1f)});
+  label.Initialize();
+  EXPECT_EQ(label.Text(), "7");
+  label.SetText("12");
+  EXPECT_EQ(object->GetComponent<engine::TextLabel>()->text(), "12");
+  label.SetActive(false);
+  Ticks(label, 4);
+  EXPECT_FLOAT_EQ(WeightOf(*label.VisualObject(), "disabled"), 1);
 }
 
 // ---- awaitables -------------------------------------------------------------
