@@ -18,7 +18,7 @@ namespace flow {
 // and get the same instance. Destroying the kept instance while it is still
 // loading destroys it as soon as it arrives; the requests waiting for it are
 // then cancelled (OperationCanceledException), so a caller that has moved on
-// never shows it.
+// never shows it, unless the instance is asked for again before it arrives.
 template <class T>
 class AssetSource : public AssetHandle, public IAssetSource {
  public:
@@ -54,10 +54,9 @@ class AssetSource : public AssetHandle, public IAssetSource {
 
   engine::Task<T*> GetSingleton() {
     if (auto* kept = dynamic_cast<T*>(Instance())) co_return kept;
-    if (!pending_ || pending_->IsCompleted()) {
-      discardPending_ = false;
-      pending_ = LoadSingleton();
-    }
+    if (!pending_ || pending_->IsCompleted()) pending_ = LoadSingleton();
+    // Asked for again after a destroy: the instance is wanted after all.
+    discardPending_ = false;
     const engine::Task<T*> load = *pending_;
     co_return co_await load;
   }

@@ -112,6 +112,17 @@ TEST_P(AssetKinds, DestroyingWhileLoadingDestroysTheInstanceWhenItArrives) {
   EXPECT_EQ(source.Instance(), nullptr);
 }
 
+TEST_P(AssetKinds, AskingAgainAfterADestroyWhileLoadingKeepsTheInstance) {
+  AssetSource<Marker> source = GetParam().make(template_);
+  auto first = source.GetInstanceAsync(AssetScope::Singleton);
+  source.DestroyInstance();
+  auto again = source.GetInstanceAsync(AssetScope::Singleton);
+  Marker* marker = Await(again);
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(source.Instance(), marker);
+  EXPECT_EQ(first.Result(), marker);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, AssetKinds,
     ::testing::Values(KindCase{"Addressable", [](auto*) { return AssetSource<Marker>::FromKey(kKey); },
