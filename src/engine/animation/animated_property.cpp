@@ -61,13 +61,17 @@ std::optional<AnimatedProperty> AnimatedProperty::Resolve(GameObject& root, std:
   if (object == nullptr) return std::nullopt;
   const std::string_view name = colon == std::string_view::npos ? property : property.substr(colon + 1);
   const char last = name.empty() ? '\0' : name.back();
-  const auto is = [name](std::string_view stem) { return name.size() == stem.size() + 2 && name.starts_with(stem) && name[stem.size()] == '.'; };
+  // "<stem>.<c>" with c one of `parts`.
+  const auto is = [name](std::string_view stem, std::string_view parts) {
+    return name.size() == stem.size() + 2 && name.starts_with(stem) && name[stem.size()] == '.' &&
+           parts.find(name.back()) != std::string_view::npos;
+  };
   Transform& transform = object->transform();
-  if (is("localPosition"))
+  if (is("localPosition", "xyz"))
     return Make<Transform, Vector3>(transform, &Transform::localPosition, &Transform::set_localPosition, Axis, last);
-  if (is("localScale"))
+  if (is("localScale", "xyz"))
     return Make<Transform, Vector3>(transform, &Transform::localScale, &Transform::set_localScale, Axis, last);
-  if (is("anchoredPosition")) {
+  if (is("anchoredPosition", "xy")) {
     auto* rect = dynamic_cast<RectTransform*>(&transform);
     if (rect == nullptr) return std::nullopt;
     return Make<RectTransform, Vector2>(*rect, &RectTransform::anchoredPosition, &RectTransform::set_anchoredPosition,
@@ -87,7 +91,7 @@ std::optional<AnimatedProperty> AnimatedProperty::Resolve(GameObject& root, std:
                               ref->set_localEulerAngles(angles);
                             }};
   }
-  if (is("color")) {
+  if (is("color", "rgba")) {
     Graphic* graphic = object->GetComponent<Graphic>();
     if (graphic == nullptr) return std::nullopt;
     return Make<Graphic, Color>(*graphic, &Graphic::color, &Graphic::set_color, Channel, last);
