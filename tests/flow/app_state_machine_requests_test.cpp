@@ -65,11 +65,8 @@ TEST_F(OverlappingRequestsTest, APushDuringAPopsExitStaysOnTop) {
 }
 
 TEST_F(OverlappingRequestsTest, ATriggerDuringARunningTransitionWaitsForIt) {
-  auto x1 = State("x1");
-  auto x2 = State("x2");
-  auto x3 = State("x3");
-  auto go = Trigger("go");
-  auto next = Trigger("next");
+  auto [x1, x2, x3] = States("x1", "x2", "x3");
+  auto [go, next] = Triggers("go", "next");
   auto layer = AppStateLayerBuilder::New(x1, "Slow").Connect(x1, x2, go).Connect(x2, x3, next).Add(x3).Build();
   x2->enterFrames = 3;
   machine->AddAndPushLayer(layer).Forget();

@@ -119,8 +119,7 @@ TEST_F(AppStateMachineTest, ExitOnTheOnlyLayerPushesTheFirstRegisteredLayerAgain
 }
 
 TEST_F(AppStateMachineTest, SwitchingRunsOldExitNewLoadOldUnloadNewEnter) {
-  auto s = State("s");
-  auto t = State("t");
+  auto [s, t] = States("s", "t");
   auto go = Trigger("go");
   auto layer = AppStateLayerBuilder::New(s, "L").Connect(s, t, go).Add(t).Build();
   machine->AddLayers({layer});
@@ -135,8 +134,7 @@ TEST_F(AppStateMachineTest, APushRaisesANestedPairOfStateEvents) {
   auto changing = machine->StateChanging.Subscribe([&] { events.push_back("changing"); });
   auto changed = machine->StateChanged.Subscribe([&] { events.push_back("changed"); });
   auto root = AppStateLayerBuilder::New(State("root"), "Root").Build();
-  auto s = State("s");
-  auto t = State("t");
+  auto [s, t] = States("s", "t");
   auto overlay = AppStateLayerBuilder::New(s, "Overlay").Add(t).Build();
   machine->AddLayers({overlay, root});
   machine->Start().Forget();
@@ -163,8 +161,7 @@ TEST_F(AppStateMachineTest, SetStateToTheCurrentStateOnlyRaisesTheEvents) {
 }
 
 TEST_F(AppStateMachineTest, SetStateUnderTwoLayersPopsOneAtATimeWithResumes) {
-  auto a = State("a");
-  auto a2 = State("a2");
+  auto [a, a2] = States("a", "a2");
   auto app = AppStateLayerBuilder::New(a, "App").Add(a2).Build();
   auto b = AppStateLayerBuilder::New(State("b"), "B").Build();
   auto c = AppStateLayerBuilder::New(State("c"), "C").Build();
@@ -194,9 +191,7 @@ TEST_F(AppStateMachineTest, ARequestForAStateNoLayerHoldsLogsAndChangesNothing) 
 }
 
 TEST_F(AppStateMachineTest, NavigateToReachableUnreachableAndUnknownStates) {
-  auto s = State("s");
-  auto t = State("t");
-  auto u = State("u");
+  auto [s, t, u] = States("s", "t", "u");
   auto go = Trigger("go");
   machine->AddLayers({AppStateLayerBuilder::New(s, "L").Connect(s, t, go).Add(t).Add(u).Build()});
   machine->Start().Forget();
@@ -213,10 +208,8 @@ TEST_F(AppStateMachineTest, NavigateToReachableUnreachableAndUnknownStates) {
 }
 
 TEST_F(AppStateMachineTest, BuilderPutsExitTransitionsFirst) {
-  auto s = State("s");
-  auto t = State("t");
-  auto x = Trigger("x");
-  auto y = Trigger("y");
+  auto [s, t] = States("s", "t");
+  auto [x, y] = Triggers("x", "y");
   auto layer = AppStateLayerBuilder::New(s, "L").Connect(s, t, x).Exit(s, y).Build();
   const auto& transitions = layer->Connections().Find(s.get())->transitions;
   ASSERT_EQ(transitions.size(), 2u);
@@ -226,11 +219,8 @@ TEST_F(AppStateMachineTest, BuilderPutsExitTransitionsFirst) {
 }
 
 TEST_F(AppStateMachineTest, ATriggerFiredFromEnterIsCarriedOutAtTheNextFramesTick) {
-  auto s = State("s");
-  auto t = State("t");
-  auto u = State("u");
-  auto go = Trigger("go");
-  auto on = Trigger("on");
+  auto [s, t, u] = States("s", "t", "u");
+  auto [go, on] = Triggers("go", "on");
   t->onEnter = [on] { on->Fire(); };
   machine->AddLayers({AppStateLayerBuilder::New(s, "L").Connect(s, t, go).Connect(t, u, on).Add(u).Build()});
   machine->Start().Forget();
@@ -241,8 +231,7 @@ TEST_F(AppStateMachineTest, ATriggerFiredFromEnterIsCarriedOutAtTheNextFramesTic
 }
 
 TEST_F(AppStateMachineTest, SuspendedLayersTickAndKeepTheirTransitionsWired) {
-  auto a = State("a");
-  auto a2 = State("a2");
+  auto [a, a2] = States("a", "a2");
   auto home = Trigger("home");
   auto app = AppStateLayerBuilder::New(a, "App").Connect(a, a2, home).Add(a2).Build();
   auto o = State("o");
@@ -259,8 +248,7 @@ TEST_F(AppStateMachineTest, SuspendedLayersTickAndKeepTheirTransitionsWired) {
 }
 
 TEST_F(AppStateMachineTest, RemovingALayerBelowTheTopKeepsItOnTheStackAndReachable) {
-  auto a = State("a");
-  auto a2 = State("a2");
+  auto [a, a2] = States("a", "a2");
   auto go = Trigger("go");
   auto app = AppStateLayerBuilder::New(a, "App").Connect(a, a2, go).Add(a2).Build();
   auto overlay = AppStateLayerBuilder::New(State("o"), "Overlay").Build();
@@ -284,8 +272,7 @@ TEST_F(AppStateMachineTest, AFailingEnterFaultsTheRequestWithoutStateChanged) {
       failures.push_back(e.what());
     }
   });
-  auto s = State("s");
-  auto t = State("t");
+  auto [s, t] = States("s", "t");
   t->failEnter = true;
   auto go = Trigger("go");
   machine->AddLayers({AppStateLayerBuilder::New(s, "L").Connect(s, t, go).Add(t).Build()});

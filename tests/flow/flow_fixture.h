@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,6 +88,14 @@ class FlowFixture : public ::testing::Test {
   std::shared_ptr<ProbeState> State(const std::string& name) { return std::make_shared<ProbeState>(name, journal); }
   static std::shared_ptr<AppStateTrigger> Trigger(const std::string& name) {
     return std::make_shared<AppStateTrigger>(name);
+  }
+  template <class... Names>
+  std::array<std::shared_ptr<ProbeState>, sizeof...(Names)> States(const Names&... names) {
+    return {State(names)...};
+  }
+  template <class... Names>
+  static std::array<std::shared_ptr<AppStateTrigger>, sizeof...(Names)> Triggers(const Names&... names) {
+    return {Trigger(names)...};
   }
   void Frames(int count = 1) { loop_.StepFrames(count, 1.0 / 60.0); }
   // Fires in the Input phase of the next frame, as a tap would.
