@@ -1,7 +1,7 @@
 // The desktop game: `glimo` opens a window; `glimo --headless --frames N`
 // runs N frames without one (and `--capture out.png` saves the last frame).
 // Until the game's start-up exists it opens the level sandbox; `--level=N`
-// starts at built-in level N.
+// starts at built-in level N, `--kit-demo` shows the UI kit's demo popup.
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
+#include "main/kit_demo_screen.h"
 #include "main/level_sandbox.h"
 
 namespace {
@@ -50,6 +51,14 @@ int main(int argc, char** argv) {
       if (engine::Input::Get().GetKeyDown(engine::KeyCode::Escape)) loop.RequestQuit();
     });
     loop.quitting().Listen([&game_sandbox] { game_sandbox.reset(); });
+    if (engine::Application::CommandLineValue("kit-demo")) {
+      sandbox::RegisterKitDemoScreenPrefab();
+      if (sandbox::OpenKitDemoScreen() == nullptr) {
+        start_failed = true;
+        loop.RequestQuit();
+      }
+      return;
+    }
     try {
       sandbox::BuiltInLevels levels;
       if (levels.Count() == 0) throw std::runtime_error("no built-in levels in " + levels.DefaultFolder().string());

@@ -4,10 +4,10 @@
 
 namespace app {
 
-// Opens the shop.
+// Opens the shop. Its id is empty.
 class GlimoShopTrigger final : public flow::AppStateTrigger {
  public:
-  GlimoShopTrigger() : AppStateTrigger("shop") {}
+  GlimoShopTrigger() : AppStateTrigger("") {}
 };
 
 }  // namespace app

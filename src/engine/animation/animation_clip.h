@@ -25,6 +25,10 @@ class AnimationClip {
   [[nodiscard]] const std::string& name() const { return name_; }
   [[nodiscard]] float length() const { return length_; }
   [[nodiscard]] bool isLooping() const { return loop_; }
+  // Made for the old clip-animation component; animation graphs refuse
+  // such clips in some toolkits.
+  [[nodiscard]] bool isLegacy() const { return legacy_; }
+  void set_legacy(bool legacy) { legacy_ = legacy; }
 
   // Sets the curve of `property`, replacing the one it had.
   void SetCurve(std::string property, AnimationCurve curve);
@@ -40,6 +44,7 @@ class AnimationClip {
   std::string name_;
   float length_;
   bool loop_;
+  bool legacy_ = false;
   std::vector<FloatCurveBinding> curves_;
 };
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/physics_2d_raycaster.h"
+#include "engine/ui/raycast_result.h"
+
+namespace ui::helpers {
+
+// Edits the hit list of a pointer pass in place.
+class IRaycastFilter {
+ public:
+  virtual ~IRaycastFilter() = default;
+  virtual void Perform(std::vector<engine::RaycastResult>& resultAppendList) = 0;
+};
+
+class IFilteredRaycaster {
+ public:
+  virtual ~IFilteredRaycaster() = default;
+  // Null removes the filter.
+  virtual void SetFilter(std::shared_ptr<IRaycastFilter> filter) = 0;
+};
+
+// An engine raycaster whose filter, when set, sees the whole list after the
+// raycaster appended its hits; without one it is the plain raycaster.
+template <class Base>
+class FilteredRaycaster : public engine::ComponentBase<FilteredRaycaster<Base>, Base>, public IFilteredRaycaster {
+ public:
+  void SetFilter(std::shared_ptr<IRaycastFilter> value) override { filter = std::move(value); }
+  void Raycast(const engine::PointerEventData& data, std::vector<engine::RaycastResult>& results) override {
+    Base::Raycast(data, results);
+    if (filter) filter->Perform(results);
+  }
+
+ private:
+  std::shared_ptr<IRaycastFilter> filter;
+};
+
+using FilteredGraphicRaycaster = FilteredRaycaster<engine::GraphicRaycaster>;
+using FilteredPhysics2DRaycaster = FilteredRaycaster<engine::Physics2DRaycaster>;
+
+}  // namespace ui::helpers

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/runtime/player_loop.h"
+#include "engine/runtime/world.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+#include "engine/ui/ui_test_objects.h"
+#include "ui/helpers/filtered_raycasters.h"
+#include "ui/helpers/screen_with_safe_area.h"
+#include "ui/helpers/text_value_animator.h"
+
+namespace ui::helpers {
+namespace {
+
+class TopBar final : public engine::ComponentBase<TopBar, ScreenWithSafeArea> {};
+
+struct SafeAreaCase {
+  float inset;
+  float scale;
+  bool useOffset;
+  float expected;
+};
+
+TEST(ScreenWithSafeAreaTest, MovesTheAnchorOnlyForInsetsDeeperThanTheOverlap) {
+  engine::PlayerLoop loop;
+  const SafeAreaCase cases[] = {{132, 2, false, -36}, {40, 2, false, 0}, {0, 2, false, 0},
+                                {132, 2, true, -36},  {100, 1, true, -70}};
+  for (const auto& c : cases) {
+    engine::RectTransform& root = engine::MakeRect("Canvas");
+    root.gameObject().AddComponent<engine::Canvas>().set_scaleFactor(c.scale);
+    engine::RectTransform& screenRect = engine::MakeRect("Screen", &root);
+    auto& screen = screenRect.gameObject().AddComponent<TopBar>();
+    engine::RectTransform& anchor = engine::MakeRect("Anchor", &screenRect);
+    anchor.set_anchoredPosition({7, 99});
+    screen.safeAreaAnchor = &anchor;
+    screen.safeAreaUseOffset = c.useOffset;
+    screen.SetSafeAreaOffset(c.inset);
+    if (c.useOffset) {
+      EXPECT_FLOAT_EQ(anchor.offsetMax().y, c.expected) << c.inset;
+    } else {
+      EXPECT_FLOAT_EQ(anchor.anchoredPosition().y, c.expected) << c.inset;
+      EXPECT_FLOAT_EQ(anchor.anchoredPosition().x, 7);
+    }
+  }
+}
+
+class DropEverything final : public IRaycastFilter {
+ public:
+  void Perform(std::vector<engine::RaycastResult>& hits) override {
+    ++calls;
+    hits.clear();
+  }
+  int calls = 0;
+};
+
+struct RaycasterCase {
+  const char* name;
+  bool withFilter;
+  std::vector<std::string> expected;
+};
+
+class FilteredRaycasterTest : public ::testing::TestWithParam<RaycasterCase> {};
+
+TEST_P(FilteredRaycasterTest, AFilterEditsWhatATapReaches) {
+  engine::PlayerLoop loop;
+  loop.Service<engine::World>();
+  std::vector<std::string> log;
+  engine::RectTransform& canvasRect = engine::MakeRect("Canvas");
+  canvasRect.gameObject().AddComponent<engine::Canvas>();
+  auto& raycaster = canvasRect.gameObject().AddComponent<FilteredGraphicRaycaster>();
+  engine::RectTransform& target = engine::MakeRect("Target", &canvasRect);
+  target.set_layout(engine::AnchoredRect::Stretch());
+  target.gameObject().AddComponent<engine::Image>();
+  target.gameObject().AddComponent<engine::PointerRecorder>(&log);
+  const auto filter = std::make_shared<DropEverything>();
+  if (GetParam().withFilter) raycaster.SetFilter(filter);
+  engine::Input& input = loop.Service<engine::Input>();
+  input.QueuePointer({20, 20}, true);
+  loop.StepFrame(1.0 / 60);
+  input.QueuePointer({20, 20}, false);
+  loop.StepFrame(1.0 / 60);
+  EXPECT_EQ(log, GetParam().expected);
+  EXPECT_EQ(filter->calls > 0, GetParam().withFilter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, FilteredRaycasterTest,
+    ::testing::Values(RaycasterCase{"WithoutFilterLikeThePlainRaycaster", false,
+                                    {"Target:enter", "Target:down", "Target:up", "Target:click"}},
+                      RaycasterCase{"FilterThatDropsEveryHit", true, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextValueAnimatorTest, CountsFromTheShownValueAndRestartsMidWay) {
+  engine::PlayerLoop loop;
+  loop.Service<engine::World>();
+  engine::RectTransform& rect = engine::MakeRect("Coins");
+  auto& label = rect.gameObject().AddComponent<engine::TextLabel>();
+  label.set_text("lots");
+  auto& animator = rect.gameObject().AddComponent<TextValueAnimator>();
+  animator.duration = 1;
+  animator.animationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  animator.AnimateValue(100);
+  loop.StepFrames(30, 1.0 / 60);
+  const int midway = std::stoi(label.text());
+  EXPECT_GT(midway, 30);
+  EXPECT_LT(midway, 70);
+  animator.AnimateValue(0);
+  loop.StepFrames(70, 1.0 / 60);
+  EXPECT_EQ(label.text(), "0");
+}
+
+}  // namespace
+}  // namespace ui::helpers
