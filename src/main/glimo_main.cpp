@@ -12,7 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
-#include "main/level_sandbox.h"
+#include "app/sandbox/level_sandbox.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   game.start = [&](engine::PlayerLoop& loop) {
     // Escape is the back key; the sandbox goes before the loop does.
     loop.Add(engine::LoopPhase::Update, [&loop] {
-      if (engine::Input::Get().GetKeyDown(engine::KeyCode::Escape)) loop.RequestQuit();
+      if (engine::PlayerLoop::Current().Service<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) loop.RequestQuit();
     });
     loop.quitting().Listen([&game_sandbox] { game_sandbox.reset(); });
     try {

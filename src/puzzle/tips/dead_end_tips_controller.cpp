@@ -6,6 +6,7 @@
 #include "puzzle/powerups/power_up_presenter.h"
 #include "puzzle/presenter/bottle_presenter.h"
 #include "puzzle/tips/dead_end.h"
+#include "puzzle/tips/sorting_data_lookup.h"
 
 namespace puzzle {
 
@@ -145,7 +146,7 @@ engine::Task<> DeadEndTipsController::ShowFingerHintAsync(engine::ObjectRef<engi
   isFingerTransitionInProgress_ = true;
   level::SortingData sorting;
   const engine::Camera* camera = gameCamera_->Camera();
-  if (camera == nullptr || !level::SortingData::TryCreate(*target, *camera, sorting)) {
+  if (camera == nullptr || !TryCreateSortingData(*target, *camera, sorting)) {
     HideFingerHint();
     isFingerTransitionInProgress_ = false;
     co_return;

@@ -182,7 +182,7 @@ TEST_F(PowerUpShuffleTest, PerformingOneCandidatePaysEndsTheChoiceAndCanBeUndone
   EXPECT_NE(Describe(Bottle(2)), "1 2 3");
   EXPECT_EQ(paid, 1);
   EXPECT_FALSE(Shuffle().IsPending());
-  EXPECT_EQ(audio->played, Strings{"shuffle"});
+  EXPECT_EQ(audio->played, Strings{"PowerUpPerformShuffle"});
   EXPECT_TRUE(Candidates().empty());
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Playable(i)) << i;
 

@@ -7,9 +7,9 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/ui/text_label.h"
-#include "platform/ads/desktop_ad_manager.h"
+#include "ads/desktop_ad_manager.h"
 
-namespace platform {
+namespace ads {
 namespace {
 
 constexpr double kFrame = 0.01;
@@ -73,4 +73,4 @@ TEST_F(DesktopAdManagerTest, AManagerGoneMidVideoGrantsNothing) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace ads

@@ -1,4 +1,4 @@
-#include "main/sandbox_screens.h"
+#include "app/sandbox/sandbox_screens.h"
 
 #include "engine/async/awaitables.h"
 #include "engine/runtime/game_object.h"

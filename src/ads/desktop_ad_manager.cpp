@@ -1,4 +1,4 @@
-#include "platform/ads/desktop_ad_manager.h"
+#include "ads/desktop_ad_manager.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 
-namespace platform {
+namespace ads {
 namespace {
 
 // Above every other canvas of the game.
@@ -67,4 +67,4 @@ engine::Task<bool> DesktopAdManager::Play(std::string placement) {
   co_return true;
 }
 
-}  // namespace platform
+}  // namespace ads

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
-#include "main/built_in_levels.h"
+#include "app/sandbox/built_in_levels.h"
 
 namespace sandbox::testing {
 namespace {

@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace platform {
+namespace ads {
 
 // The desktop stand-in for the ad network: a rewarded video is a short
 // overlay over the whole screen that names its placement, after which the
@@ -39,4 +39,4 @@ class DesktopAdManager final : public ads::IAdManager {
   std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
-}  // namespace platform
+}  // namespace ads

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace app {
+namespace foundation {
 
 // The game's simple logger. Implementations never throw; a level that is
 // off drops the message.
@@ -14,4 +14,4 @@ class ILog {
   virtual void Error(std::string_view message) = 0;
 };
 
-}  // namespace app
+}  // namespace foundation

@@ -1,4 +1,4 @@
-#include "main/built_in_levels.h"
+#include "app/sandbox/built_in_levels.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "main/level_sandbox.h"
+#include "app/sandbox/level_sandbox.h"
 
 #include <exception>
 
@@ -8,8 +8,8 @@
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
 #include "engine/ui/physics_2d_raycaster.h"
-#include "main/desktop_audio_service.h"
-#include "main/logged_haptic_service.h"
+#include "app/sandbox/desktop_audio_service.h"
+#include "app/sandbox/logged_haptic_service.h"
 #include "puzzle/powerups/sandbox/sandbox_bottom_bar.h"
 
 namespace sandbox {

@@ -2,7 +2,7 @@
 
 #include "board_fixture.h"
 #include "levels/level_files.h"
-#include "main/built_in_levels.h"
+#include "app/sandbox/built_in_levels.h"
 #include "puzzle/controllers/tasks_group_service.h"
 
 namespace sandbox::testing {

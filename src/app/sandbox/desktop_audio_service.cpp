@@ -1,4 +1,4 @@
-#include "main/desktop_audio_service.h"
+#include "app/sandbox/desktop_audio_service.h"
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"

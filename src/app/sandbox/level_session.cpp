@@ -1,4 +1,4 @@
-#include "main/level_session.h"
+#include "app/sandbox/level_session.h"
 
 #include "analytics/api/i_gameplay_stats_tracker.h"
 #include "app/api/win_trigger.h"
@@ -9,11 +9,11 @@
 #include "foundation/memory_data_sources.h"
 #include "level/api/ulvenarde_level.h"
 #include "level/level_progression.h"
-#include "main/sandbox_screens.h"
-#include "main/world_screen_presenter.h"
+#include "app/sandbox/sandbox_screens.h"
+#include "app/sandbox/world_screen_presenter.h"
 #include "puzzle/animation/regular_bottle_view.h"
 #include "puzzle/assembly/bottles_level_root.h"
-#include "platform/ads/desktop_ad_manager.h"
+#include "ads/desktop_ad_manager.h"
 #include "puzzle/assembly/gameplay_scope.h"
 #include "puzzle/controllers/tasks_group_service.h"
 #include "puzzle/mechanics/presenters/mechanics_presentation_installer.h"
@@ -62,7 +62,7 @@ LevelSession::LevelSession(Game::Configs::LevelConfig level, int levelNumber,
   builder.RegisterInstance(std::move(audio));
   builder.RegisterInstance(std::move(haptics));
   builder.RegisterInstance(screen_).As<level::MainGameplayScreenPresenter>();
-  builder.RegisterInstance(std::make_shared<platform::DesktopAdManager>()).As<ads::IAdManager>();
+  builder.RegisterInstance(std::make_shared<ads::DesktopAdManager>()).As<ads::IAdManager>();
   builder.RegisterInstance(std::make_shared<SandboxNotificationTip>()).As<device::INotificationTip>();
   builder.RegisterInstance(std::make_shared<SandboxMetaDataAnalytics>()).As<analytics::IMetaDataAnalytics>();
   builder.RegisterInstance(std::make_shared<puzzle::BottlePresentationInstaller>())

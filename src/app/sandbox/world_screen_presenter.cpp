@@ -1,4 +1,4 @@
-#include "main/world_screen_presenter.h"
+#include "app/sandbox/world_screen_presenter.h"
 
 #include "engine/runtime/game_object.h"
 #include "engine/ui/rect_transform.h"

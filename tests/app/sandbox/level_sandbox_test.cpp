@@ -11,8 +11,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/runtime/player_loop.h"
 #include "levels/level_files.h"
-#include "main/level_sandbox.h"
-#include "main/puzzle_bot.h"
+#include "app/sandbox/level_sandbox.h"
+#include "app/sandbox/puzzle_bot.h"
 #include "puzzle/controllers/tasks_group_service.h"
 
 namespace sandbox::testing {

@@ -4,8 +4,8 @@
 
 #include "engine/runtime/object_ref.h"
 #include "engine/runtime/player_loop.h"
-#include "main/built_in_levels.h"
-#include "main/level_session.h"
+#include "app/sandbox/built_in_levels.h"
+#include "app/sandbox/level_session.h"
 
 namespace engine {
 class Camera;

@@ -1,4 +1,4 @@
-#include "main/logged_haptic_service.h"
+#include "app/sandbox/logged_haptic_service.h"
 
 #include <string>
 
