@@ -21,7 +21,7 @@ struct ErrorCode {
 // source's default or nothing) or of an operation without a value
 // (ActionResult<>). Expected failures are returned this way, never thrown.
 template <class T = void>
-struct ActionResult {
+struct [[nodiscard]] ActionResult {
   ActionResult() = default;
   ActionResult(std::optional<T> result, int error_code) : Result(std::move(result)), ErrorCode(error_code) {}
 
@@ -32,7 +32,7 @@ struct ActionResult {
 };
 
 template <>
-struct ActionResult<void> {
+struct [[nodiscard]] ActionResult<void> {
   ActionResult() = default;
   explicit ActionResult(int error_code) : ErrorCode(error_code) {}
 
