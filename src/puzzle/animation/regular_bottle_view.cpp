@@ -13,6 +13,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/value_tween.h"
 #include "puzzle/view/config_json.h"
+#include "puzzle/view/prefab_parts.h"
 #include "puzzle/view/pour_stream_shader.h"
 #include "puzzle/view/sprite_alpha.h"
 #include "puzzle/view/water_shader.h"
@@ -22,6 +23,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 namespace cj = config_json;
+using prefab_parts::AddSprite;
+using prefab_parts::Child;
+using prefab_parts::LoadJson;
 
 // Draw order inside a bottle's sorting group.
 enum Order {
@@ -42,20 +46,6 @@ constexpr const char* kShuffleSpinEvent = "ShuffleSpinEvent";
 // Wobble tuning of the water shader: surface tilt at the rim, sways a second.
 constexpr float kWobbleTilt = 0.12f;
 constexpr float kWobbleSway = 1.6f;
-
-engine::GameObject* Child(const char* name, engine::Transform& parent, engine::Vector3 position = {}) {
-  engine::GameObject* object = engine::GameObject::Create(name, &parent);
-  object->transform().set_localPosition(position);
-  return object;
-}
-
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::shared_ptr<engine::Sprite> sprite, int order) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.set_sprite(std::move(sprite));
-  renderer.set_sharedMaterial(std::make_shared<engine::Material>(std::string(engine::Shader::kSprite)));
-  renderer.set_sortingOrder(order);
-  return renderer;
-}
 
 engine::ParticleSystem& AddParticles(engine::GameObject& object, engine::Color color, float size, float speed,
                                      float rate, bool loop) {
@@ -89,12 +79,6 @@ BottleShape ReadShape(const Json& json) {
   shape.neckHeight = cj::ReadFloat(json, "neckHeight", shape.neckHeight);
   shape.bottomRadius = cj::ReadFloat(json, "bottomRadius", shape.bottomRadius);
   return shape;
-}
-
-Json LoadJson(const char* name) {
-  const auto asset = engine::Resources::Load<engine::JsonAsset>(name);
-  if (!asset) throw std::runtime_error(std::string("missing configuration asset ") + name);
-  return asset->value();
 }
 
 }  // namespace
@@ -179,7 +163,7 @@ engine::GameObject* BuildRegularBottleView(engine::Transform* parent, int view_i
   engine::Transform& art = picture->transform();
 
   engine::GameObject* glow_object = Child("SelectionGlow", art);
-  auto& glow = AddSprite(*glow_object, bottle_art::SelectionGlow(shape), kGlowOrder);
+  auto& glow = AddSprite(*glow_object, bottle_art::SelectionGlow(shape), engine::Color::White(), kGlowOrder);
   SetAlpha(glow, 0);
   glow_object->SetActive(false);
 
@@ -194,12 +178,12 @@ engine::GameObject* BuildRegularBottleView(engine::Transform* parent, int view_i
   water.SetFillAmount(0);
 
   engine::GameObject* glass_object = Child("Glass", art);
-  auto& glass = AddSprite(*glass_object, bottle_art::Glass(shape), kGlassOrder);
+  auto& glass = AddSprite(*glass_object, bottle_art::Glass(shape), engine::Color::White(), kGlassOrder);
 
   engine::GameObject* hidden_object = Child("HiddenColors", art);
   auto& hidden = hidden_object->AddComponent<HiddenColorsView>();
   engine::GameObject* mark_object = Child("QuestionMark", hidden_object->transform());
-  hidden.questionTemplate = &AddSprite(*mark_object, bottle_art::QuestionMark(shape.bodyWidth * 0.45f), kMarkOrder);
+  hidden.questionTemplate = &AddSprite(*mark_object, bottle_art::QuestionMark(shape.bodyWidth * 0.45f), engine::Color::White(), kMarkOrder);
   hidden.waterView = &water;
   mark_object->SetActive(false);
 
