@@ -90,8 +90,8 @@ class PowerUpShuffleTest : public ::testing::Test {
   void SetUpBoard(const Strings& bottles) {
     board = testing::MakeBoard(bottles);
     moves = std::make_shared<BottlesMovesController>(std::make_shared<testing::RecordingStatsTracker>());
-    controller = std::make_shared<PowerUpShuffleController>(board, shuffles, frozen, packets, needFill, ads, moves,
-                                                            audio, models);
+    controller = std::make_shared<PowerUpShuffleController>(
+        std::make_shared<Board>(board, needFill, packets, frozen, ads), shuffles, moves, audio, models);
     undoService = std::make_shared<PowerUpUndoService>(board, shuffles);
     undoController = std::make_shared<PowerUpUndoController>(models, undoService);
     controller->Start();
