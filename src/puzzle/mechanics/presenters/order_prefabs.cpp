@@ -135,8 +135,8 @@ engine::GameObject* BuildOrderView(engine::Transform* parent, Look look, engine:
   AddPlateSprite(*visual, RoundedPanel(s.plateSize, 0.22f), plate, kPlateOrder);
   engine::GameObject* icon_object = engine::GameObject::Create("Icon", &visual->transform());
   auto& icon = AddPlateSprite(*icon_object, Disc(s.iconRadius, look == Look::Empty ? 0.06f : 0),
-                         look == Look::Order ? color : look == Look::Empty ? s.emptyColor : s.badgeColor,
-                         kPlateOrder + 1);
+                              look == Look::Order ? color : look == Look::Empty ? s.emptyColor : s.badgeColor,
+                              kPlateOrder + 1);
   if (look == Look::Empty) icon.set_color(engine::Color{1, 1, 1, 0.25f});
   if (look == Look::Locked) AddLabel(icon_object->transform(), "AD", s.lockedColor, kPlateOrder + 2);
   if (look == Look::Debug) {
@@ -199,16 +199,16 @@ engine::Task<T*> Instantiate(const std::string& key, engine::Transform* parent) 
 
 OrderViewsSettings OrderViewsSettings::FromJson(const Json& json, std::vector<engine::Color> colors) {
   OrderViewsSettings s;
-  s.placeDuration = json.at("placeDuration").get<float>();
-  s.doneDuration = json.at("doneDuration").get<float>();
-  s.adHideDuration = json.at("adHideDuration").get<float>();
+  s.placeDuration = cj::Required<float>(json, "placeDuration");
+  s.doneDuration = cj::Required<float>(json, "doneDuration");
+  s.adHideDuration = cj::Required<float>(json, "adHideDuration");
   s.plateSize = cj::ReadVector2(json.at("plateSize"));
   s.plateColor = cj::ReadColor(json.at("plateColor"));
   s.lockedColor = cj::ReadColor(json.at("lockedColor"));
   s.badgeColor = cj::ReadColor(json.at("badgeColor"));
   s.emptyColor = cj::ReadColor(json.at("emptyColor"));
-  s.iconRadius = cj::ReadFloat(json, "iconRadius", s.iconRadius);
-  s.slotSpacing = cj::ReadFloat(json, "slotSpacing", s.slotSpacing);
+  s.iconRadius = cj::Optional<float>(json, "iconRadius", s.iconRadius);
+  s.slotSpacing = cj::Optional<float>(json, "slotSpacing", s.slotSpacing);
   s.colors = std::move(colors);
   return s;
 }
