@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   game.start = [&](engine::PlayerLoop& loop) {
     // Escape is the back key; the sandbox goes before the loop does.
     loop.Add(engine::LoopPhase::Update, [&loop] {
-      if (engine::PlayerLoop::Current().Service<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) loop.RequestQuit();
+      if (loop.Service<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) loop.RequestQuit();
     });
     loop.quitting().Listen([&game_sandbox] { game_sandbox.reset(); });
     try {
