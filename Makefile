@@ -1,7 +1,7 @@
 # make play   – build and open the game in a window
-# make test   – build the sanitizer test build and run every test suite
+# make test   – build the sanitizer test build and run every test suite and a bounded fuzz run
 # make bench  – build and run the benchmarks
-# make fuzz   – build the libFuzzer targets and run each for FUZZ_SECONDS
+# make fuzz   – only the libFuzzer targets of that build, each for FUZZ_SECONDS
 .PHONY: play test unit fuzz bench build setup clean
 
 JOBS ?= $(shell nproc)
@@ -19,25 +19,27 @@ build: setup build/release/build.ninja
 play: build
 	build/release/src/main/glimo $(ARGS)
 
-build/test/build.ninja: | setup
-	cmake -S . -B build/test $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DGLIMO_SANITIZE=ON -DGLIMO_TESTS=ON
+FUZZ_SECONDS ?= 15
 
-test: unit fuzz
+# One sanitizer build serves the unit tests and the fuzz targets; the fuzz
+# runs are bounded ctest entries ("fuzz.<name>"), so CI compiles the tree once.
+build/test/build.ninja: | setup
+	cmake -S . -B build/test $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DGLIMO_SANITIZE=ON -DGLIMO_TESTS=ON -DGLIMO_FUZZ=ON
+
+test: unit
 
 unit: setup build/test/build.ninja
+	cmake -S . -B build/test -DGLIMO_FUZZ=ON -DGLIMO_FUZZ_SECONDS=$(FUZZ_SECONDS) > /dev/null
 	cmake --build build/test -j $(JOBS)
 	cd build/test && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 300
 
-FUZZ_SECONDS ?= 15
-build/fuzz/build.ninja: | setup
-	cmake -S . -B build/fuzz $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DGLIMO_SANITIZE=ON -DGLIMO_TESTS=ON -DGLIMO_FUZZ=ON
-
-fuzz: setup build/fuzz/build.ninja
-	cmake -S . -B build/fuzz -DGLIMO_FUZZ_SECONDS=$(FUZZ_SECONDS) > /dev/null
-	cmake --build build/fuzz --target fuzz_all -j $(JOBS)
-	cd build/fuzz && ASAN_OPTIONS=detect_leaks=1 ctest -R '^fuzz\.' --output-on-failure -j $(JOBS)
+# Only the fuzz targets, in the same build.
+fuzz: setup build/test/build.ninja
+	cmake -S . -B build/test -DGLIMO_FUZZ=ON -DGLIMO_FUZZ_SECONDS=$(FUZZ_SECONDS) > /dev/null
+	cmake --build build/test --target fuzz_all -j $(JOBS)
+	cd build/test && ASAN_OPTIONS=detect_leaks=1 ctest -R '^fuzz\.' --output-on-failure -j $(JOBS)
 
 build/bench/build.ninja: | setup
 	cmake -S . -B build/bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DGLIMO_TESTS=OFF -DGLIMO_BENCH=ON

@@ -6,6 +6,9 @@
 namespace flow {
 namespace {
 
+// Assets are the running loop's; the providers are made without arguments.
+engine::Addressables& Addressables() { return engine::PlayerLoop::Current().Service<engine::Addressables>(); }
+
 engine::GameObject* ObjectOf(engine::Object* object) {
   if (auto* game_object = dynamic_cast<engine::GameObject*>(object)) return game_object;
   if (auto* component = dynamic_cast<engine::Component*>(object)) return &component->gameObject();
@@ -42,13 +45,13 @@ engine::Task<engine::Object*> SceneObjectProvider::GetInstanceAsync(const AssetH
 }
 
 engine::Task<engine::Object*> AddressableAssetProvider::GetInstanceAsync(const AssetHandle& handle, InstanceType type) {
-  engine::GameObject* instance = co_await engine::Addressables::Get().InstantiateAsync(handle.Key()).AsTask();
+  engine::GameObject* instance = co_await Addressables().InstantiateAsync(handle.Key()).AsTask();
   if (type.isGameObject) co_return instance;
   engine::Object* component = type.onObject(*instance);
   if (component == nullptr) {
     const std::string name = instance->name();
     // Nothing would ever give this instance back: release it first.
-    engine::Addressables::Get().ReleaseInstance(instance);
+    Addressables().ReleaseInstance(instance);
     throw MissingReferenceException("Missing Component of type " + type.name + " on object " + name + ".");
   }
   auto& tracked = instance->AddComponent<TrackedInstance>();
@@ -58,11 +61,11 @@ engine::Task<engine::Object*> AddressableAssetProvider::GetInstanceAsync(const A
 
 void AddressableAssetProvider::OnInstanceDestroyed(TrackedInstance& tracked) {
   tracked.provider.Reset();
-  engine::Addressables::Get().ReleaseInstance(&tracked.gameObject());
+  Addressables().ReleaseInstance(&tracked.gameObject());
 }
 
 void AddressableAssetProvider::DestroyInstance(engine::Object* instance) {
-  if (engine::GameObject* object = ObjectOf(instance)) engine::Addressables::Get().ReleaseInstance(object);
+  if (engine::GameObject* object = ObjectOf(instance)) Addressables().ReleaseInstance(object);
 }
 
 }  // namespace flow

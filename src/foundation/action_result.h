@@ -1,7 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+
+#include "engine/runtime/log.h"
 
 namespace Calmorren::Data {
 
@@ -21,7 +25,7 @@ struct ErrorCode {
 // source's default or nothing) or of an operation without a value
 // (ActionResult<>). Expected failures are returned this way, never thrown.
 template <class T = void>
-struct ActionResult {
+struct [[nodiscard]] ActionResult {
   ActionResult() = default;
   ActionResult(std::optional<T> result, int error_code) : Result(std::move(result)), ErrorCode(error_code) {}
 
@@ -32,7 +36,7 @@ struct ActionResult {
 };
 
 template <>
-struct ActionResult<void> {
+struct [[nodiscard]] ActionResult<void> {
   ActionResult() = default;
   explicit ActionResult(int error_code) : ErrorCode(error_code) {}
 
@@ -40,5 +44,12 @@ struct ActionResult<void> {
 
   [[nodiscard]] bool IsError() const { return ErrorCode != 0; }
 };
+
+// For saves whose caller goes on with what it holds in memory: a failure is
+// logged, never dropped silently.
+inline void LogIfSaveFailed(const ActionResult<>& saved, std::string_view what) {
+  if (saved.IsError())
+    engine::Log::Error(std::string(what) + " not saved: error " + std::to_string(saved.ErrorCode));
+}
 
 }  // namespace Calmorren::Data

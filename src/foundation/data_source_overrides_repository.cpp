@@ -1,5 +1,8 @@
 #include "foundation/data_source_overrides_repository.h"
 
+#include <string>
+
+#include "engine/runtime/log.h"
 #include "foundation/resources_data_source.h"
 
 namespace Calmorren::Data::Overrides {
@@ -11,11 +14,9 @@ DataSourceOverridesRepository::DataSourceOverridesRepository(
   if (loaded.Result) data_source_overrides_ = std::move(*loaded.Result);
 }
 
-const std::shared_ptr<DataSourceOverridesRepository>& DataSourceOverridesRepository::Instance() {
-  static const std::shared_ptr<DataSourceOverridesRepository> instance =
-      std::make_shared<DataSourceOverridesRepository>(
-          std::make_shared<ResourcesDataSource<OverridesMap>>(std::string(kResourceName), OverridesMap{}));
-  return instance;
+std::shared_ptr<DataSourceOverridesRepository> DataSourceOverridesRepository::FromBuiltInResource() {
+  return std::make_shared<DataSourceOverridesRepository>(
+      std::make_shared<ResourcesDataSource<OverridesMap>>(std::string(kResourceName), OverridesMap{}));
 }
 
 bool DataSourceOverridesRepository::IsAnyOverrideEnabled() const {
@@ -44,10 +45,9 @@ void DataSourceOverridesRepository::RemoveOverride(std::string_view type) {
 void DataSourceOverridesRepository::Save() {
   auto* writable = dynamic_cast<IMutableDataSource<OverridesMap>*>(overrides_data_source_.get());
   if (!writable) return;
-  (void)writable->Save(data_source_overrides_);
+  // The change stands for this run either way; a failed write is reported.
+  LogIfSaveFailed(writable->Save(data_source_overrides_), "Data source overrides");
   changed_.Raise();
 }
-
-void DataSourceOverridesEntryPoint::Initialize() { (void)DataSourceOverridesRepository::Instance(); }
 
 }  // namespace Calmorren::Data::Overrides

@@ -50,9 +50,9 @@ class DataSourceOverridesRepository final : public IDataSourceOverridesRepositor
 
   explicit DataSourceOverridesRepository(std::shared_ptr<IDataSource<OverridesMap>> overrides_data_source);
 
-  // The process's repository over the "DataSourceOverrides" resource, made
-  // on first use.
-  static const std::shared_ptr<DataSourceOverridesRepository>& Instance();
+  // A repository over the built-in "DataSourceOverrides" resource. The
+  // composition root makes one per run and hands it to the decorators.
+  static std::shared_ptr<DataSourceOverridesRepository> FromBuiltInResource();
 
   engine::Event<>& Changed() override { return changed_; }
   [[nodiscard]] bool IsAnyOverrideEnabled() const override;
@@ -67,12 +67,6 @@ class DataSourceOverridesRepository final : public IDataSourceOverridesRepositor
   std::shared_ptr<IDataSource<OverridesMap>> overrides_data_source_;
   OverridesMap data_source_overrides_;
   engine::Event<> changed_;
-};
-
-// Start-up hook: reads the overrides before any data source is used.
-class DataSourceOverridesEntryPoint {
- public:
-  static void Initialize();
 };
 
 }  // namespace Calmorren::Data::Overrides

@@ -14,7 +14,8 @@
 // ("_isEnabled" -> "is_enabled"), GLIMO_JSON_NAMED gives the name itself and
 // GLIMO_JSON_VERBATIM keeps the member's own name. Members are written in
 // the order listed; members the text has but the record does not list are
-// skipped on reading, and a JSON null leaves a member as constructed.
+// skipped on reading, and a JSON null leaves a member as constructed. A value
+// that does not fit its member fails naming the member.
 // Absent values are std::optional. Enumerations are integers unless a
 // GLIMO_JSON_ENUM_NAMES declaration gives their texts.
 
@@ -345,7 +346,13 @@ struct JsonCodec<T> {
           (
               [&] {
                 const auto it = json.find(field.name());
-                if (it != json.end() && !it->is_null()) FromJson(*it, field.of(record));
+                if (it == json.end() || it->is_null()) return;
+                // The message names the member, outermost first ("Bottles: Capacity: …").
+                try {
+                  FromJson(*it, field.of(record));
+                } catch (const JsonSerializationException& error) {
+                  throw JsonSerializationException(field.name() + ": " + error.what());
+                }
               }(),
               ...);
         },

@@ -12,9 +12,6 @@ namespace Calmorren::Data::Overrides {
 template <Overridable T>
 class OverridableDataSourceDecorator final : public IAsyncDataSource<T> {
  public:
-  explicit OverridableDataSourceDecorator(std::shared_ptr<IDataSource<T>> data_source)
-      : OverridableDataSourceDecorator(std::move(data_source), DataSourceOverridesRepository::Instance()) {}
-
   OverridableDataSourceDecorator(std::shared_ptr<IDataSource<T>> data_source,
                                  std::shared_ptr<IDataSourceOverridesRepository> repository)
       : data_source_(std::move(data_source)), repository_(std::move(repository)) {

@@ -25,7 +25,7 @@ std::string CanonicalText(const LevelConfig& level) {
   std::string text;
   text.reserve(16384);
   text += "Level_v1|";
-  const auto json = [](const auto& element) { return ToJson(element).dump(); };
+  const auto json = [](const auto& element) { return Calmorren::Serialization::ToJson(element).dump(); };
   AppendSection(text, "Bottles:", level.Bottles, json);
   AppendSection(text, "Orders:", level.Orders.ColorOrders, [](std::int32_t) { return std::string("{}"); });
   AppendSection(text, "BottlesNeedFill:", level.BottlesNeedFill, json);

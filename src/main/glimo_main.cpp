@@ -12,8 +12,8 @@
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
-#include "main/kit_demo_screen.h"
-#include "main/level_sandbox.h"
+#include "app/sandbox/kit_demo_screen.h"
+#include "app/sandbox/level_sandbox.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   game.start = [&](engine::PlayerLoop& loop) {
     // Escape is the back key; the sandbox goes before the loop does.
     loop.Add(engine::LoopPhase::Update, [&loop] {
-      if (engine::Input::Get().GetKeyDown(engine::KeyCode::Escape)) loop.RequestQuit();
+      if (loop.Service<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) loop.RequestQuit();
     });
     loop.quitting().Listen([&game_sandbox] { game_sandbox.reset(); });
     if (engine::Application::CommandLineValue("kit-demo")) {

@@ -44,7 +44,7 @@ class AssetSourceTest : public ::testing::Test {
   }
   static std::size_t Count(const std::string& name) {
     std::size_t n = 0;
-    for (const engine::GameObject* object : engine::World::Current().objects())
+    for (const engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects())
       if (object->name() == name && object->IsAlive()) ++n;
     return n;
   }

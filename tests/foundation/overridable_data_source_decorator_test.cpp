@@ -35,8 +35,7 @@ class Overrides : public ::testing::Test {
   }
   // A repository over the built-in "DataSourceOverrides" resource.
   static std::shared_ptr<DataSourceOverridesRepository> BuiltInRepository() {
-    return std::make_shared<DataSourceOverridesRepository>(std::make_shared<ResourcesDataSource<OverridesMap>>(
-        std::string(DataSourceOverridesRepository::kResourceName), OverridesMap{}));
+    return DataSourceOverridesRepository::FromBuiltInResource();
   }
 
   engine::testing::ScopedAssetsFolder assets_;

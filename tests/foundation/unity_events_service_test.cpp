@@ -77,7 +77,7 @@ TEST_F(GameEvents, TheBackKeyFollowsThatFramesEachFrame) {
   service.Initialize();
   loop_.StepFrame(0.0);
   Record(service);
-  engine::Input::Get().QueueKey(engine::KeyCode::Escape, true);
+  engine::PlayerLoop::Current().Service<engine::Input>().QueueKey(engine::KeyCode::Escape, true);
   loop_.StepFrame(0.1);
   EXPECT_EQ(Take(), (std::vector<std::string>{"frame", "back"}));
   loop_.StepFrame(0.1);

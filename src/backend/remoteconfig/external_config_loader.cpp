@@ -128,7 +128,7 @@ engine::Task<DownloadResult> ExternalConfigLoader::ProcessConfig(ConfigInfo conf
   if (!IsValid(RemoteConfigSource::Remote, record, url)) co_return DownloadResult::ValidationFailed;
   if (token.IsCancellationRequested()) co_return DownloadResult::Cancelled;
   _config = std::move(record);
-  (void)_configInfoStorage->Save(configInfo);
+  Calmorren::Data::LogIfSaveFailed(_configInfoStorage->Save(configInfo), "External configuration index");
   co_return DownloadResult::DataUpdated;
 }
 

@@ -45,7 +45,7 @@ void RemoteConfigProvider::LoadFromStorage() {
 
 void RemoteConfigProvider::DeleteCachedConfig() {
   LogTo(_logger->Error(), "Cached config is invalid or corrupted. Deleting it.");
-  (void)_cachedConfigProvider->Save(std::nullopt);
+  Calmorren::Data::LogIfSaveFailed(_cachedConfigProvider->Save(std::nullopt), "Cached remote configuration");
 }
 
 std::optional<ProcessedConfigs> RemoteConfigProvider::LoadConfigs(Data::IDataSource<std::string>& source,

@@ -21,7 +21,8 @@ HostHapticFeedbackProxy::HostHapticFeedbackProxy(
 
 void HostHapticFeedbackProxy::SetData(std::shared_ptr<Calmorren::HapticFeedback::IHapticFeedbackData> data) {
   _data = std::dynamic_pointer_cast<HostHapticFeedbackData>(std::move(data));
-  _dataSource->Save(_data ? std::optional<HostHapticFeedbackData>(*_data) : std::nullopt);
+  Calmorren::Data::LogIfSaveFailed(
+      _dataSource->Save(_data ? std::optional<HostHapticFeedbackData>(*_data) : std::nullopt), "Haptic feedback data");
 }
 
 }  // namespace Calmorren::Host::HapticFeedback

@@ -51,7 +51,7 @@ ZendeskManager::~ZendeskManager() { DestroyCopy(); }
 
 void ZendeskManager::SetUserCredentials(std::optional<Zendesk::UserCredentials> credentials) {
   userCredentials_ = std::move(credentials);
-  _dataSource->Save(userCredentials_);
+  Calmorren::Data::LogIfSaveFailed(_dataSource->Save(userCredentials_), "Support desk credentials");
 }
 
 void ZendeskManager::AddCustomField(std::string fieldName, std::function<std::string()> fieldGetter) {

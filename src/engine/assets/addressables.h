@@ -42,8 +42,6 @@ class Addressables {
   Addressables(const Addressables&) = delete;
   Addressables& operator=(const Addressables&) = delete;
 
-  static Addressables& Get() { return PlayerLoop::Current().Service<Addressables>(); }
-
   // The folder internal ids are relative to; the application's assets
   // folder unless set.
   [[nodiscard]] const std::filesystem::path& root() const { return root_; }

@@ -22,7 +22,7 @@ Task<> CompletedOrCanceled(const CancellationToken& token) {
 }
 
 Task<> FramesFromNow(int frames, const CancellationToken& token) {
-  auto& scheduler = TaskScheduler::Current();
+  auto& scheduler = TaskScheduler::Of(PlayerLoop::Current());
   const std::int64_t due_frame = scheduler.loop().time().frame_count() + frames;
   return scheduler.WaitFor([&loop = scheduler.loop(), due_frame] { return loop.time().frame_count() >= due_frame; },
                            token);
@@ -39,7 +39,7 @@ Task<> DelayFrames(int frames, CancellationToken token) {
 
 Task<> Delay(double seconds, DelayType type, CancellationToken token) {
   if (!(seconds > 0)) return CompletedOrCanceled(token);
-  auto& scheduler = TaskScheduler::Current();
+  auto& scheduler = TaskScheduler::Of(PlayerLoop::Current());
   const Time& time = scheduler.loop().time();
   const bool scaled = type == DelayType::Scaled;
   const double end = (scaled ? time.time() : time.unscaled_time()) + seconds - kTimeTolerance;
@@ -56,15 +56,15 @@ Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
     source.TrySetException(std::current_exception());
     return source.GetTask();
   }
-  return TaskScheduler::Current().WaitFor(std::move(predicate), token);
+  return TaskScheduler::Of(PlayerLoop::Current()).WaitFor(std::move(predicate), token);
 }
 
 Task<> WaitWhile(std::function<bool()> predicate, CancellationToken token) {
   return WaitUntil([predicate = std::move(predicate)] { return !predicate(); }, std::move(token));
 }
 
-Task<> EndOfFrame(CancellationToken token) { return TaskScheduler::Current().WaitForEndOfFrame(token); }
+Task<> EndOfFrame(CancellationToken token) { return TaskScheduler::Of(PlayerLoop::Current()).WaitForEndOfFrame(token); }
 
-CancellationToken ApplicationExitToken() { return TaskScheduler::Current().ApplicationExitToken(); }
+CancellationToken ApplicationExitToken() { return TaskScheduler::Of(PlayerLoop::Current()).ApplicationExitToken(); }
 
 }  // namespace engine

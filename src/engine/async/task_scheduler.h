@@ -25,8 +25,6 @@ class TaskScheduler {
   TaskScheduler& operator=(const TaskScheduler&) = delete;
 
   static TaskScheduler& Of(PlayerLoop& loop) { return loop.Service<TaskScheduler>(); }
-  static TaskScheduler& Current() { return Of(PlayerLoop::Current()); }
-
   PlayerLoop& loop() { return loop_; }
 
   // Completes once `due` returns true in a Tasks phase; faults if it throws.

@@ -29,7 +29,7 @@ float AudioSource::gain() const {
 }
 
 void AudioSource::Play() {
-  auto& audio = AudioSystem::Get();
+  auto& audio = PlayerLoop::Current().Service<AudioSystem>();
   audio.Stop(voice_);
   voice_ = {};
   playing_ = clip_ != nullptr;
@@ -40,7 +40,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-  AudioSystem::Get().Stop(voice_);
+  PlayerLoop::Current().Service<AudioSystem>().Stop(voice_);
   voice_ = {};
   playing_ = false;
   paused_ = false;
@@ -50,18 +50,18 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
   if (!playing_ || paused_) return;
   paused_ = true;
-  AudioSystem::Get().Pause(voice_);
+  PlayerLoop::Current().Service<AudioSystem>().Pause(voice_);
 }
 
 void AudioSource::UnPause() {
   if (!paused_) return;
   paused_ = false;
-  AudioSystem::Get().Resume(voice_);
+  PlayerLoop::Current().Service<AudioSystem>().Resume(voice_);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volume_scale) {
   if (!clip) return;
-  auto& audio = AudioSystem::Get();
+  auto& audio = PlayerLoop::Current().Service<AudioSystem>();
   const float scale = std::max(0.0f, volume_scale);
   one_shots_.push_back(
       OneShot{audio.Play(clip->ChunkFor(audio, pitch_), false, gain() * scale), scale, clip->length() / pitch_});
@@ -72,7 +72,7 @@ void AudioSource::Awake() {
 }
 
 void AudioSource::Update() {
-  auto& audio = AudioSystem::Get();
+  auto& audio = PlayerLoop::Current().Service<AudioSystem>();
   const double dt = PlayerLoop::Current().time().unscaled_delta_time();
   const float current = gain();
   if (playing_ && !paused_) {
@@ -94,7 +94,7 @@ void AudioSource::Update() {
 
 void AudioSource::OnDisable() {
   Stop();
-  auto& audio = AudioSystem::Get();
+  auto& audio = PlayerLoop::Current().Service<AudioSystem>();
   for (const auto& shot : one_shots_) audio.Stop(shot.voice);
   one_shots_.clear();
 }

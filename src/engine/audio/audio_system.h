@@ -27,8 +27,6 @@ class AudioSystem {
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
-  static AudioSystem& Get() { return PlayerLoop::Current().Service<AudioSystem>(); }
-
   [[nodiscard]] bool available() const { return open_; }
   // The device's format; 44100 Hz stereo when there is no device.
   [[nodiscard]] int frequency() const { return frequency_; }

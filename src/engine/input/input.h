@@ -36,9 +36,6 @@ class Input {
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 
-  // The current loop's input.
-  static Input& Get() { return PlayerLoop::Current().Service<Input>(); }
-
   void QueueKey(KeyCode key, bool down);
   void QueuePointer(Vector2 screen_position, bool down);
   void QueuePointerMove(Vector2 screen_position);

@@ -82,7 +82,7 @@ double WebRequest::timeoutSeconds() const { return state_->timeout_seconds; }
 
 Task<> WebRequest::SendWebRequest() {
   if (state_->sent) throw std::logic_error("WebRequest: a request is sent only once");
-  WebRequestPump::Current().Start(state_);
+  WebRequestPump::Of(PlayerLoop::Current()).Start(state_);
   return state_->completion.GetTask();
 }
 

@@ -23,8 +23,6 @@ class WebRequestPump {
   WebRequestPump& operator=(const WebRequestPump&) = delete;
 
   static WebRequestPump& Of(PlayerLoop& loop) { return loop.Service<WebRequestPump>(); }
-  static WebRequestPump& Current() { return Of(PlayerLoop::Current()); }
-
   void Start(const std::shared_ptr<detail::WebRequestState>& state);
   void Abort(detail::WebRequestState& state);
   // One round of transfers and completions (the frame handler calls it).

@@ -29,7 +29,7 @@ Camera* Camera::main() {
 }
 
 void Camera::OnEnable() {
-  RenderSystem::Get().Register(*this);
+  PlayerLoop::Current().Service<RenderSystem>().Register(*this);
   registered_ = true;
 }
 

@@ -22,8 +22,6 @@ class RenderSystem {
   RenderSystem(const RenderSystem&) = delete;
   RenderSystem& operator=(const RenderSystem&) = delete;
 
-  static RenderSystem& Get() { return PlayerLoop::Current().Service<RenderSystem>(); }
-
   void Register(Renderer& renderer);
   void Unregister(Renderer& renderer);
   void Register(Camera& camera);

@@ -79,7 +79,7 @@ SortingLevel Renderer::SortingLevelFor(const Camera* camera) const {
 }
 
 void Renderer::OnEnable() {
-  RenderSystem::Get().Register(*this);
+  PlayerLoop::Current().Service<RenderSystem>().Register(*this);
   registered_ = true;
 }
 

@@ -15,7 +15,7 @@ GameObject::GameObject(World& world, std::string name) : Object(std::move(name))
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-  return &World::Current().NewObject(std::move(name), parent, true);
+  return &PlayerLoop::Current().Service<World>().NewObject(std::move(name), parent, true);
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, Transform* parent) {
@@ -56,7 +56,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 }
 
 std::vector<GameObject*> GameObject::LoadedObjects(bool include_inactive) {
-  std::vector<GameObject*> out = World::Current().objects();
+  std::vector<GameObject*> out = PlayerLoop::Current().Service<World>().objects();
   if (!include_inactive) std::erase_if(out, [](const GameObject* o) { return !o->activeInHierarchy(); });
   return out;
 }

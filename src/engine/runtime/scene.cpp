@@ -5,10 +5,10 @@
 
 namespace engine {
 
-bool Scene::isLoaded() const { return SceneManager::Current().IsLoaded(*this); }
+bool Scene::isLoaded() const { return PlayerLoop::Current().Service<SceneManager>().IsLoaded(*this); }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
-  return isLoaded() ? World::Current().RootsOf(handle_) : std::vector<GameObject*>{};
+  return isLoaded() ? PlayerLoop::Current().Service<World>().RootsOf(handle_) : std::vector<GameObject*>{};
 }
 
 }  // namespace engine

@@ -22,8 +22,6 @@ SceneManager::SceneManager(PlayerLoop& loop)
 
 SceneManager::~SceneManager() { loop_.Remove(tick_handler_); }
 
-SceneManager& SceneManager::Current() { return PlayerLoop::Current().Service<SceneManager>(); }
-
 int SceneManager::AddScene(std::string name, Builder builder) {
   const auto it = std::find_if(registered_.begin(), registered_.end(),
                                [&](const Registered& r) { return r.name == name; });

@@ -54,9 +54,6 @@ class SceneManager {
   SceneManager(const SceneManager&) = delete;
   SceneManager& operator=(const SceneManager&) = delete;
 
-  // The current loop's scene manager.
-  static SceneManager& Current();
-
   // Registers a scene; returns its build index. A second registration of a
   // name replaces the builder and keeps the index.
   int AddScene(std::string name, Builder builder);

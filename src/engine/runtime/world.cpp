@@ -60,8 +60,6 @@ World::~World() {
   objects_.clear();
 }
 
-World& World::Current() { return PlayerLoop::Current().Service<World>(); }
-
 std::vector<GameObject*> World::objects() const {
   std::vector<GameObject*> out;
   out.reserve(objects_.size());

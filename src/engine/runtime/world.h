@@ -28,9 +28,6 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The current loop's world.
-  static World& Current();
-
   // Every game object in creation order.
   [[nodiscard]] std::vector<GameObject*> objects() const;
   // The root objects of a scene, in sibling order.

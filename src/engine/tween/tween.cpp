@@ -20,7 +20,7 @@ detail::TweenerCore* Tween::tweener() const { return static_cast<detail::Tweener
 
 Tween& Tween::SetEase(Ease ease, float overshoot) {
   if (auto* core = tweener()) {
-    core->ease = ease == Ease::Unset ? TweenManager::Current().default_ease() : ease;
+    core->ease = ease == Ease::Unset ? PlayerLoop::Current().Service<TweenManager>().default_ease() : ease;
     core->overshoot = overshoot;
   }
   return *this;
@@ -36,7 +36,7 @@ Tween& Tween::SetEase(AnimationCurve curve) {
 
 Sequence Sequence::Create() {
   auto core = std::make_shared<detail::SequenceCore>();
-  TweenManager::Current().Add(core);
+  PlayerLoop::Current().Service<TweenManager>().Add(core);
   return Sequence(std::move(core));
 }
 

@@ -26,8 +26,6 @@ TweenManager::~TweenManager() {
   }
 }
 
-TweenManager& TweenManager::Current() { return PlayerLoop::Current().Service<TweenManager>(); }
-
 void TweenManager::SetCapacity(int tweens, int sequences) {
   tween_capacity_ = std::max(tweens, 1);
   sequence_capacity_ = std::max(sequences, 1);

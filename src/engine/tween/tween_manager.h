@@ -32,9 +32,6 @@ class TweenManager {
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 
-  // The manager of the current player loop.
-  static TweenManager& Current();
-
   void SetCapacity(int tweens, int sequences);
   [[nodiscard]] int tween_capacity() const { return tween_capacity_; }
   [[nodiscard]] int sequence_capacity() const { return sequence_capacity_; }
@@ -80,10 +77,10 @@ class TweenManager {
 
 // Shortcuts to the current loop's manager.
 inline int Kill(const void* target, const TweenId& id, bool complete = false) {
-  return TweenManager::Current().Kill(target, id, complete);
+  return PlayerLoop::Current().Service<TweenManager>().Kill(target, id, complete);
 }
 inline int KillTarget(const void* target, bool complete = false) {
-  return TweenManager::Current().KillTarget(target, complete);
+  return PlayerLoop::Current().Service<TweenManager>().KillTarget(target, complete);
 }
 
 }  // namespace engine::tween

@@ -5,7 +5,7 @@
 namespace engine::tween::detail {
 
 Tween Start(std::shared_ptr<TweenerCore> core) {
-  TweenManager& manager = TweenManager::Current();
+  TweenManager& manager = PlayerLoop::Current().Service<TweenManager>();
   core->ease = manager.default_ease();
   manager.Add(core);
   return Tween(std::move(core));

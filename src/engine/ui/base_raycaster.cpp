@@ -12,7 +12,7 @@ BaseRaycaster::~BaseRaycaster() {
 }
 
 void BaseRaycaster::OnEnable() {
-  EventSystem::Get().Register(*this);
+  PlayerLoop::Current().Service<EventSystem>().Register(*this);
   registered_ = true;
 }
 
@@ -22,6 +22,6 @@ void BaseRaycaster::OnDisable() {
   registered_ = false;
 }
 
-int BaseRaycaster::PassOf(const Camera* camera) { return RenderSystem::Get().PassOf(camera); }
+int BaseRaycaster::PassOf(const Camera* camera) { return PlayerLoop::Current().Service<RenderSystem>().PassOf(camera); }
 
 }  // namespace engine

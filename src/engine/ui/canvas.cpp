@@ -50,7 +50,7 @@ Canvas::~Canvas() {
 
 void Canvas::OnEnable() {
   Renderer::OnEnable();
-  CanvasSystem::Get().Register(*this);
+  PlayerLoop::Current().Service<CanvasSystem>().Register(*this);
   registered_ = true;
 }
 
@@ -80,7 +80,7 @@ float Canvas::scaleFactor() const {
   const Canvas& root = rootCanvas();
   if (root.mode_ == RenderMode::WorldSpace) return root.scale_factor_;
   if (const auto* scaler = root.GetComponent<CanvasScaler>(); scaler && scaler->enabled())
-    return scaler->ScaleFactorFor(RenderSystem::Get().screen_size());
+    return scaler->ScaleFactorFor(PlayerLoop::Current().Service<RenderSystem>().screen_size());
   return root.scale_factor_;
 }
 
@@ -117,7 +117,7 @@ void Canvas::UpdateRoot() {
     LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
     return;
   }
-  const Vector2 screen = RenderSystem::Get().screen_size();
+  const Vector2 screen = PlayerLoop::Current().Service<RenderSystem>().screen_size();
   const float scale = scaleFactor();
   const Vector2 size = screen / scale;
   if (rt->anchorMin() != Vector2{} || rt->anchorMax() != Vector2{}) {

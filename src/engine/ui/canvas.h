@@ -94,8 +94,6 @@ class CanvasSystem {
   CanvasSystem(const CanvasSystem&) = delete;
   CanvasSystem& operator=(const CanvasSystem&) = delete;
 
-  static CanvasSystem& Get() { return PlayerLoop::Current().Service<CanvasSystem>(); }
-
   void Register(Canvas& canvas);
   void Unregister(Canvas& canvas);
   [[nodiscard]] const std::vector<Canvas*>& canvases() const { return canvases_; }

@@ -14,7 +14,7 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::OnEnable() {
-  Physics2D::Get().Register(*this);
+  PlayerLoop::Current().Service<Physics2D>().Register(*this);
   registered_ = true;
 }
 

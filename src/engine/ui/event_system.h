@@ -31,8 +31,6 @@ class EventSystem {
   EventSystem(const EventSystem&) = delete;
   EventSystem& operator=(const EventSystem&) = delete;
 
-  static EventSystem& Get() { return PlayerLoop::Current().Service<EventSystem>(); }
-
   void Register(BaseRaycaster& raycaster);
   void Unregister(BaseRaycaster& raycaster);
   [[nodiscard]] const std::vector<BaseRaycaster*>& raycasters() const { return raycasters_; }

@@ -14,8 +14,6 @@ class Physics2D {
  public:
   explicit Physics2D(PlayerLoop&) {}
 
-  static Physics2D& Get() { return PlayerLoop::Current().Service<Physics2D>(); }
-
   void Register(Collider2D& collider);
   void Unregister(Collider2D& collider);
   [[nodiscard]] const std::vector<Collider2D*>& colliders() const { return colliders_; }

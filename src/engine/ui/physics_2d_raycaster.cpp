@@ -33,7 +33,7 @@ void Physics2DRaycaster::Raycast(const PointerEventData& data, std::vector<Rayca
   if (viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1) return;
   const Vector3 world = camera->ScreenToWorldPoint({data.position.x, data.position.y, 0});
   const int pass = PassOf(camera);
-  for (Collider2D* collider : Physics2D::Get().OverlapPointAll(world.xy())) {
+  for (Collider2D* collider : PlayerLoop::Current().Service<Physics2D>().OverlapPointAll(world.xy())) {
     const float depth = camera->WorldToCameraPoint(collider->transform().position()).z;
     if (depth < 0) continue;  // behind the camera
     RaycastResult hit;

@@ -15,8 +15,6 @@ class Screen {
  public:
   explicit Screen(PlayerLoop& loop) : loop_(loop) {}
 
-  static Screen& Get() { return PlayerLoop::Current().Service<Screen>(); }
-
   [[nodiscard]] int width() const;
   [[nodiscard]] int height() const;
   [[nodiscard]] float dpi() const { return dpi_; }

@@ -16,7 +16,7 @@ bool IsUsable(const engine::ObjectRef<engine::GameObject>& object) { return obje
 
 }  // namespace
 
-GameObjectPoolService::GameObjectPoolService(std::shared_ptr<app::ILog> log) : log(std::move(log)) {
+GameObjectPoolService::GameObjectPoolService(std::shared_ptr<foundation::ILog> log) : log(std::move(log)) {
   this->log->Info("PoolService created");
 }
 
@@ -43,7 +43,7 @@ engine::Task<> GameObjectPoolService::LoadAndCreatePool(std::string name, std::i
                                                         std::int32_t maxSize) {
   const std::weak_ptr<const int> alive = lifetime_;
   auto load =
-      engine::Addressables::Get().LoadResourceLocationsAsync(name, std::string(engine::Addressables::kPrefabType));
+      engine::PlayerLoop::Current().Service<engine::Addressables>().LoadResourceLocationsAsync(name, std::string(engine::Addressables::kPrefabType));
   const std::vector<engine::ResourceLocation> locations = co_await load.AsTask();
   if (locations.empty()) throw engine::InvalidKeyException("No Prefab location for key \"" + name + "\"");
   auto prefab = engine::PrefabRegistry::Find(locations.front().internal_id);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/api/i_log.h"
+#include "foundation/i_log.h"
 #include "engine/runtime/math.h"
 #include "engine/runtime/object_ref.h"
 #include "foundation/pools/i_game_object_pool_service.h"
@@ -20,7 +20,7 @@ namespace foundation {
 // is left alone. Disposal forgets the pools and destroys nothing.
 class GameObjectPoolService final : public IGameObjectPoolService {
  public:
-  explicit GameObjectPoolService(std::shared_ptr<app::ILog> log);
+  explicit GameObjectPoolService(std::shared_ptr<foundation::ILog> log);
   GameObjectPoolService(const GameObjectPoolService&) = delete;
   GameObjectPoolService& operator=(const GameObjectPoolService&) = delete;
 
@@ -47,7 +47,7 @@ class GameObjectPoolService final : public IGameObjectPoolService {
   // The queue of `name`, or null after logging that it does not exist.
   ObjectQueue* FindPool(const std::string& name);
 
-  std::shared_ptr<app::ILog> log;
+  std::shared_ptr<foundation::ILog> log;
   std::map<std::string, ObjectQueue, std::less<>> pools;
   std::map<std::string, std::int32_t, std::less<>> poolMaxSizes;
   std::map<std::string, PoolTemplate, std::less<>> poolInitialObject;

@@ -6,10 +6,10 @@ namespace puzzle {
 namespace {
 
 void Read(const nlohmann::ordered_json& json, const char* key, float& value) {
-  value = config_json::ReadFloat(json, key, value);
+  value = config_json::Optional<float>(json, key, value);
 }
 void Read(const nlohmann::ordered_json& json, const char* key, bool& value) {
-  if (const auto it = json.find(key); it != json.end()) value = it->get<bool>();
+  if (const auto it = json.find(key); it != json.end()) value = config_json::Read<bool>(*it);
 }
 void Read(const nlohmann::ordered_json& json, const char* key, engine::tween::Ease& value) {
   if (const auto it = json.find(key); it != json.end()) value = ReadEase(*it);
@@ -47,7 +47,7 @@ BottleWaterPourAnimationConfig BottleWaterPourAnimationConfig::FromJson(const nl
 }
 
 BottleDoneAnimationConfig BottleDoneAnimationConfig::FromJson(const nlohmann::ordered_json& json) {
-  return {json.at("Duration").get<float>(), json.at("SfxDelay").get<float>()};
+  return {config_json::Required<float>(json, "Duration"), config_json::Required<float>(json, "SfxDelay")};
 }
 
 BottleWaterShakeAnimationConfig BottleWaterShakeAnimationConfig::FromJson(const nlohmann::ordered_json& json) {

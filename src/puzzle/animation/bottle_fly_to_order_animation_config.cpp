@@ -14,14 +14,15 @@ float BottleFlyToOrderAnimationConfig::FlightDuration(float distance) const {
 BottleFlyToOrderAnimationConfig BottleFlyToOrderAnimationConfig::FromJson(const nlohmann::ordered_json& json) {
   namespace cj = config_json;
   BottleFlyToOrderAnimationConfig c;
-  c.FlyToOrderSpeed = cj::ReadFloat(json, "FlyToOrderSpeed", c.FlyToOrderSpeed);
-  c.FlyToOrderMinDuration = cj::ReadFloat(json, "FlyToOrderMinDuration", c.FlyToOrderMinDuration);
+  c.FlyToOrderSpeed = cj::Optional<float>(json, "FlyToOrderSpeed", c.FlyToOrderSpeed);
+  c.FlyToOrderMinDuration = cj::Optional<float>(json, "FlyToOrderMinDuration", c.FlyToOrderMinDuration);
   if (json.contains("FlyToOrderEase")) c.FlyToOrderEase = ReadEase(json.at("FlyToOrderEase"));
-  c.FlyToOrderAdditiveHeight = cj::ReadFloat(json, "FlyToOrderAdditiveHeight", c.FlyToOrderAdditiveHeight);
-  c.NormalizedPositionCurvature = cj::ReadFloat(json, "NormalizedPositionCurvature", c.NormalizedPositionCurvature);
-  c.HeightPositionCurvature = cj::ReadFloat(json, "HeightPositionCurvature", c.HeightPositionCurvature);
-  c.PutToOrderDelay = cj::ReadFloat(json, "PutToOrderDelay", c.PutToOrderDelay);
-  c.PutToOrderDuration = cj::ReadFloat(json, "PutToOrderDuration", c.PutToOrderDuration);
+  c.FlyToOrderAdditiveHeight = cj::Optional<float>(json, "FlyToOrderAdditiveHeight", c.FlyToOrderAdditiveHeight);
+  c.NormalizedPositionCurvature =
+      cj::Optional<float>(json, "NormalizedPositionCurvature", c.NormalizedPositionCurvature);
+  c.HeightPositionCurvature = cj::Optional<float>(json, "HeightPositionCurvature", c.HeightPositionCurvature);
+  c.PutToOrderDelay = cj::Optional<float>(json, "PutToOrderDelay", c.PutToOrderDelay);
+  c.PutToOrderDuration = cj::Optional<float>(json, "PutToOrderDuration", c.PutToOrderDuration);
   if (json.contains("PutToOrderEase")) c.PutToOrderEase = ReadEase(json.at("PutToOrderEase"));
   return c;
 }

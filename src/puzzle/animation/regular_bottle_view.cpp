@@ -13,6 +13,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/value_tween.h"
 #include "puzzle/view/config_json.h"
+#include "puzzle/view/prefab_parts.h"
 #include "puzzle/view/pour_stream_shader.h"
 #include "puzzle/view/sprite_alpha.h"
 #include "puzzle/view/water_shader.h"
@@ -22,6 +23,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 namespace cj = config_json;
+using prefab_parts::AddSprite;
+using prefab_parts::Child;
+using prefab_parts::LoadJson;
 
 // Draw order inside a bottle's sorting group.
 enum Order {
@@ -43,20 +47,6 @@ constexpr const char* kShuffleSpinEvent = "ShuffleSpinEvent";
 constexpr float kWobbleTilt = 0.12f;
 constexpr float kWobbleSway = 1.6f;
 
-engine::GameObject* Child(const char* name, engine::Transform& parent, engine::Vector3 position = {}) {
-  engine::GameObject* object = engine::GameObject::Create(name, &parent);
-  object->transform().set_localPosition(position);
-  return object;
-}
-
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::shared_ptr<engine::Sprite> sprite, int order) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.set_sprite(std::move(sprite));
-  renderer.set_sharedMaterial(std::make_shared<engine::Material>(std::string(engine::Shader::kSprite)));
-  renderer.set_sortingOrder(order);
-  return renderer;
-}
-
 engine::ParticleSystem& AddParticles(engine::GameObject& object, engine::Color color, float size, float speed,
                                      float rate, bool loop) {
   auto& system = object.AddComponent<engine::ParticleSystem>();
@@ -74,27 +64,21 @@ engine::ParticleSystem& AddParticles(engine::GameObject& object, engine::Color c
 
 SelectionFadeSettings ReadFade(const Json& json) {
   SelectionFadeSettings fade;
-  fade.fadeDuration = cj::ReadFloat(json, "fadeDuration", fade.fadeDuration);
+  fade.fadeDuration = cj::Optional<float>(json, "fadeDuration", fade.fadeDuration);
   if (json.contains("fadeEase")) fade.fadeEase = ReadEase(json.at("fadeEase"));
-  fade.fadeDelay = cj::ReadFloat(json, "fadeDelay", fade.fadeDelay);
-  fade.waterShakeDelay = cj::ReadFloat(json, "waterShakeDelay", fade.waterShakeDelay);
+  fade.fadeDelay = cj::Optional<float>(json, "fadeDelay", fade.fadeDelay);
+  fade.waterShakeDelay = cj::Optional<float>(json, "waterShakeDelay", fade.waterShakeDelay);
   return fade;
 }
 
 BottleShape ReadShape(const Json& json) {
   BottleShape shape;
-  shape.bodyWidth = cj::ReadFloat(json, "bodyWidth", shape.bodyWidth);
-  shape.bodyHeight = cj::ReadFloat(json, "bodyHeight", shape.bodyHeight);
-  shape.neckWidth = cj::ReadFloat(json, "neckWidth", shape.neckWidth);
-  shape.neckHeight = cj::ReadFloat(json, "neckHeight", shape.neckHeight);
-  shape.bottomRadius = cj::ReadFloat(json, "bottomRadius", shape.bottomRadius);
+  shape.bodyWidth = cj::Optional<float>(json, "bodyWidth", shape.bodyWidth);
+  shape.bodyHeight = cj::Optional<float>(json, "bodyHeight", shape.bodyHeight);
+  shape.neckWidth = cj::Optional<float>(json, "neckWidth", shape.neckWidth);
+  shape.neckHeight = cj::Optional<float>(json, "neckHeight", shape.neckHeight);
+  shape.bottomRadius = cj::Optional<float>(json, "bottomRadius", shape.bottomRadius);
   return shape;
-}
-
-Json LoadJson(const char* name) {
-  const auto asset = engine::Resources::Load<engine::JsonAsset>(name);
-  if (!asset) throw std::runtime_error(std::string("missing configuration asset ") + name);
-  return asset->value();
 }
 
 }  // namespace
@@ -112,16 +96,16 @@ BottleViewsSettings BottleViewsSettings::FromJson(const Json& views, const Json&
   BottleViewsSettings s;
   for (const auto& view : views.at("Views")) s.views.push_back(ReadShape(view));
   for (const auto& point : views.at("PourLine")) s.pourLine.push_back(cj::ReadVector3(point));
-  s.streamWidth = cj::ReadFloat(views, "StreamWidth", s.streamWidth);
+  s.streamWidth = cj::Optional<float>(views, "StreamWidth", s.streamWidth);
   const Json& select = views.at("Select");
-  s.select.moveDuration = select.at("moveDuration").get<float>();
+  s.select.moveDuration = cj::Required<float>(select, "moveDuration");
   s.select.moveEase = ReadEase(select.at("moveEase"));
-  s.select.moveDistanceY = select.at("moveDistanceY").get<float>();
+  s.select.moveDistanceY = cj::Required<float>(select, "moveDistanceY");
   s.select.fade = ReadFade(select);
-  s.select.fadeLoopDuration = select.at("fadeLoopDuration").get<float>();
+  s.select.fadeLoopDuration = cj::Required<float>(select, "fadeLoopDuration");
   s.select.fadeLoopEase = ReadEase(select.at("fadeLoopEase"));
   const Json& deselect = views.at("Deselect");
-  s.deselect.moveDuration = deselect.at("moveDuration").get<float>();
+  s.deselect.moveDuration = cj::Required<float>(deselect, "moveDuration");
   s.deselect.moveEase = ReadEase(deselect.at("moveEase"));
   s.deselect.fade = ReadFade(deselect);
   const Json& show = views.at("Show");
@@ -130,18 +114,18 @@ BottleViewsSettings BottleViewsSettings::FromJson(const Json& views, const Json&
   s.show.inScale = Vector3TweenConfig::FromJson(show.at("inScale"));
   s.show.outScale = Vector3TweenConfig::FromJson(show.at("outScale"));
   const Json& pour = views.at("Pour");
-  s.pour.fullPourAngle = pour.at("fullPourAngle").get<float>();
-  s.pour.emptyPourAngle = pour.at("emptyPourAngle").get<float>();
-  s.pour.fillDuration = pour.at("fillDuration").get<float>();
+  s.pour.fullPourAngle = cj::Required<float>(pour, "fullPourAngle");
+  s.pour.emptyPourAngle = cj::Required<float>(pour, "emptyPourAngle");
+  s.pour.fillDuration = cj::Required<float>(pour, "fillDuration");
   const Json& timeline = views.at("DoneTimeline");
-  s.doneTimeline.length = timeline.at("length").get<float>();
-  s.doneTimeline.hapticCapTime = timeline.at(kHapticCapEvent).get<float>();
-  s.doneTimeline.hapticCompleteTime = timeline.at(kHapticCompleteEvent).get<float>();
+  s.doneTimeline.length = cj::Required<float>(timeline, "length");
+  s.doneTimeline.hapticCapTime = cj::Required<float>(timeline, kHapticCapEvent);
+  s.doneTimeline.hapticCompleteTime = cj::Required<float>(timeline, kHapticCompleteEvent);
   s.pourConfig = BottleWaterPourAnimationConfig::FromJson(pour_config.at("Data"));
   s.doneConfig = BottleDoneAnimationConfig::FromJson(done_config.at("Data"));
   s.shakeConfig = BottleWaterShakeAnimationConfig::FromJson(shake_config.at("Data"));
   const Json& line = pour_line_config.at("Data");
-  s.pourLineConfig = {line.at("StartPourOffset").get<float>(), line.at("EndPourOffset").get<float>(),
+  s.pourLineConfig = {cj::Required<float>(line, "StartPourOffset"), cj::Required<float>(line, "EndPourOffset"),
                       cj::ReadVector2(line.at("StartCapStretch")), cj::ReadVector2(line.at("EndCapStretch")),
                       cj::ReadVector2(line.at("Slice3"))};
   return s;
@@ -179,7 +163,7 @@ engine::GameObject* BuildRegularBottleView(engine::Transform* parent, int view_i
   engine::Transform& art = picture->transform();
 
   engine::GameObject* glow_object = Child("SelectionGlow", art);
-  auto& glow = AddSprite(*glow_object, bottle_art::SelectionGlow(shape), kGlowOrder);
+  auto& glow = AddSprite(*glow_object, bottle_art::SelectionGlow(shape), engine::Color::White(), kGlowOrder);
   SetAlpha(glow, 0);
   glow_object->SetActive(false);
 
@@ -194,12 +178,13 @@ engine::GameObject* BuildRegularBottleView(engine::Transform* parent, int view_i
   water.SetFillAmount(0);
 
   engine::GameObject* glass_object = Child("Glass", art);
-  auto& glass = AddSprite(*glass_object, bottle_art::Glass(shape), kGlassOrder);
+  auto& glass = AddSprite(*glass_object, bottle_art::Glass(shape), engine::Color::White(), kGlassOrder);
 
   engine::GameObject* hidden_object = Child("HiddenColors", art);
   auto& hidden = hidden_object->AddComponent<HiddenColorsView>();
   engine::GameObject* mark_object = Child("QuestionMark", hidden_object->transform());
-  hidden.questionTemplate = &AddSprite(*mark_object, bottle_art::QuestionMark(shape.bodyWidth * 0.45f), kMarkOrder);
+  hidden.questionTemplate =
+      &AddSprite(*mark_object, bottle_art::QuestionMark(shape.bodyWidth * 0.45f), engine::Color::White(), kMarkOrder);
   hidden.waterView = &water;
   mark_object->SetActive(false);
 

@@ -17,7 +17,7 @@ engine::tween::Tween& TweenConfig::Apply(engine::tween::Tween& tween) const {
 }
 
 engine::tween::Ease ReadEase(const nlohmann::ordered_json& json) {
-  const std::string name = json.get<std::string>();
+  const std::string name = config_json::Read<std::string>(json);
   const auto ease = engine::tween::ParseEase(name);
   if (!ease) throw std::invalid_argument("unknown ease \"" + name + "\"");
   return *ease;
@@ -26,16 +26,17 @@ engine::tween::Ease ReadEase(const nlohmann::ordered_json& json) {
 engine::AnimationCurve ReadCurve(const nlohmann::ordered_json& json) {
   std::vector<engine::Keyframe> keys;
   for (const auto& key : json)
-    keys.push_back({key.at(0).get<float>(), key.at(1).get<float>(), key.at(2).get<float>(), key.at(3).get<float>()});
+    keys.push_back({config_json::Read<float>(key.at(0)), config_json::Read<float>(key.at(1)),
+                    config_json::Read<float>(key.at(2)), config_json::Read<float>(key.at(3))});
   return engine::AnimationCurve(std::move(keys));
 }
 
 TweenConfig TweenConfig::FromJson(const nlohmann::ordered_json& json) {
   TweenConfig config;
-  config.Duration = config_json::ReadFloat(json, "Duration", 0);
-  config.Delay = config_json::ReadFloat(json, "Delay", 0);
+  config.Duration = config_json::Optional<float>(json, "Duration", 0);
+  config.Delay = config_json::Optional<float>(json, "Delay", 0);
   if (json.contains("Ease")) config.Ease = ReadEase(json.at("Ease"));
-  config.Overshoot = config_json::ReadFloat(json, "Overshoot", config.Overshoot);
+  config.Overshoot = config_json::Optional<float>(json, "Overshoot", config.Overshoot);
   if (json.contains("EaseCurve")) config.EaseCurve = ReadCurve(json.at("EaseCurve"));
   return config;
 }

@@ -14,6 +14,7 @@
 #include "puzzle/controllers/level_win_when_all_completed_big_bottles_controller.h"
 #include "puzzle/controllers/level_win_when_all_completed_orders_controller.h"
 #include "puzzle/controllers/tasks_group_service.h"
+#include "puzzle/model/board.h"
 #include "puzzle/model/bottle_orders_model.h"
 #include "puzzle/model/model_dictionaries.h"
 
@@ -130,6 +131,9 @@ void GameplayPelmirandInstaller::InstallLevel(engine::di::ContainerBuilder& buil
     ads->Add(entry.EntityIndex, std::make_shared<BottleAdsModel>(entry.EntityIndex));
   if (!config.BottlesAds.empty())
     for (const auto& presentation : presentation_) presentation->InstallAds(builder);
+
+  // The bottles with their mechanics, for the services that ask about both.
+  builder.RegisterInstance(std::make_shared<Board>(bottles, needFill, packets, frozen, ads));
 
   // The power-ups (models, inventory and extra-flask controllers, their
   // presenters, undo, shuffle), then the first-level tutorial, last.

@@ -18,7 +18,6 @@ LevelWinWhenAllCompletedBigBottlesController::LevelWinWhenAllCompletedBigBottles
 
 void LevelWinWhenAllCompletedBigBottlesController::Start() {
   for (const auto& [index, bottle] : *bottleModelDictionary_) {
-    followed_.push_back(bottle);
     subscriptions_.emplace_back(bottle->OnFullColorCompleted,
                                 std::function<void(BottleModel&)>([this](BottleModel& b) { OnFullColorCompleted(b); }));
     subscriptions_.emplace_back(
@@ -32,7 +31,6 @@ void LevelWinWhenAllCompletedBigBottlesController::Start() {
 
 void LevelWinWhenAllCompletedBigBottlesController::Dispose() {
   subscriptions_.clear();
-  followed_.clear();
   LevelWinController::Dispose();
 }
 

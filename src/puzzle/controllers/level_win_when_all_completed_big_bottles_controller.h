@@ -41,8 +41,6 @@ class LevelWinWhenAllCompletedBigBottlesController final : public LevelWinContro
   std::shared_ptr<BottleNeedFillConfigs> bottleNeedFillConfigs_;
   std::shared_ptr<BottleModelDictionary> bottleModelDictionary_;
   bool isCompleted_ = false;
-  // Held so a bottle that leaves the board outlives the subscriptions to it.
-  std::vector<std::shared_ptr<BottleModel>> followed_;
   std::vector<engine::ScopedSubscription> subscriptions_;
 };
 

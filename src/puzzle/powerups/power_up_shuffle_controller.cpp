@@ -6,20 +6,11 @@
 
 namespace puzzle {
 PowerUpShuffleController::PowerUpShuffleController(
-    std::shared_ptr<BottleModelDictionary> bottleModelDictionary,
-    std::shared_ptr<PowerUpShuffleModelDictionary> powerUpShuffleModelDictionary,
-    std::shared_ptr<BottleFrozenModelDictionary> bottleFrozenModelDictionary,
-    std::shared_ptr<BottlePacketModelDictionary> bottlePacketModelDictionary,
-    std::shared_ptr<BottleNeedFillModelDictionary> bottleNeedFillModelDictionary,
-    std::shared_ptr<BottleAdsModelDictionary> bottleAdsModelDictionary,
+    std::shared_ptr<Board> board, std::shared_ptr<PowerUpShuffleModelDictionary> powerUpShuffleModelDictionary,
     std::shared_ptr<BottlesMovesController> bottlesMovesController, std::shared_ptr<meta::AudioService> audioService,
     std::shared_ptr<PowerUpModelDictionary> powerUpModelDictionary)
-    : bottleModelDictionary_(std::move(bottleModelDictionary)),
+    : board_(std::move(board)),
       powerUpShuffleModelDictionary_(std::move(powerUpShuffleModelDictionary)),
-      bottleFrozenModelDictionary_(std::move(bottleFrozenModelDictionary)),
-      bottlePacketModelDictionary_(std::move(bottlePacketModelDictionary)),
-      bottleNeedFillModelDictionary_(std::move(bottleNeedFillModelDictionary)),
-      bottleAdsModelDictionary_(std::move(bottleAdsModelDictionary)),
       bottlesMovesController_(std::move(bottlesMovesController)),
       audioService_(std::move(audioService)),
       powerUpModel_(powerUpModelDictionary->Require(meta::PowerUpType::Shuffle)) {}
@@ -37,7 +28,7 @@ void PowerUpShuffleController::Start() {
                                 model->CanPerform = nullptr;
                                 performedSubscriptions_.erase(model.get());
                               }));
-  subscriptions_.emplace_back(bottleModelDictionary_->OnRemoved,
+  subscriptions_.emplace_back(board_->Bottles()->OnRemoved,
                               BottleEntry([this](const std::int32_t& key, const auto&) {
                                 powerUpShuffleModelDictionary_->RemoveWithNotification(key);
                               }));
@@ -49,21 +40,10 @@ void PowerUpShuffleController::Dispose() {
   performedSubscriptions_.clear();
 }
 
-bool PowerUpShuffleController::IsPossibleFor(const BottleModel& bottle) const {
-  const auto index = bottle.BottleIndex();
-  if (bottleFrozenModelDictionary_->ContainsKey(index) || bottlePacketModelDictionary_->ContainsKey(index) ||
-      bottleNeedFillModelDictionary_->ContainsKey(index))
-    return false;
-  // One tap must never both shuffle and start a video.
-  if (const auto ads = bottleAdsModelDictionary_->TryGetValue(index); ads && !ads->IsUnlocked()) return false;
-  if (bottle.IsEmpty() || bottle.IsFullAndAllSingleColor()) return false;
-  return bottle.Amount() != 1;
-}
-
 void PowerUpShuffleController::OnActivated() {
   bottlesMovesController_->ClearSelection(false);
-  for (const auto& [index, bottle] : *bottleModelDictionary_) {
-    if (!IsPossibleFor(*bottle)) continue;
+  for (const auto& [index, bottle] : *board_->Bottles()) {
+    if (!board_->IsShuffleCandidate(*bottle)) continue;
     if (const auto existing = powerUpShuffleModelDictionary_->TryGetValue(index)) {
       existing->Pending();
       continue;

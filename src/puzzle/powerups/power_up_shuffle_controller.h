@@ -7,7 +7,7 @@
 #include "engine/di/entry_points.h"
 #include "meta/api/audio_service.h"
 #include "puzzle/controllers/bottles_moves_controller.h"
-#include "puzzle/model/model_dictionaries.h"
+#include "puzzle/model/board.h"
 #include "puzzle/powerups/power_up_model_dictionary.h"
 #include "puzzle/powerups/power_up_shuffle_model_dictionary.h"
 
@@ -18,22 +18,14 @@ namespace puzzle {
 // use can be paid, so the bottle never changes for free.
 class PowerUpShuffleController final : public engine::di::IStartable, public engine::IDisposable {
  public:
-  PowerUpShuffleController(std::shared_ptr<BottleModelDictionary> bottleModelDictionary,
+  PowerUpShuffleController(std::shared_ptr<Board> board,
                            std::shared_ptr<PowerUpShuffleModelDictionary> powerUpShuffleModelDictionary,
-                           std::shared_ptr<BottleFrozenModelDictionary> bottleFrozenModelDictionary,
-                           std::shared_ptr<BottlePacketModelDictionary> bottlePacketModelDictionary,
-                           std::shared_ptr<BottleNeedFillModelDictionary> bottleNeedFillModelDictionary,
-                           std::shared_ptr<BottleAdsModelDictionary> bottleAdsModelDictionary,
                            std::shared_ptr<BottlesMovesController> bottlesMovesController,
                            std::shared_ptr<meta::AudioService> audioService,
                            std::shared_ptr<PowerUpModelDictionary> powerUpModelDictionary);
 
   void Start() override;
   void Dispose() override;
-
-  // Not a frozen, packet, need-fill or still-locked ad bottle, not empty,
-  // not one visible colour, and not a single layer.
-  [[nodiscard]] bool IsPossibleFor(const BottleModel& bottle) const;
 
  private:
   void OnActivated();
@@ -42,12 +34,8 @@ class PowerUpShuffleController final : public engine::di::IStartable, public eng
   void OnPerformed(PowerUpShuffleModel& model);
   [[nodiscard]] bool CanPay() const;
 
-  std::shared_ptr<BottleModelDictionary> bottleModelDictionary_;
+  std::shared_ptr<Board> board_;
   std::shared_ptr<PowerUpShuffleModelDictionary> powerUpShuffleModelDictionary_;
-  std::shared_ptr<BottleFrozenModelDictionary> bottleFrozenModelDictionary_;
-  std::shared_ptr<BottlePacketModelDictionary> bottlePacketModelDictionary_;
-  std::shared_ptr<BottleNeedFillModelDictionary> bottleNeedFillModelDictionary_;
-  std::shared_ptr<BottleAdsModelDictionary> bottleAdsModelDictionary_;
   std::shared_ptr<BottlesMovesController> bottlesMovesController_;
   std::shared_ptr<meta::AudioService> audioService_;
   std::shared_ptr<PowerUpModel> powerUpModel_;

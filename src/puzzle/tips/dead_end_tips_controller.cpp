@@ -5,15 +5,13 @@
 #include "puzzle/animation/regular_bottle_view.h"
 #include "puzzle/powerups/power_up_presenter.h"
 #include "puzzle/presenter/bottle_presenter.h"
-#include "puzzle/tips/dead_end.h"
+#include "puzzle/tips/sorting_data_lookup.h"
 
 namespace puzzle {
 
 DeadEndTipsController::DeadEndTipsController(
     std::shared_ptr<level::ITutorialService> tutorialService, std::shared_ptr<app::GameCamera> gameCamera,
-    std::shared_ptr<level::ILevelProgression> levelProgression,
-    std::shared_ptr<BottleModelDictionary> bottleModelDictionary,
-    std::shared_ptr<BottleAdsModelDictionary> bottleAdsModelDictionary,
+    std::shared_ptr<level::ILevelProgression> levelProgression, std::shared_ptr<Board> board,
     std::shared_ptr<BottlePresenterDictionary> bottlePresenterDictionary,
     std::shared_ptr<PowerUpModelDictionary> powerUpModelDictionary,
     std::shared_ptr<PowerUpPresenterDictionary> powerUpPresenterDictionary,
@@ -21,8 +19,7 @@ DeadEndTipsController::DeadEndTipsController(
     : tutorialService_(std::move(tutorialService)),
       gameCamera_(std::move(gameCamera)),
       levelProgression_(std::move(levelProgression)),
-      bottleModelDictionary_(std::move(bottleModelDictionary)),
-      bottleAdsModelDictionary_(std::move(bottleAdsModelDictionary)),
+      board_(std::move(board)),
       bottlePresenterDictionary_(std::move(bottlePresenterDictionary)),
       powerUpModelDictionary_(std::move(powerUpModelDictionary)),
       powerUpPresenterDictionary_(std::move(powerUpPresenterDictionary)),
@@ -32,8 +29,8 @@ double DeadEndTipsController::Now() const { return engine::PlayerLoop::Current()
 
 void DeadEndTipsController::Start() {
   lastActivityTimestamp_ = Now();
-  FollowDictionary(*bottleModelDictionary_, [this](const auto& bottle) { FollowBottle(bottle); });
-  FollowDictionary(*bottleAdsModelDictionary_, [this](const auto& model) { FollowAds(model); });
+  FollowDictionary(*board_->Bottles(), [this](const auto& bottle) { FollowBottle(bottle); });
+  FollowDictionary(*board_->Ads(), [this](const auto& model) { FollowAds(model); });
   FollowDictionary(*powerUpModelDictionary_, [this](const auto& model) { FollowPowerUp(model); });
 }
 
@@ -90,7 +87,7 @@ void DeadEndTipsController::Tick() {
     return;
   }
   if (Now() - lastActivityTimestamp_ < InactivityForFingerHintSeconds || IsAnyPowerUpPending() ||
-      !IsDeadEnd(*bottleModelDictionary_)) {
+      !board_->IsDeadEnd()) {
     HideFingerHint();
     return;
   }
@@ -123,7 +120,7 @@ bool DeadEndTipsController::IsAnyPowerUpPending() const {
 }
 
 engine::GameObject* DeadEndTipsController::FindHintTarget() const {
-  for (const auto& [index, model] : *bottleAdsModelDictionary_) {
+  for (const auto& [index, model] : *board_->Ads()) {
     if (model->IsUnlocked()) continue;
     const auto presenter = bottlePresenterDictionary_->TryGetValue(model->BottleIndex());
     const RegularBottleView* view = presenter ? presenter->View() : nullptr;
@@ -145,7 +142,7 @@ engine::Task<> DeadEndTipsController::ShowFingerHintAsync(engine::ObjectRef<engi
   isFingerTransitionInProgress_ = true;
   level::SortingData sorting;
   const engine::Camera* camera = gameCamera_->Camera();
-  if (camera == nullptr || !level::SortingData::TryCreate(*target, *camera, sorting)) {
+  if (camera == nullptr || !TryCreateSortingData(*target, *camera, sorting)) {
     HideFingerHint();
     isFingerTransitionInProgress_ = false;
     co_return;

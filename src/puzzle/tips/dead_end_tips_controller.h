@@ -11,7 +11,7 @@
 #include "level/api/i_level_progression.h"
 #include "level/api/i_tutorial_service.h"
 #include "level/api/tutorial_finger_screen_presenter.h"
-#include "puzzle/model/model_dictionaries.h"
+#include "puzzle/model/board.h"
 #include "puzzle/powerups/power_up_model_dictionary.h"
 #include "puzzle/powerups/power_up_presenter_dictionary.h"
 #include "puzzle/presenter/bottle_presenter_dictionary.h"
@@ -34,8 +34,7 @@ class DeadEndTipsController final : public engine::di::IStartable,
   DeadEndTipsController(std::shared_ptr<level::ITutorialService> tutorialService,
                         std::shared_ptr<app::GameCamera> gameCamera,
                         std::shared_ptr<level::ILevelProgression> levelProgression,
-                        std::shared_ptr<BottleModelDictionary> bottleModelDictionary,
-                        std::shared_ptr<BottleAdsModelDictionary> bottleAdsModelDictionary,
+                        std::shared_ptr<Board> board,
                         std::shared_ptr<BottlePresenterDictionary> bottlePresenterDictionary,
                         std::shared_ptr<PowerUpModelDictionary> powerUpModelDictionary,
                         std::shared_ptr<PowerUpPresenterDictionary> powerUpPresenterDictionary,
@@ -72,8 +71,7 @@ class DeadEndTipsController final : public engine::di::IStartable,
   std::shared_ptr<level::ITutorialService> tutorialService_;
   std::shared_ptr<app::GameCamera> gameCamera_;
   std::shared_ptr<level::ILevelProgression> levelProgression_;
-  std::shared_ptr<BottleModelDictionary> bottleModelDictionary_;
-  std::shared_ptr<BottleAdsModelDictionary> bottleAdsModelDictionary_;
+  std::shared_ptr<Board> board_;
   std::shared_ptr<BottlePresenterDictionary> bottlePresenterDictionary_;
   std::shared_ptr<PowerUpModelDictionary> powerUpModelDictionary_;
   std::shared_ptr<PowerUpPresenterDictionary> powerUpPresenterDictionary_;

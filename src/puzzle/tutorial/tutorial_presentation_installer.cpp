@@ -8,7 +8,7 @@ namespace puzzle {
 void TutorialPresentationInstaller::InstallTutorial(engine::di::ContainerBuilder& builder) {
   builder
       .RegisterEntryPoint<DeadEndTipsController, level::ITutorialService, app::GameCamera, level::ILevelProgression,
-                          BottleModelDictionary, BottleAdsModelDictionary, BottlePresenterDictionary,
+                          Board, BottlePresenterDictionary,
                           PowerUpModelDictionary, PowerUpPresenterDictionary, level::TutorialFingerScreenPresenter>();
   builder.RegisterEntryPoint<FirstLevelTutorialService, level::ITutorialService, meta::IUserProgression,
                              app::FirstLevelTutorialConfigScriptableObject, BottlePresenterDictionary,

@@ -19,7 +19,7 @@ constexpr int kFrameCap = 30;
 
 class SceneManagerTest : public ::testing::Test {
  protected:
-  SceneManagerTest() : scenes_(SceneManager::Current()) {
+  SceneManagerTest() : scenes_(PlayerLoop::Current().Service<SceneManager>()) {
     scenes_.AddScene("Intro", [](const Scene&) { GameObject::Create("IntroRoot"); });
     scenes_.AddScene("Meta", [this](const Scene& scene) {
       built_.push_back(scene.name());

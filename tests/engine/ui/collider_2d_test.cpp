@@ -27,7 +27,7 @@ TEST_P(ColliderShapeTest, ContainsPoint) {
   object->transform().set_localScale({2, 2, 1});
   object->transform().set_localEulerAngles({0, 0, 90});
   GetParam().add(*object);
-  const auto hits = Physics2D::Get().OverlapPointAll(GetParam().point);
+  const auto hits = PlayerLoop::Current().Service<Physics2D>().OverlapPointAll(GetParam().point);
   EXPECT_EQ(hits.size(), GetParam().inside ? 1u : 0u);
 }
 
@@ -57,13 +57,13 @@ TEST(Physics2DRegistry, DisabledAndDestroyedCollidersLeave) {
   PlayerLoop loop;
   GameObject* object = GameObject::Create("Box");
   auto& box = object->AddComponent<BoxCollider2D>();
-  EXPECT_EQ(Physics2D::Get().OverlapPointAll({0, 0}).size(), 1u);
+  EXPECT_EQ(PlayerLoop::Current().Service<Physics2D>().OverlapPointAll({0, 0}).size(), 1u);
   box.set_enabled(false);
-  EXPECT_TRUE(Physics2D::Get().OverlapPointAll({0, 0}).empty());
+  EXPECT_TRUE(PlayerLoop::Current().Service<Physics2D>().OverlapPointAll({0, 0}).empty());
   box.set_enabled(true);
   Object::Destroy(object);
   loop.StepFrame(1.0 / 60);
-  EXPECT_TRUE(Physics2D::Get().colliders().empty());
+  EXPECT_TRUE(PlayerLoop::Current().Service<Physics2D>().colliders().empty());
 }
 
 }  // namespace

@@ -133,20 +133,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClickRoutingTest, FilterThatDropsEveryHitBlocksTheClick) {
   overlay->SetActive(true);
-  EventSystem::Get().AddRaycastFilter([](std::vector<RaycastResult>& hits) { hits.clear(); });
+  PlayerLoop::Current().Service<EventSystem>().AddRaycastFilter([](std::vector<RaycastResult>& hits) { hits.clear(); });
   Tap(ScreenOf(*bottle));
   EXPECT_TRUE(log.empty());
 }
 
 TEST_F(ClickRoutingTest, FilterCanLetOneObjectThroughTheOverlay) {
   overlay->SetActive(true);
-  const auto id = EventSystem::Get().AddRaycastFilter([this](std::vector<RaycastResult>& hits) {
+  const auto id = PlayerLoop::Current().Service<EventSystem>().AddRaycastFilter([this](std::vector<RaycastResult>& hits) {
     std::erase_if(hits, [this](const RaycastResult& r) { return r.gameObject.get() != bottle; });
   });
   Tap(ScreenOf(*bottle));
   EXPECT_EQ(log.back(), "Bottle:click");
   log.clear();
-  EventSystem::Get().RemoveRaycastFilter(id);
+  PlayerLoop::Current().Service<EventSystem>().RemoveRaycastFilter(id);
   Tap(ScreenOf(*bottle));
   EXPECT_EQ(log, (std::vector<std::string>{"Bottle:exit", "Overlay:onClick"}));
 }
@@ -233,7 +233,7 @@ TEST_F(ClickRoutingTest, RaycastAllListsHitsTopmostFirst) {
   PointerEventData data;
   data.position = ScreenOf(*bottle);
   std::vector<RaycastResult> hits;
-  EventSystem::Get().RaycastAll(data, hits);
+  PlayerLoop::Current().Service<EventSystem>().RaycastAll(data, hits);
   ASSERT_EQ(hits.size(), 2u);
   EXPECT_EQ(hits[0].gameObject.get(), overlay);
   EXPECT_EQ(hits[1].gameObject.get(), bottle);

@@ -52,7 +52,7 @@ class GameObjectPoolServiceTest : public ::testing::Test {
 
   static GameObject* Holder(const std::string& name) {
     GameObject* found = nullptr;
-    for (GameObject* object : engine::World::Current().objects())
+    for (GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects())
       if (object->name() == name + "Parent") {
         EXPECT_EQ(found, nullptr) << "two holders named " << name << "Parent";
         found = object;
@@ -68,7 +68,7 @@ class GameObjectPoolServiceTest : public ::testing::Test {
   }
 
   static long Count(const std::string& object_name) {
-    const auto objects = engine::World::Current().objects();
+    const auto objects = engine::PlayerLoop::Current().Service<engine::World>().objects();
     return std::count_if(objects.begin(), objects.end(), [&](GameObject* o) { return o->name() == object_name; });
   }
 
@@ -96,7 +96,7 @@ TEST_F(GameObjectPoolServiceTest, ParksDeepCopiesUnderAPersistentHolderFarAway) 
   Create("Coins", 2, -1);
   GameObject* holder = Holder("Coins");
   ASSERT_NE(holder, nullptr);
-  EXPECT_EQ(holder->scene(), engine::SceneManager::Current().dontDestroyOnLoadScene());
+  EXPECT_EQ(holder->scene(), engine::PlayerLoop::Current().Service<engine::SceneManager>().dontDestroyOnLoadScene());
   for (GameObject* parked : Parked("Coins")) {
     EXPECT_NE(parked, original_);
     EXPECT_EQ(parked->name(), "Coin");
@@ -136,7 +136,7 @@ TEST_F(GameObjectPoolServiceTest, GetDetachesInQueueOrderKeepingTheParkingPositi
   EXPECT_EQ(first, parked[0]);
   EXPECT_EQ(first->transform().parent(), nullptr);
   EXPECT_EQ(first->transform().position(), kHidden);
-  EXPECT_EQ(first->scene(), engine::SceneManager::Current().dontDestroyOnLoadScene());
+  EXPECT_EQ(first->scene(), engine::PlayerLoop::Current().Service<engine::SceneManager>().dontDestroyOnLoadScene());
   EXPECT_EQ(service_.Get("Coins"), parked[1]);
   EXPECT_THAT(Parked("Coins"), IsEmpty());
   EXPECT_THAT(log_->errors, IsEmpty());
@@ -172,7 +172,7 @@ TEST_F(GameObjectPoolServiceTest, ReturnParksEvenBeyondTheMaximumAndGetReusesWit
   service_.Return("Coins", stranger);
   EXPECT_THAT(Parked("Coins"), ElementsAre(taken, stranger));
   EXPECT_EQ(stranger->transform().position(), kHidden);
-  EXPECT_EQ(stranger->scene(), engine::SceneManager::Current().dontDestroyOnLoadScene());
+  EXPECT_EQ(stranger->scene(), engine::PlayerLoop::Current().Service<engine::SceneManager>().dontDestroyOnLoadScene());
 
   EXPECT_EQ(service_.Get("Coins"), taken);
   EXPECT_EQ(service_.Get("Coins"), stranger);
@@ -255,7 +255,7 @@ TEST_F(GameObjectPoolServiceTest, AParkedObjectDestroyedElsewhereIsNeverHandedOu
 }
 
 TEST_F(GameObjectPoolServiceTest, PoolObjectsSurviveASceneLoad) {
-  auto& scenes = engine::SceneManager::Current();
+  auto& scenes = engine::PlayerLoop::Current().Service<engine::SceneManager>();
   scenes.AddScene("Next", [](const engine::Scene&) { GameObject::Create("NextRoot"); });
   Create("Coins", 2, -1);
   ObjectRef<GameObject> taken = service_.Get("Coins");

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/api/i_log.h"
+#include "foundation/i_log.h"
 
 namespace foundation::testing {
 
 // Keeps every message by level, in order.
-class RecordingLog final : public app::ILog {
+class RecordingLog final : public foundation::ILog {
  public:
   void Info(std::string_view message) override { infos.emplace_back(message); }
   void Warn(std::string_view message) override { warnings.emplace_back(message); }

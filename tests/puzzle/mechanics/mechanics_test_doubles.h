@@ -13,20 +13,10 @@
 #include "device/api/i_notification_tip.h"
 #include "engine/async/completion_source.h"
 #include "meta/api/audio_service.h"
+#include "puzzle/doubles/recording_audio.h"
+#include "puzzle/doubles/recording_haptics.h"
 
 namespace puzzle::testing {
-
-class RecordingHaptics final : public device::IHapticService {
- public:
-  void TriggerGlimoType(device::GlimoHapticType type) override { triggered.push_back(type); }
-  void ChangeHapticState(bool) override {}
-  void TriggerStandardType(Calmorren::HapticFeedback::HapticType) override {}
-  void TriggerCustomShapes(const std::vector<device::HapticShapeConfig>&) override {}
-  [[nodiscard]] long Count(device::GlimoHapticType type) const {
-    return std::count(triggered.begin(), triggered.end(), type);
-  }
-  std::vector<device::GlimoHapticType> triggered;
-};
 
 class RecordingTip final : public device::INotificationTip {
  public:
@@ -81,26 +71,6 @@ class FakeAdManager final : public ads::IAdManager {
   Mode mode = Mode::Grant;
   std::vector<std::string> placements;
   std::optional<engine::TaskCompletionSource<bool>> pending;
-};
-
-class RecordingAudio final : public meta::AudioService {
- public:
-  void PlayBottleSelect() override { played.push_back("BottleSelect"); }
-  void PlayBottleDeselect() override { played.push_back("BottleDeselect"); }
-  void PlayBottlePour() override { played.push_back("BottlePour"); }
-  void PlayBottleBigCompleted() override { played.push_back("BottleBigCompleted"); }
-  void PlayBottleRegularCompleted() override { played.push_back("BottleRegularCompleted"); }
-  void PlayOrderPlace() override { played.push_back("OrderPlace"); }
-  void PlayBottleFlyToOrder() override { played.push_back("BottleFlyToOrder"); }
-  void PlayOrderComplete() override { played.push_back("OrderComplete"); }
-  void PlayBottleUnlockBushes() override { played.push_back("BottleUnlockBushes"); }
-  void PlayBottleUnlockCurtain() override { played.push_back("BottleUnlockCurtain"); }
-  void PlayBottleAd() override { played.push_back("BottleAd"); }
-  void PlayPowerUpPerformShuffle() override { played.push_back("PowerUpPerformShuffle"); }
-  void PlayForwardButtonPressed() override { played.push_back("ForwardButtonPressed"); }
-  void PlayBackButtonPressed() override { played.push_back("BackButtonPressed"); }
-  [[nodiscard]] long Count(const std::string& name) const { return std::count(played.begin(), played.end(), name); }
-  std::vector<std::string> played;
 };
 
 }  // namespace puzzle::testing

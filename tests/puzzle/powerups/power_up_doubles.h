@@ -13,6 +13,7 @@
 #include "level/api/power_up_button_view.h"
 #include "meta/api/audio_service.h"
 #include "meta/api/i_user_coins_service.h"
+#include "puzzle/doubles/recording_audio.h"
 
 namespace puzzle::testing {
 
@@ -72,27 +73,6 @@ class RecordingAnalytics final : public analytics::IAnalyticsService {
   void StoreOpen(analytics::ScreenType screen) override { calls.push_back("store " + analytics::ToString(screen)); }
 
   std::vector<std::string> calls;
-};
-
-// Every sound played, by name.
-class RecordingAudio final : public meta::AudioService {
- public:
-  void PlayBottleSelect() override { played.push_back("select"); }
-  void PlayBottleDeselect() override { played.push_back("deselect"); }
-  void PlayBottlePour() override { played.push_back("pour"); }
-  void PlayBottleBigCompleted() override { played.push_back("big_completed"); }
-  void PlayBottleRegularCompleted() override { played.push_back("regular_completed"); }
-  void PlayOrderPlace() override { played.push_back("order_place"); }
-  void PlayBottleFlyToOrder() override { played.push_back("fly_to_order"); }
-  void PlayOrderComplete() override { played.push_back("order_complete"); }
-  void PlayBottleUnlockBushes() override { played.push_back("unlock_bushes"); }
-  void PlayBottleUnlockCurtain() override { played.push_back("unlock_curtain"); }
-  void PlayBottleAd() override { played.push_back("ad"); }
-  void PlayPowerUpPerformShuffle() override { played.push_back("shuffle"); }
-  void PlayForwardButtonPressed() override { played.push_back("forward"); }
-  void PlayBackButtonPressed() override { played.push_back("back"); }
-
-  std::vector<std::string> played;
 };
 
 // A button that remembers its one visible badge and its interactivity.

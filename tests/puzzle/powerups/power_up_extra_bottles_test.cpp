@@ -141,21 +141,21 @@ TEST_F(PowerUpExtraBottlesTest, TheDeselectSoundFollowsThePlaceSound) {
   SetUpBoard({"1", "2"});
   board->RemoveWithNotification(1);
   ASSERT_TRUE(Flask().TryActive());
-  EXPECT_EQ(audio->played, Strings{"order_place"});
+  EXPECT_EQ(audio->played, Strings{"OrderPlace"});
   loop.StepFrames(5, 0.1);
-  EXPECT_EQ(audio->played, Strings{"order_place"});
+  EXPECT_EQ(audio->played, Strings{"OrderPlace"});
   loop.StepFrames(2, 0.1);
-  EXPECT_EQ(audio->played, (Strings{"order_place", "deselect"}));
+  EXPECT_EQ(audio->played, (Strings{"OrderPlace", "BottleDeselect"}));
 }
 
 TEST_F(PowerUpExtraBottlesTest, TheSpaceKeyIsADeveloperShortcutOnly) {
   SetUpBoard({"1", "2"});
   board->RemoveWithNotification(1);
   auto press = [&] {
-    engine::Input::Get().QueueKey(engine::KeyCode::Space, true);
+    engine::PlayerLoop::Current().Service<engine::Input>().QueueKey(engine::KeyCode::Space, true);
     loop.StepFrame(0.016);
     controller->Tick();
-    engine::Input::Get().QueueKey(engine::KeyCode::Space, false);
+    engine::PlayerLoop::Current().Service<engine::Input>().QueueKey(engine::KeyCode::Space, false);
     loop.StepFrame(0.016);
   };
   const bool developer = engine::Application::IsDeveloperBuild();

@@ -90,8 +90,8 @@ class PowerUpShuffleTest : public ::testing::Test {
   void SetUpBoard(const Strings& bottles) {
     board = testing::MakeBoard(bottles);
     moves = std::make_shared<BottlesMovesController>(std::make_shared<testing::RecordingStatsTracker>());
-    controller = std::make_shared<PowerUpShuffleController>(board, shuffles, frozen, packets, needFill, ads, moves,
-                                                            audio, models);
+    controller = std::make_shared<PowerUpShuffleController>(
+        std::make_shared<Board>(board, needFill, packets, frozen, ads), shuffles, moves, audio, models);
     undoService = std::make_shared<PowerUpUndoService>(board, shuffles);
     undoController = std::make_shared<PowerUpUndoController>(models, undoService);
     controller->Start();
@@ -182,7 +182,7 @@ TEST_F(PowerUpShuffleTest, PerformingOneCandidatePaysEndsTheChoiceAndCanBeUndone
   EXPECT_NE(Describe(Bottle(2)), "1 2 3");
   EXPECT_EQ(paid, 1);
   EXPECT_FALSE(Shuffle().IsPending());
-  EXPECT_EQ(audio->played, Strings{"shuffle"});
+  EXPECT_EQ(audio->played, Strings{"PowerUpPerformShuffle"});
   EXPECT_TRUE(Candidates().empty());
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Playable(i)) << i;
 

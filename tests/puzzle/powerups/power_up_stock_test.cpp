@@ -149,7 +149,7 @@ TEST_F(PowerUpStockTest, UnaffordableTapOpensTheShopInsteadOfActivating) {
   analytics->calls.clear();
   ASSERT_TRUE(view.interactive);
   view.Tap();
-  EXPECT_EQ(audio->played, Strings{"forward"});
+  EXPECT_EQ(audio->played, Strings{"ForwardButtonPressed"});
   EXPECT_EQ(analytics->calls, Strings{"store GameScreen"});
   EXPECT_EQ(shopOpened, 1);
   EXPECT_FALSE(Undo()->IsPending());
@@ -163,7 +163,7 @@ TEST_F(PowerUpStockTest, BelowTheUnlockLevelTheButtonIsLockedAndOnlySoundsBack) 
   EXPECT_FALSE(view.interactive);
   EXPECT_TRUE(Undo()->Blocker().Contains(PowerUpPresenter::LOCKED_BY_LEVEL));
   view.Tap();
-  EXPECT_EQ(audio->played, Strings{"back"});
+  EXPECT_EQ(audio->played, Strings{"BackButtonPressed"});
   EXPECT_EQ(activated, 0);
 
   progression->SetLevelNumber(4);

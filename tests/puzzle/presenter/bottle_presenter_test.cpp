@@ -10,7 +10,7 @@
 #include "engine/async/awaitables.h"
 #include "engine/input/input.h"
 #include "engine/render/texture_2d.h"
-#include "main/world_screen_presenter.h"
+#include "app/sandbox/world_screen_presenter.h"
 #include "puzzle/assembly/bottles_level_root.h"
 #include "puzzle/controllers/bottles_moves_controller.h"
 #include "puzzle/controllers/level_utilities.h"
@@ -141,8 +141,8 @@ TEST_F(BottlePresenterTest, TwoPoursIntoOneBottleQueueBehindEachOtherAndTheLater
   EXPECT_FLOAT_EQ(waterB.GetFillAmount(), 1.0f);
   EXPECT_TRUE(Bottle(1).BlockerForPop().Contains(BottlePresenter::COMPLETED_BOTTLE));
   EXPECT_TRUE(Bottle(1).BlockerForPush().Contains(BottlePresenter::COMPLETED_BOTTLE));
-  EXPECT_EQ(audio_->Count("RegularCompleted"), 1);
-  EXPECT_EQ(audio_->Count("Pour"), 2);
+  EXPECT_EQ(audio_->Count("BottleRegularCompleted"), 1);
+  EXPECT_EQ(audio_->Count("BottlePour"), 2);
   for (int index : {0, 1, 2}) EXPECT_FALSE(HoldsPresenterToken(index)) << "bottle " << index;
 }
 
@@ -161,7 +161,7 @@ TEST_P(RefusedTapTest, TapOnBottleStillInPlayIsRefused) {
   ASSERT_TRUE(bot_->Tap(0));
   ASSERT_TRUE(bot_->Tap(1));
   bot_->Step(3);
-  const auto selects = audio_->Count("Select");
+  const auto selects = audio_->Count("BottleSelect");
   const auto taps = haptics_->Count(GlimoHapticType::BottleTap);
   const RefusedTap& tap = GetParam();
 
@@ -174,7 +174,7 @@ TEST_P(RefusedTapTest, TapOnBottleStillInPlayIsRefused) {
   loop_.Service<engine::Input>().QueuePointer(screen, false);
   bot_->Step();
 
-  EXPECT_EQ(audio_->Count("Select"), selects);
+  EXPECT_EQ(audio_->Count("BottleSelect"), selects);
   if (tap.bottle != 0) EXPECT_FALSE(Bottle(tap.bottle).IsSelected());
   EXPECT_EQ(session_->Scope().Resolve<BottlesMovesController>()->CurrentBottle(), nullptr);
   EXPECT_EQ(haptics_->Count(GlimoHapticType::BottleTap) - taps, tap.hapticTaps);
@@ -192,7 +192,7 @@ TEST_F(BottlePresenterTest, TapHapticFollowsEveryTapAndSelectPlaysItsSound) {
   ASSERT_TRUE(bot_->Tap(0));  // the same bottle again puts it down
   EXPECT_FALSE(Bottle(0).IsSelected());
   ASSERT_TRUE(bot_->Tap(2));  // the need-fill bottle cannot be picked up
-  EXPECT_EQ(audio_->played, (std::vector<std::string>{"Select", "Deselect"}));
+  EXPECT_EQ(audio_->played, (std::vector<std::string>{"BottleSelect", "BottleDeselect"}));
   EXPECT_EQ(haptics_->Count(GlimoHapticType::BottleTap), 3);
 }
 
@@ -298,7 +298,7 @@ TEST_P(CompletionTest, CompletedBottleCelebratesWithItsSoundAndHaptics) {
   bot_->Step(60);  // the timeline may outlast the step
 
   EXPECT_EQ(audio_->Count(GetParam().sound), 1);
-  EXPECT_EQ(audio_->Count(needFill ? "RegularCompleted" : "BigCompleted"), 0);
+  EXPECT_EQ(audio_->Count(needFill ? "BottleRegularCompleted" : "BottleBigCompleted"), 0);
   // The celebration's timeline: the cap, then the completion.
   std::vector<GlimoHapticType> moments;
   for (auto type : haptics_->triggered)
@@ -307,8 +307,8 @@ TEST_P(CompletionTest, CompletedBottleCelebratesWithItsSoundAndHaptics) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bottles, CompletionTest,
-                         ::testing::Values(Completion{"Regular", false, "RegularCompleted"},
-                                           Completion{"NeedFill", true, "BigCompleted"}),
+                         ::testing::Values(Completion{"Regular", false, "BottleRegularCompleted"},
+                                           Completion{"NeedFill", true, "BottleBigCompleted"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BottlePresenterTest, BottleAddedDuringPlayStaysHiddenAndOutOfPlayUntilItsShowStep) {

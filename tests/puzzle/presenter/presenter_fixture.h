@@ -14,50 +14,16 @@
 #include "engine/runtime/player_loop.h"
 #include "engine/ui/physics_2d_raycaster.h"
 #include "level/level_config_json.h"
-#include "main/level_session.h"
-#include "main/puzzle_bot.h"
+#include "app/sandbox/level_session.h"
+#include "app/sandbox/puzzle_bot.h"
 #include "meta/api/audio_service.h"
 #include "puzzle/animation/regular_bottle_view.h"
 #include "puzzle/presenter/bottle_presenter.h"
 #include "puzzle/presenter/bottle_presenter_dictionary.h"
+#include "puzzle/doubles/recording_audio.h"
+#include "puzzle/doubles/recording_haptics.h"
 
 namespace puzzle::testing {
-
-// Names the sounds in the order they were asked for.
-class RecordingAudio final : public meta::AudioService {
- public:
-  void PlayBottleSelect() override { played.push_back("Select"); }
-  void PlayBottleDeselect() override { played.push_back("Deselect"); }
-  void PlayBottlePour() override { played.push_back("Pour"); }
-  void PlayBottleBigCompleted() override { played.push_back("BigCompleted"); }
-  void PlayBottleRegularCompleted() override { played.push_back("RegularCompleted"); }
-  void PlayOrderPlace() override { played.push_back("OrderPlace"); }
-  void PlayBottleFlyToOrder() override { played.push_back("FlyToOrder"); }
-  void PlayOrderComplete() override { played.push_back("OrderComplete"); }
-  void PlayBottleUnlockBushes() override { played.push_back("UnlockBushes"); }
-  void PlayBottleUnlockCurtain() override { played.push_back("UnlockCurtain"); }
-  void PlayBottleAd() override { played.push_back("Ad"); }
-  void PlayPowerUpPerformShuffle() override { played.push_back("Shuffle"); }
-  void PlayForwardButtonPressed() override { played.push_back("Forward"); }
-  void PlayBackButtonPressed() override { played.push_back("Back"); }
-
-  [[nodiscard]] long Count(const std::string& name) const { return std::count(played.begin(), played.end(), name); }
-
-  std::vector<std::string> played;
-};
-
-class RecordingHaptics final : public device::IHapticService {
- public:
-  void TriggerGlimoType(device::GlimoHapticType type) override { triggered.push_back(type); }
-  void ChangeHapticState(bool) override {}
-  void TriggerStandardType(Calmorren::HapticFeedback::HapticType) override {}
-  void TriggerCustomShapes(const std::vector<device::HapticShapeConfig>&) override {}
-  [[nodiscard]] long Count(device::GlimoHapticType type) const {
-    return std::count(triggered.begin(), triggered.end(), type);
-  }
-
-  std::vector<device::GlimoHapticType> triggered;
-};
 
 // A level from a JSON record on the board of a camera that takes taps, on
 // a controlled clock at 60 frames a second.

@@ -10,7 +10,6 @@
 #include "puzzle/powerups/power_up_doubles.h"
 #include "puzzle/powerups/power_up_models_factory.h"
 #include "puzzle/powerups/power_up_presenter.h"
-#include "puzzle/tips/dead_end.h"
 #include "puzzle/tips/dead_end_tips_controller.h"
 
 namespace puzzle {
@@ -34,7 +33,7 @@ TEST_P(DeadEndTable, FindsWhetherAnyPourIsLeft) {
     board->TryGetValue(index)->BlockerForPop().BlockBy("LOCKED");
     board->TryGetValue(index)->BlockerForPush().BlockBy("LOCKED");
   }
-  EXPECT_EQ(IsDeadEnd(*board), c.deadEnd);
+  EXPECT_EQ(Board::IsDeadEnd(*board), c.deadEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +125,8 @@ class DeadEndTipsTest : public ::testing::Test {
     presenter->Initialize(Flask(), view);
     flaskPresenters->Add(meta::PowerUpType::ExtraFlasks, presenter);
     controller = std::make_shared<DeadEndTipsController>(tutorial, std::make_shared<FakeCamera>(camera), progression,
-                                                         board, ads, bottlePresenters, models, flaskPresenters, finger);
+                                                         std::make_shared<Board>(board, needFill, packets, frozen, ads),
+                                                         bottlePresenters, models, flaskPresenters, finger);
     controller->Start();
   }
   void TearDown() override {
@@ -163,6 +163,9 @@ class DeadEndTipsTest : public ::testing::Test {
   std::shared_ptr<testing::RecordingAudio> audio = std::make_shared<testing::RecordingAudio>();
   std::shared_ptr<BottleModelDictionary> board;
   std::shared_ptr<BottleAdsModelDictionary> ads = std::make_shared<BottleAdsModelDictionary>();
+  std::shared_ptr<BottleNeedFillModelDictionary> needFill = std::make_shared<BottleNeedFillModelDictionary>();
+  std::shared_ptr<BottlePacketModelDictionary> packets = std::make_shared<BottlePacketModelDictionary>();
+  std::shared_ptr<BottleFrozenModelDictionary> frozen = std::make_shared<BottleFrozenModelDictionary>();
   std::shared_ptr<BottlePresenterDictionary> bottlePresenters = std::make_shared<BottlePresenterDictionary>();
   std::shared_ptr<PowerUpPresenterDictionary> flaskPresenters = std::make_shared<PowerUpPresenterDictionary>();
   std::shared_ptr<DeadEndTipsController> controller;

@@ -22,12 +22,14 @@
 #include "puzzle/view/colors_plate_config.h"
 #include "puzzle/view/config_json.h"
 #include "puzzle/view/layer_handler.h"
+#include "puzzle/view/prefab_parts.h"
 #include "puzzle/view/sprite_alpha.h"
 
 namespace puzzle {
 namespace {
 
 namespace cj = config_json;
+using prefab_parts::LoadJson;
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kOrderViewPrefix = "OrderView/";
@@ -42,12 +44,6 @@ constexpr const char* kIconAlpha = "iconAlpha";
 constexpr int kPlateOrder = 20;
 
 enum class Look { Order, Locked, Debug, Empty };
-
-Json LoadJson(const char* name) {
-  const auto asset = engine::Resources::Load<engine::JsonAsset>(name);
-  if (!asset) throw std::runtime_error(std::string("missing configuration asset ") + name);
-  return asset->value();
-}
 
 std::shared_ptr<engine::Sprite> RoundedPanel(engine::Vector2 size, float radius) {
   const int w = std::max(4, static_cast<int>(std::ceil(size.x * kPixelsPerUnit)));
@@ -70,14 +66,11 @@ std::shared_ptr<engine::Sprite> Disc(float radius, float ring) {
   return engine::Sprite::Create(texture, {0, 0, s, s}, {0.5f, 0.5f}, kPixelsPerUnit);
 }
 
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::shared_ptr<engine::Sprite> sprite,
-                                  engine::Color color, int order) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.set_sprite(std::move(sprite));
-  renderer.set_sharedMaterial(std::make_shared<engine::Material>(std::string(engine::Shader::kSprite)));
-  renderer.set_color(color);
+// Plates draw on the orders' layer.
+engine::SpriteRenderer& AddPlateSprite(engine::GameObject& object, std::shared_ptr<engine::Sprite> sprite,
+                                       engine::Color color, int order) {
+  auto& renderer = prefab_parts::AddSprite(object, std::move(sprite), color, order);
   renderer.set_sortingLayerName(LayerHandler::kOrdersLayer);
-  renderer.set_sortingOrder(order);
   return renderer;
 }
 
@@ -139,11 +132,11 @@ engine::GameObject* BuildOrderView(engine::Transform* parent, Look look, engine:
   view.adHideDuration = s.adHideDuration;
 
   const engine::Color plate = look == Look::Locked ? s.lockedColor : look == Look::Empty ? s.emptyColor : s.plateColor;
-  AddSprite(*visual, RoundedPanel(s.plateSize, 0.22f), plate, kPlateOrder);
+  AddPlateSprite(*visual, RoundedPanel(s.plateSize, 0.22f), plate, kPlateOrder);
   engine::GameObject* icon_object = engine::GameObject::Create("Icon", &visual->transform());
-  auto& icon = AddSprite(*icon_object, Disc(s.iconRadius, look == Look::Empty ? 0.06f : 0),
-                         look == Look::Order ? color : look == Look::Empty ? s.emptyColor : s.badgeColor,
-                         kPlateOrder + 1);
+  auto& icon = AddPlateSprite(*icon_object, Disc(s.iconRadius, look == Look::Empty ? 0.06f : 0),
+                              look == Look::Order ? color : look == Look::Empty ? s.emptyColor : s.badgeColor,
+                              kPlateOrder + 1);
   if (look == Look::Empty) icon.set_color(engine::Color{1, 1, 1, 0.25f});
   if (look == Look::Locked) AddLabel(icon_object->transform(), "AD", s.lockedColor, kPlateOrder + 2);
   if (look == Look::Debug) {
@@ -206,16 +199,16 @@ engine::Task<T*> Instantiate(const std::string& key, engine::Transform* parent) 
 
 OrderViewsSettings OrderViewsSettings::FromJson(const Json& json, std::vector<engine::Color> colors) {
   OrderViewsSettings s;
-  s.placeDuration = json.at("placeDuration").get<float>();
-  s.doneDuration = json.at("doneDuration").get<float>();
-  s.adHideDuration = json.at("adHideDuration").get<float>();
+  s.placeDuration = cj::Required<float>(json, "placeDuration");
+  s.doneDuration = cj::Required<float>(json, "doneDuration");
+  s.adHideDuration = cj::Required<float>(json, "adHideDuration");
   s.plateSize = cj::ReadVector2(json.at("plateSize"));
   s.plateColor = cj::ReadColor(json.at("plateColor"));
   s.lockedColor = cj::ReadColor(json.at("lockedColor"));
   s.badgeColor = cj::ReadColor(json.at("badgeColor"));
   s.emptyColor = cj::ReadColor(json.at("emptyColor"));
-  s.iconRadius = cj::ReadFloat(json, "iconRadius", s.iconRadius);
-  s.slotSpacing = cj::ReadFloat(json, "slotSpacing", s.slotSpacing);
+  s.iconRadius = cj::Optional<float>(json, "iconRadius", s.iconRadius);
+  s.slotSpacing = cj::Optional<float>(json, "slotSpacing", s.slotSpacing);
   s.colors = std::move(colors);
   return s;
 }

@@ -15,14 +15,14 @@ using Json = nlohmann::ordered_json;
 
 MechanicCoverSettings::Counter ReadCounter(const Json& json) {
   MechanicCoverSettings::Counter c;
-  c.duration = json.at("duration").get<float>();
-  c.durationToDisable = json.at("durationToDisable").get<float>();
-  c.hideLength = json.at("hideLength").get<float>();
+  c.duration = cj::Required<float>(json, "duration");
+  c.durationToDisable = cj::Required<float>(json, "durationToDisable");
+  c.hideLength = cj::Required<float>(json, "hideLength");
   c.coverColor = cj::ReadColor(json.at("coverColor"));
   c.labelColor = cj::ReadColor(json.at("labelColor"));
-  c.fontSize = cj::ReadFloat(json, "fontSize", c.fontSize);
-  c.badgeHeight = cj::ReadFloat(json, "badgeHeight", c.badgeHeight);
-  c.badgeRadius = cj::ReadFloat(json, "badgeRadius", c.badgeRadius);
+  c.fontSize = cj::Optional<float>(json, "fontSize", c.fontSize);
+  c.badgeHeight = cj::Optional<float>(json, "badgeHeight", c.badgeHeight);
+  c.badgeRadius = cj::Optional<float>(json, "badgeRadius", c.badgeRadius);
   return c;
 }
 
@@ -33,14 +33,14 @@ MechanicCoverSettings MechanicCoverSettings::FromJson(const Json& json) {
   s.frozen = ReadCounter(json.at("Frozen"));
   s.packet = ReadCounter(json.at("Packet"));
   const Json& ads = json.at("Ads");
-  s.ads.duration = ads.at("duration").get<float>();
-  s.ads.timelineLength = ads.at("timelineLength").get<float>();
-  s.ads.coverOffTime = ads.at("coverOffTime").get<float>();
+  s.ads.duration = cj::Required<float>(ads, "duration");
+  s.ads.timelineLength = cj::Required<float>(ads, "timelineLength");
+  s.ads.coverOffTime = cj::Required<float>(ads, "coverOffTime");
   s.ads.coverColor = cj::ReadColor(ads.at("coverColor"));
   s.ads.buttonColor = cj::ReadColor(ads.at("buttonColor"));
   const Json& shuffle = json.at("Shuffle");
-  s.shuffle.timelineLength = shuffle.at("timelineLength").get<float>();
-  s.shuffle.spinDegrees = shuffle.at("spinDegrees").get<float>();
+  s.shuffle.timelineLength = cj::Required<float>(shuffle, "timelineLength");
+  s.shuffle.spinDegrees = cj::Required<float>(shuffle, "spinDegrees");
   return s;
 }
 

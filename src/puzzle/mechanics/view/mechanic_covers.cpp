@@ -16,20 +16,18 @@
 #include "engine/ui/anchored_rect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "puzzle/view/prefab_parts.h"
 #include "puzzle/view/sprite_alpha.h"
 
 namespace puzzle {
 namespace {
 
+using prefab_parts::AddSprite;
+using prefab_parts::Child;
+
 constexpr const char* kAlphaProperty = "alpha";
 // Canvas units per world unit of the count labels.
 constexpr float kLabelScale = 0.01f;
-
-engine::GameObject* Child(const char* name, engine::Transform& parent, engine::Vector3 position = {}) {
-  engine::GameObject* object = engine::GameObject::Create(name, &parent);
-  object->transform().set_localPosition(position);
-  return object;
-}
 
 int Texels(float units, float pixelsPerUnit) { return std::max(4, static_cast<int>(std::ceil(units * pixelsPerUnit))); }
 
@@ -50,16 +48,6 @@ std::shared_ptr<engine::Sprite> Disc(float radius, float ppu) {
   engine::shape_painter::Circle(*texture, {s / 2, s / 2}, s / 2 - 1, engine::Color::White());
   texture->Apply();
   return engine::Sprite::Create(texture, {0, 0, s, s}, {0.5f, 0.5f}, ppu);
-}
-
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::shared_ptr<engine::Sprite> sprite,
-                                  engine::Color color, int order) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.set_sprite(std::move(sprite));
-  renderer.set_sharedMaterial(std::make_shared<engine::Material>(std::string(engine::Shader::kSprite)));
-  renderer.set_color(color);
-  renderer.set_sortingOrder(order);
-  return renderer;
 }
 
 engine::TextLabel& AddLabel(engine::Transform& parent, engine::Vector3 position, const MechanicCoverSettings::Counter& s,

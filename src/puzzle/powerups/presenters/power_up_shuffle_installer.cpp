@@ -10,10 +10,8 @@ namespace puzzle {
 void PowerUpShuffleInstaller::Install(engine::di::ContainerBuilder& builder) {
   using engine::di::Lifetime;
   builder.Register<PowerUpShuffleModelDictionary>(Lifetime::Singleton);
-  builder.RegisterEntryPoint<PowerUpShuffleController, BottleModelDictionary, PowerUpShuffleModelDictionary,
-                             BottleFrozenModelDictionary, BottlePacketModelDictionary, BottleNeedFillModelDictionary,
-                             BottleAdsModelDictionary, BottlesMovesController, meta::AudioService,
-                             PowerUpModelDictionary>();
+  builder.RegisterEntryPoint<PowerUpShuffleController, Board, PowerUpShuffleModelDictionary, BottlesMovesController,
+                             meta::AudioService, PowerUpModelDictionary>();
   builder.Register<PowerUpShufflePresenterDictionary>(Lifetime::Singleton);
   builder.Register<PowerUpShufflePresenter, TasksGroupService>(Lifetime::Transient);
   builder.RegisterEntryPoint<PowerUpShufflePresenterService, engine::di::IObjectResolver, PowerUpShuffleModelDictionary,

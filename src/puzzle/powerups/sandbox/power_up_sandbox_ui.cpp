@@ -2,6 +2,7 @@
 
 #include "app/api/first_level_tutorial_config.h"
 #include "app/api/glimo_shop_trigger.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/log.h"
 #include "foundation/inventory/inventory_builder.h"
 #include "foundation/memory_data_sources.h"

@@ -4,6 +4,7 @@
 
 #include "app/api/game_camera.h"
 #include "engine/runtime/object_ref.h"
+#include "engine/runtime/transform.h"
 #include "level/api/tutorial_finger_screen_presenter.h"
 
 namespace puzzle {

@@ -22,7 +22,7 @@ engine::Task<> SandboxShuffleOverlay::Enter() {
   sandbox_ui::AddLabel(*hint, "Tap a bottle to shuffle it", 34);
   // The dim stands behind the bottles: a hit on anything else wins.
   const engine::ObjectRef<engine::GameObject> dim = dim_;
-  filter_ = engine::EventSystem::Get().AddRaycastFilter([dim](std::vector<engine::RaycastResult>& results) {
+  filter_ = engine::PlayerLoop::Current().Service<engine::EventSystem>().AddRaycastFilter([dim](std::vector<engine::RaycastResult>& results) {
     const bool hitsOther = std::any_of(results.begin(), results.end(),
                                        [&](const engine::RaycastResult& r) { return r.gameObject.get() != dim.get(); });
     if (hitsOther)
@@ -36,7 +36,7 @@ engine::Task<> SandboxShuffleOverlay::Exit() {
 }
 
 void SandboxShuffleOverlay::Close() {
-  if (filter_ != 0) engine::EventSystem::Get().RemoveRaycastFilter(filter_);
+  if (filter_ != 0) engine::PlayerLoop::Current().Service<engine::EventSystem>().RemoveRaycastFilter(filter_);
   filter_ = 0;
   if (canvas_) engine::Object::Destroy(canvas_.get());
   canvas_.reset();

@@ -29,7 +29,7 @@ engine::Task<> SandboxTutorialTapOverlay::Show(engine::GameObject& target, std::
     CreateFingerMarker(canvas_->transform(), {screen.x, screen.y});
   }
   const engine::ObjectRef<engine::GameObject> only = &target;
-  filter_ = engine::EventSystem::Get().AddRaycastFilter([only](std::vector<engine::RaycastResult>& results) {
+  filter_ = engine::PlayerLoop::Current().Service<engine::EventSystem>().AddRaycastFilter([only](std::vector<engine::RaycastResult>& results) {
     std::erase_if(results, [&](const engine::RaycastResult& r) {
       return !only || !r.gameObject || !r.gameObject->transform().IsChildOf(only->transform());
     });
@@ -39,7 +39,7 @@ engine::Task<> SandboxTutorialTapOverlay::Show(engine::GameObject& target, std::
 }
 
 void SandboxTutorialTapOverlay::Hide() {
-  if (filter_ != 0) engine::EventSystem::Get().RemoveRaycastFilter(filter_);
+  if (filter_ != 0) engine::PlayerLoop::Current().Service<engine::EventSystem>().RemoveRaycastFilter(filter_);
   filter_ = 0;
   if (canvas_) engine::Object::Destroy(canvas_.get());
   canvas_.reset();

@@ -18,7 +18,7 @@
 #include "level/api/ulvenarde_level.h"
 #include "level/level_config_json.h"
 #include "level/level_progression.h"
-#include "main/world_screen_presenter.h"
+#include "app/sandbox/world_screen_presenter.h"
 #include "puzzle/animation/regular_bottle_view.h"
 #include "puzzle/assembly/gameplay_scope.h"
 #include "puzzle/controllers/tasks_group_service.h"
@@ -246,7 +246,7 @@ TEST_F(PowerUpSandboxTest, ATappedCandidateIsShuffledAndPaid) {
   EXPECT_EQ(Layers(1), "1 2");
   EXPECT_EQ(inventory->GetItemCount("power_up_shuffle"), 1);
   EXPECT_FALSE(ui->shuffleOverlay->IsOpen());
-  EXPECT_EQ(audio->played.back(), "shuffle");
+  EXPECT_EQ(audio->played.back(), "PowerUpPerformShuffle");
   EXPECT_FALSE(Bottle(0).BlockerForPop().IsBlocked()) << "the other candidate is released";
   EXPECT_FALSE(Bottle(1).IsSelected());
 }

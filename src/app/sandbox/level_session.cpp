@@ -1,0 +1,108 @@
+#include "app/sandbox/level_session.h"
+
+#include "analytics/api/i_gameplay_stats_tracker.h"
+#include "app/api/win_trigger.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/text_asset.h"
+#include "engine/runtime/game_object.h"
+#include "engine/ui/collider_2d.h"
+#include "foundation/memory_data_sources.h"
+#include "level/api/ulvenarde_level.h"
+#include "level/level_progression.h"
+#include "app/sandbox/sandbox_screens.h"
+#include "app/sandbox/world_screen_presenter.h"
+#include "puzzle/animation/regular_bottle_view.h"
+#include "puzzle/assembly/bottles_level_root.h"
+#include "ads/desktop_ad_manager.h"
+#include "puzzle/assembly/gameplay_scope.h"
+#include "puzzle/controllers/tasks_group_service.h"
+#include "puzzle/mechanics/presenters/mechanics_presentation_installer.h"
+#include "puzzle/powerups/sandbox/power_up_sandbox_ui.h"
+#include "puzzle/presenter/bottle_presentation_installer.h"
+#include "puzzle/presenter/bottle_presenter.h"
+#include "puzzle/presenter/bottle_presenter_dictionary.h"
+#include "puzzle/presenter/gameplay_prefab_handles.h"
+
+namespace sandbox {
+namespace {
+
+// Moves are counted by the game's statistics, which do not exist yet.
+class UncountedStats final : public analytics::IGameplayStatsTracker {
+ public:
+  void IncreaseNumberOfMoves() override {}
+  void IncreaseGoalProgress(const std::string&) override {}
+};
+
+std::shared_ptr<Calmorren::Data::IDataSource<puzzle::ColorsPlateConfig>> ShippedColorsPlate() {
+  const auto asset = engine::Resources::Load<engine::JsonAsset>("Puzzle/ColorsPlateConfig");
+  std::optional<puzzle::ColorsPlateConfig> plate;
+  if (asset) plate = puzzle::ColorsPlateConfig::FromJson(asset->value());
+  return std::make_shared<Calmorren::Data::ScriptableObjectDataSource<puzzle::ColorsPlateConfig>>(std::move(plate));
+}
+
+}  // namespace
+
+LevelSession::LevelSession(Game::Configs::LevelConfig level, int levelNumber,
+                           std::shared_ptr<meta::AudioService> audio, std::shared_ptr<device::IHapticService> haptics,
+                           LevelArea area, engine::Camera* powerUpCamera)
+    : levelNumber_(levelNumber),
+      progression_(std::make_shared<level::LevelProgression>()),
+      winTrigger_(std::make_shared<app::WinTrigger>()),
+      screen_(std::make_shared<WorldScreenPresenter>(area.centre, area.size, area.ordersCentre, area.ordersSize)) {
+  winCounter_ = engine::ScopedSubscription(winTrigger_->Fired, std::function<void()>([this] { ++wins_; }));
+  progression_->SetCurrentLevel(std::make_shared<level::UlvenardeLevel>(std::move(level)));
+  progression_->SetLevelNumber(levelNumber);
+
+  engine::di::ContainerBuilder builder;
+  builder.RegisterInstance(progression_).As<level::ILevelProgression>();
+  builder.RegisterInstance(std::make_shared<UncountedStats>()).As<analytics::IGameplayStatsTracker>();
+  builder.RegisterInstance(winTrigger_);
+  builder.RegisterInstance(std::make_shared<puzzle::GameplayPrefabHandles>(puzzle::GameplayPrefabHandles::Shipped()));
+  builder.RegisterInstance(ShippedColorsPlate());
+  builder.RegisterInstance(std::move(audio));
+  builder.RegisterInstance(std::move(haptics));
+  builder.RegisterInstance(screen_).As<level::MainGameplayScreenPresenter>();
+  builder.RegisterInstance(std::make_shared<ads::DesktopAdManager>()).As<ads::IAdManager>();
+  builder.RegisterInstance(std::make_shared<SandboxNotificationTip>()).As<device::INotificationTip>();
+  builder.RegisterInstance(std::make_shared<SandboxMetaDataAnalytics>()).As<analytics::IMetaDataAnalytics>();
+  builder.RegisterInstance(std::make_shared<puzzle::BottlePresentationInstaller>())
+      .As<puzzle::IGameplayPresentationInstaller>();
+  builder.RegisterInstance(std::make_shared<puzzle::MechanicsPresentationInstaller>())
+      .As<puzzle::IGameplayPresentationInstaller>();
+  if (powerUpCamera != nullptr) powerUpUi_ = puzzle::InstallPowerUpSandboxUi(builder, *powerUpCamera);
+  puzzle::RegisterGameplayModes(builder);
+  gameplayScope_ = builder.Build("Gameplay");
+  try {
+    levelScope_ = puzzle::CreateLevelScope(*gameplayScope_);
+  } catch (...) {
+    gameplayScope_->Dispose();
+    throw;
+  }
+  bottles_ = levelScope_->Resolve<puzzle::BottleModelDictionary>();
+  presenters_ = levelScope_->Resolve<puzzle::BottlePresenterDictionary>();
+  tasks_ = levelScope_->Resolve<puzzle::TasksGroupService>();
+  board_ = levelScope_->Resolve<puzzle::BottlesLevelRoot>();
+}
+
+LevelSession::~LevelSession() {
+  gameplayScope_->Dispose();
+  // Nothing in the level owns the board object; it goes with the session,
+  // out of sight and out of reach of taps at once, removed at frame end.
+  engine::GameObject& board = board_->Parent().gameObject();
+  board.SetActive(false);
+  engine::Object::Destroy(&board);
+}
+
+engine::Event<>& LevelSession::Won() const { return winTrigger_->Fired; }
+
+std::optional<engine::Vector3> LevelSession::TapPoint(int index) const {
+  const auto presenter = presenters_->TryGetValue(index);
+  const puzzle::RegularBottleView* view = presenter ? presenter->View() : nullptr;
+  if (view == nullptr || !view->ClickHandler || !view->ClickHandler->activeInHierarchy()) return std::nullopt;
+  const auto* collider = view->ClickHandler->GetComponent<engine::BoxCollider2D>();
+  if (collider == nullptr) return std::nullopt;
+  const engine::Vector2 offset = collider->offset();
+  return view->ClickHandler->transform().TransformPoint({offset.x, offset.y, 0});
+}
+
+}  // namespace sandbox
