@@ -14,6 +14,7 @@ std::string_view Name(Layer layer) {
     case Layer::Engine: return "engine";
     case Layer::Platform: return "platform";
     case Layer::Foundation: return "foundation";
+    case Layer::Toolkit: return "toolkit";
     case Layer::Subsystem: return "subsystem";
     case Layer::App: return "app";
     case Layer::Main: return "main";
@@ -90,6 +91,7 @@ Layer LayerOf(std::string_view top_folder) {
   if (top_folder == "engine") return Layer::Engine;
   if (top_folder == "platform") return Layer::Platform;
   if (top_folder == "foundation") return Layer::Foundation;
+  if (top_folder == "flow" || top_folder == "ui") return Layer::Toolkit;
   if (top_folder == "app") return Layer::App;
   if (top_folder == "main") return Layer::Main;
   return Layer::Subsystem;

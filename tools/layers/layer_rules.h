@@ -10,9 +10,11 @@
 namespace layers {
 
 // The layers of src/, lowest first: engine <- platform <- foundation <-
-// subsystems <- app (the composition root) <- main. Every top folder that is
-// none of the named ones is a subsystem, so new subsystems need no entry.
-enum class Layer { Engine, Platform, Foundation, Subsystem, App, Main };
+// toolkit (the app flow and UI kit, "flow" and "ui", which every subsystem
+// builds its states and screens on) <- subsystems <- app (the composition
+// root) <- main. Every top folder that is none of the named ones is a
+// subsystem, so new subsystems need no entry.
+enum class Layer { Engine, Platform, Foundation, Toolkit, Subsystem, App, Main };
 
 Layer LayerOf(std::string_view top_folder);
 // The layer of one file: an api/ folder above the subsystems (app/api) is

@@ -190,7 +190,7 @@ TEST_P(RejectedFileTest, KeepsTheEarlierRecordAndUrl) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RejectedFileTest,
     ::testing::Values(RejectedFile{"WrongType", "/remote-config/files/bad.json", DownloadResult::ValidationFailed,
-                                   " deserialization failed: expected a boolean"},
+                                   " deserialization failed: enabled: expected a boolean"},
                       RejectedFile{"Malformed", "/remote-config/files/t2.json?malformed=1",
                                    DownloadResult::ValidationFailed, " deserialization failed: "}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"ConversionFailure",
                      R"({"configs":{"localizations":{"url":"u"}},"lives":{"max_lives":"five"}})",
                      false,
-                     {kLivesName + " deserialization failed: expected an integer, found JSON string"}},
+                     {kLivesName + " deserialization failed: max_lives: expected an integer, found JSON string"}},
         RejectedCase{"FailedValidation",
                      R"({"configs":{"localizations":{"url":"u"},"adjust_config":{"android_token_remap":{"a":"b"}}}})",
                      true,
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      {kLivesName + " deserialization failed: expected an object, found JSON array", kMissingLocalizations,
                       ConfigType::Of<AttributionConfig>().FullName() +
-                          " deserialization failed: expected an integer, found JSON string"}}),
+                          " deserialization failed: appsflyer_att_timeout: expected an integer, found JSON string"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteConfigProcessorTest, StoresARecordThatWouldFailValidationWhenNotValidating) {

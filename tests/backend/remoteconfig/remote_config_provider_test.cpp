@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "LocalizationConfigInfo validation failed: LocalizationConfigInfo is null (must be not null)."},
         RejectedFetch{"ConversionFailure", R"({"lives":{"max_lives":true},"configs":{"localizations":{"url":"u"}}})",
                       ConfigType::Of<LivesConfig>().FullName() +
-                          " deserialization failed: expected an integer, found JSON boolean"},
+                          " deserialization failed: max_lives: expected an integer, found JSON boolean"},
         RejectedFetch{"EmptyIosMap",
                       R"({"configs":{"localizations":{"url":"u"},)"
                       R"("adjust_config":{"ios_token_remap":{},"android_token_remap":{"a":"b"}}}})",
