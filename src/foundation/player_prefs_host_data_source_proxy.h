@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -60,9 +61,14 @@ class PlayerPrefsHostDataSourceProxy final : public IPlayerPrefsHostDataSourcePr
     is_dirty_ = true;
   }
   // Writes the whole map; the store stays dirty when the write fails, so a
-  // later save tries again.
+  // later save tries again. Never throws: one store's failure must not keep
+  // the others from being saved.
   void Save() override {
-    if (!data_source_.Save(Data()).IsError()) is_dirty_ = false;
+    try {
+      if (!data_source_.Save(Data()).IsError()) is_dirty_ = false;
+    } catch (const std::exception&) {
+      Calmorren::Data::LogCurrentFileError("Cannot save preferences", data_source_.path());
+    }
   }
 
   [[nodiscard]] const std::string& path() const { return path_; }
