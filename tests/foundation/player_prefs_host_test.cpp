@@ -155,6 +155,22 @@ TEST_F(PlayerPrefsHostTest, AFailedWriteKeepsTheStoreDirtyUntilASaveSucceeds) {
   EXPECT_EQ(Text(PlayerPrefsHost::PathInt), "{\n  \"a\": 1\n}");
 }
 
+// One bad byte in a text must not leave a store that can never be saved,
+// nor keep the stores after it from being saved.
+TEST_F(PlayerPrefsHostTest, InvalidUtf8IsSavedAsReplacementCharacters) {
+  {
+    PlayerPrefsHost prefs(events_);
+    prefs.SetString("name", "caf\xC3", Mode::DoNotSave);
+    prefs.SetBool("after", true, Mode::DoNotSave);
+    EXPECT_NO_THROW(prefs.Save());
+    EXPECT_EQ(Text(PlayerPrefsHost::PathString), "{\n  \"name\": \"caf\xEF\xBF\xBD\"\n}");
+    EXPECT_EQ(Text(PlayerPrefsHost::PathBool), "{\n  \"after\": true\n}");
+    prefs.SetString("name", "\xFF\xFE", Mode::Immediate);
+    prefs.SetString("other", "x", Mode::NextFrame);
+  }
+  EXPECT_EQ(Text(PlayerPrefsHost::PathString), "{\n  \"name\": \"\xEF\xBF\xBD\xEF\xBF\xBD\",\n  \"other\": \"x\"\n}");
+}
+
 TEST_F(PlayerPrefsHostTest, WithoutAnEventServiceNextFrameWaitsForASave) {
   PlayerPrefsHost prefs(nullptr);
   prefs.SetInt("a", 1, Mode::NextFrame);
