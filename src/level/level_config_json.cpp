@@ -3,6 +3,10 @@
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <string>
+
+#include "engine/prefs/json_limits.h"
+#include "level/api/level_limits.h"
 
 namespace Game::Configs {
 namespace {
@@ -173,6 +177,11 @@ LevelConfig LevelConfigFromJson(const Json& json) {
 }
 
 LevelConfig ParseLevelConfig(std::string_view text) {
+  if (text.size() > kMaxLevelTextBytes)
+    throw LevelConfigFormatError("LevelConfig: " + std::to_string(text.size()) + " bytes, more than " +
+                                 std::to_string(kMaxLevelTextBytes));
+  if (engine::JsonNestingDepth(text) > engine::kMaxJsonNesting)
+    throw LevelConfigFormatError("LevelConfig: nested too deep");
   Json json = Json::parse(text, nullptr, false);
   if (json.is_discarded()) throw LevelConfigFormatError("LevelConfig: not valid JSON");
   return LevelConfigFromJson(json);
