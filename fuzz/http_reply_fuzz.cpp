@@ -44,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)MaskCredentials(body, "text/plain");
   (void)MaskQuery(body);
 
-  // A credential planted in the input is masked wherever the input is JSON.
+  // A credential planted around the input is masked wherever the result is
+  // JSON (the fuzzer soon learns to put the value itself in the input).
+  if (body.find(kSecret) != std::string::npos) return 0;
   const std::string planted = R"({"token":")" + std::string(kSecret) + R"(","body":)" + (body.empty() ? "0" : body) + "}";
   if (MaskCredentials(planted).find(kSecret) != std::string::npos) std::abort();
   if (MaskQuery("/p?token=" + std::string(kSecret) + "&" + body).find(kSecret) != std::string::npos) std::abort();

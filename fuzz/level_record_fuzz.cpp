@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "level/level_config_json.h"
+#include "levels/level_board.h"
 #include "levels/level_files.h"
 #include "puzzle/assembly/level_config_validator.h"
 
