@@ -121,6 +121,19 @@ TEST_F(PlayerPrefsHostTest, ABlankFileLoadsEmptyAndIsReplacedByTheNextSave) {
   EXPECT_EQ(Text(PlayerPrefsHost::PathString), "{\n  \"a\": \"b\"\n}");
 }
 
+TEST_F(PlayerPrefsHostTest, KeysAreWrittenInTheOrderTheyWereFirstSet) {
+  {
+    PlayerPrefsHost prefs(events_);
+    prefs.SetInt("zeta", 1, Mode::DoNotSave);
+    prefs.SetInt("alpha", 2, Mode::DoNotSave);
+    prefs.SetInt("zeta", 3, Mode::Immediate);
+    EXPECT_EQ(Text(PlayerPrefsHost::PathInt), "{\n  \"zeta\": 3,\n  \"alpha\": 2\n}");
+  }
+  PlayerPrefsHost reloaded(events_);
+  reloaded.SetInt("beta", 4, Mode::Immediate);
+  EXPECT_EQ(Text(PlayerPrefsHost::PathInt), "{\n  \"zeta\": 3,\n  \"alpha\": 2,\n  \"beta\": 4\n}");
+}
+
 TEST_F(PlayerPrefsHostTest, TheSameKeyInDifferentStoresHoldsIndependentValues) {
   PlayerPrefsHost prefs(events_);
   prefs.SetInt("k", 1, Mode::Immediate);
