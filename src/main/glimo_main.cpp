@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
+#include "foundation/data_source_overrides_repository.h"
 #include "main/level_sandbox.h"
 
 namespace {
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     });
     loop.quitting().Listen([&game_sandbox] { game_sandbox.reset(); });
     try {
+      // Overridden record sources must be known before any record is read.
+      Calmorren::Data::Overrides::DataSourceOverridesEntryPoint::Initialize();
       sandbox::BuiltInLevels levels;
       if (levels.Count() == 0) throw std::runtime_error("no built-in levels in " + levels.DefaultFolder().string());
       game_sandbox = std::make_unique<sandbox::LevelSandbox>(loop, std::move(levels), firstLevel, /*powerUps=*/true);

@@ -129,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Table, UnreadablePrefsTest,
                          ::testing::Values(UnreadableCase{"truncated", R"({"coins": 12, "na)", false},
                                            UnreadableCase{"read_error", R"({"coins": 12})", true},
                                            UnreadableCase{"not_an_object", "[12]", false},
-                                           UnreadableCase{"deep", std::string(100000, '[') + std::string(100000, ']'),
+                                           UnreadableCase{"deep",
+                                                          "{\"coins\": " + std::string(100000, '[') +
+                                                              std::string(100000, ']') + "}",
                                                           false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
