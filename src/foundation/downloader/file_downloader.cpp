@@ -12,6 +12,7 @@
 #include "engine/crypto/sha256.h"
 #include "engine/net/web_request.h"
 #include "engine/prefs/atomic_file.h"
+#include "engine/prefs/file_system.h"
 #include "engine/runtime/application.h"
 #include "foundation/date_time.h"
 #include "foundation/logger_settings.h"
@@ -72,6 +73,15 @@ bool TextHasExtension(std::string_view url) {
 // carry their credentials.
 std::string Shown(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
 
+// What a failed cache write left behind; a failure here changes nothing.
+void RemoveTemporaryOf(const std::filesystem::path& path) {
+  try {
+    engine::FileSystem& files = engine::Files();
+    if (const auto temp = engine::TemporarySiblingOf(path); files.Exists(temp)) files.Remove(temp);
+  } catch (const std::exception&) {
+  }
+}
+
 }  // namespace
 
 FileDownloader::FileDownloader(Logging::ILoggerFactory* loggerFactory, std::optional<std::filesystem::path> downloadPath,
@@ -114,8 +124,7 @@ bool FileDownloader::IsDownloaded(std::string_view url) {
     LogUrlMissing();
     return false;
   }
-  std::error_code error;
-  return std::filesystem::exists(*GetFilePath(url), error);
+  return engine::Files().Exists(*GetFilePath(url));
 }
 
 engine::Task<std::optional<std::string>> FileDownloader::Download(std::string url, ProgressCallback progressCallback) {
@@ -134,7 +143,7 @@ engine::Task<std::optional<std::string>> FileDownloader::Download(std::string ur
   }
   const std::string path = *GetFilePath(url);
   LogTo(_logger->Info(), "File `" + Shown(url) + "` cached path is `" + path + "`");
-  if (std::filesystem::exists(path, error)) {
+  if (engine::Files().Exists(path)) {
     LogTo(_logger->Info(), "File `" + Shown(url) + "` is cached");
     co_return path;
   }
@@ -212,7 +221,7 @@ engine::Task<std::optional<std::string>> FileDownloader::DownloadFile(std::strin
 std::optional<std::string> FileDownloader::CacheFile(const std::string& url, const std::string& data) {
   std::optional<std::string> path;
   try {
-    std::filesystem::create_directories(_downloadPath);
+    engine::Files().CreateFolders(_downloadPath);
     path = GetFilePath(url);
     if (!path) return std::nullopt;
     if (url.ends_with(".gz")) {
@@ -222,10 +231,7 @@ std::optional<std::string> FileDownloader::CacheFile(const std::string& url, con
     }
     return path;
   } catch (const std::exception& error) {
-    if (path) {
-      std::error_code ignored;
-      std::filesystem::remove(engine::TemporarySiblingOf(*path), ignored);
-    }
+    if (path) RemoveTemporaryOf(*path);
     LogTo(_logger->Error(), "Failed to cache file `" + Shown(url) + "` with error: " + error.what());
     return std::nullopt;
   }

@@ -9,6 +9,7 @@
 #include "engine/crypto/sha256.h"
 #include "engine/net/web_request.h"
 #include "engine/prefs/atomic_file.h"
+#include "engine/prefs/faulty_file_system.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
@@ -161,6 +162,21 @@ TEST_F(FileDownloaderTest, BuiltInAssetsAreCopiedWithoutATransfer) {
   EXPECT_EQ(engine::ReadWholeFile(*task.Result()), R"({"levels":[1,2]})");
 
   EXPECT_FALSE(Await(downloader_.Download("resources://Packs/missing", nullptr)));
+}
+
+// The cache is written through the file seam like every other store.
+TEST_F(FileDownloaderTest, CacheFilesGoThroughTheFileSeam) {
+  engine::testing::FaultyFileSystem files;
+  const auto path = Await(downloader_.Download(Url("/files/seam.bin?size=10"), nullptr));
+  ASSERT_TRUE(path);
+  EXPECT_EQ(files.renamed_to(), std::vector<fs::path>{*path});
+  EXPECT_EQ(engine::ReadWholeFile(*path), "Contents o");
+  EXPECT_TRUE(downloader_.IsDownloaded(Url("/files/seam.bin?size=10")));
+
+  files.FailNth(engine::testing::FaultyFileSystem::Call::Rename, 1);
+  EXPECT_FALSE(Await(downloader_.Download(Url("/files/refused.bin"), nullptr)));
+  EXPECT_FALSE(files.Exists(engine::TemporarySiblingOf(*downloader_.GetFilePath(Url("/files/refused.bin")))));
+  EXPECT_FALSE(fs::exists(root_ / "cache"));
 }
 
 TEST_F(FileDownloaderTest, FailedRepliesGiveNothingLoggedByKind) {
