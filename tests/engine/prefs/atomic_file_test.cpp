@@ -1,5 +1,9 @@
 #include "engine/prefs/atomic_file.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/prefs/faulty_file_system.h"
@@ -47,6 +51,30 @@ TEST_F(AtomicFileTest, ReadErrorsNameTheFile) {
     EXPECT_EQ(error.path1(), missing);
   }
   EXPECT_THROW(ReadWholeFile(folder_.path()), std::filesystem::filesystem_error);
+}
+
+// Past the file-size limit (ulimit -f) a save fails like any other write;
+// the default SIGXFSZ would kill the game at its first save.
+TEST_F(AtomicFileTest, ASaveOverTheFileSizeLimitFailsWithoutKillingTheProcess) {
+  const auto target = folder_.path() / "big.json";
+  WriteFileAtomically(target, "old");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    try {
+      WriteFileAtomically(target, std::string(4096, 'x'));
+    } catch (const std::filesystem::filesystem_error&) {
+      ::_exit(0);
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadWholeFile(target), "old");
 }
 
 using Call = testing::FaultyFileSystem::Call;
