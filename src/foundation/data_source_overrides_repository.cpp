@@ -1,9 +1,29 @@
 #include "foundation/data_source_overrides_repository.h"
 
 #include <string>
+#include <exception>
 
 #include "engine/runtime/log.h"
 #include "foundation/resources_data_source.h"
+
+namespace Calmorren::Serialization {
+
+void JsonCodec<Data::Overrides::OverridesMap>::Read(const Json& json, Data::Overrides::OverridesMap& out) {
+  if (!json.is_object()) ThrowJsonTypeError("an object", json);
+  Data::Overrides::OverridesMap map;
+  for (const auto& [key, element] : json.items()) {
+    try {
+      Data::Overrides::Override entry;
+      FromJson(element, entry);
+      map.insert_or_assign(key, std::move(entry));
+    } catch (const std::exception& error) {
+      engine::Log::Error("DataSourceOverrides entry \"" + key + "\" is skipped: " + error.what());
+    }
+  }
+  out = std::move(map);
+}
+
+}  // namespace Calmorren::Serialization
 
 namespace Calmorren::Data::Overrides {
 

@@ -13,6 +13,25 @@ namespace Calmorren::Data::Overrides {
 
 using OverridesMap = std::map<std::string, Override, std::less<>>;
 
+}  // namespace Calmorren::Data::Overrides
+
+namespace Calmorren::Serialization {
+
+// The overrides map is developer-edited: an entry that does not read (an
+// unknown or numeric override_type, say) is logged and left out, and the
+// other entries still apply.
+template <>
+struct JsonCodec<Data::Overrides::OverridesMap> {
+  static Json Write(const Data::Overrides::OverridesMap& map, NullValueHandling nulls) {
+    return JsonMapCodec<Data::Overrides::OverridesMap>::Write(map, nulls);
+  }
+  static void Read(const Json& json, Data::Overrides::OverridesMap& out);
+};
+
+}  // namespace Calmorren::Serialization
+
+namespace Calmorren::Data::Overrides {
+
 class IDataSourceOverridesRepository {
  public:
   virtual ~IDataSourceOverridesRepository() = default;

@@ -16,7 +16,8 @@ namespace Calmorren::Data {
 std::string EmptyFileMessage(const std::filesystem::path& path);
 
 // One record of type T in a JSON file at a full path. Every Load reads the
-// file again; a failed load gives the default value with its code.
+// file again; a failed load gives the default value with its code, and the
+// next Save keeps the file that failed aside ("<file>.unreadable").
 template <class T>
 class FileDataSource final : public IMutableDataSource<T> {
  public:
@@ -36,6 +37,7 @@ class FileDataSource final : public IMutableDataSource<T> {
     try {
       return {serializer_.template FromText<T>(text), ErrorCode::None};
     } catch (const std::exception&) {
+      storage_.MarkUnreadable();
       LogCurrentFileError("Cannot parse the contents of file", storage_.path());
       return {default_data_, ErrorCode::JsonDeserializationError};
     }

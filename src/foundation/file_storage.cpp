@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/prefs/atomic_file.h"
+#include "engine/prefs/file_system.h"
 #include "engine/runtime/log.h"
 #include "foundation/text_encoding.h"
 
@@ -18,16 +19,13 @@ void LogCurrentFileError(std::string_view what, const std::filesystem::path& pat
 }
 
 ActionResult<std::string> FileStorage::Read() {
-  std::error_code ignored;
-  if (!std::filesystem::exists(path_, ignored)) return {std::nullopt, ErrorCode::None};
+  const std::lock_guard guard(lock_);
+  unreadable_ = false;
+  if (!engine::Files().Exists(path_)) return {std::nullopt, ErrorCode::None};
   try {
-    std::string bytes;
-    {
-      const std::lock_guard guard(lock_);
-      bytes = engine::ReadWholeFile(path_);
-    }
-    return {DecodeFileText(bytes), ErrorCode::None};
+    return {DecodeFileText(engine::ReadWholeFile(path_)), ErrorCode::None};
   } catch (const std::exception&) {
+    unreadable_ = true;
     LogCurrentFileError("Cannot read file", path_);
     return {std::nullopt, ErrorCode::FileSystemError};
   }
@@ -36,7 +34,8 @@ ActionResult<std::string> FileStorage::Read() {
 ActionResult<> FileStorage::Delete() {
   try {
     const std::lock_guard guard(lock_);
-    std::filesystem::remove(path_);
+    KeepAsideIfUnreadable();
+    engine::RemoveFile(path_);
     return ActionResult<>(ErrorCode::None);
   } catch (const std::exception&) {
     LogCurrentFileError("Cannot delete file", path_);
@@ -47,12 +46,29 @@ ActionResult<> FileStorage::Delete() {
 ActionResult<> FileStorage::Write(std::string_view text) {
   try {
     const std::lock_guard guard(lock_);
+    KeepAsideIfUnreadable();
     engine::WriteFileAtomically(path_, text);
     return ActionResult<>(ErrorCode::None);
   } catch (const std::exception&) {
     LogCurrentFileError("Cannot save file", path_);
     return ActionResult<>(ErrorCode::FileSystemError);
   }
+}
+
+}  // namespace Calmorren::Data
+
+namespace Calmorren::Data {
+
+void FileStorage::MarkUnreadable() {
+  const std::lock_guard guard(lock_);
+  unreadable_ = true;
+}
+
+void FileStorage::KeepAsideIfUnreadable() {
+  if (!unreadable_ || !engine::Files().Exists(path_)) return;
+  const std::filesystem::path aside = engine::KeepAside(path_);
+  unreadable_ = false;
+  engine::Log::Error("File [" + path_.string() + "] could not be read; kept as [" + aside.string() + "]");
 }
 
 }  // namespace Calmorren::Data

@@ -23,17 +23,25 @@ class FileStorage {
 
   // No file: (nullopt, 0). A failed read: (nullopt, 300).
   ActionResult<std::string> Read();
+  // The text read cannot be used (it does not parse): the next Write or
+  // Delete first keeps the file aside, as after a failed read.
+  void MarkUnreadable();
   // The folder part of the path is missing (a bare file name): 100.
   [[nodiscard]] bool HasFolder() const { return !path_.parent_path().empty(); }
   // Deletes the file if there is one: 0 or 300.
   ActionResult<> Delete();
   // Writes "<file>.temp", flushes it and renames it over the file, so a
-  // crash leaves the old or the new file whole: 0 or 300.
+  // crash leaves the old or the new file whole: 0 or 300. A file the last
+  // Read could not use is first renamed "<file>.unreadable"; when that
+  // fails, nothing is written (300).
   ActionResult<> Write(std::string_view text);
 
  private:
+  void KeepAsideIfUnreadable();
+
   std::filesystem::path path_;
   std::mutex lock_;
+  bool unreadable_ = false;
 };
 
 // Logs the exception being handled, wrapped in one that names `path`.

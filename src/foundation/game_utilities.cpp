@@ -30,7 +30,6 @@ std::filesystem::path CsvSaver::SaveToCsv(const std::vector<std::vector<std::str
     }
     text += '\n';
   }
-  std::filesystem::remove(path);
   engine::WriteFileAtomically(path, text);
   engine::Log::Info("CSV saved to: " + path.string());
   return path;

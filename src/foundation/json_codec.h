@@ -321,6 +321,9 @@ template <class K, class V, class C, class A>
 struct JsonCodec<std::map<K, V, C, A>> : JsonMapCodec<std::map<K, V, C, A>> {};
 template <class K, class V, class H, class E, class A>
 struct JsonCodec<std::unordered_map<K, V, H, E, A>> : JsonMapCodec<std::unordered_map<K, V, H, E, A>> {};
+// Keeps the members' order.
+template <class K, class V, class L, class A>
+struct JsonCodec<nlohmann::ordered_map<K, V, L, A>> : JsonMapCodec<nlohmann::ordered_map<K, V, L, A>> {};
 
 template <JsonRecord T>
 struct JsonCodec<T> {

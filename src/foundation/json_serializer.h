@@ -17,7 +17,8 @@ class JsonSerializer final {
   explicit JsonSerializer(NullValueHandling nulls = NullValueHandling::Ignore) : nulls_(nulls) {}
 
   // Indented: two spaces per level, "name": value, LF between lines and
-  // none after the last. Compact: no white space between tokens.
+  // none after the last. Compact: no white space between tokens. Invalid
+  // UTF-8 in texts is written as U+FFFD.
   template <class T>
   [[nodiscard]] std::string ToText(const T& data, bool formatted) const {
     return Dump(ToJson(data, nulls_), formatted);
@@ -39,6 +40,8 @@ class JsonSerializer final {
 
   static std::string Dump(const Json& json, bool formatted);
   // Absent when the text holds no JSON token at all; comments are allowed.
+  // Text nested deeper than engine::kMaxJsonNesting throws
+  // engine::JsonNestingError.
   static std::optional<Json> Parse(std::string_view text);
 
  private:

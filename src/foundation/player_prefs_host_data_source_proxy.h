@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <algorithm>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,11 +23,11 @@ class IPlayerPrefsHostDataSourceProxy {
 };
 
 // One store of the preference host: a map of one value type kept in its
-// own file, read once when made.
+// own file, read once when made. Keys keep the order they were first set in.
 template <class T>
 class PlayerPrefsHostDataSourceProxy final : public IPlayerPrefsHostDataSourceProxy {
  public:
-  using Map = std::map<std::string, T, std::less<>>;
+  using Map = nlohmann::ordered_map<std::string, T>;
 
   explicit PlayerPrefsHostDataSourceProxy(std::string path)
       : data_source_(path, std::nullopt), current_data_(data_source_.Load().Result), path_(std::move(path)) {}
@@ -36,20 +37,20 @@ class PlayerPrefsHostDataSourceProxy final : public IPlayerPrefsHostDataSourcePr
 
   [[nodiscard]] T GetValue(std::string_view key, T default_value) const {
     if (!current_data_) return default_value;
-    const auto it = current_data_->find(key);
+    const auto it = Find(*current_data_, key);
     return it == current_data_->end() ? default_value : it->second;
   }
   void SetValue(std::string_view key, T value) {
-    Data().insert_or_assign(std::string(key), std::move(value));
+    Data()[std::string(key)] = std::move(value);
     is_dirty_ = true;
   }
 
   [[nodiscard]] bool HasKey(std::string_view key) const override {
-    return current_data_ && current_data_->find(key) != current_data_->end();
+    return current_data_ && Find(*current_data_, key) != current_data_->end();
   }
   bool DeleteKey(std::string_view key) override {
     if (!current_data_) return false;
-    const auto it = current_data_->find(key);
+    const auto it = Find(*current_data_, key);
     if (it == current_data_->end()) return false;
     current_data_->erase(it);
     is_dirty_ = true;
@@ -60,14 +61,24 @@ class PlayerPrefsHostDataSourceProxy final : public IPlayerPrefsHostDataSourcePr
     is_dirty_ = true;
   }
   // Writes the whole map; the store stays dirty when the write fails, so a
-  // later save tries again.
+  // later save tries again. Never throws: one store's failure must not keep
+  // the others from being saved.
   void Save() override {
-    if (!data_source_.Save(Data()).IsError()) is_dirty_ = false;
+    try {
+      if (!data_source_.Save(Data()).IsError()) is_dirty_ = false;
+    } catch (const std::exception&) {
+      Calmorren::Data::LogCurrentFileError("Cannot save preferences", data_source_.path());
+    }
   }
 
   [[nodiscard]] const std::string& path() const { return path_; }
 
  private:
+  // The map's own find takes only whole keys.
+  template <class M>
+  static auto Find(M& map, std::string_view key) {
+    return std::ranges::find_if(map, [&](const auto& entry) { return entry.first == key; });
+  }
   Map& Data() {
     if (!current_data_) current_data_.emplace();
     return *current_data_;

@@ -1,6 +1,10 @@
 #include "level/level_config_json.h"
 
+#include <string>
+
+#include "engine/prefs/json_limits.h"
 #include "foundation/json_serializer.h"
+#include "level/api/level_limits.h"
 
 namespace Game::Configs {
 
@@ -18,7 +22,16 @@ LevelConfig LevelConfigFromJson(const serialization::Json& json) {
   return level;
 }
 
+void CheckLevelTextBounds(std::string_view text) {
+  if (text.size() > kMaxLevelTextBytes)
+    throw LevelConfigFormatError("LevelConfig: " + std::to_string(text.size()) + " bytes, more than " +
+                                 std::to_string(kMaxLevelTextBytes));
+  if (engine::JsonNestingDepth(text) > engine::kMaxJsonNesting)
+    throw LevelConfigFormatError("LevelConfig: nested too deep");
+}
+
 LevelConfig ParseLevelConfig(std::string_view text) {
+  CheckLevelTextBounds(text);
   const serialization::Json json = serialization::Json::parse(text, nullptr, false);
   if (json.is_discarded()) throw LevelConfigFormatError("LevelConfig: not valid JSON");
   return LevelConfigFromJson(json);

@@ -23,6 +23,9 @@ Calmorren::Serialization::Json ToJson(const LevelConfig& level);
 // Absent fields take the record defaults; a field of the wrong type or an
 // integer outside 32 bits throws LevelConfigFormatError.
 LevelConfig LevelConfigFromJson(const Calmorren::Serialization::Json& json);
+// Refuses, before any parsing, a text too large or nested too deep to be a
+// level (LevelConfigFormatError).
+void CheckLevelTextBounds(std::string_view text);
 LevelConfig ParseLevelConfig(std::string_view text);
 // Indented with two spaces, or compact.
 std::string WriteLevelConfig(const LevelConfig& level, bool indented = true);

@@ -38,6 +38,8 @@ struct LoadCase {
   std::optional<std::string> content;  // nullopt: no file; "<dir>": a folder in its place
   int code;
   std::size_t logged;
+  // The next save renames the file "<file>.unreadable" first.
+  bool kept_aside = false;
 };
 
 class FileLoadFailures : public FileDataSourceTest, public ::testing::WithParamInterface<LoadCase> {};
@@ -61,16 +63,24 @@ TEST_P(FileLoadFailures, GiveTheDefaultWithTheirCodeAndKeepTheFile) {
   } else if (param.content != "<dir>") {
     EXPECT_EQ(engine::ReadWholeFile(path), *param.content);
   }
+
+  ASSERT_EQ(source.Save(Settings{"new", 1}).ErrorCode, ErrorCode::None);
+  const fs::path aside = fs::path(path) += ".unreadable";
+  EXPECT_EQ(fs::exists(aside), param.kept_aside);
+  if (param.kept_aside && param.content != "<dir>") EXPECT_EQ(engine::ReadWholeFile(aside), *param.content);
+  EXPECT_EQ(source.Load().Result, (Settings{"new", 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FileLoadFailures,
     ::testing::Values(LoadCase{"absent", std::nullopt, ErrorCode::None, 0},
-                      LoadCase{"unreadable", "<dir>", ErrorCode::FileSystemError, 2},
+                      LoadCase{"unreadable", "<dir>", ErrorCode::FileSystemError, 2, true},
                       LoadCase{"empty", "", ErrorCode::DataSourceEmpty, 1},
                       LoadCase{"blank", "  \n\t\r\n ", ErrorCode::DataSourceEmpty, 1},
-                      LoadCase{"broken", "{\"level\": ", ErrorCode::JsonDeserializationError, 2},
-                      LoadCase{"wrong_type", "{\"level\": \"x\"}", ErrorCode::JsonDeserializationError, 2}),
+                      LoadCase{"broken", "{\"level\": ", ErrorCode::JsonDeserializationError, 2, true},
+                      LoadCase{"wrong_type", "{\"level\": \"x\"}", ErrorCode::JsonDeserializationError, 2, true},
+                      LoadCase{"deep", "{\"level\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                               ErrorCode::JsonDeserializationError, 2, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileDataSourceTest, BlankFileMessageNamesTheFullPath) {
@@ -114,6 +124,10 @@ TEST_F(FileDataSourceTest, BareFileNameIsAnInvalidPathAndWritesNothing) {
   EXPECT_EQ(source.Save(Settings{}).ErrorCode, ErrorCode::InvalidPath);
   EXPECT_EQ(source.Save(std::nullopt).ErrorCode, ErrorCode::InvalidPath);
   EXPECT_FALSE(fs::exists("settings.json"));
+  FileRawDataSource raw("ad_id.txt", std::nullopt);
+  EXPECT_EQ(raw.Save("id").ErrorCode, ErrorCode::InvalidPath);
+  EXPECT_EQ(raw.Save(std::nullopt).ErrorCode, ErrorCode::InvalidPath);
+  EXPECT_FALSE(fs::exists("ad_id.txt"));
   EXPECT_TRUE(log_.lines().empty());
 }
 

@@ -161,6 +161,22 @@ TEST_F(Overrides, ABrokenOverridesResourceLeavesNoOverrides) {
   EXPECT_EQ(log_.Count(engine::LogType::Exception), 1u);
 }
 
+TEST_F(Overrides, AnEntryThatDoesNotReadFailsOnlyItself) {
+  PutResource("DataSourceOverrides.json", R"({
+    "Numeric": {"is_enabled": true, "override_type": 1},
+    "Shop.Catalogue": {"is_enabled": true, "asset_path": "Assets/Overrides/Cat.json", "override_type": "json_file"},
+    "Unknown": {"is_enabled": true, "override_type": "asset_bundle"}
+  })");
+  const auto repository = BuiltInRepository();
+  EXPECT_TRUE(repository->HasOverride<Catalogue>());
+  EXPECT_FALSE(repository->GetOverride("Numeric").has_value());
+  EXPECT_FALSE(repository->GetOverride("Unknown").has_value());
+  const auto errors = log_.Messages(engine::LogType::Error);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("\"Numeric\""), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("\"Unknown\""), std::string::npos) << errors[1];
+}
+
 TEST_F(Overrides, TheDecoratorStopsListeningWhenDestroyed) {
   {
     OverridableDataSourceDecorator<Catalogue> decorator(wrapped_, BuiltInRepository());

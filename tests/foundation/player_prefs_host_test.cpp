@@ -121,6 +121,19 @@ TEST_F(PlayerPrefsHostTest, ABlankFileLoadsEmptyAndIsReplacedByTheNextSave) {
   EXPECT_EQ(Text(PlayerPrefsHost::PathString), "{\n  \"a\": \"b\"\n}");
 }
 
+TEST_F(PlayerPrefsHostTest, KeysAreWrittenInTheOrderTheyWereFirstSet) {
+  {
+    PlayerPrefsHost prefs(events_);
+    prefs.SetInt("zeta", 1, Mode::DoNotSave);
+    prefs.SetInt("alpha", 2, Mode::DoNotSave);
+    prefs.SetInt("zeta", 3, Mode::Immediate);
+    EXPECT_EQ(Text(PlayerPrefsHost::PathInt), "{\n  \"zeta\": 3,\n  \"alpha\": 2\n}");
+  }
+  PlayerPrefsHost reloaded(events_);
+  reloaded.SetInt("beta", 4, Mode::Immediate);
+  EXPECT_EQ(Text(PlayerPrefsHost::PathInt), "{\n  \"zeta\": 3,\n  \"alpha\": 2,\n  \"beta\": 4\n}");
+}
+
 TEST_F(PlayerPrefsHostTest, TheSameKeyInDifferentStoresHoldsIndependentValues) {
   PlayerPrefsHost prefs(events_);
   prefs.SetInt("k", 1, Mode::Immediate);
@@ -153,6 +166,22 @@ TEST_F(PlayerPrefsHostTest, AFailedWriteKeepsTheStoreDirtyUntilASaveSucceeds) {
   fs::remove(temp);
   prefs.Save();
   EXPECT_EQ(Text(PlayerPrefsHost::PathInt), "{\n  \"a\": 1\n}");
+}
+
+// One bad byte in a text must not leave a store that can never be saved,
+// nor keep the stores after it from being saved.
+TEST_F(PlayerPrefsHostTest, InvalidUtf8IsSavedAsReplacementCharacters) {
+  {
+    PlayerPrefsHost prefs(events_);
+    prefs.SetString("name", "caf\xC3", Mode::DoNotSave);
+    prefs.SetBool("after", true, Mode::DoNotSave);
+    EXPECT_NO_THROW(prefs.Save());
+    EXPECT_EQ(Text(PlayerPrefsHost::PathString), "{\n  \"name\": \"caf\xEF\xBF\xBD\"\n}");
+    EXPECT_EQ(Text(PlayerPrefsHost::PathBool), "{\n  \"after\": true\n}");
+    prefs.SetString("name", "\xFF\xFE", Mode::Immediate);
+    prefs.SetString("other", "x", Mode::NextFrame);
+  }
+  EXPECT_EQ(Text(PlayerPrefsHost::PathString), "{\n  \"name\": \"\xEF\xBF\xBD\xEF\xBF\xBD\",\n  \"other\": \"x\"\n}");
 }
 
 TEST_F(PlayerPrefsHostTest, WithoutAnEventServiceNextFrameWaitsForASave) {

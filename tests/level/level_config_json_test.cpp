@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "level/api/level_limits.h"
+
 namespace Game::Configs {
 namespace {
 
@@ -69,6 +71,8 @@ TEST(LevelConfigJson, MalformedTextsAreRefusedNamingTheField) {
       {R"({"Bottles":[{"StartColorsId":[1,"2"]}]})", "StartColorsId"},
       {R"({"Orders":{"ColorOrders":[-2147483649]}})", "ColorOrders"},
       {R"({"BottlesFrozen":[{"ColorId":true}]})", "ColorId"},
+      {R"({"Guid":")" + std::string(kMaxLevelTextBytes, 'a') + R"("})", "bytes, more than"},
+      {R"({"Bottles":[{"Position":)" + std::string(100000, '[') + std::string(100000, ']') + "}]}", "nested too deep"},
   };
   for (const auto& c : cases) {
     try {

@@ -16,24 +16,11 @@ std::string Join(const std::vector<std::string>& problems) {
   return text;
 }
 
-void CheckIndex(const char* list, int index, const Game::Configs::LevelConfig& level,
-                std::vector<std::string>& problems) {
-  if (index < 0 || index >= static_cast<int>(level.Bottles.size()))
-    problems.push_back(std::string(list) + " entry names no bottle: " + std::to_string(index));
-}
-
 std::vector<std::string> FindProblems(const Game::Configs::LevelConfig& level, Goal goal) {
-  std::vector<std::string> problems;
-  if (goal != Goal::SortAll) {
-    problems = puzzle::FindLevelConfigProblems(level);
-  } else {
-    for (std::size_t b = 0; b < level.Bottles.size(); ++b) {
-      const auto& bottle = level.Bottles[b];
-      if (bottle.StartColorsId.size() > static_cast<std::size_t>(std::max(bottle.Capacity, 0)))
-        problems.push_back("bottle " + std::to_string(b) + " holds more colours than its capacity");
-    }
-    for (const auto& entry : level.BottlesHiddenColors) CheckIndex("hidden-colour", entry.EntityIndex, level, problems);
-  }
+  // Sorting every bottle is a goal of the tools only: it needs no way for
+  // the game to win, but the record must be as sound as the game's.
+  std::vector<std::string> problems =
+      goal == Goal::SortAll ? puzzle::FindLevelRecordProblems(level) : puzzle::FindLevelConfigProblems(level);
   const bool orders = !level.Orders.ColorOrders.empty();
   if (orders && !level.BottlesNeedFill.empty())
     problems.emplace_back("need-fill bottles and colour orders together are not played by the solver");
@@ -49,11 +36,6 @@ std::vector<std::string> FindProblems(const Game::Configs::LevelConfig& level, G
   for (const auto& entry : level.BottlesFrozen) once(entry.EntityIndex);
   for (const auto& entry : level.BottlesPacket) once(entry.EntityIndex);
   for (const auto& entry : level.BottlesAds) once(entry.EntityIndex);
-  if (goal == Goal::SortAll) {
-    for (const auto& entry : level.BottlesFrozen) CheckIndex("frozen", entry.EntityIndex, level, problems);
-    for (const auto& entry : level.BottlesPacket) CheckIndex("packet", entry.EntityIndex, level, problems);
-    for (const auto& entry : level.BottlesAds) CheckIndex("ad-locked", entry.EntityIndex, level, problems);
-  }
   return problems;
 }
 

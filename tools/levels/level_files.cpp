@@ -1,10 +1,10 @@
 #include "levels/level_files.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/atomic_file.h"
+#include "engine/prefs/json_limits.h"
+#include "level/api/level_limits.h"
 #include "level/level_config_json.h"
 #include "levels/level_board.h"
 
@@ -14,18 +14,23 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LevelRecordError(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error) throw LevelRecordError(file.string() + ": cannot be read (" + error.message() + ")");
+  // Refused before reading: a huge file would take gigabytes to parse.
+  if (size > Game::Configs::kMaxLevelTextBytes)
+    throw LevelRecordError(file.string() + ": " + std::to_string(size) + " bytes, more than " +
+                           std::to_string(Game::Configs::kMaxLevelTextBytes));
+  try {
+    return engine::ReadWholeFile(file);
+  } catch (const std::filesystem::filesystem_error& failure) {
+    throw LevelRecordError(file.string() + ": cannot be read (" + failure.code().message() + ")");
+  }
 }
 
+// A kill mid-write leaves the old file or the new one, never half of one.
 void WriteText(const std::filesystem::path& file, const std::string& text) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text << '\n';
-  if (!out) throw std::runtime_error(file.string() + ": cannot be written");
+  engine::WriteFileAtomically(file, text + '\n');
 }
 
 template <class Parse>
@@ -48,6 +53,7 @@ std::string LevelAssetText(const Game::Configs::LevelConfig& level) {
 
 Game::Configs::LevelConfig ParseLevelText(std::string_view text) {
   try {
+    if (engine::JsonNestingDepth(text) > engine::kMaxJsonNesting) throw LevelRecordError("not JSON: nested too deep");
     const Json json = Json::parse(text);
     if (!json.is_object()) throw LevelRecordError("not a level record (a JSON object)");
     return Game::Configs::LevelConfigFromJson(json.contains("Data") ? json.at("Data") : json);
@@ -77,6 +83,7 @@ std::string SolutionText(const SolutionRecord& solution) {
 
 SolutionRecord ParseSolutionText(std::string_view text) {
   try {
+    if (engine::JsonNestingDepth(text) > engine::kMaxJsonNesting) throw LevelRecordError("not a solution: nested too deep");
     const Json json = Json::parse(text);
     SolutionRecord solution;
     solution.levelNumber = json.at("level").get<int>();

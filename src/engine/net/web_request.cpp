@@ -21,6 +21,7 @@ bool HeaderNameEquals(std::string_view a, std::string_view b) {
 namespace {
 
 double g_default_timeout_seconds = 30.0;
+std::uint64_t g_default_max_body_bytes = std::uint64_t{16} << 20;
 
 std::optional<std::string> FindHeader(const std::vector<WebRequest::Header>& headers, std::string_view name) {
   for (const auto& [key, value] : headers)
@@ -32,11 +33,14 @@ std::optional<std::string> FindHeader(const std::vector<WebRequest::Header>& hea
 
 double WebRequest::DefaultTimeoutSeconds() { return g_default_timeout_seconds; }
 void WebRequest::SetDefaultTimeoutSeconds(double seconds) { g_default_timeout_seconds = std::max(0.0, seconds); }
+std::uint64_t WebRequest::DefaultMaxBodyBytes() { return g_default_max_body_bytes; }
+void WebRequest::SetDefaultMaxBodyBytes(std::uint64_t bytes) { g_default_max_body_bytes = bytes; }
 
 WebRequest::WebRequest(std::string url, std::string method) : state_(std::make_shared<detail::WebRequestState>()) {
   state_->url = std::move(url);
   state_->method = std::move(method);
   state_->timeout_seconds = g_default_timeout_seconds;
+  state_->max_body_bytes = g_default_max_body_bytes;
 }
 
 WebRequest::~WebRequest() {
@@ -79,6 +83,9 @@ bool WebRequest::downloadHandlerEnabled() const { return state_->download_handle
 
 void WebRequest::SetTimeoutSeconds(double seconds) { state_->timeout_seconds = std::max(0.0, seconds); }
 double WebRequest::timeoutSeconds() const { return state_->timeout_seconds; }
+void WebRequest::SetConnectTimeoutSeconds(double seconds) { state_->connect_timeout_seconds = std::max(0.0, seconds); }
+void WebRequest::SetStallTimeoutSeconds(double seconds) { state_->stall_timeout_seconds = std::max(0.0, seconds); }
+void WebRequest::SetMaxBodyBytes(std::uint64_t bytes) { state_->max_body_bytes = bytes; }
 
 Task<> WebRequest::SendWebRequest() {
   if (state_->sent) throw std::logic_error("WebRequest: a request is sent only once");

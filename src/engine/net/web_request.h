@@ -57,8 +57,19 @@ class WebRequest {
   void SetDownloadHandlerEnabled(bool enabled);
   [[nodiscard]] bool downloadHandlerEnabled() const;
 
+  // The whole transfer's time-out (0: none).
   void SetTimeoutSeconds(double seconds);
   [[nodiscard]] double timeoutSeconds() const;
+  // Time-outs for making the connection and for a transfer that receives
+  // nothing (whole seconds) for that long; 0: none.
+  void SetConnectTimeoutSeconds(double seconds);
+  void SetStallTimeoutSeconds(double seconds);
+
+  // The largest reply body accepted (a setting; 0 means no limit). A larger
+  // one ends the request as a connection error naming the limit.
+  static std::uint64_t DefaultMaxBodyBytes();
+  static void SetDefaultMaxBodyBytes(std::uint64_t bytes);
+  void SetMaxBodyBytes(std::uint64_t bytes);
 
   // Starts the transfer; the task completes (never faults) when the request
   // is done. Throws std::logic_error when sent twice, std::runtime_error

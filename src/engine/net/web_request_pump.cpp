@@ -25,6 +25,11 @@ void GlobalInit() {
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto& state = *static_cast<detail::WebRequestState*>(user);
   const std::size_t bytes = size * count;
+  if (state.max_body_bytes > 0 && state.received + bytes > state.max_body_bytes) {
+    // Returning short ends the transfer.
+    state.body_too_large = true;
+    return 0;
+  }
   state.received += bytes;
   if (state.download_handler) state.body.append(data, bytes);
   return bytes;
@@ -69,9 +74,14 @@ void Configure(detail::WebRequestState& state) {
   Check(curl_easy_setopt(easy, CURLOPT_WRITEDATA, &state));
   Check(curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader));
   Check(curl_easy_setopt(easy, CURLOPT_HEADERDATA, &state));
-  if (state.timeout_seconds > 0) {
-    const long millis = std::max(1L, static_cast<long>(state.timeout_seconds * 1000.0));
-    Check(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, millis));
+  const auto millis = [](double seconds) { return std::max(1L, static_cast<long>(seconds * 1000.0)); };
+  if (state.timeout_seconds > 0) Check(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, millis(state.timeout_seconds)));
+  if (state.connect_timeout_seconds > 0)
+    Check(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, millis(state.connect_timeout_seconds)));
+  if (state.stall_timeout_seconds > 0) {
+    // Under one byte a second for that long: the transfer has stalled.
+    Check(curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L));
+    Check(curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(state.stall_timeout_seconds))));
   }
   if (state.method == "HEAD") {
     Check(curl_easy_setopt(easy, CURLOPT_NOBODY, 1L));
@@ -127,6 +137,10 @@ void Finish(detail::WebRequestState& state, CURLcode code) {
     } else {
       state.result = WebRequestResult::Success;
     }
+  } else if (state.body_too_large) {
+    Fail(state, "Reply larger than " + std::to_string(state.max_body_bytes) + " bytes");
+    state.body.clear();
+    state.body.shrink_to_fit();
   } else if (code == CURLE_OPERATION_TIMEDOUT) {
     Fail(state, "Request timeout");
   } else {

@@ -24,6 +24,10 @@ struct WebRequestState {
   std::optional<std::string> upload;
   bool download_handler = true;
   double timeout_seconds = 0;
+  double connect_timeout_seconds = 0;
+  double stall_timeout_seconds = 0;
+  std::uint64_t max_body_bytes = 0;
+  bool body_too_large = false;
 
   bool sent = false;
   bool done = false;

@@ -1,68 +1,11 @@
 #include "engine/prefs/atomic_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <exception>
 
-#include <cerrno>
-#include <system_error>
+#include "engine/prefs/file_system.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
-namespace {
-
-[[noreturn]] void Fail(const char* what, const std::filesystem::path& path, int error) {
-  throw std::filesystem::filesystem_error(what, path, std::error_code(error, std::generic_category()));
-}
-
-// Owns a POSIX descriptor.
-class FileDescriptor {
- public:
-  FileDescriptor(const std::filesystem::path& path, int flags) : path_(path), fd_(::open(path.c_str(), flags, 0644)) {
-    if (fd_ < 0) Fail("cannot open", path_, errno);
-  }
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-  void WriteAll(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        Fail("cannot write", path_, errno);
-      }
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-  }
-  std::string ReadAll() {
-    std::string text;
-    char buffer[16384];
-    for (;;) {
-      const ssize_t got = ::read(fd_, buffer, sizeof buffer);
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        Fail("cannot read", path_, errno);
-      }
-      if (got == 0) return text;
-      text.append(buffer, static_cast<std::size_t>(got));
-    }
-  }
-  void Sync() {
-    if (::fsync(fd_) != 0) Fail("cannot flush", path_, errno);
-  }
-  void Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) Fail("cannot close", path_, errno);
-  }
-
- private:
-  std::filesystem::path path_;
-  int fd_;
-};
-
-}  // namespace
 
 std::filesystem::path TemporarySiblingOf(const std::filesystem::path& target) {
   std::filesystem::path temp = target;
@@ -71,24 +14,52 @@ std::filesystem::path TemporarySiblingOf(const std::filesystem::path& target) {
 }
 
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+  FileSystem& files = Files();
   const std::filesystem::path folder = target.parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder);
+  if (!folder.empty()) files.CreateFolders(folder);
   const std::filesystem::path temp = TemporarySiblingOf(target);
-  {
-    FileDescriptor file(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
-    file.WriteAll(bytes);
-    file.Sync();
-    file.Close();
+  // Opening empties a stale ".temp" a kill left behind.
+  const FileSystem::Handle file = files.Open(temp);
+  try {
+    files.Write(file, bytes);
+    files.Sync(file);
+  } catch (...) {
+    try {
+      files.Close(file);
+    } catch (const std::exception&) {
+      // The first failure is the one to report.
+    }
+    throw;
   }
-  std::filesystem::rename(temp, target);
-  // The rename is durable only once the folder entry is on disk.
-  FileDescriptor dir(folder.empty() ? std::filesystem::path(".") : folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  dir.Sync();
+  files.Close(file);
+  files.Rename(temp, target);
+  try {
+    // The rename is durable only once the folder entry is on disk.
+    files.SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+  } catch (const std::exception& error) {
+    Log::Warning("Saved [" + target.string() + "] but its folder could not be flushed: " + error.what());
+  }
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
-  FileDescriptor file(path, O_RDONLY | O_CLOEXEC);
-  return file.ReadAll();
+std::string ReadWholeFile(const std::filesystem::path& path) { return Files().Read(path); }
+
+bool RemoveFile(const std::filesystem::path& target) {
+  FileSystem& files = Files();
+  const std::filesystem::path temp = TemporarySiblingOf(target);
+  if (files.Exists(temp)) files.Remove(temp);
+  return files.Exists(target) && files.Remove(target);
+}
+
+std::filesystem::path KeepAside(const std::filesystem::path& target) {
+  FileSystem& files = Files();
+  std::filesystem::path aside = target;
+  aside += ".unreadable";
+  for (int copy = 2; files.Exists(aside); ++copy) {
+    aside = target;
+    aside += ".unreadable-" + std::to_string(copy);
+  }
+  files.Rename(target, aside);
+  return aside;
 }
 
 }  // namespace engine

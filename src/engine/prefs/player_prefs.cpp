@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/atomic_file.h"
+#include "engine/prefs/file_system.h"
+#include "engine/prefs/json_limits.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
 
@@ -17,6 +19,8 @@ struct Store {
   Json values = Json::object();
   bool loaded = false;
   bool dirty = false;
+  // The file on disk could not be read: it is kept aside before any save.
+  bool unreadable = false;
 };
 
 Store& State() {
@@ -25,17 +29,20 @@ Store& State() {
 }
 
 // An unreadable or broken file is reported and left on disk untouched; the
-// preferences start empty and only a later Save replaces it.
-Json ReadFile(const std::filesystem::path& path) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(path, ignored)) return Json::object();
+// preferences start empty and the first Save keeps the file aside.
+Json ReadFile(Store& store) {
+  const std::filesystem::path& path = store.path;
+  if (!Files().Exists(path)) return Json::object();
   try {
-    Json parsed = Json::parse(ReadWholeFile(path));
+    const std::string text = ReadWholeFile(path);
+    CheckJsonNesting(text);
+    Json parsed = Json::parse(text);
     if (parsed.is_object()) return parsed;
     Log::Error("PlayerPrefs file [" + path.string() + "] does not hold a JSON object; starting empty");
   } catch (const std::exception& error) {
     Log::Error("PlayerPrefs file [" + path.string() + "] cannot be loaded: " + error.what());
   }
+  store.unreadable = true;
   return Json::object();
 }
 
@@ -44,7 +51,8 @@ Store& Loaded() {
   const std::filesystem::path path = PlayerPrefs::FilePath();
   if (!store.loaded || store.path != path) {
     store.path = path;
-    store.values = ReadFile(path);
+    store.unreadable = false;
+    store.values = ReadFile(store);
     store.loaded = true;
     store.dirty = false;
   }
@@ -104,7 +112,13 @@ void PlayerPrefs::Save() {
   Store& store = Loaded();
   if (!store.dirty) return;
   try {
-    WriteFileAtomically(store.path, store.values.dump(2));
+    if (store.unreadable) {
+      const std::filesystem::path aside = KeepAside(store.path);
+      store.unreadable = false;
+      Log::Error("PlayerPrefs file [" + store.path.string() + "] could not be read; kept as [" + aside.string() + "]");
+    }
+    // Invalid UTF-8 in a value is written as U+FFFD rather than failing the save.
+    WriteFileAtomically(store.path, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
     store.dirty = false;
   } catch (const std::exception& error) {
     Log::Error("PlayerPrefs file [" + store.path.string() + "] cannot be saved: " + error.what());

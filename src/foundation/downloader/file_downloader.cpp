@@ -12,6 +12,7 @@
 #include "engine/crypto/sha256.h"
 #include "engine/net/web_request.h"
 #include "engine/prefs/atomic_file.h"
+#include "engine/prefs/file_system.h"
 #include "engine/runtime/application.h"
 #include "foundation/date_time.h"
 #include "foundation/logger_settings.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr double kProgressPollSeconds = 0.1;
 // Bound on an inflated cache file: downloads are outside input.
-constexpr std::uint64_t kMaxInflatedBytes = std::uint64_t{512} << 20;
+constexpr std::uint64_t kMaxInflatedBytes = std::uint64_t{64} << 20;
 
 void LogTo(Logging::ILogHandler* handler, std::string_view message) {
   if (handler) handler->Log(message);
@@ -68,11 +69,26 @@ bool TextHasExtension(std::string_view url) {
   return dot != std::string_view::npos && dot + 1 < segment.size();
 }
 
+// What a log line shows of a URL: never its query, where signed URLs
+// carry their credentials.
+std::string Shown(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
+
+// What a failed cache write left behind; a failure here changes nothing.
+void RemoveTemporaryOf(const std::filesystem::path& path) {
+  try {
+    engine::FileSystem& files = engine::Files();
+    if (const auto temp = engine::TemporarySiblingOf(path); files.Exists(temp)) files.Remove(temp);
+  } catch (const std::exception&) {
+  }
+}
+
 }  // namespace
 
-FileDownloader::FileDownloader(Logging::ILoggerFactory* loggerFactory, std::optional<std::filesystem::path> downloadPath)
+FileDownloader::FileDownloader(Logging::ILoggerFactory* loggerFactory, std::optional<std::filesystem::path> downloadPath,
+                               FileDownloaderSettings settings)
     : _downloadPath(downloadPath ? std::move(*downloadPath)
                                  : engine::Application::PersistentDataPath() / "FileDownloader"),
+      _settings(settings),
       _logger((loggerFactory ? *loggerFactory : Logging::LoggerFactory::Default())
                   .GetLogger<FileDownloader>(Logging::Tags{Logging::LoggingConstants::SdkTag, "FileDownloader"})) {}
 
@@ -99,7 +115,7 @@ void FileDownloader::ProcessResourcesFiles(std::string_view url, const std::file
   try {
     engine::WriteFileAtomically(localPath, *text);
   } catch (const std::exception& error) {
-    LogTo(_logger->Error(), "Failed to cache file `" + std::string(url) + "` with error: " + error.what());
+    LogTo(_logger->Error(), "Failed to cache file `" + Shown(url) + "` with error: " + error.what());
   }
 }
 
@@ -108,8 +124,7 @@ bool FileDownloader::IsDownloaded(std::string_view url) {
     LogUrlMissing();
     return false;
   }
-  std::error_code error;
-  return std::filesystem::exists(*GetFilePath(url), error);
+  return engine::Files().Exists(*GetFilePath(url));
 }
 
 engine::Task<std::optional<std::string>> FileDownloader::Download(std::string url, ProgressCallback progressCallback) {
@@ -119,20 +134,20 @@ engine::Task<std::optional<std::string>> FileDownloader::Download(std::string ur
   }
   std::error_code error;
   if (url.starts_with('/')) {
-    if (std::filesystem::exists(url, error)) {
-      LogTo(_logger->Info(), "File `" + url + "` is already a local path");
+    if (std::filesystem::is_regular_file(url, error)) {
+      LogTo(_logger->Info(), "File `" + Shown(url) + "` is already a local path");
       co_return url;
     }
-    LogTo(_logger->Error(), "File `" + url + "` is already a local path, but it does not exist");
+    LogTo(_logger->Error(), "File `" + Shown(url) + "` is already a local path, but it does not exist");
     co_return std::nullopt;
   }
   const std::string path = *GetFilePath(url);
-  LogTo(_logger->Info(), "File `" + url + "` cached path is `" + path + "`");
-  if (std::filesystem::exists(path, error)) {
-    LogTo(_logger->Info(), "File `" + url + "` is cached");
+  LogTo(_logger->Info(), "File `" + Shown(url) + "` cached path is `" + path + "`");
+  if (engine::Files().Exists(path)) {
+    LogTo(_logger->Info(), "File `" + Shown(url) + "` is cached");
     co_return path;
   }
-  LogTo(_logger->Info(), "File `" + url + "` is not cached. Downloading...");
+  LogTo(_logger->Info(), "File `" + Shown(url) + "` is not cached. Downloading...");
   co_return co_await EnqueueDownload(std::move(url), std::move(progressCallback));
 }
 
@@ -152,7 +167,7 @@ engine::Task<> FileDownloader::WaitForSlot() {
 engine::Task<std::optional<std::string>> FileDownloader::EnqueueDownload(std::string url,
                                                                          ProgressCallback progressCallback) {
   if (const auto queued = _queuedDownloads.find(url); queued != _queuedDownloads.end()) {
-    LogTo(_logger->Info(), "File `" + url + "` is already being downloaded");
+    LogTo(_logger->Info(), "File `" + Shown(url) + "` is already being downloaded");
     const auto task = queued->second->Task();
     co_return co_await task;
   }
@@ -163,7 +178,7 @@ engine::Task<std::optional<std::string>> FileDownloader::EnqueueDownload(std::st
   std::exception_ptr failure;
   try {
     co_await WaitForSlot();
-    LogTo(_logger->Info(), "Starting download `" + url + "`");
+    LogTo(_logger->Info(), "Starting download `" + Shown(url) + "`");
     _activeDownloads.insert(download);
     const std::optional<std::string> bytes = co_await DownloadFile(url, std::move(progressCallback));
     if (bytes) path = CacheFile(url, *bytes);
@@ -182,6 +197,10 @@ engine::Task<std::optional<std::string>> FileDownloader::DownloadFile(std::strin
                                                                       ProgressCallback progressCallback) {
   const DateTime start = DateTime::UtcNow();
   engine::WebRequest request(url);
+  request.SetTimeoutSeconds(0);
+  request.SetConnectTimeoutSeconds(_settings.ConnectTimeoutSeconds);
+  request.SetStallTimeoutSeconds(_settings.StallTimeoutSeconds);
+  request.SetMaxBodyBytes(_settings.MaxDownloadBytes);
   const engine::Task<> done = request.SendWebRequest();
   while (!request.isDone()) {
     if (progressCallback) progressCallback(static_cast<float>(request.downloadProgress()));
@@ -194,7 +213,8 @@ engine::Task<std::optional<std::string>> FileDownloader::DownloadFile(std::strin
   if (progressCallback) progressCallback(static_cast<float>(request.downloadProgress()));
 
   const double seconds = static_cast<double>((DateTime::UtcNow() - start).count()) / 1e7;
-  LogTo(_logger->Info(), fmt::format("Downloaded `{}` {} bytes in {} seconds", url, request.downloadedBytes(), seconds));
+  LogTo(_logger->Info(),
+        fmt::format("Downloaded `{}` {} bytes in {} seconds", Shown(url), request.downloadedBytes(), seconds));
   const auto status = request.responseCode();
   if (request.result() == engine::WebRequestResult::Success && status >= 200 && status <= 299) {
     _failedStatuses.erase(url);
@@ -205,7 +225,7 @@ engine::Task<std::optional<std::string>> FileDownloader::DownloadFile(std::strin
   } else {
     _failedStatuses.erase(url);
   }
-  const std::string message = "Failed to download `" + url + "` with error: " + request.error();
+  const std::string message = "Failed to download `" + Shown(url) + "` with error: " + request.error();
   LogTo(status == 422 ? _logger->Error() : _logger->Info(), message);
   co_return std::nullopt;
 }
@@ -213,7 +233,7 @@ engine::Task<std::optional<std::string>> FileDownloader::DownloadFile(std::strin
 std::optional<std::string> FileDownloader::CacheFile(const std::string& url, const std::string& data) {
   std::optional<std::string> path;
   try {
-    std::filesystem::create_directories(_downloadPath);
+    engine::Files().CreateFolders(_downloadPath);
     path = GetFilePath(url);
     if (!path) return std::nullopt;
     if (url.ends_with(".gz")) {
@@ -223,11 +243,8 @@ std::optional<std::string> FileDownloader::CacheFile(const std::string& url, con
     }
     return path;
   } catch (const std::exception& error) {
-    if (path) {
-      std::error_code ignored;
-      std::filesystem::remove(engine::TemporarySiblingOf(*path), ignored);
-    }
-    LogTo(_logger->Error(), "Failed to cache file `" + url + "` with error: " + error.what());
+    if (path) RemoveTemporaryOf(*path);
+    LogTo(_logger->Error(), "Failed to cache file `" + Shown(url) + "` with error: " + error.what());
     return std::nullopt;
   }
 }

@@ -16,6 +16,12 @@ namespace Calmorren::FileDownloader {
 
 struct FileDownloaderSettings {
   int MaxConcurrentDownloads = 3;
+  // A download fails when it cannot connect, or receives nothing, for this
+  // long; it has no total time-out, so long transfers can finish.
+  double ConnectTimeoutSeconds = 30;
+  double StallTimeoutSeconds = 30;
+  // Downloads are held in memory before they are cached: bounded.
+  std::uint64_t MaxDownloadBytes = std::uint64_t{256} << 20;
 };
 
 // A flat cache folder of downloaded files named by the upper-case SHA-256 of
@@ -31,7 +37,8 @@ class FileDownloader final : public IFileDownloader {
   // Null factory: LoggerFactory::Default(); no path: the persistent data
   // folder joined with "FileDownloader".
   explicit FileDownloader(Logging::ILoggerFactory* loggerFactory = nullptr,
-                          std::optional<std::filesystem::path> downloadPath = std::nullopt);
+                          std::optional<std::filesystem::path> downloadPath = std::nullopt,
+                          FileDownloaderSettings settings = {});
 
   std::optional<std::string> GetFilePath(std::string_view url) override;
   bool IsDownloaded(std::string_view url) override;

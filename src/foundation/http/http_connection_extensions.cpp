@@ -53,7 +53,8 @@ void HttpConnectionExtensions::ReportDeserializationFailure(const HttpResponse<>
                                                             const HttpMethod& httpMethod) {
   const std::string message =
       fmt::format("Failed to deserialize response (method: {}, status code: {}, uri: {}) as JSON: {}",
-                  httpMethod.Method(), StatusCodeName(response.StatusCode), path, MaskCredentials(response.Content));
+                  httpMethod.Method(), StatusCodeName(response.StatusCode), MaskQuery(path),
+                  MaskCredentials(response.Content));
   const auto logger = LoggerFactoryExtensions::GetHttpLogger(Logging::LoggerFactory::Default());
   if (auto* error = logger->Error()) error->Log(message);
   try {

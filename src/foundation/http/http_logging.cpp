@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/json_limits.h"
 #include "foundation/logger_settings.h"
 
 namespace Calmorren::Http {
@@ -19,7 +21,30 @@ constexpr std::string_view kMask = "********";
 constexpr std::array<std::string_view, 6> kCredentialSuffixes{"token", "key", "secret", "password", "signature",
                                                               "authorization"};
 
-bool MaskInPlace(Json& json) {
+// Absent when `text` is not JSON within the nesting limit.
+std::optional<Json> ParseBounded(std::string_view text) {
+  if (engine::JsonNestingDepth(text) > engine::kMaxJsonNesting) return std::nullopt;
+  Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) return std::nullopt;
+  return json;
+}
+
+bool MaskInPlace(Json& json, int depth);
+
+// A text member that itself holds a JSON object or array.
+bool MaskEmbedded(Json& text, int depth) {
+  const auto& value = text.get_ref<const std::string&>();
+  if (value.empty() || (value.front() != '{' && value.front() != '[')) return false;
+  std::optional<Json> inner = ParseBounded(value);
+  if (!inner || !MaskInPlace(*inner, depth + 1)) return false;
+  text = inner->dump(-1, ' ', false, Json::error_handler_t::replace);
+  return true;
+}
+
+// The parse bounds the nesting of one document; `depth` bounds documents
+// held in texts of documents.
+bool MaskInPlace(Json& json, int depth) {
+  if (depth > engine::kMaxJsonNesting) return false;
   bool masked = false;
   if (json.is_object()) {
     for (auto& [name, value] : json.items()) {
@@ -27,11 +52,13 @@ bool MaskInPlace(Json& json) {
         value = std::string(kMask);
         masked = true;
       } else {
-        masked = MaskInPlace(value) || masked;
+        masked = MaskInPlace(value, depth + 1) || masked;
       }
     }
   } else if (json.is_array()) {
-    for (auto& element : json) masked = MaskInPlace(element) || masked;
+    for (auto& element : json) masked = MaskInPlace(element, depth + 1) || masked;
+  } else if (json.is_string()) {
+    masked = MaskEmbedded(json, depth);
   }
   return masked;
 }
@@ -49,10 +76,45 @@ bool IsCredentialName(std::string_view name) {
   return std::ranges::any_of(kCredentialSuffixes, [&](std::string_view suffix) { return folded.ends_with(suffix); });
 }
 
-std::string MaskCredentials(std::string_view body) {
-  Json json = Json::parse(body, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded() || !MaskInPlace(json)) return std::string(body);
-  return json.dump();
+std::string MaskCredentials(std::string_view body, std::string_view content_type) {
+  if (body.empty()) return {};
+  std::optional<Json> json = ParseBounded(body);
+  if (!json) {
+    return "(" + std::to_string(body.size()) + " bytes" +
+           (content_type.empty() ? std::string() : " of " + std::string(content_type)) + ", not JSON)";
+  }
+  if (!MaskInPlace(*json, 0)) return std::string(body);
+  return json->dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string MaskQuery(std::string_view uri) {
+  const std::size_t question = uri.find('?');
+  if (question == std::string_view::npos) return std::string(uri);
+  std::string masked(uri.substr(0, question + 1));
+  std::string_view query = uri.substr(question + 1);
+  std::string_view fragment;
+  if (const std::size_t hash = query.find('#'); hash != std::string_view::npos) {
+    fragment = query.substr(hash);
+    query = query.substr(0, hash);
+  }
+  bool first = true;
+  while (true) {
+    const std::size_t end = query.find('&');
+    const std::string_view pair = query.substr(0, end);
+    if (!first) masked += '&';
+    first = false;
+    const std::size_t equals = pair.find('=');
+    if (equals != std::string_view::npos && IsCredentialName(pair.substr(0, equals))) {
+      masked += pair.substr(0, equals + 1);
+      masked += kMask;
+    } else {
+      masked += pair;
+    }
+    if (end == std::string_view::npos) break;
+    query.remove_prefix(end + 1);
+  }
+  masked += fragment;
+  return masked;
 }
 
 }  // namespace Calmorren::Http

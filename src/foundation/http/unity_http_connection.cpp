@@ -57,8 +57,8 @@ engine::Task<HttpResponse<>> UnityHttpConnection::Send(std::string path, std::op
   const std::string base = _baseUri.ToString();
   engine::WebRequest request = CreateUnityWebRequest(_baseUri.Resolve(path).ToString(), httpMethod);
   if (auto* info = _logger->Info())
-    info->Log(fmt::format("Request {} \"{}{}\"\n{}\n", httpMethod.Method(), base, path,
-                          MaskCredentials(data.value_or(""))));
+    info->Log(fmt::format("Request {} \"{}{}\"\n{}\n", httpMethod.Method(), base, MaskQuery(path),
+                          MaskCredentials(data.value_or(""), "application/json")));
   if (httpMethod.CarriesBody() && data && !data->empty()) request.SetUploadData(std::move(*data));
 
   auto stopwatch = engine::Stopwatch::StartNew();
@@ -70,10 +70,10 @@ engine::Task<HttpResponse<>> UnityHttpConnection::Send(std::string path, std::op
   const auto status = static_cast<HttpStatusCode>(static_cast<std::int32_t>(request.responseCode()));
   std::string text = request.text();
   if (auto* info = _logger->Info())
-    info->Log(fmt::format("Response {} \"{}{}\" {} {} time: {} ms\n{}", httpMethod.Method(), base, path,
+    info->Log(fmt::format("Response {} \"{}{}\" {} {} time: {} ms\n{}", httpMethod.Method(), base, MaskQuery(path),
                           static_cast<std::int32_t>(status), StatusCodeName(status),
                           static_cast<long long>(std::floor(stopwatch.ElapsedMilliseconds())),
-                          MaskCredentials(text)));
+                          MaskCredentials(text, request.GetResponseHeader("Content-Type").value_or(""))));
   co_return HttpResponse<>(status, std::move(text));
 }
 

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/prefs/json_limits.h"
+
 namespace Calmorren::Inventory {
 
 void InventoryItemData::SetCount(std::int32_t value) {
@@ -22,10 +24,12 @@ InventoryItemData& InventoryData::GetItem(std::string_view itemId) {
 std::string InventoryData::ToJson() const {
   nlohmann::ordered_json map = nlohmann::ordered_json::object();
   for (const auto& item : items) map[item->ItemId()] = {{"itemId", item->ItemId()}, {"count", item->Count()}};
-  return nlohmann::ordered_json{{"items", map}}.dump();
+  // An item id that is not valid UTF-8 is written with U+FFFD.
+  return nlohmann::ordered_json{{"items", map}}.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 InventoryData InventoryData::FromJson(std::string_view text) {
+  engine::CheckJsonNesting(text);
   const auto json = nlohmann::ordered_json::parse(text);
   if (!json.is_object()) throw std::invalid_argument("an inventory must be a JSON object");
   InventoryData data;

@@ -9,6 +9,11 @@ UnityNetworkStateProvider::UnityNetworkStateProvider(NetworkStateSettings settin
 
 void UnityNetworkStateProvider::Initialize() { StartNetworkConnectionChecking().Forget(); }
 
+void UnityNetworkStateProvider::Dispose() {
+  isCheckingConnection = false;
+  stop_.Cancel();
+}
+
 engine::Task<> UnityNetworkStateProvider::StartNetworkConnectionChecking() {
   isCheckingConnection = true;
   while (true) {
@@ -17,7 +22,8 @@ engine::Task<> UnityNetworkStateProvider::StartNetworkConnectionChecking() {
       cachedInternetReachability = current;
       reachabilityChanged_.Raise(current);
     }
-    co_await engine::Delay(connectionCheckInterval);
+    // A cancelled wait ends the coroutine without touching the provider.
+    co_await engine::Delay(connectionCheckInterval, stop_.Token());
     if (!isCheckingConnection) co_return;
   }
 }

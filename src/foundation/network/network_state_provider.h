@@ -6,6 +6,7 @@
 #include "engine/di/disposable.h"
 #include "engine/di/entry_points.h"
 #include "engine/net/network_reachability.h"
+#include "engine/runtime/cancellation.h"
 #include "engine/runtime/event.h"
 
 namespace Calmorren::Network {
@@ -32,10 +33,15 @@ class INetworkStateProvider : public engine::di::IInitializable, public engine::
 class UnityNetworkStateProvider final : public INetworkStateProvider {
  public:
   explicit UnityNetworkStateProvider(NetworkStateSettings settings = {});
+  // The poll's wait in progress is cancelled: it never resumes into a
+  // destroyed provider.
+  ~UnityNetworkStateProvider() override { stop_.Cancel(); }
+  UnityNetworkStateProvider(const UnityNetworkStateProvider&) = delete;
+  UnityNetworkStateProvider& operator=(const UnityNetworkStateProvider&) = delete;
 
   void Initialize() override;
-  // The loop ends once the wait in progress is over.
-  void Dispose() override { isCheckingConnection = false; }
+  // Ends the poll at once.
+  void Dispose() override;
 
   [[nodiscard]] bool IsConnected() const override {
     return cachedInternetReachability != engine::NetworkReachability::NotReachable;
@@ -51,6 +57,7 @@ class UnityNetworkStateProvider final : public INetworkStateProvider {
   bool isCheckingConnection = false;
   engine::NetworkReachability cachedInternetReachability = engine::NetworkReachability::NotReachable;
   NetworkStateSettings settings_;
+  engine::CancellationTokenSource stop_;
 };
 
 }  // namespace Calmorren::Network

@@ -19,11 +19,17 @@ class InvalidLevelConfigError : public std::invalid_argument {
   std::vector<std::string> problems_;
 };
 
-// Every problem that would leave a level half-built or unplayable: entity
-// indices outside Bottles (or repeated within one list), capacities below 1,
-// more colours than a bottle holds, negative colour ids, hidden amounts below
-// 0, and a level with neither need-fill bottles nor orders (it can never be
-// won). Empty when the record is sound.
+// Every problem of the record itself that would leave a level half-built or
+// unplayable: entity indices outside Bottles (or repeated within one list),
+// more bottles or orders than the level limits allow, capacities outside
+// 1..64, positions that are not finite or lie outside the layout, more
+// colours than a bottle holds, negative colour ids, hidden and unlock
+// amounts outside 0..64. Empty when the record is sound. The game and the
+// level tools share it.
+std::vector<std::string> FindLevelRecordProblems(const Game::Configs::LevelConfig& level);
+
+// The record's problems, and a level with neither need-fill bottles nor
+// orders (the game can never be won).
 std::vector<std::string> FindLevelConfigProblems(const Game::Configs::LevelConfig& level);
 
 // Throws InvalidLevelConfigError when FindLevelConfigProblems finds any.

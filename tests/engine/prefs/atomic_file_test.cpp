@@ -1,8 +1,14 @@
 #include "engine/prefs/atomic_file.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include "engine/prefs/faulty_file_system.h"
 #include "engine/prefs/scoped_data_folder.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 namespace {
@@ -45,6 +51,92 @@ TEST_F(AtomicFileTest, ReadErrorsNameTheFile) {
     EXPECT_EQ(error.path1(), missing);
   }
   EXPECT_THROW(ReadWholeFile(folder_.path()), std::filesystem::filesystem_error);
+}
+
+// Past the file-size limit (ulimit -f) a save fails like any other write;
+// the default SIGXFSZ would kill the game at its first save.
+TEST_F(AtomicFileTest, ASaveOverTheFileSizeLimitFailsWithoutKillingTheProcess) {
+  const auto target = folder_.path() / "big.json";
+  WriteFileAtomically(target, "old");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    try {
+      WriteFileAtomically(target, std::string(4096, 'x'));
+    } catch (const std::filesystem::filesystem_error&) {
+      ::_exit(0);
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadWholeFile(target), "old");
+}
+
+using Call = testing::FaultyFileSystem::Call;
+
+class AtomicFileFaultTest : public ::testing::Test {
+ protected:
+  AtomicFileFaultTest() { files_.Plant(target_, "old"); }
+
+  const std::filesystem::path target_ = "/data/App/f.json";
+  testing::FaultyFileSystem files_;
+  LogCapture log_;
+};
+
+// Skipping the file's fsync before the rename would leave an empty file.
+TEST_F(AtomicFileFaultTest, ASavedFileSurvivesACrashWhole) {
+  WriteFileAtomically(target_, "new");
+  files_.Crash();
+  EXPECT_EQ(ReadWholeFile(target_), "new");
+  EXPECT_FALSE(files_.Exists(TemporarySiblingOf(target_)));
+}
+
+class AtomicFileFailedCallTest : public AtomicFileFaultTest, public ::testing::WithParamInterface<Call> {};
+
+TEST_P(AtomicFileFailedCallTest, KeepsTheOldFileBeforeAndAfterACrash) {
+  files_.FailNth(GetParam(), 1);
+  EXPECT_THROW(WriteFileAtomically(target_, "new"), std::filesystem::filesystem_error);
+  EXPECT_EQ(ReadWholeFile(target_), "old");
+  files_.Crash();
+  EXPECT_EQ(ReadWholeFile(target_), "old");
+  // The next save goes through and replaces a stale temporary file.
+  WriteFileAtomically(target_, "newer");
+  EXPECT_EQ(ReadWholeFile(target_), "newer");
+  EXPECT_FALSE(files_.Exists(TemporarySiblingOf(target_)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AtomicFileFailedCallTest,
+                         ::testing::Values(Call::Open, Call::Write, Call::Sync, Call::Close, Call::Rename));
+
+// The new contents are in place: a failed folder flush is no failed save.
+TEST_F(AtomicFileFaultTest, AFailedFolderFlushIsLoggedNotThrown) {
+  files_.FailNth(Call::SyncFolder, 1);
+  EXPECT_NO_THROW(WriteFileAtomically(target_, "new"));
+  EXPECT_EQ(ReadWholeFile(target_), "new");
+  ASSERT_EQ(log_.Messages(LogType::Warning).size(), 1u);
+  EXPECT_NE(log_.Messages(LogType::Warning)[0].find(target_.string()), std::string::npos);
+}
+
+TEST_F(AtomicFileFaultTest, RemovingAFileRemovesItsStaleTemporaryToo) {
+  files_.Plant(TemporarySiblingOf(target_), "half a save");
+  EXPECT_TRUE(RemoveFile(target_));
+  EXPECT_FALSE(files_.Exists(target_));
+  EXPECT_FALSE(files_.Exists(TemporarySiblingOf(target_)));
+  EXPECT_FALSE(RemoveFile(target_));
+}
+
+TEST_F(AtomicFileFaultTest, KeepAsideNeverOverwritesAnEarlierCopy) {
+  EXPECT_EQ(KeepAside(target_), "/data/App/f.json.unreadable");
+  files_.Plant(target_, "second");
+  EXPECT_EQ(KeepAside(target_), "/data/App/f.json.unreadable-2");
+  EXPECT_EQ(ReadWholeFile("/data/App/f.json.unreadable"), "old");
+  EXPECT_EQ(ReadWholeFile("/data/App/f.json.unreadable-2"), "second");
+  EXPECT_FALSE(files_.Exists(target_));
 }
 
 }  // namespace

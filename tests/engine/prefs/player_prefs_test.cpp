@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/atomic_file.h"
+#include "engine/prefs/faulty_file_system.h"
 #include "engine/prefs/scoped_data_folder.h"
 #include "engine/runtime/log.h"
 
@@ -89,6 +90,69 @@ TEST_F(PlayerPrefsTest, AFailedSaveStaysPendingAndLosesNothing) {
   std::filesystem::remove(TemporarySiblingOf(PlayerPrefs::FilePath()));
   PlayerPrefs::Save();
   EXPECT_EQ(ReadWholeFile(PlayerPrefs::FilePath()), "{\n  \"a\": 1\n}");
+}
+
+struct UnreadableCase {
+  const char* name;
+  std::string bytes;
+  bool read_fails;
+};
+
+class UnreadablePrefsTest : public PlayerPrefsTest, public ::testing::WithParamInterface<UnreadableCase> {
+ protected:
+  std::filesystem::path Aside() const {
+    std::filesystem::path aside = PlayerPrefs::FilePath();
+    return aside += ".unreadable";
+  }
+  testing::FaultyFileSystem files_;
+  LogCapture log_;
+};
+
+// The first save of a run (an inventory grant) must not wipe coins the
+// store could not read.
+TEST_P(UnreadablePrefsTest, IsKeptAsideBeforeTheFirstSave) {
+  files_.Plant(PlayerPrefs::FilePath(), GetParam().bytes);
+  if (GetParam().read_fails) files_.FailNth(testing::FaultyFileSystem::Call::Read, 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), -1);
+  PlayerPrefs::SetInt("granted", 1);
+  PlayerPrefs::Save();
+  EXPECT_EQ(ReadWholeFile(Aside()), GetParam().bytes);
+  EXPECT_EQ(ReadWholeFile(PlayerPrefs::FilePath()), "{\n  \"granted\": 1\n}");
+  EXPECT_TRUE(log_.Contains(Aside().string()));
+  // Kept aside once: later saves just save.
+  PlayerPrefs::SetInt("granted", 2);
+  PlayerPrefs::Save();
+  EXPECT_FALSE(files_.Exists(std::filesystem::path(Aside()) += "-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadablePrefsTest,
+                         ::testing::Values(UnreadableCase{"truncated", R"({"coins": 12, "na)", false},
+                                           UnreadableCase{"read_error", R"({"coins": 12})", true},
+                                           UnreadableCase{"not_an_object", "[12]", false},
+                                           UnreadableCase{"deep",
+                                                          "{\"coins\": " + std::string(100000, '[') +
+                                                              std::string(100000, ']') + "}",
+                                                          false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerPrefsTest, AStoreThatCannotBeKeptAsideIsNotOverwritten) {
+  testing::FaultyFileSystem files;
+  const LogCapture log;
+  files.Plant(PlayerPrefs::FilePath(), "{cut");
+  EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), -1);
+  files.FailAll(testing::FaultyFileSystem::Call::Rename);
+  PlayerPrefs::SetInt("granted", 1);
+  PlayerPrefs::Save();
+  EXPECT_EQ(ReadWholeFile(PlayerPrefs::FilePath()), "{cut");
+  files.Heal();
+  PlayerPrefs::Save();
+  EXPECT_EQ(ReadWholeFile(PlayerPrefs::FilePath()), "{\n  \"granted\": 1\n}");
+}
+
+TEST_F(PlayerPrefsTest, InvalidUtf8IsSavedAsReplacementCharacters) {
+  PlayerPrefs::SetString("name", "caf\xC3");
+  PlayerPrefs::Save();
+  EXPECT_EQ(ReadWholeFile(PlayerPrefs::FilePath()), "{\n  \"name\": \"caf\xEF\xBF\xBD\"\n}");
 }
 
 }  // namespace

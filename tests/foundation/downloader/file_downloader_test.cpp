@@ -7,7 +7,9 @@
 
 #include "backend/test_backend.h"
 #include "engine/crypto/sha256.h"
+#include "engine/net/web_request.h"
 #include "engine/prefs/atomic_file.h"
+#include "engine/prefs/faulty_file_system.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
@@ -106,7 +108,7 @@ TEST_F(FileDownloaderTest, DownloadsOnceThenServesTheCache) {
   ASSERT_TRUE(again.IsCompleted());
   EXPECT_EQ(again.Result(), path);
   EXPECT_EQ(backend_.HitCount("/files/a.txt"), 1u);
-  EXPECT_TRUE(log_.Contains("File `" + url + "` is cached"));
+  EXPECT_TRUE(log_.Contains("File `" + Url("/files/a.txt") + "` is cached"));
 }
 
 TEST_F(FileDownloaderTest, CallersOfOneUrlShareOneTransfer) {
@@ -118,7 +120,7 @@ TEST_F(FileDownloaderTest, CallersOfOneUrlShareOneTransfer) {
   ASSERT_TRUE(a);
   EXPECT_EQ(a, b);
   EXPECT_EQ(backend_.HitCount("/files/shared.bin"), 1u);
-  EXPECT_TRUE(log_.Contains("File `" + url + "` is already being downloaded"));
+  EXPECT_TRUE(log_.Contains("File `" + Url("/files/shared.bin") + "` is already being downloaded"));
 }
 
 TEST_F(FileDownloaderTest, AFourthDownloadWaitsForASlot) {
@@ -130,7 +132,7 @@ TEST_F(FileDownloaderTest, AFourthDownloadWaitsForASlot) {
                backend_.HitCount("/files/slot2.bin") == 3;
   }));
   EXPECT_EQ(backend_.HitCount("/files/slot3.bin"), 0u);
-  EXPECT_FALSE(log_.Contains("Starting download `" + Url("/files/slot3.bin?delay_ms=300") + "`"));
+  EXPECT_FALSE(log_.Contains("Starting download `" + Url("/files/slot3.bin") + "`"));
   for (const auto& task : tasks) EXPECT_TRUE(Await(task));
   EXPECT_EQ(backend_.HitCount("/files/slot3.bin"), 1u);
 }
@@ -147,7 +149,7 @@ TEST_F(FileDownloaderTest, GzipUrlsAreStoredInflated) {
 TEST_F(FileDownloaderTest, DataThatDoesNotInflateIsNotCached) {
   const std::string url = Url("/files/plain.bin?fake=.gz");
   EXPECT_FALSE(Await(downloader_.Download(url, nullptr)));
-  EXPECT_TRUE(log_.Contains("Failed to cache file `" + url + "` with error: "));
+  EXPECT_TRUE(log_.Contains("Failed to cache file `" + Url("/files/plain.bin") + "` with error: "));
   EXPECT_TRUE(CacheFiles().empty());
 }
 
@@ -162,14 +164,30 @@ TEST_F(FileDownloaderTest, BuiltInAssetsAreCopiedWithoutATransfer) {
   EXPECT_FALSE(Await(downloader_.Download("resources://Packs/missing", nullptr)));
 }
 
+// The cache is written through the file seam like every other store.
+TEST_F(FileDownloaderTest, CacheFilesGoThroughTheFileSeam) {
+  engine::testing::FaultyFileSystem files;
+  const auto path = Await(downloader_.Download(Url("/files/seam.bin?size=10"), nullptr));
+  ASSERT_TRUE(path);
+  EXPECT_EQ(files.renamed_to(), std::vector<fs::path>{*path});
+  EXPECT_EQ(engine::ReadWholeFile(*path), "Contents o");
+  EXPECT_TRUE(downloader_.IsDownloaded(Url("/files/seam.bin?size=10")));
+
+  files.FailNth(engine::testing::FaultyFileSystem::Call::Rename, 1);
+  EXPECT_FALSE(Await(downloader_.Download(Url("/files/refused.bin"), nullptr)));
+  EXPECT_FALSE(files.Exists(engine::TemporarySiblingOf(*downloader_.GetFilePath(Url("/files/refused.bin")))));
+  EXPECT_FALSE(fs::exists(root_ / "cache"));
+}
+
 TEST_F(FileDownloaderTest, FailedRepliesGiveNothingLoggedByKind) {
   EXPECT_FALSE(Await(downloader_.Download(Url("/files/x.bin?status=404"), nullptr)));
   const std::string unprocessable = Url("/files/y.bin?status=422");
   EXPECT_FALSE(Await(downloader_.Download(unprocessable, nullptr)));
   const auto errors = log_.Messages(engine::LogType::Error);
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("Failed to download `" + unprocessable + "` with error: HTTP/1.1 422"), std::string::npos);
-  EXPECT_TRUE(log_.Contains("Failed to download `" + Url("/files/x.bin?status=404") + "` with error: HTTP/1.1 404"));
+  EXPECT_NE(errors[0].find("Failed to download `" + Url("/files/y.bin") + "` with error: HTTP/1.1 422"),
+            std::string::npos);
+  EXPECT_TRUE(log_.Contains("Failed to download `" + Url("/files/x.bin") + "` with error: HTTP/1.1 404"));
   EXPECT_TRUE(CacheFiles().empty());
   // The status stays known per URL, so callers can tell a 404 from a lost connection.
   EXPECT_EQ(downloader_.FailedStatus(Url("/files/x.bin?status=404")), 404);
@@ -184,6 +202,44 @@ TEST_F(FileDownloaderTest, AFailedStatusIsForgottenOnceTheUrlDownloads) {
   EXPECT_EQ(downloader_.FailedStatus(url), 500);
   EXPECT_TRUE(Await(downloader_.Download(url, nullptr)));
   EXPECT_EQ(downloader_.FailedStatus(url), std::nullopt);
+}
+
+// Signed download URLs carry their credentials in the query.
+TEST_F(FileDownloaderTest, NoLogLineShowsAQuery) {
+  const std::string secret = "token=tok-123&X-Amz-Signature=sig-456";
+  EXPECT_TRUE(Await(downloader_.Download(Url("/files/signed.bin?" + secret), nullptr)));
+  EXPECT_FALSE(Await(downloader_.Download(Url("/files/refused.bin?status=422&" + secret), nullptr)));
+  EXPECT_FALSE(Await(downloader_.Download(Url("/files/plain.bin?" + secret + "&fake=.gz"), nullptr)));
+  ASSERT_FALSE(log_.lines().empty());
+  for (const auto& line : log_.Messages()) {
+    EXPECT_EQ(line.find("tok-123"), std::string::npos) << line;
+    EXPECT_EQ(line.find("sig-456"), std::string::npos) << line;
+  }
+}
+
+// A long transfer is not cut by the engine's total time-out; one that
+// receives nothing for the stall time-out is.
+TEST_F(FileDownloaderTest, TimesOutOnAStallNotOnALongTransfer) {
+  const double saved = engine::WebRequest::DefaultTimeoutSeconds();
+  engine::WebRequest::SetDefaultTimeoutSeconds(0.3);
+  EXPECT_TRUE(Await(downloader_.Download(Url("/files/long.bin?delay_ms=700"), nullptr)));
+  engine::WebRequest::SetDefaultTimeoutSeconds(saved);
+
+  FileDownloaderSettings settings;
+  settings.StallTimeoutSeconds = 1;
+  FileDownloader impatient(nullptr, root_ / "cache", settings);
+  EXPECT_FALSE(Await(impatient.Download(Url("/files/stalled.bin?delay_ms=2500"), nullptr)));
+  EXPECT_TRUE(log_.Contains("Failed to download `" + Url("/files/stalled.bin") + "` with error: Request timeout"));
+}
+
+TEST_F(FileDownloaderTest, ADownloadOverItsCapEndsWithAClearError) {
+  FileDownloaderSettings settings;
+  settings.MaxDownloadBytes = 1000;
+  FileDownloader capped(nullptr, root_ / "cache", settings);
+  EXPECT_TRUE(Await(capped.Download(Url("/files/small.bin?size=1000"), nullptr)));
+  EXPECT_FALSE(Await(capped.Download(Url("/files/large.bin?size=5000"), nullptr)));
+  EXPECT_TRUE(log_.Contains("Failed to download `" + Url("/files/large.bin") +
+                            "` with error: Reply larger than 1000 bytes"));
 }
 
 TEST_F(FileDownloaderTest, ATransferCutShortLeavesNoFileAndFreesItsSlot) {
@@ -210,6 +266,12 @@ TEST_F(FileDownloaderTest, ATransferThatThrowsReleasesEverything) {
   EXPECT_FALSE(joined.Result());
   EXPECT_TRUE(CacheFiles().empty());
   EXPECT_TRUE(Await(downloader_.Download(url, nullptr)));
+  // A slot leaked by the throw would hold the third of these forever.
+  std::vector<engine::Task<Path>> parallel;
+  for (int i = 0; i < 3; ++i)
+    parallel.push_back(downloader_.Download(Url("/files/after" + std::to_string(i) + ".bin?delay_ms=200"), nullptr));
+  for (const auto& task : parallel) EXPECT_TRUE(Await(task));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(backend_.HitCount("/files/after" + std::to_string(i) + ".bin"), 1u);
 }
 
 TEST_F(FileDownloaderTest, LocalPathsAreAnsweredAsTheyAre) {
@@ -223,6 +285,10 @@ TEST_F(FileDownloaderTest, LocalPathsAreAnsweredAsTheyAre) {
   ASSERT_TRUE(missing.IsCompleted());
   EXPECT_FALSE(missing.Result());
   EXPECT_TRUE(log_.Contains("File `" + local + ".none` is already a local path, but it does not exist"));
+  // A folder is not a file to hand out.
+  const auto folder = downloader_.Download(root_.string(), nullptr);
+  ASSERT_TRUE(folder.IsCompleted());
+  EXPECT_FALSE(folder.Result());
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(HttpTest, MalformedSuccessBodyIsLoggedAndCarriesNoData) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0],
             "[KVRSDK][Http] Failed to deserialize response (method: GET, status code: OK, uri: /malformed) as JSON: "
-            "{\"name\": \"unterminated");
+            "(22 bytes, not JSON)");
   // The request error, then the parse failure it carries as its inner error.
   const auto exceptions = log_.Messages(engine::LogType::Exception);
   ASSERT_EQ(exceptions.size(), 2u);
@@ -239,11 +239,78 @@ TEST_F(HttpTest, WritesNoRequestLinesBelowInfo) {
   EXPECT_TRUE(log_.lines().empty());
 }
 
-TEST(CredentialMaskTest, MasksCredentialMembersOnly) {
-  EXPECT_EQ(MaskCredentials(R"({"accessToken":"a","items":[{"secret":"s"}],"n":null,"name":"x"})"),
-            R"({"accessToken":"********","items":[{"secret":"********"}],"n":null,"name":"x"})");
-  EXPECT_EQ(MaskCredentials("not json"), "not json");
-  EXPECT_EQ(MaskCredentials(R"({ "name": "x" })"), R"({ "name": "x" })");
+struct MaskCase {
+  std::string body;
+  std::string content_type;
+  std::string logged;
+};
+
+class CredentialMaskTest : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(CredentialMaskTest, MasksCredentialMembersAndHidesWhatIsNotJson) {
+  EXPECT_EQ(MaskCredentials(GetParam().body, GetParam().content_type), GetParam().logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CredentialMaskTest,
+    ::testing::Values(
+        MaskCase{R"({"accessToken":"a","items":[{"secret":"s"}],"n":null,"name":"x"})", "",
+                 R"({"accessToken":"********","items":[{"secret":"********"}],"n":null,"name":"x"})"},
+        MaskCase{R"({ "name": "x" })", "", R"({ "name": "x" })"}, MaskCase{"", "", ""},
+        MaskCase{"token=abc", "", "(9 bytes, not JSON)"},
+        MaskCase{"<html>token abc</html>", "text/html", "(22 bytes of text/html, not JSON)"},
+        // Cut short by a reset: it may hold anything.
+        MaskCase{R"({"token":"abc","na)", "application/json", "(18 bytes of application/json, not JSON)"},
+        MaskCase{R"({"payload":"{\"refresh_token\":\"r\"}"})", "",
+                 R"({"payload":"{\"refresh_token\":\"********\"}"})"},
+        MaskCase{std::string(30000, '[') + std::string(30000, ']'), "", "(60000 bytes, not JSON)"}));
+
+struct QueryMaskCase {
+  const char* uri;
+  const char* logged;
+};
+
+class QueryMaskTest : public ::testing::TestWithParam<QueryMaskCase> {};
+
+TEST_P(QueryMaskTest, MasksCredentialParameters) { EXPECT_EQ(MaskQuery(GetParam().uri), GetParam().logged); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QueryMaskTest,
+    ::testing::Values(QueryMaskCase{"/a/b", "/a/b"}, QueryMaskCase{"q?name=x&n=1", "q?name=x&n=1"},
+                      QueryMaskCase{"q?token=t1&n=1", "q?token=********&n=1"},
+                      QueryMaskCase{"q?n=1&api_key=k&X-Amz-Signature=s#top", "q?n=1&api_key=********&X-Amz-Signature=********#top"},
+                      QueryMaskCase{"q?", "q?"}, QueryMaskCase{"q?password", "q?password"}));
+
+struct TokenQuery {
+  std::string token;
+  int level = 0;
+  GLIMO_JSON_RECORD(TokenQuery, GLIMO_JSON_VERBATIM(token), GLIMO_JSON_VERBATIM(level))
+};
+
+TEST_F(HttpTest, CredentialsInAQueryAreMaskedInEveryLine) {
+  UnityHttpConnection connection(backend_.Url("/"));
+  const TokenQuery query{"tok-in-query", 2};
+  (void)Await(Extensions::Get<nlohmann::ordered_json, ErrorBody>(connection, "status/200", query));
+  (void)Await(Extensions::Delete<nlohmann::ordered_json, ErrorBody>(connection, "status/200", query));
+  (void)Await(Extensions::Get<Item, ErrorBody>(connection, "malformed", query));
+  EXPECT_TRUE(log_.Contains("Request GET \"" + backend_.Url("/") + "status/200?token=********&level=2\""));
+  EXPECT_TRUE(log_.Contains("Response DELETE \"" + backend_.Url("/") + "status/200?token=********&level=2\""));
+  EXPECT_TRUE(log_.Contains("uri: malformed?token=********&level=2"));
+  ASSERT_GE(log_.Messages().size(), 6u);
+  for (const auto& line : log_.Messages()) EXPECT_EQ(line.find("tok-in-query"), std::string::npos) << line;
+}
+
+TEST_F(HttpTest, AReplyOverTheBodyLimitEndsTheRequest) {
+  const auto saved = engine::WebRequest::DefaultMaxBodyBytes();
+  engine::WebRequest::SetDefaultMaxBodyBytes(1000);
+  UnityHttpConnection connection(backend_.BaseUrl());
+  const auto small = Await(connection.Send("/files/s.bin?size=1000", std::nullopt, HttpMethod::Get(), {}));
+  const auto large = Await(connection.Send("/files/l.bin?size=5000", std::nullopt, HttpMethod::Get(), {}));
+  engine::WebRequest::SetDefaultMaxBodyBytes(saved);
+  EXPECT_EQ(small.StatusCode, HttpStatusCode::OK);
+  EXPECT_EQ(small.Content.size(), 1000u);
+  EXPECT_EQ(large.StatusCode, HttpStatusCode::None);
+  EXPECT_TRUE(large.Content.empty());
 }
 
 class RecordingHandler final : public IHttpConnectionHandler {

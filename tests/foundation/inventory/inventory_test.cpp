@@ -52,6 +52,10 @@ TEST_F(InventoryTest, SavesTheExactJsonShape) {
   Inventory inventory("inv", storage);
   EXPECT_TRUE(inventory.Add("PlayerCoins", 250));
   EXPECT_EQ(storage->texts["inv"], R"({"items":{"PlayerCoins":{"itemId":"PlayerCoins","count":250}}})");
+  // An id that is not valid UTF-8 is saved with U+FFFD, not thrown at.
+  Inventory odd("odd", storage);
+  EXPECT_TRUE(odd.Add("caf\xC3", 1));
+  EXPECT_EQ(storage->texts["odd"], "{\"items\":{\"caf\xEF\xBF\xBD\":{\"itemId\":\"caf\xEF\xBF\xBD\",\"count\":1}}}");
 }
 
 struct RefusalCase {
@@ -89,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{false, 3, 5,
                                   "There are only 3 a items in inventory. It's not possible to Remove 5"},
                       RefusalCase{true, kMax - 1, 2,
-                                  "It's not possible to add 2 to 2147483646 a items. The count would overflow."}));
+                                  "It's not possible to add 2 to 2147483646 a items. The count would overflow."},
+                      // Holding exactly the maximum is allowed; one more is not.
+                      RefusalCase{true, kMax, 1,
+                                  "It's not possible to add 1 to 2147483647 a items. The count would overflow."}));
 
 TEST_F(InventoryTest, ObserversSeeNewAndPreviousCountsBeforeTheSave) {
   auto storage = std::make_shared<MemoryStorage>();

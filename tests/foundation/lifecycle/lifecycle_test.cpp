@@ -45,6 +45,22 @@ INSTANTIATE_TEST_SUITE_P(Table, TickTest,
                                            TickCase{{3.7}, {1}, 700.0f}, TickCase{{2.5, 0.5}, {1, 2}, 0.0f},
                                            TickCase{{0.999}, {0}, 999.0f}));
 
+// The lifecycle object outlives the composer; a frame after the composer is
+// gone must not reach its freed tick service (ASan would report it).
+TEST(TickTest, AFrameAfterTheComposerIsGoneReachesNoFreedService) {
+  engine::PlayerLoop loop;
+  AppLifecycle::ILifecycleEvents* events = nullptr;
+  std::size_t handlers_with_composer = 0;
+  {
+    AppLifecycle::AppLifecycleComposer composer;
+    events = &composer.LifecycleEvents();
+    handlers_with_composer = events->UpdateEvent().HandlerCount();
+    loop.StepFrame(0.5);
+  }
+  EXPECT_EQ(events->UpdateEvent().HandlerCount(), handlers_with_composer - 1);
+  loop.StepFrames(3, 0.5);
+}
+
 TEST(LifecycleEventsTest, ForwardsFramesPauseFocusAndWaits) {
   engine::PlayerLoop loop;
   AppLifecycle::AppLifecycleComposer composer;

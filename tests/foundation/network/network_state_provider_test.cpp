@@ -65,6 +65,26 @@ TEST_F(NetworkStateTest, StopsWithTimeScaleZeroAndAfterDispose) {
   EXPECT_TRUE(provider.IsConnected());
 }
 
+// A poll resuming into a freed provider shows under ASan.
+TEST_F(NetworkStateTest, APollNeverResumesIntoADestroyedProvider) {
+  for (const bool disposed : {true, false}) {
+    int changes = 0;
+    engine::Subscription seen;
+    {
+      UnityNetworkStateProvider provider;
+      seen = provider.InternetReachabilityChanged().Subscribe([&](NetworkReachability) { ++changes; });
+      provider.Initialize();
+      loop_.StepFrames(3, 0.1);
+      if (disposed) provider.Dispose();
+    }
+    Flip(NetworkReachability::NotReachable);
+    loop_.StepFrames(40, 0.1);
+    Flip(NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(changes, 1) << disposed;
+    EXPECT_FALSE(seen.Active()) << disposed;
+  }
+}
+
 struct ProbeCase {
   const char* path;
   bool reachable;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +196,20 @@ TEST_F(LevelAssemblyTest, BrokenRecordsAreRefusedAsAWhole) {
        "BottlesHiddenColors[0].Amount -2 is negative"},
       {"NoWayToWin", [](LevelConfig& c) { c.BottlesNeedFill.clear(); }, "BottlesNeedFill is empty"},
       {"NoBottles", [](LevelConfig& c) { c.Bottles.clear(); c.BottlesNeedFill.clear(); }, "Bottles is empty"},
+      {"TooManyBottles", [](LevelConfig& c) { c.Bottles.resize(10000, c.Bottles[0]); },
+       "Bottles holds 10000 bottles, more than 64"},
+      {"HugeCapacity", [](LevelConfig& c) { c.Bottles[1].Capacity = 2147483647; },
+       "Bottles[1].Capacity 2147483647 is above 64"},
+      {"FarPosition", [](LevelConfig& c) { c.Bottles[0].Position.x = 1e30f; }, "Bottles[0].Position"},
+      {"NanPosition", [](LevelConfig& c) { c.Bottles[2].Position.y = std::nanf(""); }, "Bottles[2].Position"},
+      {"NegativeFrozenAmount", [](LevelConfig& c) { c.BottlesFrozen = {{0, -5, 1}}; },
+       "BottlesFrozen[0].AmountToUnlock -5 is negative"},
+      {"HugePacketAmount", [](LevelConfig& c) { c.BottlesPacket = {{1, 2147483647}}; },
+       "BottlesPacket[0].AmountToUnlock 2147483647 is above 64"},
+      {"HugeHiddenAmount", [](LevelConfig& c) { c.BottlesHiddenColors = {{0, 65}}; },
+       "BottlesHiddenColors[0].Amount 65 is above 64"},
+      {"TooManyOrders", [](LevelConfig& c) { c.Orders.ColorOrders.assign(256, 1); },
+       "Orders.ColorOrders holds 256 orders, more than 255"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -149,8 +149,8 @@ class PowerUpShuffleTest : public ::testing::Test {
 
 TEST_F(PowerUpShuffleTest, OnlyMixedBottlesOfPlainMechanicsAreCandidates) {
   // 0 frozen, 1 packet, 2 need-fill, 3 empty, 4 one layer, 5 one colour,
-  // 6 ad-locked, 7 and 8 candidates.
-  SetUpBoard({"1 2", "1 2", "1 2", "", "1", "2 2", "1 2", "1 2", "1h 1"});
+  // 6 ad-locked, 7 and 8 candidates, 9 its only layer hidden.
+  SetUpBoard({"1 2", "1 2", "1 2", "", "1", "2 2", "1 2", "1 2", "1h 1", "1h"});
   frozen->Add(0, std::make_shared<BottleFrozenModel>(0, 1, 1));
   packets->Add(1, std::make_shared<BottlePacketModel>(1, 1));
   needFill->Add(2, std::make_shared<BottleNeedFillModel>(2));

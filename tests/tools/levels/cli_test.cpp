@@ -74,22 +74,35 @@ TEST_F(LevelsCli, BadArgumentsAreRefusedWithAReason) {
 }
 
 TEST_F(LevelsCli, BadRecordsAreRefusedWithAReason) {
+  std::string many_bottles = R"({"Data": {"Bottles": [{})";
+  for (int i = 1; i < 65; ++i) many_bottles += ", {}";
+  many_bottles += R"(], "BottlesNeedFill": [{"EntityIndex": 0}]}})";
   const struct {
-    const char* text;
+    std::string text;
     const char* message;
+    std::vector<std::string> options;
   } cases[] = {
-      {"{ not json", "not JSON"},
-      {"[1, 2]", "not a level record"},
-      {R"({"Data": {"Bottles": [{"Capacity": "four"}]}})", "Capacity"},
-      {R"({"Data": {"Bottles": [{"StartColorsId": [0]}], "BottlesNeedFill": [{"EntityIndex": 3}]}})", "3"},
+      {"{ not json", "not JSON", {}},
+      {"[1, 2]", "not a level record", {}},
+      {R"({"Data": {"Bottles": [{"Capacity": "four"}]}})", "Capacity", {}},
+      {R"({"Data": {"Bottles": [{"StartColorsId": [0]}], "BottlesNeedFill": [{"EntityIndex": 3}]}})", "3", {}},
       {R"({"Data": {"Bottles": [{"StartColorsId": [0, 0, 0, 0, 0]}, {"StartColorsId": []}],
-                    "BottlesNeedFill": [{"EntityIndex": 1}]}})", "capacity 4"},
+                    "BottlesNeedFill": [{"EntityIndex": 1}]}})", "capacity 4", {}},
+      // The sort goal does not play need-fill bottles, but its record must still be sound.
+      {R"({"Data": {"Bottles": [{"StartColorsId": [0]}], "BottlesNeedFill": [{"EntityIndex": 3}]}})",
+       "BottlesNeedFill[0].EntityIndex 3 names no bottle", {"--goal", "sort"}},
+      {many_bottles, "more than 64", {}},
+      {R"({"Data": {"Bottles": [{"Capacity": 2147483647}], "BottlesNeedFill": [{"EntityIndex": 0}]}})", "above 64", {}},
+      {std::string(100000, '[') + std::string(100000, ']'), "nested too deep", {}},
+      {R"({"Data": {"Guid": ")" + std::string(2 << 20, 'a') + R"("}})", "bytes, more than", {}},
   };
   for (const auto& c : cases) {
     const std::string file = Write("bad.asset", c.text);
-    EXPECT_EQ(Run({"solve", file}), kExitUsage) << c.text;
+    std::vector<std::string> args{"solve", file};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    EXPECT_EQ(Run(args), kExitUsage) << c.text.substr(0, 200);
     EXPECT_NE(err_.str().find("bad level file"), std::string::npos) << err_.str();
-    EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str().substr(0, 500);
   }
   EXPECT_EQ(Run({"print", (folder_ / "missing.asset").string()}), kExitUsage);
   EXPECT_NE(err_.str().find("cannot be read"), std::string::npos);

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/atomic_file.h"
+#include "engine/prefs/faulty_file_system.h"
 #include "levels/certificate.h"
 #include "levels/level_board.h"
 #include "levels/level_files.h"
@@ -272,6 +274,25 @@ TEST(LevelGenerator, MeasuresTheFewestEmptyBottlesThatStillSolve) {
   ASSERT_TRUE(hard);
   EXPECT_EQ(hard->difficulty.fewestEmptyBottles, 1);
   EXPECT_EQ(hard->difficulty.optimalMoves, 4);
+}
+
+// A kill or a full disk during generate-set leaves each file old or new.
+TEST(LevelSet, IsWrittenThroughTheAtomicSavePath) {
+  const std::filesystem::path source = GLIMO_LEVELS_DIR;
+  const GeneratedLevel first{ReadLevelFile(source / LevelFileName(1)),
+                             ReadSolutionFile(source / SolutionFileName(1)).moves, {}};
+  engine::testing::FaultyFileSystem files;
+  const std::filesystem::path folder = "/generated/Levels";
+  WriteLevelSet(folder, "Levels", {first});
+  const std::vector<std::filesystem::path> written{folder / LevelFileName(1), folder / SolutionFileName(1),
+                                                   folder / kCatalogFileName};
+  EXPECT_EQ(files.renamed_to(), written);
+  EXPECT_EQ(engine::ReadWholeFile(folder / LevelFileName(1)), LevelAssetText(first.level) + "\n");
+
+  files.FailNth(engine::testing::FaultyFileSystem::Call::Sync, 1);
+  EXPECT_THROW(WriteLevelSet(folder, "Levels", {first}), std::filesystem::filesystem_error);
+  files.Crash();
+  EXPECT_EQ(engine::ReadWholeFile(folder / LevelFileName(1)), LevelAssetText(first.level) + "\n");
 }
 
 }  // namespace
