@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/shader.h"
+#include "engine/render/shader_cache.h"
 #include "engine/runtime/math.h"
 
 namespace puzzle {
@@ -19,7 +20,16 @@ struct ClipVertex {
 
 // The part of the convex polygon `in` where lo <= key <= hi, written to
 // `out` (emptied first; fewer than three vertices when nothing is left).
-void ClipToKeyRange(std::span<const ClipVertex> in, float lo, float hi, std::vector<ClipVertex>& out);
+// `scratch` holds the half-cut polygon; both keep their capacity, so a
+// caller that reuses them clips without allocating.
+void ClipToKeyRange(std::span<const ClipVertex> in, float lo, float hi, std::vector<ClipVertex>& out,
+                    std::vector<ClipVertex>& scratch);
+
+// The buffers of a shader that clips every frame, kept with its renderer.
+struct ClipBuffers final : engine::ShaderCache {
+  std::vector<ClipVertex> piece;
+  std::vector<ClipVertex> scratch;
+};
 
 // Emits a convex polygon as a fan of triangles; `color_of(vertex)` gives
 // each vertex its colour.
