@@ -9,6 +9,7 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/ui/physics_2d_raycaster.h"
+#include "main/board_area.h"
 #include "main/desktop_audio_service.h"
 #include "main/level_session.h"
 #include "main/logged_haptic_service.h"
@@ -24,13 +25,13 @@ namespace sandbox::testing {
 class BoardFixture : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60.0;
-  static constexpr LevelArea kArea{{0, -0.4f, 0}, {5, 8.5f}, {0, 4.6f, 0}, {5, 1.2f}};
+  static constexpr LevelArea kArea = kBoardArea;
 
   BoardFixture() {
     engine::GameObject* object = engine::GameObject::Create("Camera");
     object->transform().set_position({0, 0, -10});
     camera_ = &object->AddComponent<engine::Camera>();
-    camera_->set_orthographicSize(5.5f);
+    camera_->set_orthographicSize(kBoardCameraSize);
     object->AddComponent<engine::Physics2DRaycaster>();
   }
 

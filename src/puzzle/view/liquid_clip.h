@@ -32,17 +32,18 @@ struct ClipBuffers final : engine::ShaderCache {
 };
 
 // Emits a convex polygon as a fan of triangles; `color_of(vertex)` gives
-// each vertex its colour.
+// each vertex its colour. Every triangle has vertices of its own: SDL's
+// software renderer takes two triangles that share an edge for a rectangle
+// and fills a fan's neighbours wrongly, leaving wedges uncovered.
 template <class ColorOf>
 void EmitFan(std::span<const ClipVertex> polygon, const ColorOf& color_of, engine::ShaderOutput& out) {
   if (polygon.size() < 3) return;
   const auto add = [&](const ClipVertex& v) { return out.AddVertex(v.position, v.uv, color_of(v)); };
-  const std::uint32_t first = add(polygon[0]);
-  std::uint32_t previous = add(polygon[1]);
   for (std::size_t i = 2; i < polygon.size(); ++i) {
-    const std::uint32_t current = add(polygon[i]);
-    out.AddTriangle(first, previous, current);
-    previous = current;
+    const std::uint32_t a = add(polygon[0]);
+    const std::uint32_t b = add(polygon[i - 1]);
+    const std::uint32_t c = add(polygon[i]);
+    out.AddTriangle(a, b, c);
   }
 }
 
