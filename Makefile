@@ -26,7 +26,7 @@ FUZZ_SECONDS ?= 15
 build/test/build.ninja: | setup
 	cmake -S . -B build/test $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DGLIMO_SANITIZE=ON -DGLIMO_TESTS=ON -DGLIMO_FUZZ=ON
 
-test: unit
+test: unit bench-smoke
 
 unit: setup build/test/build.ninja
 	cmake -S . -B build/test -DGLIMO_FUZZ=ON -DGLIMO_FUZZ_SECONDS=$(FUZZ_SECONDS) > /dev/null
@@ -44,9 +44,21 @@ fuzz: setup build/test/build.ninja
 build/bench/build.ninja: | setup
 	cmake -S . -B build/bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DGLIMO_TESTS=OFF -DGLIMO_BENCH=ON
 
+# Runs every benchmark with $(1) as its arguments; a benchmark that reports
+# an error fails the run (Google Benchmark itself still exits 0).
+run_benchmarks = @for b in build/bench/bench/*_bench; do echo "== $$b"; \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $$b $(1) > build/bench/last_run.txt 2>&1; status=$$?; \
+	  cat build/bench/last_run.txt; \
+	  if [ $$status -ne 0 ] || grep -q "ERROR OCCURRED" build/bench/last_run.txt; then exit 1; fi; done
+
 bench: setup build/bench/build.ninja
 	cmake --build build/bench -j $(JOBS)
-	@for b in build/bench/bench/*_bench; do echo "== $$b"; SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $$b || exit 1; done
+	$(call run_benchmarks,)
+
+# Keeps the benchmarks compiling and running: one iteration of each.
+bench-smoke: setup build/bench/build.ninja
+	cmake --build build/bench -j $(JOBS)
+	$(call run_benchmarks,--benchmark_min_time=0)
 
 clean:
 	rm -rf build

@@ -1,10 +1,13 @@
-// The level on screen, headless: the frame rate of the solution bot over
-// every built-in level it can play, and the CPU time of one frame while a
-// pour runs on a 14-bottle board (both drawn by the software renderer).
+// The level on screen, headless: the solution bot over every built-in
+// level, one frame while a pour runs on a 14-bottle board (with and without
+// rasterising it), the heap allocations of a frame at rest, and the time to
+// open an 11-bottle level.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -21,30 +24,52 @@
 #include "app/sandbox/puzzle_bot.h"
 #include "app/sandbox/sandbox_audio_service.h"
 #include "app/sandbox/sandbox_haptics.h"
+#include "app/sandbox/board_area.h"
 #include "puzzle/animation/regular_bottle_view.h"
 #include "puzzle/controllers/tasks_group_service.h"
 #include "puzzle/presenter/bottle_presenter.h"
 #include "puzzle/presenter/bottle_presenter_dictionary.h"
 
 namespace {
+// Heap allocations of the whole program, counted by the operator new below.
+long long allocations = 0;
+}  // namespace
 
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+using Rasterize = engine::SoftwareRenderBackend::Rasterize;
 constexpr double kFrame = 1.0 / 60.0;
-constexpr sandbox::LevelArea kArea{{0, -0.4f, 0}, {5, 8.5f}};
 
 // A headless screen: camera, pointer raycaster and software frame buffer.
 struct Screen {
-  Screen() : backend(engine::SoftwareRenderBackend::Create(540, 960)) {
+  explicit Screen(Rasterize rasterize = Rasterize::OnRead)
+      : backend(engine::SoftwareRenderBackend::Create(540, 960, rasterize)) {
     auto& render = loop.Service<engine::RenderSystem>();
     render.set_screen_size(backend->size());
     render.set_backend(backend.get());
     engine::GameObject* object = engine::GameObject::Create("Camera");
     object->transform().set_position({0, 0, -10});
     camera = &object->AddComponent<engine::Camera>();
-    camera->set_orthographicSize(5.5f);
+    camera->set_orthographicSize(sandbox::testing::kBoardCameraSize);
     object->AddComponent<engine::Physics2DRaycaster>();
   }
   std::unique_ptr<sandbox::LevelSession> Open(Game::Configs::LevelConfig level, int number) {
-    return std::make_unique<sandbox::LevelSession>(std::move(level), number, audio, haptics, kArea);
+    return std::make_unique<sandbox::LevelSession>(std::move(level), number, audio, haptics,
+                                                   sandbox::testing::kBoardArea);
+  }
+  // Whether every bottle of the session has its view.
+  static bool ViewsLoaded(const sandbox::LevelSession& session) {
+    for (const auto& [index, presenter] : session.Presenters())
+      if (presenter->View() == nullptr) return false;
+    return session.Presenters().size() == session.Bottles().Count();
   }
 
   engine::PlayerLoop loop;
@@ -62,11 +87,9 @@ void BM_SolutionBotOverBuiltInLevels(benchmark::State& state) {
   long long frames = 0;
   for (auto _ : state) {
     for (int number = 1; number <= levels.Count(); ++number) {
-      auto level = levels.Load(number);
-      if (!sandbox::UsesOnlyBuiltMechanics(level)) continue;
       const auto solution =
           levels::ReadSolutionFile(sandbox::BuiltInLevels::DefaultFolder() / levels::SolutionFileName(number));
-      auto session = screen.Open(std::move(level), number);
+      auto session = screen.Open(levels.Load(number), number);
       sandbox::PuzzleBot bot(screen.loop, *screen.camera, *session, kFrame);
       for (const auto& move : solution.moves)
         if (!bot.TryPour({move.from, move.to}, 600)) state.SkipWithError("a pour never became possible");
@@ -101,8 +124,10 @@ Game::Configs::LevelConfig FourteenBottles() {
   return level;
 }
 
+// Arg 0: no pixels asked for (the list is built, not rasterised); 1: every
+// frame rasterised, as a capture or the window would.
 void BM_FrameWithPourOnFourteenBottles(benchmark::State& state) {
-  Screen screen;
+  Screen screen(state.range(0) != 0 ? Rasterize::EveryFrame : Rasterize::OnRead);
   constexpr int kEmpty = 12;
   std::unique_ptr<sandbox::LevelSession> session;
   std::unique_ptr<sandbox::PuzzleBot> bot;
@@ -125,6 +150,47 @@ void BM_FrameWithPourOnFourteenBottles(benchmark::State& state) {
     screen.loop.StepFrame(kFrame);
   }
 }
-BENCHMARK(BM_FrameWithPourOnFourteenBottles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithPourOnFourteenBottles)->ArgName("rasterize")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The 14-bottle board after everything has settled: the frame a player
+// sees most, which should allocate nothing.
+void BM_FrameAtRestOnFourteenBottles(benchmark::State& state) {
+  Screen screen;
+  auto session = screen.Open(FourteenBottles(), 1);
+  sandbox::PuzzleBot bot(screen.loop, *screen.camera, *session, kFrame);
+  if (!bot.Settle(600)) state.SkipWithError("the board never settled");
+  bot.Step(10);
+  long long frames = 0;
+  const long long before = allocations;
+  for (auto _ : state) {
+    screen.loop.StepFrame(kFrame);
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations - before) / static_cast<double>(frames);
+  state.counters["vertices"] =
+      static_cast<double>(screen.loop.Service<engine::RenderSystem>().draw_list().vertices().size());
+}
+BENCHMARK(BM_FrameAtRestOnFourteenBottles)->Unit(benchmark::kMicrosecond);
+
+// Building an 11-bottle built-in level until every bottle has its view.
+void BM_OpenElevenBottleLevel(benchmark::State& state) {
+  Screen screen;
+  const sandbox::BuiltInLevels levels;
+  int number = 1;
+  while (number < levels.Count() && levels.Load(number).Bottles.size() != 11) ++number;
+  const auto level = levels.Load(number);
+  if (level.Bottles.size() != 11) state.SkipWithError("no built-in level has 11 bottles");
+  for (auto _ : state) {
+    auto session = screen.Open(level, number);
+    for (int i = 0; i < 10 && !Screen::ViewsLoaded(*session); ++i) screen.loop.StepFrame(kFrame);
+    if (!Screen::ViewsLoaded(*session)) state.SkipWithError("the views never loaded");
+    state.PauseTiming();
+    session.reset();
+    screen.loop.StepFrame(kFrame);
+    state.ResumeTiming();
+  }
+  state.counters["level"] = number;
+}
+BENCHMARK(BM_OpenElevenBottleLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -57,7 +57,8 @@ LevelSession::LevelSession(Game::Configs::LevelConfig level, int levelNumber,
   builder.RegisterInstance(progression_).As<level::ILevelProgression>();
   builder.RegisterInstance(std::make_shared<UncountedStats>()).As<analytics::IGameplayStatsTracker>();
   builder.RegisterInstance(winTrigger_);
-  builder.RegisterInstance(std::make_shared<puzzle::GameplayPrefabHandles>(puzzle::GameplayPrefabHandles::Shipped()));
+  const auto views = std::make_shared<puzzle::GameplayPrefabHandles>(puzzle::GameplayPrefabHandles::Shipped());
+  builder.RegisterInstance(views);
   builder.RegisterInstance(ShippedColorsPlate());
   builder.RegisterInstance(std::move(audio));
   builder.RegisterInstance(std::move(haptics));
@@ -65,7 +66,7 @@ LevelSession::LevelSession(Game::Configs::LevelConfig level, int levelNumber,
   builder.RegisterInstance(std::make_shared<ads::DesktopAdManager>()).As<ads::IAdManager>();
   builder.RegisterInstance(std::make_shared<SandboxNotificationTip>()).As<device::INotificationTip>();
   builder.RegisterInstance(std::make_shared<SandboxMetaDataAnalytics>()).As<analytics::IMetaDataAnalytics>();
-  builder.RegisterInstance(std::make_shared<puzzle::BottlePresentationInstaller>())
+  builder.RegisterInstance(std::make_shared<puzzle::BottlePresentationInstaller>(views))
       .As<puzzle::IGameplayPresentationInstaller>();
   builder.RegisterInstance(std::make_shared<puzzle::MechanicsPresentationInstaller>())
       .As<puzzle::IGameplayPresentationInstaller>();

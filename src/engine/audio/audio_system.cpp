@@ -13,6 +13,16 @@ namespace engine {
 namespace {
 constexpr int kChannelCount = 32;
 
+// A device's mixing thread sleeps a buffer's length between buffers, and
+// closing the device waits for it to wake. Drivers that play nothing (no
+// sound card, tests) get short buffers so that the wait stays short; a real
+// device keeps the longer buffer it needs to play without gaps.
+int BufferSamples() {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  const std::string name = driver != nullptr ? driver : "";
+  return name == "dummy" || name == "disk" ? 128 : 1024;
+}
+
 int MixVolume(float gain) {
   return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -24,7 +34,7 @@ AudioSystem::AudioSystem(PlayerLoop&) {
     return;
   }
   sdl_audio_ = true;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, BufferSamples()) != 0) {
     Log::Warning(std::string("Audio: no sound (") + Mix_GetError() + ")");
     return;
   }

@@ -1,6 +1,7 @@
 #include "engine/backend/host.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <charconv>
 #include <cstdio>
@@ -131,6 +132,10 @@ int RunWindow(const HostOptions& options, const HostGame& game) {
     SDL_DestroyWindow(window);
     return 2;
   }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0)
+    Log::Info(fmt::format("Renderer: {0} ({1})", info.name,
+                          (info.flags & SDL_RENDERER_ACCELERATED) != 0 ? "hardware-accelerated" : "software"));
   // Letterboxed portrait: the game always sees its logical size.
   SDL_RenderSetLogicalSize(renderer, options.width, options.height);
   RunWindowLoop(options, game, renderer);
@@ -140,7 +145,8 @@ int RunWindow(const HostOptions& options, const HostGame& game) {
 }
 
 int RunHeadless(const HostOptions& options, const HostGame& game) {
-  auto backend = SoftwareRenderBackend::Create(options.width, options.height);
+  // Rasterised only when a capture reads the last frame.
+  auto backend = SoftwareRenderBackend::Create(options.width, options.height, SoftwareRenderBackend::Rasterize::OnRead);
   if (backend == nullptr) {
     std::fprintf(stderr, "glimo: cannot create a software renderer: %s\n", SDL_GetError());
     return 1;

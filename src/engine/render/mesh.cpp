@@ -10,11 +10,22 @@ void Mesh::set_vertices(std::vector<Vector3> vertices) {
   RecalculateBounds();
 }
 
+void Mesh::set_uv(std::vector<Vector2> uv) {
+  uv_ = std::move(uv);
+  ++revision_;
+}
+
+void Mesh::set_colors32(std::vector<Color32> colors) {
+  colors_ = std::move(colors);
+  ++revision_;
+}
+
 void Mesh::set_triangles(std::vector<std::uint32_t> triangles) {
   if (triangles.size() % 3 != 0) throw std::invalid_argument("triangle indices come in threes");
   if (std::any_of(triangles.begin(), triangles.end(), [&](std::uint32_t i) { return i >= vertices_.size(); }))
     throw std::invalid_argument("triangle index past the last vertex");
   triangles_ = std::move(triangles);
+  ++revision_;
 }
 
 void Mesh::Clear() {
@@ -23,9 +34,11 @@ void Mesh::Clear() {
   colors_.clear();
   triangles_.clear();
   bounds_ = {};
+  ++revision_;
 }
 
 void Mesh::RecalculateBounds() {
+  ++revision_;
   if (vertices_.empty()) {
     bounds_ = {};
     return;

@@ -20,8 +20,8 @@ class Mesh {
 
   // Setting vertices recalculates the bounds.
   void set_vertices(std::vector<Vector3> vertices);
-  void set_uv(std::vector<Vector2> uv) { uv_ = std::move(uv); }
-  void set_colors32(std::vector<Color32> colors) { colors_ = std::move(colors); }
+  void set_uv(std::vector<Vector2> uv);
+  void set_colors32(std::vector<Color32> colors);
   // Throws std::invalid_argument unless the count is a multiple of three and
   // every index names a vertex.
   void set_triangles(std::vector<std::uint32_t> triangles);
@@ -34,6 +34,9 @@ class Mesh {
 
   [[nodiscard]] const Bounds& bounds() const { return bounds_; }
   void RecalculateBounds();
+  // Changes with every edit, so what is built from the mesh knows when to
+  // build again.
+  [[nodiscard]] std::uint64_t revision() const { return revision_; }
 
  private:
   std::vector<Vector3> vertices_;
@@ -41,6 +44,7 @@ class Mesh {
   std::vector<Color32> colors_;
   std::vector<std::uint32_t> triangles_;
   Bounds bounds_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine

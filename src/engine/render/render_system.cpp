@@ -50,19 +50,18 @@ Color RenderSystem::clear_color() const {
   return camera ? camera->backgroundColor() : Color::Black();
 }
 
-std::vector<Camera*> RenderSystem::CamerasInDrawingOrder() const {
-  std::vector<std::pair<float, std::size_t>> by_depth;
+const std::vector<Camera*>& RenderSystem::CamerasInDrawingOrder() const {
+  by_depth_.clear();
   for (std::size_t i = 0; i < cameras_.size(); ++i)
-    if (cameras_[i]->isActiveAndEnabled()) by_depth.emplace_back(cameras_[i]->depth(), i);
-  std::sort(by_depth.begin(), by_depth.end());
-  std::vector<Camera*> order;
-  order.reserve(by_depth.size());
-  for (const auto& [depth, index] : by_depth) order.push_back(cameras_[index]);
-  return order;
+    if (cameras_[i]->isActiveAndEnabled()) by_depth_.emplace_back(cameras_[i]->depth(), i);
+  std::sort(by_depth_.begin(), by_depth_.end());
+  drawing_order_.clear();
+  for (const auto& [depth, index] : by_depth_) drawing_order_.push_back(cameras_[index]);
+  return drawing_order_;
 }
 
 int RenderSystem::PassOf(const Camera* camera) const {
-  const auto order = CamerasInDrawingOrder();
+  const auto& order = CamerasInDrawingOrder();
   const auto found = camera ? std::find(order.begin(), order.end(), camera) : order.end();
   return static_cast<int>(found - order.begin());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -51,8 +52,8 @@ class RenderSystem {
 
  private:
   // The enabled cameras in drawing order: by depth, equal depths in the
-  // order they were enabled in.
-  [[nodiscard]] std::vector<Camera*> CamerasInDrawingOrder() const;
+  // order they were enabled in. Refills buffers kept between frames.
+  const std::vector<Camera*>& CamerasInDrawingOrder() const;
   void DrawPass(int pass, const Camera* camera);
 
   PlayerLoop& loop_;
@@ -60,6 +61,8 @@ class RenderSystem {
   std::vector<Renderer*> renderers_;
   std::vector<Camera*> cameras_;
   DrawList draw_list_;
+  mutable std::vector<std::pair<float, std::size_t>> by_depth_;
+  mutable std::vector<Camera*> drawing_order_;
   Vector2 screen_size_{540, 960};
   RenderBackend* backend_ = nullptr;
 };

@@ -97,7 +97,7 @@ void Renderer::DrawMesh(RenderContext& context, const Mesh& mesh, Color tint, co
     Log::Error("no shader named \"" + material->shader() + "\" for " + gameObject().name());
     return;
   }
-  ShaderInput input{mesh, *material, propertyBlock(), tint, main_texture};
+  ShaderInput input{mesh, *material, propertyBlock(), tint, main_texture, &shader_cache_};
   ShaderOutput output(context, local_to_world);
   (*shader)(input, output);
 }

@@ -7,6 +7,7 @@
 #include "engine/render/bounds.h"
 #include "engine/render/material.h"
 #include "engine/render/render_context.h"
+#include "engine/render/shader_cache.h"
 #include "engine/render/sort_key.h"
 #include "engine/runtime/component.h"
 #include "engine/runtime/matrix.h"
@@ -80,6 +81,7 @@ class Renderer : public Component {
   std::shared_ptr<Material> shared_material_;
   std::shared_ptr<Material> instance_;
   std::optional<MaterialPropertyBlock> block_;
+  mutable ShaderCacheSlot shader_cache_;
   bool registered_ = false;
 };
 

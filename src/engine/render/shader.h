@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_context.h"
+#include "engine/render/shader_cache.h"
 #include "engine/runtime/matrix.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ struct ShaderInput {
   Color tint = Color::White();
   // The renderer's own main texture (a sprite's), used before "_MainTex".
   const Texture2D* main_texture = nullptr;
+  // The renderer's cache; null when the shader runs outside a renderer.
+  ShaderCacheSlot* cache = nullptr;
 
   [[nodiscard]] float GetFloat(int id) const;
   [[nodiscard]] Vector4 GetVector(int id) const;
@@ -48,6 +51,7 @@ class ShaderOutput {
   void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
   [[nodiscard]] Vector3 LocalToWorld(Vector3 local) const;
+  [[nodiscard]] const Matrix4x4& localToWorld() const { return local_to_world_; }
   [[nodiscard]] const RenderContext& context() const { return context_; }
 
  private:

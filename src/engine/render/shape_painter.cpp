@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <vector>
 
 #include "engine/render/texture_2d.h"
 
@@ -19,19 +19,27 @@ Color Over(Color src, Color dst) {
 // Coverage of a texel whose centre is `distance` from an edge (negative inside).
 float Coverage(float distance) { return Clamp01(0.5f - distance); }
 
-// Blends the colour given by `shade` (distance → colour with coverage) over
-// every texel of the box.
-void Paint(Texture2D& texture, Rect box, const std::function<Color(Vector2)>& shade) {
+// Blends the colour given by `shade` (texel centre → colour with coverage)
+// over every texel of the box, writing the box back as one block.
+template <class ShadeAt>
+void Paint(Texture2D& texture, Rect box, const ShadeAt& shade) {
   const int x0 = std::max(0, static_cast<int>(std::floor(box.x)));
   const int y0 = std::max(0, static_cast<int>(std::floor(box.y)));
   const int x1 = std::min(texture.width(), static_cast<int>(std::ceil(box.xMax())));
   const int y1 = std::min(texture.height(), static_cast<int>(std::ceil(box.yMax())));
+  if (x1 <= x0 || y1 <= y0) return;
+  const auto width = static_cast<std::size_t>(x1 - x0);
+  const auto texels = texture.GetPixels32();
+  std::vector<Color32> block(width * static_cast<std::size_t>(y1 - y0));
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
-      const Color src = shade({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-      if (src.a <= 0) continue;
-      texture.SetPixel(x, y, Color32::From(Over(src, texture.GetPixel(x, y).ToColor())));
+      const Color32 under =
+          texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width()) + static_cast<std::size_t>(x)];
+      const Color src = shade(Vector2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+      block[static_cast<std::size_t>(y - y0) * width + static_cast<std::size_t>(x - x0)] =
+          src.a <= 0 ? under : Color32::From(Over(src, under.ToColor()));
     }
+  texture.SetPixels32(x0, y0, x1 - x0, y1 - y0, block);
 }
 
 // Fill and outline from a signed distance.

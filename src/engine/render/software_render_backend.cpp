@@ -4,12 +4,13 @@
 #include <SDL_image.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/runtime/log.h"
 
 namespace engine {
 
-std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::Create(int width, int height) {
+std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::Create(int width, int height, Rasterize rasterize) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) {
     Log::Error(std::string("cannot create a frame buffer: ") + SDL_GetError());
@@ -21,12 +22,14 @@ std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::Create(int width, 
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  return std::unique_ptr<SoftwareRenderBackend>(new SoftwareRenderBackend(surface, renderer));
+  return std::unique_ptr<SoftwareRenderBackend>(new SoftwareRenderBackend(surface, renderer, rasterize));
 }
 
-SoftwareRenderBackend::SoftwareRenderBackend(SDL_Surface* surface, SDL_Renderer* renderer)
-    : surface_(surface), renderer_(renderer),
-      drawer_(std::make_unique<SdlRenderBackend>(renderer, surface->w, surface->h)) {}
+SoftwareRenderBackend::SoftwareRenderBackend(SDL_Surface* surface, SDL_Renderer* renderer, Rasterize rasterize)
+    : surface_(surface),
+      renderer_(renderer),
+      drawer_(std::make_unique<SdlRenderBackend>(renderer, surface->w, surface->h)),
+      rasterize_(rasterize) {}
 
 SoftwareRenderBackend::~SoftwareRenderBackend() {
   drawer_.reset();  // its textures belong to the renderer
@@ -35,11 +38,28 @@ SoftwareRenderBackend::~SoftwareRenderBackend() {
 }
 
 void SoftwareRenderBackend::DrawFrame(const DrawList& list, Color clear) {
+  if (rasterize_ == Rasterize::EveryFrame) {
+    Draw(list, clear);
+    return;
+  }
+  pending_ = &list;
+  pending_clear_ = clear;
+}
+
+void SoftwareRenderBackend::Draw(const DrawList& list, Color clear) const {
   drawer_->DrawFrame(list, clear);
   SDL_RenderFlush(renderer_);
+  ++rasterized_frames_;
+}
+
+void SoftwareRenderBackend::RasterizePending() const {
+  if (pending_ == nullptr) return;
+  const DrawList& list = *std::exchange(pending_, nullptr);
+  Draw(list, pending_clear_);
 }
 
 Color32 SoftwareRenderBackend::ReadPixel(int x, int y) const {
+  RasterizePending();
   if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {};
   const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) +
                     static_cast<std::ptrdiff_t>(surface_->h - 1 - y) * surface_->pitch;
@@ -48,6 +68,7 @@ Color32 SoftwareRenderBackend::ReadPixel(int x, int y) const {
 }
 
 bool SoftwareRenderBackend::SavePng(const std::filesystem::path& path) const {
+  RasterizePending();
   if (IMG_SavePNG(surface_, path.string().c_str()) != 0) {
     Log::Error("cannot save " + path.string() + ": " + SDL_GetError());
     return false;

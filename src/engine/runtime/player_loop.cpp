@@ -61,9 +61,8 @@ void PlayerLoop::RunPhase(int phase) {
   current_phase_ = phase;
   auto& handlers = phases_[phase];
   // Handlers added during the phase run from the next frame on.
-  const std::size_t count = handlers.size();
-  std::vector<HandlerId> ids;
-  ids.reserve(count);
+  std::vector<HandlerId>& ids = running_[phase];
+  ids.clear();
   for (const auto& h : handlers) ids.push_back(h.id);
   for (const HandlerId id : ids) {
     auto it = std::find_if(handlers.begin(), handlers.end(),

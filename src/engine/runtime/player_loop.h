@@ -124,6 +124,8 @@ class PlayerLoop {
   double last_clock_seconds_ = 0;
   bool started_ = false;
   std::vector<Handler> phases_[kLoopPhaseCount];
+  // The ids a phase runs this frame, kept so a frame allocates nothing.
+  std::vector<HandlerId> running_[kLoopPhaseCount];
   HandlerId last_handler_id_ = 0;
   int current_phase_ = -1;
   bool quit_requested_ = false;

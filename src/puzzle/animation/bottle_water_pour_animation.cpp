@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/async/awaitables.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_completion.h"
+#include "engine/ui/screen.h"
 
 namespace puzzle {
 
@@ -58,6 +62,43 @@ float BottleWaterPourAnimation::GetAngle(engine::Vector3 world_point, float fill
   return -side * (emptyPourAngle + engine::Clamp01(fill) * (fullPourAngle - emptyPourAngle));
 }
 
+float BottleWaterPourAnimation::SafeAreaShift(float from_angle, float to_angle) const {
+  const engine::Camera* camera = engine::RenderSystem::Get().main_camera();
+  if (camera == nullptr || !bottleView || !bottleView->bottleSpriteRenderer) return 0;
+  const engine::Rect safe = engine::Screen::Get().safeArea();
+  const float left = camera->ScreenToWorldPoint({safe.x, safe.y, 0}).x;
+  const float right = camera->ScreenToWorldPoint({safe.xMax(), safe.y, 0}).x;
+  // The glass's corners about the pivot, which the root stands on now.
+  const engine::Bounds glass = bottleView->bottleSpriteRenderer->bounds();
+  const engine::Transform& root = transform();
+  const engine::Transform* parent = root.parent();
+  float lo = std::numeric_limits<float>::max();
+  float hi = std::numeric_limits<float>::lowest();
+  for (const float x : {glass.min().x, glass.max().x})
+    for (const float y : {glass.min().y, glass.max().y}) {
+      const engine::Vector3 corner = root.InverseTransformPoint({x, y, root.position().z});
+      const engine::Vector3 scaled{corner.x * root.localScale().x, corner.y * root.localScale().y, 0};
+      // Every few degrees: a corner may reach furthest out between the ends.
+      constexpr int kSteps = 16;
+      for (int step = 0; step <= kSteps; ++step) {
+        const float angle = engine::Lerp(from_angle, to_angle, static_cast<float>(step) / kSteps);
+        const engine::Vector3 local = target_position_ + engine::Quaternion::Euler(0, 0, angle) * scaled;
+        const float world = parent != nullptr ? parent->TransformPoint(local).x : local.x;
+        lo = std::min(lo, world);
+        hi = std::max(hi, world);
+      }
+    }
+  float shift = 0;
+  if (hi - lo > right - left)
+    shift = (left + right) / 2 - (lo + hi) / 2;  // wider than the screen: centred
+  else if (lo < left)
+    shift = left - lo;
+  else if (hi > right)
+    shift = right - hi;
+  const float scale = parent != nullptr ? parent->lossyScale().x : 1.0f;
+  return scale != 0 ? shift / scale : 0;
+}
+
 float BottleWaterPourAnimation::Distance() const { return (target_position_ - start_position_).Length(); }
 
 float BottleWaterPourAnimation::FillDuration() const {
@@ -101,6 +142,8 @@ engine::Task<> BottleWaterPourAnimation::Play(engine::CancellationToken token) {
     const float current = waterView ? waterView->GetFillAmount() : 0;
     start_angle = GetAngle(pivot->position(), current);
     end_angle = GetAngle(pivot->position(), target_fill_amount_);
+    // Next to the screen's edge the tilted bottle would leave it.
+    target_position_.x += SafeAreaShift(start_angle, end_angle);
   }
   tw::LocalRotate(transform(), {0, 0, start_angle}, prepare).SetEase(config.PrepareRotationZEase);
   if (layerHandler) layerHandler->SetLayer(LayerHandler::kSelectionLayer, true);

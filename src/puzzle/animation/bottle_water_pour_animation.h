@@ -73,6 +73,11 @@ class BottleWaterPourAnimation : public engine::ComponentBase<BottleWaterPourAni
   engine::Task<> StartPour(bool use_left_pivot, float fill_time, engine::CancellationToken token);
   engine::Task<> EndPour(float fill_time, engine::CancellationToken token);
   [[nodiscard]] float Distance() const;
+  // How far (in the parent's x) the pour position must move for the glass,
+  // turned by any angle from `from_angle` to `to_angle` about the pivot the
+  // bottle now turns about, to stay inside the screen's safe area; 0
+  // without a camera.
+  [[nodiscard]] float SafeAreaShift(float from_angle, float to_angle) const;
   void SetClickActive(bool active);
 
   engine::ObjectRef<BottleWaterFillAnimation> target_fill_;

@@ -43,11 +43,15 @@ void GameplayPelmirandInstaller::Install(engine::di::ContainerBuilder& builder) 
   const auto level = std::dynamic_pointer_cast<level::UlvenardeLevel>(levelProgression_->CurrentLevel());
   if (!level) return;
   const Game::Configs::LevelConfig& config = level->LevelConfig();
-  try {
-    ValidateLevelConfig(config);
-  } catch (const InvalidLevelConfigError& error) {
+  auto problems = FindLevelConfigProblems(config);
+  for (const auto& presentation : presentation_) {
+    auto found = presentation->FindRecordProblems(config);
+    problems.insert(problems.end(), found.begin(), found.end());
+  }
+  if (!problems.empty()) {
+    const InvalidLevelConfigError error(problems);
     AssemblyLogError(error.what());
-    throw;
+    throw error;
   }
   InstallLevel(builder, config);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/di/container_builder.h"
@@ -17,6 +18,11 @@ class IGameplayPresentationInstaller {
  public:
   virtual ~IGameplayPresentationInstaller() = default;
   virtual void InstallPresentation(engine::di::ContainerBuilder& builder) = 0;
+  // What in the record this presentation cannot show (a view id no view
+  // asset has); a level with any is refused before anything is built.
+  [[nodiscard]] virtual std::vector<std::string> FindRecordProblems(const Game::Configs::LevelConfig&) const {
+    return {};
+  }
   // A level mechanic's rules, views and presenters, each called at its place
   // and only when the record uses the mechanic.
   virtual void InstallPackets(engine::di::ContainerBuilder&) {}

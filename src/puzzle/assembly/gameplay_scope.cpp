@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "level/api/i_level_progression.h"
+#include "puzzle/assembly/assembly_log.h"
 #include "puzzle/assembly/gameplay_pelmirand_installer.h"
+#include "puzzle/assembly/level_config_validator.h"
 
 namespace puzzle {
 
@@ -14,8 +16,16 @@ void RegisterGameplayModes(engine::di::ContainerBuilder& builder) {
 
 std::shared_ptr<engine::di::LifetimeScope> CreateLevelScope(engine::di::LifetimeScope& gameplayScope) {
   const auto progression = gameplayScope.Resolve<level::ILevelProgression>();
-  const auto installer = gameplayScope.Resolve<GameplayPelmirandInstaller>();
-  return gameplayScope.CreateChild(fmt::format("Level Scope {0}", progression->LevelNumber()), *installer);
+  try {
+    const auto installer = gameplayScope.Resolve<GameplayPelmirandInstaller>();
+    // A throw while the scope is configured or started disposes what it made.
+    return gameplayScope.CreateChild(fmt::format("Level Scope {0}", progression->LevelNumber()), *installer);
+  } catch (const InvalidLevelConfigError&) {
+    throw;  // the installer has reported the record's problems
+  } catch (const std::exception& error) {
+    AssemblyLogError(fmt::format("Level {0} refused: {1}", progression->LevelNumber(), error.what()));
+    throw;
+  }
 }
 
 }  // namespace puzzle

@@ -14,8 +14,9 @@ void RegisterGameplayModes(engine::di::ContainerBuilder& builder);
 
 // Builds the level scope "Level Scope {level number}" under the gameplay
 // scope with a fresh level installer; the current level and its number must
-// be set on the level progression first. A refused level record throws and
-// leaves no level scope behind.
+// be set on the level progression first. A refused level record, or any
+// throw while the level is built or started, logs "Level {n} refused: ..."
+// and propagates, leaving no level scope behind.
 std::shared_ptr<engine::di::LifetimeScope> CreateLevelScope(engine::di::LifetimeScope& gameplayScope);
 
 }  // namespace puzzle

@@ -111,6 +111,17 @@ std::vector<std::string> FindLevelConfigProblems(const Game::Configs::LevelConfi
   return problems;
 }
 
+std::vector<std::string> FindViewIdProblems(const Game::Configs::LevelConfig& level, std::size_t viewCount) {
+  std::vector<std::string> problems;
+  for (std::size_t i = 0; i < level.Bottles.size(); ++i) {
+    const std::int32_t view = level.Bottles[i].ViewId;
+    if (view >= 0 && static_cast<std::size_t>(view) >= viewCount)
+      problems.push_back(
+          fmt::format("Bottles[{0}].ViewId {1} names no bottle view ({2} authored)", i, view, viewCount));
+  }
+  return problems;
+}
+
 void ValidateLevelConfig(const Game::Configs::LevelConfig& level) {
   auto problems = FindLevelConfigProblems(level);
   if (!problems.empty()) throw InvalidLevelConfigError(problems);

@@ -32,6 +32,10 @@ std::vector<std::string> FindLevelRecordProblems(const Game::Configs::LevelConfi
 // orders (the game can never be won).
 std::vector<std::string> FindLevelConfigProblems(const Game::Configs::LevelConfig& level);
 
+// Bottles whose ViewId names none of the `viewCount` authored bottle views
+// (ids 0 to viewCount - 1); negative ids are left to FindLevelConfigProblems.
+std::vector<std::string> FindViewIdProblems(const Game::Configs::LevelConfig& level, std::size_t viewCount);
+
 // Throws InvalidLevelConfigError when FindLevelConfigProblems finds any.
 void ValidateLevelConfig(const Game::Configs::LevelConfig& level);
 

@@ -1,6 +1,7 @@
 #include "puzzle/presenter/bottle_presentation_installer.h"
 
 #include "puzzle/assembly/bottles_level_root.h"
+#include "puzzle/assembly/level_config_validator.h"
 #include "puzzle/controllers/bottles_moves_controller.h"
 #include "puzzle/controllers/tasks_group_service.h"
 #include "puzzle/presenter/bottle_presenter.h"
@@ -9,6 +10,15 @@
 #include "puzzle/presenter/gameplay_prefab_handles.h"
 
 namespace puzzle {
+
+BottlePresentationInstaller::BottlePresentationInstaller(std::shared_ptr<const GameplayPrefabHandles> views)
+    : views_(views ? std::move(views)
+                   : std::make_shared<const GameplayPrefabHandles>(GameplayPrefabHandles::Shipped())) {}
+
+std::vector<std::string> BottlePresentationInstaller::FindRecordProblems(
+    const Game::Configs::LevelConfig& level) const {
+  return FindViewIdProblems(level, views_->BottlesView.size());
+}
 
 void BottlePresentationInstaller::InstallPresentation(engine::di::ContainerBuilder& builder) {
   using engine::di::Lifetime;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "puzzle/assembly/gameplay_pelmirand_installer.h"
+#include "puzzle/presenter/gameplay_prefab_handles.h"
 
 namespace puzzle {
 
@@ -12,7 +15,15 @@ namespace puzzle {
 // the level progression.
 class BottlePresentationInstaller final : public IGameplayPresentationInstaller {
  public:
+  // `views`: the view assets the scope above holds (the shipped ones when null).
+  explicit BottlePresentationInstaller(std::shared_ptr<const GameplayPrefabHandles> views = nullptr);
+
   void InstallPresentation(engine::di::ContainerBuilder& builder) override;
+  // Bottles whose view id names no bottle view.
+  [[nodiscard]] std::vector<std::string> FindRecordProblems(const Game::Configs::LevelConfig& level) const override;
+
+ private:
+  std::shared_ptr<const GameplayPrefabHandles> views_;
 };
 
 }  // namespace puzzle

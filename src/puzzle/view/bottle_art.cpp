@@ -1,12 +1,12 @@
 #include "puzzle/view/bottle_art.h"
 
 #include <cmath>
-#include <map>
 #include <tuple>
 #include <vector>
 
 #include "engine/render/shape_painter.h"
 #include "engine/render/texture_2d.h"
+#include "puzzle/view/painted_sprite_cache.h"
 
 namespace puzzle::bottle_art {
 namespace {
@@ -50,19 +50,11 @@ ShapeKey KeyOf(const BottleShape& s) {
   return {s.bodyWidth, s.bodyHeight, s.neckWidth, s.neckHeight, s.bottomRadius, s.outline, s.pixelsPerUnit};
 }
 
-template <class Make>
-std::shared_ptr<engine::Sprite> Cached(std::map<ShapeKey, std::shared_ptr<engine::Sprite>>& cache,
-                                       const BottleShape& shape, const Make& make) {
-  auto& slot = cache[KeyOf(shape)];
-  if (!slot) slot = make();
-  return slot;
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Sprite> Glass(const BottleShape& shape) {
-  static std::map<ShapeKey, std::shared_ptr<engine::Sprite>> cache;
-  return Cached(cache, shape, [&] {
+  static PaintedSpriteCache<ShapeKey> cache;
+  return cache.Get(KeyOf(shape), [&] {
     const float ppu = shape.pixelsPerUnit;
     const int w = static_cast<int>(std::ceil((shape.bodyWidth + 2 * kMargin) * ppu));
     const int h = static_cast<int>(std::ceil((shape.totalHeight() + 2 * kMargin) * ppu));
@@ -97,8 +89,8 @@ std::shared_ptr<engine::Sprite> Glass(const BottleShape& shape) {
 }
 
 std::shared_ptr<engine::Sprite> SelectionGlow(const BottleShape& shape) {
-  static std::map<ShapeKey, std::shared_ptr<engine::Sprite>> cache;
-  return Cached(cache, shape, [&] {
+  static PaintedSpriteCache<ShapeKey> cache;
+  return cache.Get(KeyOf(shape), [&] {
     constexpr float kPpu = 32;
     constexpr float kSpread = 0.45f;
     const int w = static_cast<int>(std::ceil((shape.bodyWidth + 2 * kSpread) * kPpu));
@@ -122,32 +114,31 @@ std::shared_ptr<engine::Sprite> SelectionGlow(const BottleShape& shape) {
 }
 
 std::shared_ptr<engine::Sprite> QuestionMark(float size) {
-  static std::map<float, std::shared_ptr<engine::Sprite>> cache;
-  auto& slot = cache[size];
-  if (slot) return slot;
-  constexpr int kSide = 48;
-  auto texture = engine::Texture2D::Create(kSide, kSide);
-  const Color ink = Color::FromHex("#E2E8F0");
-  std::vector<engine::Color32> texels(kSide * kSide);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      const Vector2 p{(x + 0.5f) / kSide - 0.5f, (y + 0.5f) / kSide - 0.5f};
-      // The hook: a ring open at its lower left, then the stem and the dot.
-      const Vector2 c{0, 0.17f};
-      const float ring = std::fabs(std::hypot(p.x - c.x, p.y - c.y) - 0.17f) - 0.06f;
-      const float angle = std::atan2(p.y - c.y, p.x - c.x);
-      const bool open = angle < -0.5f * engine::kPi && angle > -1.0f * engine::kPi;
-      const float hook = open ? 1.0f : ring;
-      const float stem = RoundBox(p, {0, -0.07f}, {0.06f, 0.1f}, 0.03f);
-      const float dot = std::hypot(p.x, p.y + 0.33f) - 0.075f;
-      const float d = std::min({hook, stem, dot});
-      const float a = engine::Clamp01(0.5f - d * kSide);
-      texels[static_cast<std::size_t>(y * kSide + x)] = engine::Color32::From(ink.WithAlpha(a));
-    }
-  texture->SetPixels32(0, 0, kSide, kSide, texels);
-  texture->Apply();
-  slot = engine::Sprite::Create(texture, kSide / size);
-  return slot;
+  static PaintedSpriteCache<float> cache;
+  return cache.Get(size, [size] {
+    constexpr int kSide = 48;
+    auto texture = engine::Texture2D::Create(kSide, kSide);
+    const Color ink = Color::FromHex("#E2E8F0");
+    std::vector<engine::Color32> texels(kSide * kSide);
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        const Vector2 p{(x + 0.5f) / kSide - 0.5f, (y + 0.5f) / kSide - 0.5f};
+        // The hook: a ring open at its lower left, then the stem and the dot.
+        const Vector2 c{0, 0.17f};
+        const float ring = std::fabs(std::hypot(p.x - c.x, p.y - c.y) - 0.17f) - 0.06f;
+        const float angle = std::atan2(p.y - c.y, p.x - c.x);
+        const bool open = angle < -0.5f * engine::kPi && angle > -1.0f * engine::kPi;
+        const float hook = open ? 1.0f : ring;
+        const float stem = RoundBox(p, {0, -0.07f}, {0.06f, 0.1f}, 0.03f);
+        const float dot = std::hypot(p.x, p.y + 0.33f) - 0.075f;
+        const float d = std::min({hook, stem, dot});
+        const float a = engine::Clamp01(0.5f - d * kSide);
+        texels[static_cast<std::size_t>(y * kSide + x)] = engine::Color32::From(ink.WithAlpha(a));
+      }
+    texture->SetPixels32(0, 0, kSide, kSide, texels);
+    texture->Apply();
+    return engine::Sprite::Create(texture, kSide / size);
+  });
 }
 
 std::shared_ptr<engine::Texture2D> Dot() {

@@ -25,11 +25,10 @@ void ClipAgainst(std::span<const ClipVertex> in, float bound, float sign, std::v
 
 }  // namespace
 
-void ClipToKeyRange(std::span<const ClipVertex> in, float lo, float hi, std::vector<ClipVertex>& out) {
+void ClipToKeyRange(std::span<const ClipVertex> in, float lo, float hi, std::vector<ClipVertex>& out,
+                    std::vector<ClipVertex>& above) {
   out.clear();
   if (in.size() < 3 || !(lo < hi)) return;
-  std::vector<ClipVertex> above;
-  above.reserve(in.size() + 2);
   ClipAgainst(in, lo, 1.0f, above);
   if (above.size() < 3) return;
   ClipAgainst(above, hi, -1.0f, out);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/shader.h"
+#include "engine/render/shader_cache.h"
 #include "engine/runtime/math.h"
 
 namespace puzzle {
@@ -19,20 +20,30 @@ struct ClipVertex {
 
 // The part of the convex polygon `in` where lo <= key <= hi, written to
 // `out` (emptied first; fewer than three vertices when nothing is left).
-void ClipToKeyRange(std::span<const ClipVertex> in, float lo, float hi, std::vector<ClipVertex>& out);
+// `scratch` holds the half-cut polygon; both keep their capacity, so a
+// caller that reuses them clips without allocating.
+void ClipToKeyRange(std::span<const ClipVertex> in, float lo, float hi, std::vector<ClipVertex>& out,
+                    std::vector<ClipVertex>& scratch);
+
+// The buffers of a shader that clips every frame, kept with its renderer.
+struct ClipBuffers final : engine::ShaderCache {
+  std::vector<ClipVertex> piece;
+  std::vector<ClipVertex> scratch;
+};
 
 // Emits a convex polygon as a fan of triangles; `color_of(vertex)` gives
-// each vertex its colour.
+// each vertex its colour. Every triangle has vertices of its own: SDL's
+// software renderer takes two triangles that share an edge for a rectangle
+// and fills a fan's neighbours wrongly, leaving wedges uncovered.
 template <class ColorOf>
 void EmitFan(std::span<const ClipVertex> polygon, const ColorOf& color_of, engine::ShaderOutput& out) {
   if (polygon.size() < 3) return;
   const auto add = [&](const ClipVertex& v) { return out.AddVertex(v.position, v.uv, color_of(v)); };
-  const std::uint32_t first = add(polygon[0]);
-  std::uint32_t previous = add(polygon[1]);
   for (std::size_t i = 2; i < polygon.size(); ++i) {
-    const std::uint32_t current = add(polygon[i]);
-    out.AddTriangle(first, previous, current);
-    previous = current;
+    const std::uint32_t a = add(polygon[0]);
+    const std::uint32_t b = add(polygon[i - 1]);
+    const std::uint32_t c = add(polygon[i]);
+    out.AddTriangle(a, b, c);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "puzzle/view/liquid_clip.h"
 
@@ -41,7 +40,8 @@ void DrawPourStream(const engine::ShaderInput& input, engine::ShaderOutput& out)
   const engine::Mesh& mesh = input.mesh;
   const auto& vertices = mesh.vertices();
   const auto& triangles = mesh.triangles();
-  std::vector<ClipVertex> piece;
+  ClipBuffers local;
+  ClipBuffers& buffers = input.cache != nullptr ? input.cache->Get<ClipBuffers>() : local;
   out.Begin(nullptr);
   for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
     std::array<ClipVertex, 3> triangle;
@@ -50,8 +50,8 @@ void DrawPourStream(const engine::ShaderInput& input, engine::ShaderOutput& out)
       const engine::Vector2 uv = mesh.UvAt(index);
       triangle[static_cast<std::size_t>(k)] = {vertices[index], uv, uv.x};
     }
-    ClipToKeyRange(triangle, tail, head, piece);
-    EmitFan(piece, shade, out);
+    ClipToKeyRange(triangle, tail, head, buffers.piece, buffers.scratch);
+    EmitFan(buffers.piece, shade, out);
   }
 }
 

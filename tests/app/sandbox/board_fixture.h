@@ -14,6 +14,7 @@
 #include "app/sandbox/puzzle_bot.h"
 #include "app/sandbox/sandbox_audio_service.h"
 #include "app/sandbox/sandbox_haptics.h"
+#include "app/sandbox/board_area.h"
 #include "puzzle/presenter/bottle_presenter.h"
 #include "puzzle/presenter/bottle_presenter_dictionary.h"
 
@@ -25,13 +26,13 @@ namespace sandbox::testing {
 class BoardFixture : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60.0;
-  static constexpr LevelArea kArea{{0, -0.4f, 0}, {5, 8.5f}, {0, 4.6f, 0}, {5, 1.2f}};
+  static constexpr LevelArea kArea = kBoardArea;
 
   BoardFixture() {
     engine::GameObject* object = engine::GameObject::Create("Camera");
     object->transform().set_position({0, 0, -10});
     camera_ = &object->AddComponent<engine::Camera>();
-    camera_->set_orthographicSize(5.5f);
+    camera_->set_orthographicSize(kBoardCameraSize);
     object->AddComponent<engine::Physics2DRaycaster>();
   }
 

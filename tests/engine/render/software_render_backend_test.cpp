@@ -132,3 +132,30 @@ TEST_F(SoftwareRenderBackendTest, SavePngReportsAnUnwritablePath) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Frames that nobody reads cost no rasterising; a read draws the last one.
+TEST(SoftwareRenderBackendOnRead, RasterisesOnlyTheFrameWhosePixelsAreRead) {
+  auto backend = SoftwareRenderBackend::Create(kWidth, kHeight, SoftwareRenderBackend::Rasterize::OnRead);
+  ASSERT_NE(backend, nullptr);
+  Texture2D texture(2, 2);
+  texture.SetPixels32(0, 0, 2, 2, std::vector<Color32>(4, Color32{255, 0, 0, 255}));
+  DrawList first;
+  AddRect(first, {}, {0, 0, 20, 20}, {255, 255, 255, 255}, &texture);
+  backend->DrawFrame(first, Color::Black());
+  DrawList last;
+  AddRect(last, {}, {0, 0, 20, 20}, {0, 255, 0, 255});
+  backend->DrawFrame(last, Color::Black());
+  EXPECT_EQ(backend->rasterized_frames(), 0);
+  EXPECT_EQ(texture.upload_count(), 0) << "nothing reached the frame buffer";
+
+  ExpectNear(backend->ReadPixel(10, 10), {0, 255, 0, 255});
+  ExpectNear(backend->ReadPixel(30, 10), {0, 0, 0, 255});
+  EXPECT_EQ(backend->rasterized_frames(), 1) << "the last frame, once";
+  EXPECT_EQ(texture.upload_count(), 0) << "the earlier frame was never drawn";
+}
+
+}  // namespace
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "bottle_fixture.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/game_object.h"
 
 namespace puzzle {
 namespace {
@@ -96,6 +98,44 @@ TEST_F(PourTest, TheLipFacesTheDestinationAndTheTiltLeansToIt) {
     EXPECT_TRUE(play.IsCompletedSuccessfully());
     EXPECT_LT((source.transform().localPosition() - Vector3{0, 0, 0}).Length(), 1e-4f);
     EXPECT_EQ(source.LayerHandler->SortingLayerName(), "Bottle");
+  }
+}
+
+// A pour next to the screen's edge moves over so that the tilted bottle
+// stays whole inside the safe area at its pour position, on either side:
+// when the stream starts and when the last of its liquid has run out.
+TEST_F(PourTest, ThePourPositionKeepsTheBottleInsideTheSafeArea) {
+  engine::GameObject* object = engine::GameObject::Create("Camera");
+  object->transform().set_position({0, 0, -10});
+  auto& camera = object->AddComponent<engine::Camera>();
+  camera.set_orthographicSize(5.5f);
+  const float halfWidth = 5.5f * camera.aspect();
+  struct Case {
+    const char* name;
+    Vector3 source;
+    Vector3 neck;
+  };
+  const Case cases[] = {{"from the left column to its right", {-halfWidth + 0.6f, -3, 0}, {-halfWidth + 1.7f, 0, 0}},
+                        {"from the right column to its left", {halfWidth - 0.6f, -3, 0}, {halfWidth - 1.7f, 0, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& source = AddBottle(c.source);
+    auto& destination = AddBottle(c.neck - Vector3{0, 3.35f, 0});
+    Prepare(source, destination, c.neck);
+    auto& pour = *source.WaterPourAnimation;
+    const auto expectInside = [&](const char* when) {
+      const engine::Bounds glass = source.BottleView->bottleSpriteRenderer->bounds();
+      EXPECT_GE(glass.min().x, -halfWidth - 0.01f) << when << ": off the left edge";
+      EXPECT_LE(glass.max().x, halfWidth + 0.01f) << when << ": off the right edge";
+    };
+    auto play = pour.Play({});
+    StepUntil([&] { return pour.startedPours() > 0; }, 5);
+    ASSERT_GT(pour.startedPours(), 0);
+    expectInside("the stream starts");
+    StepUntil([&] { return source.WaterView->GetFillAmount() <= 0.5f + 1e-4f; }, 5);
+    expectInside("the liquid has run out");
+    StepUntil([&] { return play.IsCompleted(); }, 5);
+    EXPECT_TRUE(play.IsCompletedSuccessfully());
   }
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "puzzle/view/prefab_parts.h"
+#include "puzzle/view/painted_sprite_cache.h"
 #include "puzzle/view/sprite_alpha.h"
 
 namespace puzzle {
@@ -34,20 +37,26 @@ int Texels(float units, float pixelsPerUnit) { return std::max(4, static_cast<in
 // A white rounded panel of `width` x `height` units, pivot at its bottom centre,
 // so a renderer's colour gives it its tint.
 std::shared_ptr<engine::Sprite> Panel(float width, float height, float radius, float ppu) {
-  auto texture = engine::Texture2D::Create(Texels(width, ppu), Texels(height, ppu));
-  const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
-  engine::shape_painter::RoundedRect(*texture, {1, 1, w - 2, h - 2}, radius * ppu, engine::Color::White());
-  texture->Apply();
-  return engine::Sprite::Create(texture, {0, 0, w, h}, {0.5f, 0}, ppu);
+  static PaintedSpriteCache<std::tuple<float, float, float, float>> cache;
+  return cache.Get({width, height, radius, ppu}, [&] {
+    auto texture = engine::Texture2D::Create(Texels(width, ppu), Texels(height, ppu));
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    engine::shape_painter::RoundedRect(*texture, {1, 1, w - 2, h - 2}, radius * ppu, engine::Color::White());
+    texture->Apply();
+    return engine::Sprite::Create(texture, {0, 0, w, h}, {0.5f, 0}, ppu);
+  });
 }
 
 std::shared_ptr<engine::Sprite> Disc(float radius, float ppu) {
-  const int size = Texels(radius * 2, ppu);
-  auto texture = engine::Texture2D::Create(size, size);
-  const float s = static_cast<float>(size);
-  engine::shape_painter::Circle(*texture, {s / 2, s / 2}, s / 2 - 1, engine::Color::White());
-  texture->Apply();
-  return engine::Sprite::Create(texture, {0, 0, s, s}, {0.5f, 0.5f}, ppu);
+  static PaintedSpriteCache<std::pair<float, float>> cache;
+  return cache.Get({radius, ppu}, [&] {
+    const int size = Texels(radius * 2, ppu);
+    auto texture = engine::Texture2D::Create(size, size);
+    const float s = static_cast<float>(size);
+    engine::shape_painter::Circle(*texture, {s / 2, s / 2}, s / 2 - 1, engine::Color::White());
+    texture->Apply();
+    return engine::Sprite::Create(texture, {0, 0, s, s}, {0.5f, 0.5f}, ppu);
+  });
 }
 
 engine::TextLabel& AddLabel(engine::Transform& parent, engine::Vector3 position, const MechanicCoverSettings::Counter& s,
