@@ -2,7 +2,9 @@
 # make test   – build the sanitizer test build and run every test suite and a bounded fuzz run
 # make bench  – build and run the benchmarks
 # make fuzz   – only the libFuzzer targets of that build, each for FUZZ_SECONDS
-.PHONY: play test unit fuzz bench build setup clean
+# make arm64  – cross-build everything for aarch64-linux-gnu (release, no sanitizers)
+# make arm64-test – run its ctest suites under qemu-aarch64 (ARM64_TESTS=regex for a subset)
+.PHONY: play test unit fuzz bench bench-smoke build setup clean arm64 arm64-test setup-arm64
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS := -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_C_COMPILER=clang-19
@@ -59,6 +61,24 @@ bench: setup build/bench/build.ninja
 bench-smoke: setup build/bench/build.ninja
 	cmake --build build/bench -j $(JOBS)
 	$(call run_benchmarks,--benchmark_min_time=0)
+
+setup-arm64:
+	@scripts/setup arm64
+
+build/arm64/build.ninja: | setup-arm64
+	cmake -S . -B build/arm64 $(CMAKE_FLAGS) --toolchain cmake/aarch64-linux-gnu.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLIMO_TESTS=ON
+
+arm64: setup-arm64 build/arm64/build.ninja
+	cmake --build build/arm64 -j $(JOBS)
+
+# Cannot run under emulation (README, 64-bit Arm): each case gives a loopback
+# request a 0.3 s deadline that an emulated request overruns.
+ARM64_UNEMULATED := ^foundation\.http\.Table/HttpDataSourceCodeTest\.|^foundation\.network\.Table/ProbeTest\.
+ARM64_TESTS ?=
+arm64-test: arm64
+	cd build/arm64 && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+	  ctest --output-on-failure -j $(JOBS) --timeout 300 -E '$(ARM64_UNEMULATED)' $(if $(ARM64_TESTS),-R '$(ARM64_TESTS)')
 
 clean:
 	rm -rf build

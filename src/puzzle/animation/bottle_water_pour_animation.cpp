@@ -7,6 +7,7 @@
 #include "engine/async/awaitables.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/runtime/player_loop.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_completion.h"
 #include "engine/ui/screen.h"
@@ -63,9 +64,10 @@ float BottleWaterPourAnimation::GetAngle(engine::Vector3 world_point, float fill
 }
 
 float BottleWaterPourAnimation::SafeAreaShift(float from_angle, float to_angle) const {
-  const engine::Camera* camera = engine::RenderSystem::Get().main_camera();
+  engine::PlayerLoop& loop = engine::PlayerLoop::Current();
+  const engine::Camera* camera = loop.Service<engine::RenderSystem>().main_camera();
   if (camera == nullptr || !bottleView || !bottleView->bottleSpriteRenderer) return 0;
-  const engine::Rect safe = engine::Screen::Get().safeArea();
+  const engine::Rect safe = loop.Service<engine::Screen>().safeArea();
   const float left = camera->ScreenToWorldPoint({safe.x, safe.y, 0}).x;
   const float right = camera->ScreenToWorldPoint({safe.xMax(), safe.y, 0}).x;
   // The glass's corners about the pivot, which the root stands on now.

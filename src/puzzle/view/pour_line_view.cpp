@@ -29,7 +29,11 @@ engine::Vector3 Direction(engine::Vector3 from, engine::Vector3 to) {
 // Degrees from a to b about +z, counter-clockwise positive; 0 for a zero vector.
 float SignedAngleZ(engine::Vector3 a, engine::Vector3 b) {
   if (a == engine::Vector3{} || b == engine::Vector3{}) return 0;
-  const float cross = a.x * b.y - a.y * b.x;
+  // Each product rounded on its own: fused into a multiply-add (as Arm
+  // compilers do) parallel vectors would get a tiny cross of either sign.
+  const float ab = a.x * b.y;
+  const float ba = a.y * b.x;
+  const float cross = ab - ba;
   const float dot = a.x * b.x + a.y * b.y + a.z * b.z;
   return std::atan2(cross, dot) * engine::kRad2Deg;
 }
