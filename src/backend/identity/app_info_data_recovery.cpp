@@ -41,8 +41,16 @@ std::optional<std::string> FindText(const std::string& text, const char* key) {
   return match[1].str();
 }
 
+std::optional<Serialization::Json> TryParse(const std::string& text) {
+  try {
+    return Serialization::JsonSerializer::Parse(text);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 void Salvage(const std::string& text, AppInfoData& record) {
-  if (const auto json = Serialization::JsonSerializer::Parse(text)) {
+  if (const auto json = TryParse(text)) {
     ReadMembersLeniently(*json, record);
     return;
   }
