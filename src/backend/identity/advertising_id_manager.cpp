@@ -38,7 +38,6 @@ engine::Task<AuthorizationStatus> AdvertisingIdManager::Authorize() {
 
 engine::Task<std::string> AdvertisingIdManager::FetchAdvertisingId(int timeoutInMilliseconds,
                                                                    bool shouldTriggerChangedEvent) {
-  const std::string previous = advertisingId_;
   engine::CancellationTokenSource timerSource;
   engine::CancellationTokenSource requestSource;
   // The request comes first: when both are done at once, the answer wins.
@@ -46,14 +45,18 @@ engine::Task<std::string> AdvertisingIdManager::FetchAdvertisingId(int timeoutIn
   const engine::Task<> timer =
       engine::Delay(timeoutInMilliseconds / 1000.0, engine::DelayType::Unscaled, timerSource.Token());
   const std::size_t first = co_await engine::WhenAny(std::vector<engine::Task<>>{Settled(request), Settled(timer)});
+  std::string fetched;
   if (first == 1) {
     requestSource.Cancel();
-    advertisingId_ = AdvertisingIdConstants::ZeroAdvertisingId;
+    fetched = AdvertisingIdConstants::ZeroAdvertisingId;
   } else {
     timerSource.Cancel();
-    advertisingId_ = request.Result();
+    fetched = request.Result();
   }
-  if (advertisingId_ != previous) {
+  // Compared with the id as it is now, not as it was when this fetch began:
+  // overlapping fetches answered by one reply change it once.
+  if (fetched != advertisingId_) {
+    advertisingId_ = fetched;
     _advertisingIdDataSource->Save(advertisingId_);
     if (shouldTriggerChangedEvent) advertisingIdChanged_.Raise(advertisingId_);
   }

@@ -24,6 +24,10 @@ bool ParseBoolean(std::string_view text) {
 
 }  // namespace
 
+AndroidAdvertisingIdPlugin::~AndroidAdvertisingIdPlugin() {
+  if (_callback) engine::Object::Destroy(&_callback->gameObject());
+}
+
 void AndroidAdvertisingIdPlugin::RequestAdvertisingId(AdvertisingIdCallback callback) {
   const engine::android::AndroidJavaClass plugin(platform::android::kAdvertisingIdPluginClass);
   pendingCallbacks_.push_back(std::move(callback));

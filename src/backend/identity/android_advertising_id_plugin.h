@@ -16,6 +16,8 @@ namespace Calmorren::AdvertisingId {
 class AndroidAdvertisingIdPlugin final : public IAdvertisingIdPlugin {
  public:
   AndroidAdvertisingIdPlugin() = default;
+  // Takes its receiver object with it.
+  ~AndroidAdvertisingIdPlugin() override;
   AndroidAdvertisingIdPlugin(const AndroidAdvertisingIdPlugin&) = delete;
   AndroidAdvertisingIdPlugin& operator=(const AndroidAdvertisingIdPlugin&) = delete;
 
