@@ -10,23 +10,12 @@
 #include <vector>
 
 #include "engine/runtime/application.h"
+#include "engine/runtime/command_line_guard.h"
 #include "foundation/data_source.h"
 
 namespace Calmorren::Testing {
 
-// Poses the process's launch arguments for the test's lifetime.
-class CommandLineGuard {
- public:
-  explicit CommandLineGuard(std::vector<std::string> args) : saved_(engine::Application::CommandLine()) {
-    engine::Application::SetCommandLine(std::move(args));
-  }
-  ~CommandLineGuard() { engine::Application::SetCommandLine(saved_); }
-  CommandLineGuard(const CommandLineGuard&) = delete;
-  CommandLineGuard& operator=(const CommandLineGuard&) = delete;
-
- private:
-  std::vector<std::string> saved_;
-};
+using CommandLineGuard = engine::testing::CommandLineGuard;
 
 class VersionGuard {
  public:

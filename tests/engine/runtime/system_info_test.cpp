@@ -2,21 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/runtime/application.h"
+#include "engine/runtime/command_line_guard.h"
 
 namespace engine {
 namespace {
 
-class CommandLineGuard {
- public:
-  explicit CommandLineGuard(std::vector<std::string> args) : saved_(Application::CommandLine()) {
-    Application::SetCommandLine(std::move(args));
-  }
-  ~CommandLineGuard() { Application::SetCommandLine(saved_); }
-
- private:
-  std::vector<std::string> saved_;
-};
+using testing::CommandLineGuard;
 
 TEST(SystemInfo, LaunchArgumentsPoseAsAnotherDevice) {
   const CommandLineGuard guard({"--device-os=Android OS 14 / API-34", "--device-id=abc123"});
