@@ -8,12 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/android/java_class_registry.h"
 #include "engine/backend/host.h"
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
 #include "app/sandbox/kit_demo_screen.h"
 #include "app/sandbox/level_sandbox.h"
+#include "platform/android/desktop_plug_ins.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ int FirstLevel() {
 
 int main(int argc, char** argv) {
   engine::Application::SetCommandLine(argc, argv);
+  // The maker's Android plug-ins answer through their desktop stand-ins.
+  platform::android::RegisterDesktopPlugIns(engine::android::JavaClassRegistry::Default());
   engine::HostOptions options;
   if (auto error = engine::HostOptions::Parse(engine::Application::CommandLine(), options)) {
     std::fprintf(stderr, "glimo: %s\n", error->c_str());

@@ -12,4 +12,9 @@ JavaValue AndroidJavaClass::Call(std::string_view method, const std::vector<Java
   return class_->CallStatic(method, args);
 }
 
+const JavaValue& AndroidJavaClass::Static(std::string_view field) const {
+  if (!class_) throw JavaException("Java class handle already released");
+  return class_->GetStatic(field);
+}
+
 }  // namespace engine::android

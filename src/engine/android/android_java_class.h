@@ -25,10 +25,16 @@ class AndroidJavaClass {
     return FromJava<R>(Call(method, values));
   }
 
+  template <class R>
+  R GetStatic(std::string_view field) const {
+    return FromJava<R>(Static(field));
+  }
+
   void Dispose() { class_.reset(); }
 
  private:
   JavaValue Call(std::string_view method, const std::vector<JavaValue>& args) const;
+  const JavaValue& Static(std::string_view field) const;
 
   std::shared_ptr<const JavaClass> class_;
 };

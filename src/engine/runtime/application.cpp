@@ -14,6 +14,7 @@ struct AppState {
   std::filesystem::path persistent;
   std::filesystem::path assets;
   std::string version = "1.0.0";
+  std::string identifier = "com.calmorren.glimo";
   bool developer =
 #ifdef NDEBUG
       false;
@@ -88,5 +89,8 @@ void Application::SetDeveloperBuild(bool developer) { State().developer = develo
 
 const std::string& Application::Version() { return State().version; }
 void Application::SetVersion(std::string version) { State().version = std::move(version); }
+
+const std::string& Application::Identifier() { return State().identifier; }
+void Application::SetIdentifier(std::string identifier) { State().identifier = std::move(identifier); }
 
 }  // namespace engine

@@ -32,6 +32,10 @@ class Application {
   static const std::string& Version();
   static void SetVersion(std::string version);
 
+  // The app's package name (the Android application id).
+  static const std::string& Identifier();
+  static void SetIdentifier(std::string identifier);
+
   static bool IsDeveloperBuild();
   static void SetDeveloperBuild(bool developer);
 };

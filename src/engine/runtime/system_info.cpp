@@ -1,9 +1,28 @@
 #include "engine/runtime/system_info.h"
 
+#include <sys/utsname.h>
+
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "engine/runtime/application.h"
 
 namespace engine {
 namespace {
+
+std::uint64_t Fnv1a(const std::string& text, std::uint64_t hash) {
+  for (const unsigned char c : text) hash = (hash ^ c) * 0x100000001b3ULL;
+  return hash;
+}
+
+std::string Hex(std::uint64_t value) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text(16, '0');
+  for (int i = 15; i >= 0; --i, value >>= 4) text[static_cast<std::size_t>(i)] = kDigits[value & 0xf];
+  return text;
+}
 
 std::string& Model() {
   static std::string model = [] {
@@ -18,17 +37,20 @@ std::string& Model() {
 const std::string& SystemInfo::deviceModel() { return Model(); }
 void SystemInfo::SetDeviceModel(std::string model) { Model() = std::move(model); }
 
-const std::string& SystemInfo::operatingSystem() {
-#if defined(__ANDROID__)
-  static const std::string os = "Android";
-#elif defined(__APPLE__)
-  static const std::string os = "macOS";
-#elif defined(_WIN32)
-  static const std::string os = "Windows";
-#else
-  static const std::string os = "Linux";
-#endif
-  return os;
+std::string SystemInfo::OperatingSystem() {
+  if (auto posed = Application::CommandLineValue("device-os")) return *posed;
+  utsname name{};
+  if (uname(&name) != 0) return "Unknown";
+  return std::string(name.sysname) + " " + name.release + " " + name.machine;
+}
+
+std::string SystemInfo::DeviceUniqueIdentifier() {
+  if (auto posed = Application::CommandLineValue("device-id")) return *posed;
+  std::ifstream file("/etc/machine-id");
+  const std::string machine((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (machine.empty()) return "n/a";
+  // The raw machine id is not handed out; a hash of it identifies as well.
+  return Hex(Fnv1a(machine, 0xcbf29ce484222325ULL)) + Hex(Fnv1a(machine, 0x84222325cbf29ce4ULL));
 }
 
 }  // namespace engine
