@@ -57,7 +57,7 @@ engine::Task<std::string> AdvertisingIdManager::FetchAdvertisingId(int timeoutIn
   // overlapping fetches answered by one reply change it once.
   if (fetched != advertisingId_) {
     advertisingId_ = fetched;
-    _advertisingIdDataSource->Save(advertisingId_);
+    Calmorren::Data::LogIfSaveFailed(_advertisingIdDataSource->Save(advertisingId_), "Advertising id");
     if (shouldTriggerChangedEvent) advertisingIdChanged_.Raise(advertisingId_);
   }
   co_return advertisingId_;

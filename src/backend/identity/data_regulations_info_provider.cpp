@@ -9,7 +9,7 @@ DataRegulationsInfoProvider::DataRegulationsInfoProvider(
 
 void DataRegulationsInfoProvider::SetGdprConsentStatus(AppInfo::GdprConsentStatus status) {
   _dataRegulationsInfoData._gdprConsentStatus = status;
-  _dataSource->Save(_dataRegulationsInfoData);
+  Calmorren::Data::LogIfSaveFailed(_dataSource->Save(_dataRegulationsInfoData), "Data regulations info");
   gdprConsentStatusChanged_.Raise(status);
 }
 

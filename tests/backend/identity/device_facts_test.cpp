@@ -36,7 +36,7 @@ class DeviceFactsTest : public ::testing::Test {
 
 TEST_F(DeviceFactsTest, TheScaleFactorIsTheDpiOverTheBaselineDensity) {
   for (const auto& [dpi, scale] : {std::pair{480.0f, 3.0f}, std::pair{420.0f, 2.625f}, std::pair{160.0f, 1.0f}}) {
-    engine::Screen::Get().set_dpi(dpi);
+    engine::PlayerLoop::Current().Service<engine::Screen>().set_dpi(dpi);
     const auto device = Device();
     EXPECT_FLOAT_EQ(device.Dpi(), dpi);
     EXPECT_FLOAT_EQ(device.ScaleFactor(), scale);
