@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/math.h"
+#include "app/api/engine_value_json.h"
 
 namespace app {
 
@@ -13,6 +13,9 @@ struct FirstLevelTutorialStepConfig {
   std::int32_t BottleIndex = 0;
   std::string MessageText;
   engine::Vector2 MessagePosition{0, -300};
+  bool operator==(const FirstLevelTutorialStepConfig&) const = default;
+  GLIMO_JSON_RECORD(FirstLevelTutorialStepConfig, GLIMO_JSON_VERBATIM(BottleIndex), GLIMO_JSON_VERBATIM(MessageText),
+                    GLIMO_JSON_VERBATIM(MessagePosition))
 };
 
 // The first-level tutorial's configuration asset.
@@ -23,6 +26,8 @@ class FirstLevelTutorialConfigScriptableObject {
       : steps(std::move(steps)) {}
 
   [[nodiscard]] const std::vector<FirstLevelTutorialStepConfig>& Steps() const { return steps; }
+
+  GLIMO_JSON_RECORD(FirstLevelTutorialConfigScriptableObject, GLIMO_JSON_VERBATIM(steps))
 
  private:
   std::vector<FirstLevelTutorialStepConfig> steps;

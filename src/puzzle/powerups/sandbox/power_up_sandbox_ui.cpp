@@ -2,10 +2,12 @@
 
 #include "app/api/first_level_tutorial_config.h"
 #include "app/api/glimo_shop_trigger.h"
+#include "app/api/power_ups_config.h"
+#include "app/api/scriptable_object_overridable_data_source.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/log.h"
 #include "foundation/inventory/inventory_builder.h"
-#include "foundation/memory_data_sources.h"
+#include "foundation/resources_data_source.h"
 #include "puzzle/powerups/presenters/power_ups_presentation_installer.h"
 #include "puzzle/powerups/sandbox/sandbox_bottom_bar.h"
 #include "puzzle/powerups/sandbox/sandbox_finger_overlay.h"
@@ -17,19 +19,13 @@
 namespace puzzle {
 namespace {
 
-using meta::PowerUpType;
-
-// The sandbox's power-up settings until the game's configuration arrives.
-app::PowerUpsConfig SandboxPowerUps() {
-  return {{{PowerUpType::Undo, false, 2, 50, 1},
-           {PowerUpType::Shuffle, false, 2, 80, 1},
-           {PowerUpType::ExtraFlasks, false, 2, 100, 1}}};
-}
-
-// Level 1: pick up the first bottle, pour it into the empty one.
+// The shipped first-level tutorial; none (and an error logged) if unreadable.
 std::shared_ptr<app::FirstLevelTutorialConfigScriptableObject> SandboxTutorial() {
-  return std::make_shared<app::FirstLevelTutorialConfigScriptableObject>(std::vector<app::FirstLevelTutorialStepConfig>{
-      {0, "Tap the bottle to pick it up", {0, -300}}, {2, "Tap here to pour", {0, -300}}});
+  Calmorren::Data::ResourcesDataSource<app::FirstLevelTutorialConfigScriptableObject> asset(
+      "Configs/FirstLevelTutorialConfig", std::nullopt);
+  auto steps = asset.Load().Result;
+  if (!steps) engine::Log::Error("Config asset \"Configs/FirstLevelTutorialConfig\" is missing");
+  return std::make_shared<app::FirstLevelTutorialConfigScriptableObject>(steps.value_or(app::FirstLevelTutorialConfigScriptableObject{}));
 }
 
 }  // namespace
@@ -64,7 +60,8 @@ std::shared_ptr<PowerUpSandboxUi> InstallPowerUpSandboxUi(engine::di::ContainerB
   b.RegisterInstance(SandboxTutorial());
   b
       .RegisterInstance(std::make_shared<PowerUpsPresentationInstaller>(
-          std::make_shared<Calmorren::Data::ScriptableObjectDataSource<app::PowerUpsConfig>>(SandboxPowerUps())))
+          app::ScriptableObjectOverridableDataSource<app::PowerUpsConfig>::LoadAsset(
+              "Configs/PowerUpsConfigScriptableObject")))
       .As<IGameplayPresentationInstaller>();
   b.RegisterInstance(std::make_shared<TutorialPresentationInstaller>()).As<IGameplayPresentationInstaller>();
   return ui;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "backend/api/remote_config_registry.h"
+#include "foundation/json_codec.h"
+
+namespace app {
+
+enum class LoseFlowStepConfig { Both = 0, Continue = 1, Prompt = 2 };
+
+struct RewardMultiplier {
+  bool enabled = false;
+  float multiplierValue = 0;
+  int multiplierFromLevel = 0;
+  bool operator==(const RewardMultiplier&) const = default;
+  GLIMO_JSON_RECORD(RewardMultiplier, GLIMO_JSON_VERBATIM(enabled), GLIMO_JSON_NAMED(multiplierValue, "multiplier_value"),
+                    GLIMO_JSON_NAMED(multiplierFromLevel, "multiplier_from_level"))
+};
+
+// The revive offer: moves granted and its price, growing per revive.
+struct PlayOn {
+  int moves = 0;
+  int rowsCleared = 0;
+  int priceCoins = 0;
+  float priceMultiplier = 0;
+  bool operator==(const PlayOn&) const = default;
+  GLIMO_JSON_RECORD(PlayOn, GLIMO_JSON_VERBATIM(moves), GLIMO_JSON_NAMED(rowsCleared, "rows_cleared"),
+                    GLIMO_JSON_NAMED(priceCoins, "price_coins"), GLIMO_JSON_NAMED(priceMultiplier, "price_multiplier"))
+};
+
+struct GameEndFlow {
+  LoseFlowStepConfig loseFlowSteps = LoseFlowStepConfig::Both;
+  bool enableTryAgain = false;
+  RewardMultiplier rewardMultiplier;
+  PlayOn playOn;
+  bool operator==(const GameEndFlow&) const = default;
+  GLIMO_JSON_RECORD(GameEndFlow, GLIMO_JSON_NAMED(loseFlowSteps, "lose_flow_steps"),
+                    GLIMO_JSON_NAMED(enableTryAgain, "enable_try_again"),
+                    GLIMO_JSON_NAMED(rewardMultiplier, "reward_multiplier"), GLIMO_JSON_NAMED(playOn, "play_on"))
+};
+
+struct GameEndFlowRegistrar {
+  static void RegisterRemoteConfig(Calmorren::RemoteConfig::RemoteConfigRegistry& registry) {
+    registry.Register<GameEndFlow>("game_end_flow");
+  }
+};
+
+}  // namespace app

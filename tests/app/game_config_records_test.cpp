@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "app/api/coins_config.h"
+#include "app/api/coins_for_wins_config.h"
+#include "app/api/first_level_tutorial_config.h"
+#include "app/api/game_end_flow.h"
+#include "app/api/level_chests_config.h"
+#include "app/api/lives_config.h"
+#include "app/api/mechanics.h"
+#include "app/api/menu_sequences_config.h"
+#include "app/api/portrait_sprites.h"
+#include "app/api/power_ups_config.h"
+#include "app/api/score_and_combo_config.h"
+#include "app/api/settings_config.h"
+#include "app/api/tutorial_config.h"
+#include "app/configs_holder_scriptable_object.h"
+#include "app/overridable_remote_config.h"
+#include "app_config_fixture.h"
+#include "engine/prefs/atomic_file.h"
+#include "engine/runtime/application.h"
+#include "foundation/json_serializer.h"
+
+namespace app {
+namespace {
+
+using Calmorren::Serialization::JsonSerializer;
+
+template <class T>
+std::string RoundTrip(const std::string& text) {
+  const JsonSerializer serializer;
+  return serializer.ToText(*serializer.FromText<T>(text), false);
+}
+
+struct RecordCase {
+  const char* record;
+  std::function<std::string(const std::string&)> roundTrip;
+  std::string json;
+};
+
+TEST(GameConfigRecords, RoundTripWithTheirJsonNames) {
+  const RecordCase cases[] = {
+      {"SettingsConfig", RoundTrip<SettingsConfig>,
+       R"({"level_win_sound":true,"level_lose_sound":false,"sounds_enabled":true,"music_enabled":false,)"
+       R"("haptic_undo":true,"haptic_shuffle":false,"haptic_magic_match":true,"haptic_enabled":false,)"
+       R"("how_to_play_enabled":true})"},
+      {"TutorialConfig", RoundTrip<TutorialConfig>, R"({"enable_game_tutorial":true})"},
+      {"Mechanics", RoundTrip<Mechanics>, R"({"enable_ftue_tutorial":true})"},
+      {"ScoreAndComboConfig", RoundTrip<ScoreAndComboConfig>, R"({"base_score":100,"combo_factor":2,"max_score":9})"},
+      {"CoinsConfig", RoundTrip<CoinsConfig>, R"({"start_coins":200})"},
+      {"CoinsForWinsConfig", RoundTrip<CoinsForWinsConfig>,
+       R"({"schema":[{"from":1,"to":10,"multiplier":2,"reward":[{"id":0,"reward_type":"coins","attributes":{},)"
+       R"("type":"","quantity":10,"amount":0,"content":[]}]}]})"},
+      {"GameEndFlow", RoundTrip<GameEndFlow>,
+       R"({"lose_flow_steps":2,"enable_try_again":true,"reward_multiplier":{"enabled":true,"multiplier_value":1.5,)"
+       R"("multiplier_from_level":4},"play_on":{"moves":5,"rows_cleared":1,"price_coins":900,"price_multiplier":1.5}})"},
+      {"LivesConfig", RoundTrip<LivesConfig>,
+       R"({"max_lives":5,"onboarding_infinite_lives_duration":1800,"price_coins":900,"regeneration_time":1800,)"
+       R"("enable_rewarded_purchase":true,"amount_for_rewarded":1})"},
+      {"LevelChestsConfig", RoundTrip<LevelChestsConfig>,
+       R"({"enable":true,"chests":[{"levels_milestones":[5,10],"reward":{"id":3,"reward_type":"chest",)"
+       R"("attributes":{"n":[1],"skin":"gold"},"type":"t","quantity":1,"amount":2,"content":[{"id":0,)"
+       R"("reward_type":"coins","attributes":{},"type":"","quantity":50,"amount":0,"content":[]}]}}],)"
+       R"("chest_for_all_next_levels":{"levels_iterations":20,"reward":{"id":0,"reward_type":"chest",)"
+       R"("attributes":{},"type":"","quantity":1,"amount":0,"content":[]}}})"},
+      {"MenuSequencesConfig", RoundTrip<MenuSequencesConfig>,
+       R"({"priorities":{"level_win_coins":1,"level_progress":2,"offers":3,"tutorial_level_preview":4}})"},
+      {"PortraitSprites", RoundTrip<PortraitSprites>,
+       R"({"all_portraits":[{"id":"PortraitDefault","portrait":"Portraits/PortraitDefault"}]})"},
+      {"PowerUpsConfig", RoundTrip<PowerUpsConfig>,
+       R"({"PowerUps":[{"PowerUpType":2,"StartFree":true,"StartAmount":2,"StartSoftMoneyCost":100,"UnlockAtLevel":7}]})"},
+      {"FirstLevelTutorialConfig", RoundTrip<FirstLevelTutorialConfigScriptableObject>,
+       R"({"steps":[{"BottleIndex":2,"MessageText":"Tap","MessagePosition":{"x":0.0,"y":-300.0}}]})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.roundTrip(c.json), c.json) << c.record;
+}
+
+TEST(GameConfigRecords, RegisteringATypeTwiceKeepsTheLaterKey) {
+  Calmorren::RemoteConfig::RemoteConfigRegistry registry;
+  registry.Register<LivesConfig>("old_lives");
+  registry.Register<CoinsConfig>("coins");
+  LivesConfigRegistrar::RegisterRemoteConfig(registry);
+  ASSERT_EQ(registry.ConfigDefinitions().size(), 2u);
+  const auto* lives = registry.Find(Calmorren::RemoteConfig::ConfigType::Of<LivesConfig>());
+  ASSERT_NE(lives, nullptr);
+  EXPECT_EQ(lives->Key(), "lives");
+}
+
+TEST(GameConfigRecords, EveryRegistrarBindsItsKey) {
+  Calmorren::RemoteConfig::RemoteConfigRegistry registry;
+  RegisterGameRemoteConfigs(registry);
+  using Calmorren::RemoteConfig::ConfigType;
+  const std::pair<ConfigType, const char*> expected[] = {
+      {ConfigType::Of<LevelChestsConfig>(), "configs.level_chests_config"},
+      {ConfigType::Of<CoinsConfig>(), "coins"},
+      {ConfigType::Of<CoinsForWinsConfig>(), "coins_for_wins"},
+      {ConfigType::Of<GameEndFlow>(), "game_end_flow"},
+      {ConfigType::Of<LivesConfig>(), "lives"},
+      {ConfigType::Of<Mechanics>(), "mechanics"},
+      {ConfigType::Of<ScoreAndComboConfig>(), "configs.score"},
+      {ConfigType::Of<SettingsConfig>(), "config.settings"},
+      {ConfigType::Of<TutorialConfig>(), "tutorial"},
+  };
+  ASSERT_EQ(registry.ConfigDefinitions().size(), std::size(expected));
+  for (const auto& [type, key] : expected) {
+    const auto* definition = registry.Find(type);
+    ASSERT_NE(definition, nullptr) << key;
+    EXPECT_EQ(definition->Key(), key);
+    EXPECT_FALSE(definition->IsRequired()) << key;
+  }
+}
+
+TEST(GameConfigRecords, ShippedAssetsLoadWithTheSandboxPowerUps) {
+  engine::LogCapture log;
+  const auto holder = ConfigsHolderScriptableObject::LoadBuiltIn();
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+  ASSERT_TRUE(holder.PowerUpsConfigScriptableObject->UseLocalConfig);
+  const auto powerUps = holder.PowerUpsConfigScriptableObject->Load().Result;
+  ASSERT_TRUE(powerUps);
+  const int prices[] = {50, 80, 100};
+  ASSERT_EQ(powerUps->PowerUps.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(static_cast<std::size_t>(powerUps->PowerUps[i].PowerUpType), i);
+    EXPECT_EQ(powerUps->PowerUps[i].StartAmount, 2);
+    EXPECT_EQ(powerUps->PowerUps[i].StartSoftMoneyCost, prices[i]);
+    EXPECT_EQ(powerUps->PowerUps[i].UnlockAtLevel, 1);
+  }
+  EXPECT_EQ(PortraitSpritesExtensions::GetPortrait(*holder.PortraitSpritesScriptableObject->Load().Result,
+                                                   "PortraitDefault"),
+            "Portraits/PortraitDefault");
+  EXPECT_EQ(PortraitSpritesExtensions::GetPortrait(*holder.PortraitSpritesScriptableObject->Load().Result,
+                                                   "portraitdefault"),
+            std::nullopt);
+}
+
+class OverridableConfigTest : public ::testing::Test, protected testing::AppConfigFixture {};
+
+TEST_F(OverridableConfigTest, LocalSwitchKeepsTheAssetRecordAfterAnApply) {
+  auto provider = MakeProvider();
+  const auto local = std::make_shared<ScriptableObjectOverridableDataSource<LivesConfig>>(LivesConfig{7}, true);
+  const auto remote = std::make_shared<ScriptableObjectOverridableDataSource<LivesConfig>>(LivesConfig{7}, false);
+  const auto localSource = MakeOverridableConfigSource(local, provider);
+  const auto remoteSource = MakeOverridableConfigSource(remote, provider);
+  EXPECT_EQ(remoteSource->Load().Result->maxLives, 5);  // the shipped document
+
+  provider->HandleFetchedConfig(R"({"lives":{"max_lives":9}})");
+  provider->ApplyFetchedConfig();
+  EXPECT_EQ(localSource->Load().Result->maxLives, 7);
+  EXPECT_EQ(remoteSource->Load().Result->maxLives, 9);
+}
+
+TEST_F(OverridableConfigTest, ShippedDocumentCarriesEveryRemoteRecord) {
+  auto provider = MakeProvider();
+  const auto holder = ConfigsHolderScriptableObject::LoadBuiltIn();
+  EXPECT_EQ(MakeOverridableConfigSource(holder.GameEndFlowConfig, provider)->Load().Result->playOn.priceCoins, 900);
+  EXPECT_EQ(MakeOverridableConfigSource(holder.CoinsConfigScriptableObject, provider)->Load().Result->startCoins, 200);
+  EXPECT_TRUE(MakeOverridableConfigSource(holder.SettingsConfig, provider)->Load().Result->hapticEnabled);
+  Calmorren::RemoteConfig::RemoteConfigDataSource<ScoreAndComboConfig> scoreSource(provider, std::nullopt);
+  EXPECT_EQ(scoreSource.Load().Result->maxScore, 10000);
+  EXPECT_EQ(MakeOverridableConfigSource(holder.LevelChestsConfigScriptableObject, provider)->Load().Result->chests.size(),
+            3u);
+}
+
+// A document without "game_end_flow": readers get the asset's record.
+class MissingRecordTest : public ::testing::Test, protected testing::AppConfigFixture {
+ protected:
+  MissingRecordTest() : AppConfigFixture(R"({"coins":{"start_coins":1}})") {}
+};
+
+TEST_F(MissingRecordTest, RemoteRecordFallsBackToTheAsset) {
+  auto provider = MakeProvider();
+  GameEndFlow asset;
+  asset.playOn.priceCoins = 123;
+  const auto holder = std::make_shared<ScriptableObjectOverridableDataSource<GameEndFlow>>(asset, false);
+  const auto result = MakeOverridableConfigSource(holder, provider)->Load();
+  ASSERT_TRUE(result.Result);
+  EXPECT_EQ(result.Result->playOn.priceCoins, 123);
+}
+
+class ConfigAssetFileTest : public ::testing::Test {
+ protected:
+  ConfigAssetFileTest() : shipped_(engine::Application::AssetsPath()) {
+    engine::Application::SetAssetsPath(folder_.path() / "assets");
+  }
+  ~ConfigAssetFileTest() override { engine::Application::SetAssetsPath(shipped_); }
+  void Put(const std::string& name, std::string_view text) const {
+    const auto path = folder_.path() / "assets" / "Resources" / "Configs" / (name + ".json");
+    std::filesystem::create_directories(path.parent_path());
+    engine::WriteFileAtomically(path, text);
+  }
+
+  engine::testing::ScopedDataFolder folder_;
+  std::filesystem::path shipped_;
+  engine::LogCapture log_;
+};
+
+TEST_F(ConfigAssetFileTest, AWrongTypeInOneRecordNamesTheAssetAndOthersStillLoad) {
+  Put("LivesConfigScriptableObject", R"({"UseLocalConfig": true, "Data": {"max_lives": "five"}})");
+  Put("CoinsConfigScriptableObject", R"({"UseLocalConfig": true, "Data": {"start_coins": 10}})");
+  const auto holder = ConfigsHolderScriptableObject::LoadBuiltIn();
+  EXPECT_FALSE(holder.LivesConfigScriptableObject->Record());
+  EXPECT_TRUE(log_.Contains("Config asset \"Configs/LivesConfigScriptableObject\" is malformed"));
+  EXPECT_TRUE(log_.Contains("Config asset \"Configs/TutorialConfigScriptableObject\" is missing"));
+  ASSERT_TRUE(holder.CoinsConfigScriptableObject->Record());
+  EXPECT_EQ(holder.CoinsConfigScriptableObject->Record()->startCoins, 10);
+  EXPECT_TRUE(holder.CoinsConfigScriptableObject->UseLocalConfig);
+}
+
+}  // namespace
+}  // namespace app
