@@ -12,8 +12,9 @@ CMAKE_FLAGS := -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_C_COMPILER=clang
 setup:
 	@scripts/setup
 
+# One release build serves the game and the benchmarks.
 build/release/build.ninja: | setup
-	cmake -S . -B build/release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLIMO_TESTS=OFF
+	cmake -S . -B build/release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLIMO_TESTS=OFF -DGLIMO_BENCH=ON
 
 build: setup build/release/build.ninja
 	cmake --build build/release --target glimo -j $(JOBS)
@@ -43,23 +44,22 @@ fuzz: setup build/test/build.ninja
 	cmake --build build/test --target fuzz_all -j $(JOBS)
 	cd build/test && ASAN_OPTIONS=detect_leaks=1 ctest -R '^fuzz\.' --output-on-failure -j $(JOBS)
 
-build/bench/build.ninja: | setup
-	cmake -S . -B build/bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DGLIMO_TESTS=OFF -DGLIMO_BENCH=ON
-
 # Runs every benchmark with $(1) as its arguments; a benchmark that reports
 # an error fails the run (Google Benchmark itself still exits 0).
-run_benchmarks = @for b in build/bench/bench/*_bench; do echo "== $$b"; \
-	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $$b $(1) > build/bench/last_run.txt 2>&1; status=$$?; \
-	  cat build/bench/last_run.txt; \
-	  if [ $$status -ne 0 ] || grep -q "ERROR OCCURRED" build/bench/last_run.txt; then exit 1; fi; done
+run_benchmarks = @for b in build/release/bench/*_bench; do echo "== $$b"; \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $$b $(1) > build/release/last_bench_run.txt 2>&1; status=$$?; \
+	  cat build/release/last_bench_run.txt; \
+	  if [ $$status -ne 0 ] || grep -q "ERROR OCCURRED" build/release/last_bench_run.txt; then exit 1; fi; done
 
-bench: setup build/bench/build.ninja
-	cmake --build build/bench -j $(JOBS)
+bench: setup build/release/build.ninja
+	cmake -S . -B build/release -DGLIMO_BENCH=ON > /dev/null
+	cmake --build build/release -j $(JOBS)
 	$(call run_benchmarks,)
 
 # Keeps the benchmarks compiling and running: one iteration of each.
-bench-smoke: setup build/bench/build.ninja
-	cmake --build build/bench -j $(JOBS)
+bench-smoke: setup build/release/build.ninja
+	cmake -S . -B build/release -DGLIMO_BENCH=ON > /dev/null
+	cmake --build build/release -j $(JOBS)
 	$(call run_benchmarks,--benchmark_min_time=0)
 
 setup-arm64:
