@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/assembly/level_config_validator.h"
+#include "level/api/level_config_validator.h"
 
 namespace levels {
 namespace {
@@ -25,7 +25,7 @@ void CheckIndex(const char* list, int index, const Game::Configs::LevelConfig& l
 std::vector<std::string> FindProblems(const Game::Configs::LevelConfig& level, Goal goal) {
   std::vector<std::string> problems;
   if (goal != Goal::SortAll) {
-    problems = puzzle::FindLevelConfigProblems(level);
+    problems = level::FindLevelConfigProblems(level);
   } else {
     for (std::size_t b = 0; b < level.Bottles.size(); ++b) {
       const auto& bottle = level.Bottles[b];

@@ -9,7 +9,7 @@
 #include "level/api/ulvenarde_level.h"
 #include "puzzle/assembly/assembly_log.h"
 #include "puzzle/assembly/bottles_level_root.h"
-#include "puzzle/assembly/level_config_validator.h"
+#include "level/api/level_config_validator.h"
 #include "puzzle/controllers/bottles_moves_controller.h"
 #include "puzzle/controllers/level_win_when_all_completed_big_bottles_controller.h"
 #include "puzzle/controllers/level_win_when_all_completed_orders_controller.h"
@@ -43,8 +43,8 @@ void GameplayPelmirandInstaller::Install(engine::di::ContainerBuilder& builder) 
   if (!level) return;
   const Game::Configs::LevelConfig& config = level->LevelConfig();
   try {
-    ValidateLevelConfig(config);
-  } catch (const InvalidLevelConfigError& error) {
+    level::ValidateLevelConfig(config);
+  } catch (const level::InvalidLevelConfigError& error) {
     AssemblyLogError(error.what());
     throw;
   }

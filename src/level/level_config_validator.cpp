@@ -1,10 +1,10 @@
-#include "puzzle/assembly/level_config_validator.h"
+#include "level/api/level_config_validator.h"
 
 #include <set>
 
 #include <fmt/format.h>
 
-namespace puzzle {
+namespace level {
 namespace {
 
 std::string JoinProblems(const std::vector<std::string>& problems) {
@@ -69,4 +69,4 @@ void ValidateLevelConfig(const Game::Configs::LevelConfig& level) {
   if (!problems.empty()) throw InvalidLevelConfigError(problems);
 }
 
-}  // namespace puzzle
+}  // namespace level
