@@ -16,6 +16,7 @@
 #include "engine/ui/physics_2d_raycaster.h"
 #include "levels/board_layout.h"
 #include "levels/level_files.h"
+#include "main/built_in_level_catalogue.h"
 #include "main/built_in_levels.h"
 #include "main/level_session.h"
 #include "main/puzzle_bot.h"
@@ -58,7 +59,7 @@ struct Screen {
 
 void BM_SolutionBotOverBuiltInLevels(benchmark::State& state) {
   Screen screen;
-  const sandbox::BuiltInLevels levels;
+  sandbox::BuiltInLevelCatalogue levels(screen.loop, sandbox::BuiltInLevels());
   long long frames = 0;
   for (auto _ : state) {
     for (int number = 1; number <= levels.Count(); ++number) {
