@@ -1,5 +1,8 @@
 // The level catalogue over many level assets: listing them once at start-up
 // and finding the next level's asset, which the game does on every level.
+#include <malloc.h>
+
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -32,7 +35,11 @@ void BM_CatalogueInitialize(benchmark::State& state) {
   engine::PlayerLoop loop;
   auto& addressables = loop.Service<engine::Addressables>();
   addressables.AddResourceLocator(Locations(static_cast<int>(state.range(0))));
+  const std::size_t heapBefore = mallinfo2().uordblks;
   level::AddressablesChapterService service(addressables, std::make_shared<Progression>());
+  service.Initialize();
+  // The catalogue's own memory: its location list and key index.
+  state.counters["heap_bytes"] = static_cast<double>(mallinfo2().uordblks - heapBefore);
   for (auto _ : state) {
     service.Initialize();
     benchmark::DoNotOptimize(service.TotalLevelCount());

@@ -19,6 +19,7 @@
 #include "engine/ui/physics_2d_raycaster.h"
 #include "levels/board_layout.h"
 #include "levels/level_files.h"
+#include "app/sandbox/built_in_level_catalogue.h"
 #include "app/sandbox/built_in_levels.h"
 #include "app/sandbox/level_session.h"
 #include "app/sandbox/puzzle_bot.h"
@@ -83,7 +84,7 @@ struct Screen {
 
 void BM_SolutionBotOverBuiltInLevels(benchmark::State& state) {
   Screen screen;
-  const sandbox::BuiltInLevels levels;
+  sandbox::BuiltInLevelCatalogue levels(screen.loop, sandbox::BuiltInLevels());
   long long frames = 0;
   for (auto _ : state) {
     for (int number = 1; number <= levels.Count(); ++number) {

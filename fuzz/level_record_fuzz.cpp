@@ -12,13 +12,13 @@
 #include "level/level_config_json.h"
 #include "levels/level_board.h"
 #include "levels/level_files.h"
-#include "puzzle/assembly/level_config_validator.h"
+#include "level/api/level_config_validator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
     const Game::Configs::LevelConfig level = Game::Configs::ParseLevelConfig(text);
-    if (puzzle::FindLevelConfigProblems(level).empty() &&
+    if (level::FindLevelConfigProblems(level).empty() &&
         Game::Configs::ParseLevelConfig(Game::Configs::WriteLevelConfig(level)) != level)
       std::abort();
   } catch (const Game::Configs::LevelConfigFormatError&) {

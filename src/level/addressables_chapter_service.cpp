@@ -8,6 +8,7 @@
 
 #include "engine/assets/addressables.h"
 #include "engine/runtime/log.h"
+#include "level/api/level_config_validator.h"
 #include "level/level_asset.h"
 
 namespace level {
@@ -72,6 +73,7 @@ std::optional<Game::Configs::LevelConfig> AddressablesChapterService::GetLevelCo
   try {
     const auto asset = addressables_.LoadAssetAsync<LevelAsset>(*location).WaitForCompletion();
     if (!asset) return std::nullopt;
+    ValidateLevelConfig(asset->Data);
     return asset->Data;
   } catch (const std::exception& error) {
     engine::Log::Error(fmt::format("Level {0} cannot be loaded from {1}: {2}", levelNumber, location->primary_key,

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/assets/addressables.h"
 #include "engine/assets/assets_test_folder.h"
 #include "engine/runtime/application.h"
@@ -117,22 +119,44 @@ TEST_F(ChapterServiceTest, LoadsTheBuiltInLevels) {
   EXPECT_FALSE(service.GetLevelConfigForLevel(151).has_value());
 }
 
-TEST_F(ChapterServiceTest, ABrokenAssetGivesNothingAndAnErrorNamingIt) {
+// One bottle to fill, listed as need-fill entry `needFill`, with `color` in it.
+std::string LevelText(int needFill, int color) {
+  return fmt::format(R"({{"Data": {{"Bottles": [{{"Capacity": 4, "StartColorsId": [{0}]}}],)"
+                     R"( "BottlesNeedFill": [{{"EntityIndex": {1}}}]}}}})",
+                     color, needFill);
+}
+
+TEST_F(ChapterServiceTest, ABrokenOrMalformedAssetGivesNothingAndAnErrorNamingIt) {
+  struct BadCase {
+    const char* problem;
+    std::string text;
+    const char* named;  // in the error besides the asset
+  };
+  const BadCase bad[] = {
+      {"wrong type", R"({"Data": {"Bottles": [{"Capacity": "four"}]}})", ""},
+      {"truncated", R"({"Data": {"Bottl)", ""},
+      {"no record", R"({"Level": {}})", ""},
+      {"empty record", R"({"Data": )" + Game::Configs::WriteLevelConfig({}) + "}", "Bottles is empty"},
+      {"need-fill index outside", LevelText(1, 0), "BottlesNeedFill[0].EntityIndex 1 names no bottle"},
+      {"colour id out of range", LevelText(0, -3), "colour id -3"},
+  };
   const engine::AssetsTestFolder folder;
-  folder.Write("Levels/Level_1.asset", R"({"Data": )" + Game::Configs::WriteLevelConfig({}) + "}");
-  folder.Write("Levels/Level_2.asset", R"({"Data": {"Bottles": [{"Capacity": "four"}]}})");
-  folder.Write("Levels/Level_3.asset", R"({"Data": {"Bottl)");
-  folder.Write("Levels/Level_4.asset", R"({"Level": {}})");
+  folder.Write("Levels/Level_1.asset", LevelText(0, 2));
+  int number = 2;
+  for (const auto& c : bad) folder.Write("Levels/Level_" + std::to_string(number++) + ".asset", c.text);
   folder.Write("Levels/Notes.txt", "not a level");
   addressables.set_root(folder.root());
   addressables.AddResourceLocator(LevelAssetLocator(folder.root()));
   service.Initialize();
-  EXPECT_EQ(service.TotalLevelCount(), 4);
+  EXPECT_EQ(service.TotalLevelCount(), 1 + static_cast<int>(std::size(bad)));
   EXPECT_TRUE(service.GetLevelConfigForLevel(1).has_value());
-  for (const int number : {2, 3, 4}) {
+  number = 2;
+  for (const auto& c : bad) {
     log.Clear();
-    EXPECT_FALSE(service.GetLevelConfigForLevel(number).has_value()) << number;
-    EXPECT_TRUE(log.Contains("Level_" + std::to_string(number) + ".asset")) << number;
+    EXPECT_FALSE(service.GetLevelConfigForLevel(number).has_value()) << c.problem;
+    EXPECT_TRUE(log.Contains("Level_" + std::to_string(number) + ".asset")) << c.problem;
+    EXPECT_TRUE(log.Contains(c.named)) << c.problem;
+    ++number;
   }
 }
 

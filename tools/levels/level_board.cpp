@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/assembly/level_config_validator.h"
+#include "level/api/level_config_validator.h"
 
 namespace levels {
 namespace {
@@ -20,7 +20,7 @@ std::vector<std::string> FindProblems(const Game::Configs::LevelConfig& level, G
   // Sorting every bottle is a goal of the tools only: it needs no way for
   // the game to win, but the record must be as sound as the game's.
   std::vector<std::string> problems =
-      goal == Goal::SortAll ? puzzle::FindLevelRecordProblems(level) : puzzle::FindLevelConfigProblems(level);
+      goal == Goal::SortAll ? level::FindLevelRecordProblems(level) : level::FindLevelConfigProblems(level);
   const bool orders = !level.Orders.ColorOrders.empty();
   if (orders && !level.BottlesNeedFill.empty())
     problems.emplace_back("need-fill bottles and colour orders together are not played by the solver");

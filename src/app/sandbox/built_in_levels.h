@@ -2,12 +2,11 @@
 
 #include <filesystem>
 
-#include "level/api/level_config.h"
 
 namespace sandbox {
 
-// The level records shipped as "Levels/Level_<n>.asset" ({"Data": record})
-// under the assets folder.
+// The folder of the level assets shipped as "Levels/Level_<n>.asset"
+// under the assets folder; they are read through BuiltInLevelCatalogue.
 class BuiltInLevels {
  public:
   explicit BuiltInLevels(std::filesystem::path folder = DefaultFolder());
@@ -15,10 +14,8 @@ class BuiltInLevels {
   [[nodiscard]] static std::filesystem::path DefaultFolder();
   // Levels 1 to Count() exist (the first missing number ends the set).
   [[nodiscard]] int Count() const { return count_; }
-  // Level `number` (1-based). Throws std::runtime_error naming the file
-  // when it cannot be read or holds no level record.
-  [[nodiscard]] Game::Configs::LevelConfig Load(int number) const;
   [[nodiscard]] std::filesystem::path PathOf(int number) const;
+  [[nodiscard]] const std::filesystem::path& Folder() const { return folder_; }
 
  private:
   std::filesystem::path folder_;

@@ -29,10 +29,10 @@ const engine::Color kBackground = engine::Color::FromHex("#0B1E3F");
 
 }  // namespace
 
-LevelSandbox::LevelSandbox(engine::PlayerLoop& loop, BuiltInLevels levels, int firstLevel, bool powerUps)
+LevelSandbox::LevelSandbox(engine::PlayerLoop& loop, const BuiltInLevels& levels, int firstLevel, bool powerUps)
     : loop_(loop),
       powerUps_(powerUps),
-      levels_(std::move(levels)),
+      catalogue_(loop, levels),
       audio_(std::make_shared<SandboxAudioService>()) {
   engine::GameObject* object = engine::GameObject::Create("Main Camera");
   object->transform().set_position({0, 0, -10});
@@ -68,13 +68,13 @@ void LevelSandbox::Load(int number) {
   nextLevelAt_ = -1;
   // A level that cannot be built or played yet is skipped, once round the
   // whole set.
-  for (int tried = 0; tried < levels_.Count(); ++tried) {
-    const int level = (number - 1 + tried) % levels_.Count() + 1;
+  for (int tried = 0; tried < catalogue_.Count(); ++tried) {
+    const int level = (number - 1 + tried) % catalogue_.Count() + 1;
     try {
-      auto config = levels_.Load(level);
+      auto config = catalogue_.Load(level);
       session_ = std::make_unique<LevelSession>(std::move(config), level, audio_, haptics_.Service(), Area(),
                                                 powerUps_ ? camera_.get() : nullptr);
-      engine::Log::Info(fmt::format("Level {0} of {1}", level, levels_.Count()));
+      engine::Log::Info(fmt::format("Level {0} of {1}", level, catalogue_.Count()));
       return;
     } catch (const std::exception& error) {
       engine::Log::Exception(error);

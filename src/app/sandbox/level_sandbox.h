@@ -4,6 +4,7 @@
 
 #include "engine/runtime/object_ref.h"
 #include "engine/runtime/player_loop.h"
+#include "app/sandbox/built_in_level_catalogue.h"
 #include "app/sandbox/built_in_levels.h"
 #include "app/sandbox/level_session.h"
 #include "app/sandbox/sandbox_haptics.h"
@@ -26,7 +27,7 @@ class LevelSandbox {
   // Builds the camera and loads `firstLevel` (1-based) in `loop`. With
   // `powerUps`, every level also has the power-ups, dead-end tips and the
   // first-level tutorial with their sandbox screens.
-  LevelSandbox(engine::PlayerLoop& loop, BuiltInLevels levels, int firstLevel = 1, bool powerUps = false);
+  LevelSandbox(engine::PlayerLoop& loop, const BuiltInLevels& levels, int firstLevel = 1, bool powerUps = false);
   ~LevelSandbox();
   LevelSandbox(const LevelSandbox&) = delete;
   LevelSandbox& operator=(const LevelSandbox&) = delete;
@@ -44,7 +45,7 @@ class LevelSandbox {
 
   engine::PlayerLoop& loop_;
   bool powerUps_;
-  BuiltInLevels levels_;
+  BuiltInLevelCatalogue catalogue_;
   engine::ObjectRef<engine::Camera> camera_;
   std::shared_ptr<meta::AudioService> audio_;
   SandboxHaptics haptics_;

@@ -10,7 +10,9 @@ namespace level {
 class ILevelLoader {
  public:
   virtual ~ILevelLoader() = default;
-  // Null when the catalogue has no record for the number.
+  // A number the catalogue has no playable record for gives a defined
+  // fallback level (and an error in the log); null only when there is no
+  // playable level at all.
   virtual std::shared_ptr<ILevel> LoadLevel(int levelNumber) = 0;
 };
 

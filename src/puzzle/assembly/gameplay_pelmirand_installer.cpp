@@ -9,7 +9,7 @@
 #include "level/api/ulvenarde_level.h"
 #include "puzzle/assembly/assembly_log.h"
 #include "puzzle/assembly/bottles_level_root.h"
-#include "puzzle/assembly/level_config_validator.h"
+#include "level/api/level_config_validator.h"
 #include "puzzle/controllers/bottles_moves_controller.h"
 #include "puzzle/controllers/level_win_when_all_completed_big_bottles_controller.h"
 #include "puzzle/controllers/level_win_when_all_completed_orders_controller.h"
@@ -43,13 +43,13 @@ void GameplayPelmirandInstaller::Install(engine::di::ContainerBuilder& builder) 
   const auto level = std::dynamic_pointer_cast<level::UlvenardeLevel>(levelProgression_->CurrentLevel());
   if (!level) return;
   const Game::Configs::LevelConfig& config = level->LevelConfig();
-  auto problems = FindLevelConfigProblems(config);
+  auto problems = level::FindLevelConfigProblems(config);
   for (const auto& presentation : presentation_) {
     auto found = presentation->FindRecordProblems(config);
     problems.insert(problems.end(), found.begin(), found.end());
   }
   if (!problems.empty()) {
-    const InvalidLevelConfigError error(problems);
+    const level::InvalidLevelConfigError error(problems);
     AssemblyLogError(error.what());
     throw error;
   }

@@ -5,7 +5,7 @@
 #include "level/api/i_level_progression.h"
 #include "puzzle/assembly/assembly_log.h"
 #include "puzzle/assembly/gameplay_pelmirand_installer.h"
-#include "puzzle/assembly/level_config_validator.h"
+#include "level/api/level_config_validator.h"
 
 namespace puzzle {
 
@@ -20,7 +20,7 @@ std::shared_ptr<engine::di::LifetimeScope> CreateLevelScope(engine::di::Lifetime
     const auto installer = gameplayScope.Resolve<GameplayPelmirandInstaller>();
     // A throw while the scope is configured or started disposes what it made.
     return gameplayScope.CreateChild(fmt::format("Level Scope {0}", progression->LevelNumber()), *installer);
-  } catch (const InvalidLevelConfigError&) {
+  } catch (const level::InvalidLevelConfigError&) {
     throw;  // the installer has reported the record's problems
   } catch (const std::exception& error) {
     AssemblyLogError(fmt::format("Level {0} refused: {1}", progression->LevelNumber(), error.what()));

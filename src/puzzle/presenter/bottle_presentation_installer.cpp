@@ -1,7 +1,7 @@
 #include "puzzle/presenter/bottle_presentation_installer.h"
 
 #include "puzzle/assembly/bottles_level_root.h"
-#include "puzzle/assembly/level_config_validator.h"
+#include "level/api/level_config_validator.h"
 #include "puzzle/controllers/bottles_moves_controller.h"
 #include "puzzle/controllers/tasks_group_service.h"
 #include "puzzle/presenter/bottle_presenter.h"
@@ -17,7 +17,7 @@ BottlePresentationInstaller::BottlePresentationInstaller(std::shared_ptr<const G
 
 std::vector<std::string> BottlePresentationInstaller::FindRecordProblems(
     const Game::Configs::LevelConfig& level) const {
-  return FindViewIdProblems(level, views_->BottlesView.size());
+  return level::FindViewIdProblems(level, views_->BottlesView.size());
 }
 
 void BottlePresentationInstaller::InstallPresentation(engine::di::ContainerBuilder& builder) {

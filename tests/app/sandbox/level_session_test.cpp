@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "app/sandbox/built_in_level_catalogue.h"
 #include "app/sandbox/built_in_levels.h"
 
 namespace sandbox::testing {
@@ -11,7 +12,7 @@ using LevelSessionTest = BoardFixture;
 // The next level comes before the old board has been removed at the end of
 // a frame: taps must reach the new bottles, not the old ones.
 TEST_F(LevelSessionTest, EndedSessionsBoardTakesNoTapsAnyMore) {
-  const BuiltInLevels levels;
+  BuiltInLevelCatalogue levels(loop_, BuiltInLevels());
   Open(levels.Load(1), 1);
   bot_->Step();
   Open(levels.Load(1), 1);

@@ -2,6 +2,7 @@
 
 #include "board_fixture.h"
 #include "levels/level_files.h"
+#include "app/sandbox/built_in_level_catalogue.h"
 #include "app/sandbox/built_in_levels.h"
 #include "puzzle/controllers/tasks_group_service.h"
 
@@ -21,8 +22,8 @@ TEST(BuiltInLevelSet, HasLevelsToPlay) { EXPECT_GT(BuiltInLevels().Count(), 0); 
 // Each built-in level played by taps along its stored solution.
 TEST_P(SolutionBotTest, StoredSolutionWinsByTapsOnce) {
   const int number = GetParam();
-  const BuiltInLevels levels;
-  auto level = levels.Load(number);
+  BuiltInLevelCatalogue catalogue(loop_, BuiltInLevels());
+  auto level = catalogue.Load(number);
   const auto solution =
       levels::ReadSolutionFile(BuiltInLevels::DefaultFolder() / levels::SolutionFileName(number));
   ASSERT_EQ(solution.guid, level.Guid) << "the stored solution is for another level";

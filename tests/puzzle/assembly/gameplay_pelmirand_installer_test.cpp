@@ -12,7 +12,7 @@
 #include "engine/runtime/player_loop.h"
 #include "level/api/ulvenarde_level.h"
 #include "puzzle/assembly/gameplay_scope.h"
-#include "puzzle/assembly/level_config_validator.h"
+#include "level/api/level_config_validator.h"
 #include "puzzle/controllers/bottles_moves_controller.h"
 #include "puzzle/controllers/level_win_when_all_completed_big_bottles_controller.h"
 #include "puzzle/controllers/level_win_when_all_completed_orders_controller.h"
@@ -219,7 +219,7 @@ TEST_F(LevelAssemblyTest, BrokenRecordsAreRefusedAsAWhole) {
     try {
       Assemble(config);
       ADD_FAILURE() << "built a scope";
-    } catch (const InvalidLevelConfigError& error) {
+    } catch (const level::InvalidLevelConfigError& error) {
       EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
     }
     ASSERT_EQ(log_.Messages(engine::LogType::Error).size(), 1u);
@@ -235,7 +235,7 @@ TEST_F(LevelAssemblyTest, SoundRecordHasNoProblems) {
   LevelConfig config = NeedFillLevel();
   config.BottlesHiddenColors = {{0, 5}};
   config.Orders.ColorOrders = {3};
-  EXPECT_TRUE(FindLevelConfigProblems(config).empty());
+  EXPECT_TRUE(level::FindLevelConfigProblems(config).empty());
 }
 
 // A small need-fill level solved headless through taps on the models.

@@ -14,7 +14,7 @@
 #include "level/api/ulvenarde_level.h"
 #include "puzzle/assembly/gameplay_pelmirand_installer.h"
 #include "puzzle/assembly/gameplay_scope.h"
-#include "puzzle/assembly/level_config_validator.h"
+#include "level/api/level_config_validator.h"
 #include "puzzle/doubles/fake_level_progression.h"
 #include "puzzle/doubles/recording_stats_tracker.h"
 
@@ -49,7 +49,7 @@ class PresentationDouble final : public IGameplayPresentationInstaller {
     if (failStart) builder.RegisterEntryPoint<Throwing>();
   }
   [[nodiscard]] std::vector<std::string> FindRecordProblems(const LevelConfig& level) const override {
-    return FindViewIdProblems(level, 2);
+    return level::FindViewIdProblems(level, 2);
   }
 
   bool failStart = false;
@@ -89,14 +89,14 @@ class LevelRefusalTest : public ::testing::Test {
 };
 
 TEST_F(LevelRefusalTest, ViewIdsMustNameAnAuthoredView) {
-  EXPECT_TRUE(FindViewIdProblems(TwoBottles(1), 2).empty());
-  const auto problems = FindViewIdProblems(TwoBottles(2), 2);
+  EXPECT_TRUE(level::FindViewIdProblems(TwoBottles(1), 2).empty());
+  const auto problems = level::FindViewIdProblems(TwoBottles(2), 2);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0], "Bottles[1].ViewId 2 names no bottle view (2 authored)");
 }
 
 TEST_F(LevelRefusalTest, AViewIdWithoutAViewRefusesTheLevelBeforeAnythingIsBuilt) {
-  EXPECT_THROW(Assemble(TwoBottles(7), 4), InvalidLevelConfigError);
+  EXPECT_THROW(Assemble(TwoBottles(7), 4), level::InvalidLevelConfigError);
   EXPECT_EQ(presentation_->disposals->count, 0) << "nothing was built to dispose";
   ASSERT_EQ(log_.Messages(engine::LogType::Error).size(), 1u);
   EXPECT_NE(log_.Messages(engine::LogType::Error)[0].find("Bottles[1].ViewId 7 names no bottle view"),

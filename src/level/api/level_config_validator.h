@@ -6,7 +6,7 @@
 
 #include "level/api/level_config.h"
 
-namespace puzzle {
+namespace level {
 
 // A level record the puzzle cannot be built from; the message lists every
 // problem found.
@@ -39,4 +39,4 @@ std::vector<std::string> FindViewIdProblems(const Game::Configs::LevelConfig& le
 // Throws InvalidLevelConfigError when FindLevelConfigProblems finds any.
 void ValidateLevelConfig(const Game::Configs::LevelConfig& level);
 
-}  // namespace puzzle
+}  // namespace level

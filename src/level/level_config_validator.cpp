@@ -1,4 +1,4 @@
-#include "puzzle/assembly/level_config_validator.h"
+#include "level/api/level_config_validator.h"
 
 #include <cmath>
 #include <set>
@@ -7,7 +7,7 @@
 
 #include "level/api/level_limits.h"
 
-namespace puzzle {
+namespace level {
 namespace {
 
 std::string JoinProblems(const std::vector<std::string>& problems) {
@@ -127,4 +127,4 @@ void ValidateLevelConfig(const Game::Configs::LevelConfig& level) {
   if (!problems.empty()) throw InvalidLevelConfigError(problems);
 }
 
-}  // namespace puzzle
+}  // namespace level
