@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/api/i_log.h"
+#include "foundation/i_log.h"
 #include "foundation/logger.h"
 #include "foundation/logger_factory.h"
 
@@ -10,7 +10,7 @@ namespace app {
 
 // The game's ILog over one untagged logger of the SDK's logger factory; a
 // level that is off drops the message.
-class LogWrapper final : public ILog {
+class LogWrapper final : public foundation::ILog {
  public:
   explicit LogWrapper(Calmorren::Logging::ILoggerFactory& loggerFactory = Calmorren::Logging::LoggerFactory::Default())
       : logger_(loggerFactory.GetLogger(Calmorren::Logging::Tags{})) {}
@@ -28,7 +28,7 @@ class LogWrapper final : public ILog {
 };
 
 // Drops every message.
-class DummyLog final : public ILog {
+class DummyLog final : public foundation::ILog {
  public:
   void Info(std::string_view) override {}
   void Warn(std::string_view) override {}

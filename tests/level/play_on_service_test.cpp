@@ -35,7 +35,7 @@ TEST(PlayOnService, ReadsTheLatestRecordOnEveryCall) {
   const auto source = EndFlow(100, 1.5f);
   const PlayOnService service(source);
   EXPECT_EQ(service.GetRevivePrice(1), 150);
-  source->Save(EndFlow(200, 2.0f)->Load().Result);
+  ASSERT_FALSE(source->Save(EndFlow(200, 2.0f)->Load().Result).IsError());
   EXPECT_EQ(service.GetRevivePrice(1), 400);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "app/sandbox/built_in_level_catalogue.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_render_backend.h"
@@ -170,7 +171,7 @@ class LiquidAtRestTest : public LiquidCaptureTest, public ::testing::WithParamIn
 
 TEST_P(LiquidAtRestTest, LiquidHasNoHoles) {
   const int number = GetParam();
-  Open(BuiltInLevels().Load(number), number);
+  Open(BuiltInLevelCatalogue(loop_, BuiltInLevels()).Load(number), number);
   bot_->Step(60);
   ExpectNoHoles("at rest");
 }
@@ -185,7 +186,7 @@ class LiquidFillingTest : public LiquidCaptureTest, public ::testing::WithParamI
 // so only the two bottles of the pour are checked).
 TEST_P(LiquidFillingTest, LiquidHasNoHolesWhileABottleFills) {
   const int number = GetParam();
-  Open(BuiltInLevels().Load(number), number);
+  Open(BuiltInLevelCatalogue(loop_, BuiltInLevels()).Load(number), number);
   const auto solution = levels::ReadSolutionFile(BuiltInLevels::DefaultFolder() / levels::SolutionFileName(number));
   ASSERT_FALSE(solution.moves.empty());
   const auto& move = solution.moves.front();
