@@ -64,6 +64,8 @@ void ScreenManager::OnApplicationFocus(bool focused) {
 
 engine::Vector2 ScreenManager::CanvasSize() const {
   if (canvasRect_ == nullptr) return {};
+  // A root canvas follows the screen as soon as it is read, not only when drawn.
+  canvas->UpdateRoot();
   const engine::Rect rect = canvasRect_->rect();
   return {rect.width, rect.height};
 }
