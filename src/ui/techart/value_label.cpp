@@ -115,7 +115,7 @@ void CalmorrenValueLabel::WriteText() {
   if (monospaceFont) text = GetMonospaceFormattedText(text);
   currentValueString_ = text;
   if (engine::TextLabel* label = Label()) label->set_text(std::move(text));
-  if (previousValue_ != kNotWritten) onValueChanged();
+  if (previousValue_) onValueChanged();
   previousValue_ = currentValue_;
 }
 

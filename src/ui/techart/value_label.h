@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/async/task.h"
@@ -18,6 +18,7 @@ namespace CalMorren::UI {
 class CalmorrenValueLabel final : public engine::ComponentBase<CalmorrenValueLabel> {
  public:
   CalmorrenValueLabel() = default;
+  explicit CalmorrenValueLabel(CalmorrenValueNotificationLabel* notification) : notificationLabel(notification) {}
   CalmorrenValueLabel(const CalmorrenValueLabel& other);
 
   CalmorrenValueNotificationLabel* notificationLabel = nullptr;
@@ -50,14 +51,13 @@ class CalmorrenValueLabel final : public engine::ComponentBase<CalmorrenValueLab
   void OnDisable() override { stop_.Cancel(); }
 
  private:
-  static constexpr std::int64_t kNotWritten = std::numeric_limits<std::int32_t>::min();
-
   engine::Task<> Count(engine::CancellationToken token);
   void WriteText();
 
   bool displayNotification_ = false;
-  std::int64_t initialValue_ = 0, startingValue_ = 0, previousValue_ = kNotWritten, currentValue_ = 0,
-               targetValue_ = 0;
+  std::int64_t initialValue_ = 0, startingValue_ = 0, currentValue_ = 0, targetValue_ = 0;
+  // Empty until the first write, so any value (the smallest int too) shows.
+  std::optional<std::int64_t> previousValue_;
   bool isUpdating_ = false;
   float elapsedTime_ = 0;
   std::string currentValueString_;
