@@ -91,7 +91,7 @@ void BuildRing(const CounterDemoStyle& s, engine::Transform& panel, float progre
   const Vector2 size{s.ringSize, s.ringSize};
   const Vector2 centre{s.ringSize / 2, s.ringSize / 2};
   const float radius = s.ringSize / 2 - 2;
-  engine::RectTransform& track = Child("Track", panel, size, {0, 90});
+  engine::RectTransform& track = Child("Track", panel, size, {0, 50});
   track.gameObject().AddComponent<engine::Image>().set_sprite(Painted(size, [&](engine::Texture2D& t) {
     engine::shape_painter::Circle(t, centre, radius, Color::Clear(), s.ringWidth, s.ringTrack);
   }));
@@ -154,7 +154,7 @@ bool OpenCounterDemoScreen(float progress) {
   panel.gameObject().AddComponent<engine::Image>().set_sprite(Painted(s.panelSize, [&](engine::Texture2D& t) {
     engine::shape_painter::RoundedRect(t, {1, 1, s.panelSize.x - 2, s.panelSize.y - 2}, s.panelRadius, s.panelColor);
   }));
-  engine::RectTransform& title = Child("Title", panel, {s.panelSize.x, s.titleSize * 1.5f}, {0, s.panelSize.y / 2 - 100});
+  engine::RectTransform& title = Child("Title", panel, {s.panelSize.x, s.titleSize * 1.5f}, {0, s.panelSize.y / 2 - 80});
   Text(title, s.title, s.titleSize, s.titleColor);
 
   BuildRing(s, panel, progress);
