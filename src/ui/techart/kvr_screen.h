@@ -20,8 +20,8 @@ class KVRScreen {
   KVRScreen(engine::Screen& screen, std::shared_ptr<ITechArtProxy> proxy)
       : screen_(screen), proxy_(std::move(proxy)) {}
 
-  // Loads the overrides on the first read (and again on every remote
-  // configuration update).
+  // Loads the overrides on the first read once remote configuration is
+  // initialised (and again on every update of it).
   [[nodiscard]] float dpi();
   void UpdateOverrides();
 

@@ -13,6 +13,7 @@
 #include "ui/sembrolith/loader.h"
 #include "ui/sembrolith/precache_utility.h"
 #include "ui/sembrolith/screen.h"
+#include "ui/sembrolith/sembrolith_gui.h"
 #include "ui/sembrolith/tooltip.h"
 
 namespace CalMorren::Sembrolith::testing {
@@ -171,6 +172,12 @@ TEST_F(LoaderTest, FailuresOfTheDefaultLoader) {
   EXPECT_THROW(loader_.Load<Label>("No/Such/Template", nullptr, [](Label*) {}, false), std::invalid_argument);
   loader_.SetLoader(std::make_unique<AddressableLoader>());
   EXPECT_THROW(loader_.Load<Label>(withLabel_, nullptr, [](Label*) {}, false), std::logic_error);
+}
+
+TEST(SembrolithGUITest, ScalesAboutAPivotAndShrinksRegionsBelowTheTab) {
+  EXPECT_EQ(SembrolithGUI::GetScaledRect({10, 20, 100, 50}, 2, {0, 0}), (engine::Rect{20, 40, 200, 100}));
+  EXPECT_EQ(SembrolithGUI::GetScaledRect({10, 20, 100, 50}, 0.5f, {10, 20}), (engine::Rect{10, 20, 50, 25}));
+  EXPECT_EQ(SembrolithGUI::ScaledRegionArea({10, 20, 400, 200}, 2), (engine::Rect{10, 41, 200, 100}));
 }
 
 }  // namespace

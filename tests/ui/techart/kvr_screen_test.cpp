@@ -60,6 +60,17 @@ TEST_F(KVRScreenOverridesTest, OverridesWinAndVanishOnUpdate) {
   EXPECT_EQ(proxy_->reads, 2);
 }
 
+TEST_F(KVRScreenOverridesTest, ReadsBeforeRemoteConfigurationIsReadyUseTheTable) {
+  Pose(1536, 2048, 300, "iPad4,7");
+  proxy_->overrides.densities = {{"iPad4,7", 270}};
+  proxy_->initialized = false;
+  EXPECT_FLOAT_EQ(kvr_.dpi(), 264);
+  proxy_->initialized = true;
+  EXPECT_FLOAT_EQ(kvr_.dpi(), 270);
+  proxy_->updated();
+  EXPECT_EQ(proxy_->reads, 2);  // subscribed once
+}
+
 TEST_F(KVRScreenOverridesTest, WithoutAProxyNothingIsLoaded) {
   Pose(1080, 1920, 420, "iPhone14,2");
   KVRScreen kvr(screen(), nullptr);

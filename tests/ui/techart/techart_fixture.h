@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/render/render_system.h"
 #include "engine/runtime/player_loop.h"
@@ -24,6 +25,7 @@ class FakeTechArtProxy final : public ITechArtProxy {
   DpiOverridesConfig overrides;
   engine::Event<> updated;
   int reads = 0;
+  bool initialized = true;
 
   [[nodiscard]] Calmorren::Analytics::IAnalytics* Analytics() const override { return nullptr; }
   [[nodiscard]] ads::IAdManager* AdManager() const override { return nullptr; }
@@ -31,6 +33,7 @@ class FakeTechArtProxy final : public ITechArtProxy {
     return updated.Subscribe(std::move(handler));
   }
   [[nodiscard]] DpiOverridesConfig GetDpiOverrides() override {
+    if (!initialized) throw std::logic_error("remote configuration not initialised");
     ++reads;
     return overrides;
   }
