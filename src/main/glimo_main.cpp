@@ -1,9 +1,11 @@
 // The desktop game: `glimo` opens a window; `glimo --headless --frames N`
 // runs N frames without one (and `--capture out.png` saves the last frame).
 // Until the game's start-up exists it opens the level sandbox; `--level=N`
-// starts at built-in level N, `--kit-demo` shows the UI kit's demo popup.
+// starts at built-in level N, `--kit-demo` shows the UI kit's demo popup,
+// `--counter-demo=P` the value displays with the progress ring at P (0..1).
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
+#include "app/sandbox/counter_demo_screen.h"
 #include "app/sandbox/kit_demo_screen.h"
 #include "app/sandbox/level_sandbox.h"
 #include "platform/android/desktop_plug_ins.h"
@@ -55,6 +58,13 @@ int main(int argc, char** argv) {
       if (loop.Service<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) loop.RequestQuit();
     });
     loop.quitting().Listen([&game_sandbox] { game_sandbox.reset(); });
+    if (const auto progress = engine::Application::CommandLineValue("counter-demo")) {
+      if (!sandbox::OpenCounterDemoScreen(progress->empty() ? 0.5f : std::strtof(progress->c_str(), nullptr))) {
+        start_failed = true;
+        loop.RequestQuit();
+      }
+      return;
+    }
     if (engine::Application::CommandLineValue("kit-demo")) {
       sandbox::RegisterKitDemoScreenPrefab();
       if (sandbox::OpenKitDemoScreen() == nullptr) {

@@ -10,12 +10,37 @@
 namespace engine {
 
 Animator::Animator(const Animator& other)
-    : ComponentBase(other), controller_(other.controller_), layers_(other.layers_), triggers_(other.triggers_) {}
+    : ComponentBase(other), controller_(other.controller_), layers_(other.layers_), triggers_(other.triggers_) {
+  MakeBehaviours();
+}
 
 void Animator::set_controller(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
   layers_.assign(controller_ ? controller_->layers().size() : 0, LayerPlayback{});
   triggers_.clear();
+  MakeBehaviours();
+}
+
+void Animator::MakeBehaviours() {
+  behaviours_.clear();
+  if (!controller_) return;
+  for (int layer = 0; layer < layerCount(); ++layer) {
+    const auto& states = LayerAt(layer).states;
+    for (std::size_t state = 0; state < states.size(); ++state)
+      for (const auto& make : states[state].behaviours)
+        behaviours_.push_back(BehaviourInstance{layer, static_cast<int>(state), make()});
+  }
+}
+
+void Animator::NotifyBehaviours(int layer, bool entered) {
+  if (behaviours_.empty()) return;
+  const AnimatorStateInfo info = GetCurrentStateInfo(layer);
+  const int state = layers_[static_cast<std::size_t>(layer)].state;
+  for (const auto& behaviour : behaviours_) {
+    if (behaviour.layer != layer || behaviour.state != state || !behaviour.instance) continue;
+    if (entered) behaviour.instance->OnStateEnter(*this, info, layer);
+    else behaviour.instance->OnStateExit(*this, info, layer);
+  }
 }
 
 void Animator::BindFloat(std::string property, std::function<void(float)> setter) {
@@ -68,7 +93,9 @@ void Animator::WarnNoState(const std::string& state, int layer) const {
 }
 
 void Animator::Enter(int layer, int state, float time) {
+  NotifyBehaviours(layer, false);
   layers_[static_cast<std::size_t>(layer)] = LayerPlayback{state, time};
+  NotifyBehaviours(layer, true);
 }
 
 void Animator::TakeTriggeredTransition(int layer) {

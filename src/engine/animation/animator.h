@@ -62,6 +62,16 @@ class Animator : public ComponentBase<Animator> {
   // Throws std::out_of_range for an unknown layer.
   [[nodiscard]] AnimatorStateInfo GetCurrentStateInfo(int layer) const;
 
+  // This animator's own behaviours of type T, in graph order (layers, then
+  // states, then as added).
+  template <typename T>
+  [[nodiscard]] std::vector<T*> GetBehaviours() const {
+    std::vector<T*> found;
+    for (const auto& behaviour : behaviours_)
+      if (auto* typed = dynamic_cast<T*>(behaviour.instance.get())) found.push_back(typed);
+    return found;
+  }
+
  protected:
   void Update() override;
 
@@ -78,11 +88,21 @@ class Animator : public ComponentBase<Animator> {
   void TakeTriggeredTransition(int layer);
   void TakeEndTransition(int layer);
   void WriteValues() const;
+  void MakeBehaviours();
+  // Tells the behaviours of `layer`'s current state it is entered or left.
+  void NotifyBehaviours(int layer, bool entered);
+
+  struct BehaviourInstance {
+    int layer;
+    int state;
+    std::unique_ptr<StateMachineBehaviour> instance;
+  };
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<LayerPlayback> layers_;
   std::vector<int> triggers_;
   std::vector<std::pair<std::string, std::function<void(float)>>> bindings_;
+  std::vector<BehaviourInstance> behaviours_;
 };
 
 }  // namespace engine

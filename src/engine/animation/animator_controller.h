@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/state_machine_behaviour.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ struct AnimatorState {
   std::string name;
   int name_hash = 0;
   std::shared_ptr<const AnimationClip> clip;
+  std::vector<StateMachineBehaviourFactory> behaviours;
 
   [[nodiscard]] float length() const { return clip ? clip->length() : 0.0f; }
   [[nodiscard]] bool loop() const { return clip && clip->isLooping(); }
@@ -50,11 +52,15 @@ class AnimatorController {
   // `from` empty: from any state. `trigger` empty: when `from` ends (then
   // `from` must be named). Throws std::invalid_argument for an unknown state.
   void AddTransition(int layer, const std::string& from, const std::string& to, const std::string& trigger = {});
+  // Every animator running the graph makes one behaviour with `make` for
+  // the state. Throws std::invalid_argument for an unknown state.
+  void AddBehaviour(int layer, const std::string& state, StateMachineBehaviourFactory make);
 
   [[nodiscard]] const std::vector<AnimatorLayer>& layers() const { return layers_; }
 
  private:
   AnimatorLayer& LayerAt(int layer);
+  static int StateIndex(const AnimatorLayer& layer, const std::string& name);
 
   std::vector<AnimatorLayer> layers_;
 };

@@ -1,19 +1,29 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/runtime/math.h"
 #include "engine/runtime/player_loop.h"
 
 namespace engine {
 
+// The engine's orientation codes.
+enum class ScreenOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3,
+                               LandscapeRight = 4, AutoRotation = 5 };
+
 // The screen as the game sees it: its size in pixels (the render
 // system's), its dots per inch and the safe area (pixels, origin bottom
 // left) clear of notches and system bars. The whole screen is safe unless
 // a platform layer or a test says otherwise.
+//
+// On the desktop a run can pose as a device with launch arguments:
+// "--screen-dpi=420", "--device-model=iPad4,7", "--orientation=3" (a code
+// above) and "--safe-area=X,Y,W,H"; the size itself is the window's
+// ("--size").
 class Screen {
  public:
-  explicit Screen(PlayerLoop& loop) : loop_(loop) {}
+  explicit Screen(PlayerLoop& loop);
 
   [[nodiscard]] int width() const;
   [[nodiscard]] int height() const;
@@ -24,10 +34,29 @@ class Screen {
   void set_safeArea(Rect area) { safe_area_ = area; }
   void ResetSafeArea() { safe_area_.reset(); }
 
+  // Unknown unless set: a desktop window has no sensor.
+  [[nodiscard]] ScreenOrientation orientation() const { return orientation_; }
+  void set_orientation(ScreenOrientation orientation) { orientation_ = orientation; }
+  // The platform's model identifier; empty on the desktop unless posed.
+  [[nodiscard]] const std::string& deviceModel() const { return device_model_; }
+  void set_deviceModel(std::string model) { device_model_ = std::move(model); }
+
+  // Which orientations auto-rotation may turn to.
+  bool autorotateToPortrait = true;
+  bool autorotateToPortraitUpsideDown = true;
+  bool autorotateToLandscapeLeft = true;
+  bool autorotateToLandscapeRight = true;
+
+  // Reads the launch arguments above; malformed values are ignored with a
+  // warning.
+  void ApplyLaunchArguments();
+
  private:
   PlayerLoop& loop_;
   float dpi_ = 160;
   std::optional<Rect> safe_area_;
+  ScreenOrientation orientation_ = ScreenOrientation::Unknown;
+  std::string device_model_;
 };
 
 }  // namespace engine
