@@ -120,7 +120,9 @@ std::optional<std::string> Breach(const Include& include) {
   const std::string to = TopFolder(include.target);
   const Layer from_layer = LayerOfFile(include.file);
   const Layer to_layer = LayerOfFile(include.target);
-  if (to_layer > from_layer)
+  // The toolkit's hosts reach the SDK's services through their interfaces.
+  const bool toolkit_on_api = from_layer == Layer::Toolkit && to_layer == Layer::Subsystem && IsApi(include.target);
+  if (to_layer > from_layer && !toolkit_on_api)
     return "runs up the layers: " + from + " (" + std::string(Name(from_layer)) + ") includes " + to + " (" +
            std::string(Name(to_layer)) + ")";
   if (to_layer != Layer::Subsystem || IsApi(include.target)) return std::nullopt;

@@ -29,7 +29,8 @@ bool IsApi(std::string_view path);
 std::string ModuleOf(std::string_view path);
 
 // Why the include breaks the layering, or nothing when it is allowed:
-// - nothing includes a higher layer;
+// - nothing includes a higher layer, but the toolkit may include the
+//   subsystems' api/ folders (its hosts reach services through them);
 // - a subsystem includes another subsystem only through its api/;
 // - an api/ header includes no subsystem's implementation (its own neither).
 std::optional<std::string> Breach(const Include& include);
