@@ -4,7 +4,7 @@
 # make fuzz   – only the libFuzzer targets of that build, each for FUZZ_SECONDS
 # make arm64  – cross-build everything for aarch64-linux-gnu (release, no sanitizers)
 # make arm64-test – run its ctest suites under qemu-aarch64 (ARM64_TESTS=regex for a subset)
-.PHONY: play test unit fuzz bench bench-smoke build setup clean arm64 arm64-test setup-arm64
+.PHONY: play test unit fuzz bench bench-smoke build setup clean arm64 arm64-test arm64-ci setup-arm64
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS := -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_C_COMPILER=clang-19
@@ -79,6 +79,16 @@ ARM64_TESTS ?=
 arm64-test: arm64
 	cd build/arm64 && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
 	  ctest --output-on-failure -j $(JOBS) --timeout 300 -E '$(ARM64_UNEMULATED)' $(if $(ARM64_TESTS),-R '$(ARM64_TESTS)')
+
+# CI's share of the emulated run, to keep CI short: the game and the puzzle,
+# level and foundation suites (`make arm64-test` runs every suite).
+ARM64_CI_SUITES := puzzle|level|foundation
+arm64-ci: setup-arm64 build/arm64/build.ninja
+	cmake --build build/arm64 -j $(JOBS) --target glimo \
+	  $$(ninja -C build/arm64 -t targets all | sed -n -E 's/^(($(ARM64_CI_SUITES))[a-z_]*_tests):.*/\1/p')
+	cd build/arm64 && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+	  ctest --output-on-failure -j $(JOBS) --timeout 300 -E '$(ARM64_UNEMULATED)' \
+	  -R '^($(ARM64_CI_SUITES))\.|^main\.glimo\.headless_frames$$'
 
 clean:
 	rm -rf build
