@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/route_helpers.h"
+
 namespace glimo::backend {
 namespace {
 
@@ -27,11 +29,7 @@ void PushTokensRoute::Register(httplib::Server& server) {
       return;
     }
     const std::lock_guard guard(lock_);
-    int status = 200;
-    if (!script_.empty()) {
-      status = script_.front();
-      script_.pop_front();
-    }
+    const int status = TakeScriptedStatus(script_);
     submissions_.push_back(Submission{request.body, status});
     response.status = status;
     response.set_content("{}", "application/json");
