@@ -4,7 +4,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "device/api/notification_requests.h"
 #include "device/api/permission_status.h"
 #include "engine/async/task.h"
 #include "engine/runtime/event.h"
@@ -31,6 +33,16 @@ class IPushNotifications {
   [[nodiscard]] virtual std::string UserId() const = 0;
   [[nodiscard]] virtual PermissionStatus Status() const = 0;
   virtual void Init() = 0;
+  virtual void SetupCategories(const std::vector<CategoryRequest>& categories) = 0;
+  // The ids of the notifications scheduled.
+  virtual std::vector<std::string> ScheduleNotification(const NotificationRequest& request,
+                                                        const NotificationTimeRequest& timeRequest) = 0;
+  std::vector<std::string> ScheduleNotification(const NotificationRequest& request,
+                                                NotificationTimeRequest::Clock::time_point fireDate) {
+    return ScheduleNotification(request, NotificationTimeRequest(fireDate));
+  }
+  virtual void Cancel(const std::string& id) = 0;
+  virtual void CancelAll() = 0;
   // True exactly when the answer is Authorized.
   virtual engine::Task<bool> AskForPermissionsAsync() = 0;
   virtual void OpenNativeNotificationSettings() = 0;

@@ -14,11 +14,13 @@ std::optional<std::string> GetTemplateId(const NotificationData& data) {
 }  // namespace
 
 PushNotifications::PushNotifications(std::shared_ptr<AndroidPushNotificationsPermissions> permissions,
+                                     std::shared_ptr<AndroidLocalNotifications> local,
                                      std::shared_ptr<AndroidRemotePushNotifications> remote,
                                      std::shared_ptr<PushTokenSender> sender,
                                      std::shared_ptr<Analytics::IAnalytics> analytics,
                                      Logging::ILoggerFactory& loggerFactory)
     : _permissions(std::move(permissions)),
+      _local(std::move(local)),
       _remote(std::move(remote)),
       _sender(std::move(sender)),
       _analytics(std::move(analytics)),
@@ -37,6 +39,11 @@ void PushNotifications::Init() {
   _subscriptions.push_back(
       _permissions->PermissionStatusChanged().Subscribe([this](PermissionStatus status) { PermissionObserver(status); }));
   _permissions->Init();
+  _subscriptions.push_back(
+      _local->OnNotificationReceived().Subscribe([this](const NotificationData& data) { HandleNotificationReceived(data); }));
+  _subscriptions.push_back(
+      _local->OnNotificationOpened().Subscribe([this](const NotificationData& data) { HandleNotificationOpened(data); }));
+  _local->Init();
   _subscriptions.push_back(_remote->OnPushNotificationReceived().Subscribe(
       [this](const NotificationData& data) { HandleNotificationReceived(data); }));
   _subscriptions.push_back(

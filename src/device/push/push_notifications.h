@@ -5,6 +5,7 @@
 
 #include "analytics/api/i_analytics.h"
 #include "device/api/i_push_notifications.h"
+#include "device/push/android_local_notifications.h"
 #include "device/push/android_remote_push_notifications.h"
 #include "device/push/push_notifications_permissions.h"
 #include "device/push/push_token_sender.h"
@@ -16,7 +17,8 @@ namespace Calmorren::PushNotifications {
 class PushNotifications final : public IPushNotifications {
  public:
   PushNotifications(std::shared_ptr<AndroidPushNotificationsPermissions> permissions,
-                    std::shared_ptr<AndroidRemotePushNotifications> remote, std::shared_ptr<PushTokenSender> sender,
+                    std::shared_ptr<AndroidLocalNotifications> local, std::shared_ptr<AndroidRemotePushNotifications> remote,
+                    std::shared_ptr<PushTokenSender> sender,
                     std::shared_ptr<Analytics::IAnalytics> analytics, Logging::ILoggerFactory& loggerFactory);
 
   [[nodiscard]] engine::Subscription OnPushNotificationOpened(
@@ -26,6 +28,14 @@ class PushNotifications final : public IPushNotifications {
   [[nodiscard]] std::string UserId() const override { return _remote->UserId(); }
   [[nodiscard]] PermissionStatus Status() const override { return _permissions->Status(); }
   void Init() override;
+  void SetupCategories(const std::vector<CategoryRequest>& categories) override { _local->SetupCategories(categories); }
+  using IPushNotifications::ScheduleNotification;
+  std::vector<std::string> ScheduleNotification(const NotificationRequest& request,
+                                                const NotificationTimeRequest& timeRequest) override {
+    return _local->ScheduleNotification(request, timeRequest);
+  }
+  void Cancel(const std::string& id) override { _local->Cancel(id); }
+  void CancelAll() override { _local->CancelAll(); }
   engine::Task<bool> AskForPermissionsAsync() override;
   void OpenNativeNotificationSettings() override;
 
@@ -37,6 +47,7 @@ class PushNotifications final : public IPushNotifications {
   void LogInfo(const std::string& message) const;
 
   std::shared_ptr<AndroidPushNotificationsPermissions> _permissions;
+  std::shared_ptr<AndroidLocalNotifications> _local;
   std::shared_ptr<AndroidRemotePushNotifications> _remote;
   std::shared_ptr<PushTokenSender> _sender;
   std::shared_ptr<Analytics::IAnalytics> _analytics;

@@ -71,8 +71,12 @@ class PushFixture : public ::testing::Test {
       std::make_shared<AndroidPushNotificationsPermissions>(proxy_, system_, loggers_);
   std::shared_ptr<AndroidRemotePushNotifications> remote_ =
       std::make_shared<AndroidRemotePushNotifications>(proxy_, permissions_, loggers_);
+  std::shared_ptr<platform::push::DesktopLocalNotifications> localPlatform_ =
+      std::make_shared<platform::push::DesktopLocalNotifications>();
+  std::shared_ptr<AndroidLocalNotifications> local_ =
+      std::make_shared<AndroidLocalNotifications>(proxy_, localPlatform_, loggers_);
   std::shared_ptr<PushNotifications> push_ = std::make_shared<PushNotifications>(
-      permissions_, remote_,
+      permissions_, local_, remote_,
       std::make_shared<PushTokenSender>(proxy_->Submitter(), "Android OS 14 / API-34", loggers_), analytics_,
       loggers_);
 };

@@ -126,3 +126,70 @@ TEST(NotificationIntentTest, ReadsWhatItCan) {
 
 }  // namespace
 }  // namespace Calmorren::PushNotifications
+
+namespace Calmorren::PushNotifications {
+namespace {
+
+class LocalNotificationsTest : public testing::PushFixture {};
+
+TEST_F(LocalNotificationsTest, ChannelCleanUpKeepsTheFallbackChannel) {
+  auto data = proxy_->GetPushNotificationsData();
+  data._registeredCategoryIds = {"fcm_fallback_notification_channel", "old", "daily"};
+  proxy_->SetPushNotificationsData(data);
+  for (const char* id : {"fcm_fallback_notification_channel", "old", "daily"})
+    localPlatform_->RegisterNotificationChannel({.id = id});
+  CategoryRequest urgent("urgent");
+  urgent.ShowInForeground = true;
+  push_->SetupCategories({CategoryRequest("daily"), urgent});
+
+  std::vector<std::pair<std::string, int>> channels;
+  for (const auto& channel : localPlatform_->channels()) channels.emplace_back(channel.id, channel.importance);
+  EXPECT_EQ(channels, (std::vector<std::pair<std::string, int>>{
+                          {"fcm_fallback_notification_channel", 3}, {"daily", 3}, {"urgent", 4}}));
+  EXPECT_EQ(stored_->Load().Result->_registeredCategoryIds, (std::vector<std::string>{"daily", "urgent"}));
+  push_->SetupCategories({});
+  EXPECT_TRUE(log_.Contains("You should specify at least one category"));
+  EXPECT_EQ(stored_->Load().Result->_registeredCategoryIds.size(), 2u);
+}
+
+TEST_F(LocalNotificationsTest, ShowCountSchedulesSeparateNotificationsAnIntervalApart) {
+  const auto fire = NotificationTimeRequest::Clock::from_time_t(1'800'000'000);
+  NotificationRequest request;
+  request.Title = "Lives full";
+  request.CategoryId = "daily";
+  request.Payload = std::map<std::string, std::string>{{"template_id", "t2"}};
+  const auto ids = push_->ScheduleNotification(request, NotificationTimeRequest(fire, std::chrono::hours(24), 3));
+  ASSERT_EQ(ids.size(), 3u);
+  const auto& scheduled = localPlatform_->scheduled();
+  ASSERT_EQ(scheduled.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(scheduled[i].notification.fireTime, 1'800'000'000.0 + 86'400.0 * static_cast<double>(i));
+    EXPECT_EQ(std::to_string(scheduled[i].id), ids[i]);
+    EXPECT_FALSE(scheduled[i].notification.repeatInterval);
+  }
+  EXPECT_EQ(scheduled[0].notification.intentData, R"({"template_id":"t2"})");
+  const auto repeating = push_->ScheduleNotification(request, NotificationTimeRequest(fire, std::chrono::hours(1)));
+  ASSERT_EQ(repeating.size(), 1u);
+  EXPECT_EQ(localPlatform_->scheduled().back().notification.repeatInterval, 3600.0);
+
+  for (const auto& [count, clamped] : std::vector<std::pair<int, int>>{{0, 1}, {3, 3}, {51, 50}})
+    EXPECT_EQ(NotificationTimeRequest(fire, std::chrono::hours(1), count).ShowCount, clamped) << count;
+  push_->Cancel("not-a-number");
+  EXPECT_TRUE(log_.Contains("Failed to cancel notification with id 'not-a-number'"));
+  push_->Cancel(ids[0]);
+  EXPECT_EQ(localPlatform_->scheduled().size(), 3u);
+}
+
+TEST_F(LocalNotificationsTest, OpenedLocalNotificationIsReportedOnce) {
+  localPlatform_->Open({5, "daily", R"({"template_id": "t5"})"});
+  Start();
+  Focus(true);
+  EXPECT_EQ(analytics_->Names(), std::vector<std::string>{"PushNotification_Opened"});
+  EXPECT_EQ(analytics_->events[0].payload.at("template_id"), "t5");
+  EXPECT_EQ(localPlatform_->cancelledDisplayed(), std::vector<std::int32_t>{-1});
+  localPlatform_->Deliver({5, "daily", ""});  // the opened one again
+  EXPECT_EQ(analytics_->events.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Calmorren::PushNotifications
