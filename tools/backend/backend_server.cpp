@@ -28,6 +28,7 @@ BackendServer::BackendServer() : server_(std::make_unique<httplib::Server>()) {
   RegisterRemoteConfigRoutes(*server_, stopping_,
                              std::filesystem::path(GLIMO_ASSETS_DIR) / "Resources" / "RemoteConfig.json");
   events_log_.Register(*server_);
+  push_tokens_.Register(*server_);
 }
 
 BackendServer::~BackendServer() { Stop(); }

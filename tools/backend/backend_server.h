@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "backend/events_log_route.h"
+#include "backend/push_tokens_route.h"
 
 namespace httplib {
 class Server;
@@ -41,6 +42,7 @@ class BackendServer {
   [[nodiscard]] std::size_t HitCount(const std::string& path) const;
 
   EventsLogRoute& events_log() { return events_log_; }
+  PushTokensRoute& push_tokens() { return push_tokens_; }
 
  private:
   std::unique_ptr<httplib::Server> server_;
@@ -48,6 +50,7 @@ class BackendServer {
   mutable std::mutex hits_lock_;
   std::map<std::string, std::size_t> hits_;
   EventsLogRoute events_log_;
+  PushTokensRoute push_tokens_;
 };
 
 }  // namespace glimo::backend

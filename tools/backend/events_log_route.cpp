@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "backend/route_helpers.h"
+
 namespace glimo::backend {
 namespace {
 
@@ -61,11 +63,7 @@ void EventsLogRoute::Register(httplib::Server& server) {
       return;
     }
     const std::lock_guard guard(lock_);
-    int status = 200;
-    if (!script_.empty()) {
-      status = script_.front();
-      script_.pop_front();
-    }
+    const int status = TakeScriptedStatus(script_);
     batches_.push_back(Batch{request.body, status});
     if (record_) {
       for (const Json& record : body["events"])

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <string>
 
 namespace httplib {
@@ -20,5 +21,13 @@ long ParamAsLong(const httplib::Request& request, const char* name, long fallbac
 void Wait(long millis, const std::atomic<bool>& stopping);
 // Announces `body.size()` bytes, sends the first half and hangs up.
 void SendHalfAndDrop(httplib::Response& response, std::string body, const char* type);
+
+// The next scripted status, taken off the script; 200 once it is used up.
+inline int TakeScriptedStatus(std::deque<int>& script) {
+  if (script.empty()) return 200;
+  const int status = script.front();
+  script.pop_front();
+  return status;
+}
 
 }  // namespace glimo::backend

@@ -30,6 +30,7 @@ class TestBackend {
   [[nodiscard]] std::string Url(const std::string& path) const;
   [[nodiscard]] std::size_t HitCount(const std::string& path) const { return server_.HitCount(path); }
   EventsLogRoute& events_log() { return server_.events_log(); }
+  PushTokensRoute& push_tokens() { return server_.push_tokens(); }
 
  private:
   BackendServer server_;

@@ -33,6 +33,7 @@ JavaValue ToJava(T&& value) {
   else if constexpr (std::is_floating_point_v<V>) return JavaValue(static_cast<double>(value));
   else if constexpr (std::is_same_v<V, std::nullptr_t>) return JavaValue();
   else if constexpr (std::is_same_v<V, JavaObjectPtr>) return JavaValue(std::forward<T>(value));
+  else if constexpr (std::is_same_v<V, std::optional<std::string>>) return value ? JavaValue(*value) : JavaValue();
   else return JavaValue(std::string(std::forward<T>(value)));
 }
 

@@ -1,0 +1,31 @@
+#include "device/push/notification_intent.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/log.h"
+
+namespace Calmorren::PushNotifications {
+
+ParsedNotification ConvertFrom(const std::string& json) {
+  ParsedNotification parsed;
+  std::int64_t id = -1;
+  try {
+    const auto text = nlohmann::json::parse(json);
+    id = text.at("notification_id").get<std::int64_t>();
+    parsed.id = id;
+    if (text.contains("channel_id") && text["channel_id"].is_string())
+      parsed.data.CategoryId = text["channel_id"].get<std::string>();
+    if (text.contains("data") && text["data"].contains("a")) {
+      for (const auto& [key, value] : text["data"]["a"].items())
+        parsed.data.Payload[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+  } catch (const std::exception& failure) {
+    engine::Log::Exception(failure);
+    engine::Log::Error(
+        "Failed to deserialize notification intent data. Probably it contains wrong json string.Intent data: " + json);
+  }
+  parsed.data.NotificationId = std::to_string(id);
+  return parsed;
+}
+
+}  // namespace Calmorren::PushNotifications

@@ -1,0 +1,60 @@
+#include "device/push/push_token_sender.h"
+
+#include <algorithm>
+
+#include "engine/async/awaitables.h"
+
+namespace Calmorren::PushNotifications {
+
+std::string MaskPushToken(const std::optional<std::string>& token) {
+  if (!token) return "none";
+  if (token->size() <= 4) return "****";
+  return "****" + token->substr(token->size() - 4);
+}
+
+PushTokenSender::PushTokenSender(std::shared_ptr<Proxy::Host::PushTokenSubmitter> submitter, std::string os,
+                                 Logging::ILoggerFactory& loggerFactory)
+    : _submitter(std::move(submitter)),
+      _os(std::move(os)),
+      _logger(loggerFactory.GetLogger(Logging::Tags{"KVRSDK", "PushNotifications"})) {}
+
+void PushTokenSender::SendPushToken(std::optional<std::string> pushToken, PermissionStatus permissionStatus) {
+  _wanted = Pair{std::move(pushToken), permissionStatus};
+  if (_submitting || _wanted == _cached) return;
+  _submitting = true;
+  SubmitUntilAccepted().Forget();
+}
+
+engine::Task<> PushTokenSender::SubmitUntilAccepted() {
+  const std::weak_ptr<bool> alive = _alive;
+  double wait = kFirstRetrySeconds;
+  while (_wanted != _cached) {
+    const Pair attempt = _wanted;
+    if (auto* info = _logger->Info())
+      info->Log("Send push token, token: " + MaskPushToken(attempt.token) +
+                ", permission status: " + std::string(NameOf(attempt.status)));
+    const auto identity = _submitter->Identity();
+    bool accepted = false;
+    try {
+      accepted = co_await _submitter->SendPushTokenRequest({identity.AppId, identity.InstallId, attempt.token,
+                                                            std::string(NameOf(attempt.status)), _os,
+                                                            identity.BuildVariant});
+    } catch (const std::exception& failure) {
+      if (auto* error = _logger->Error()) error->Log(std::string("Push token submission threw: ") + failure.what());
+    }
+    if (alive.expired()) co_return;
+    if (accepted) {
+      _cached = attempt;
+      wait = kFirstRetrySeconds;
+      continue;
+    }
+    if (auto* warning = _logger->Warning())
+      warning->Log("Push token submission failed; retrying in " + std::to_string(static_cast<int>(wait)) + " s");
+    co_await engine::Delay(wait);
+    if (alive.expired()) co_return;
+    wait = std::min(wait * 2, kMaxRetrySeconds);
+  }
+  _submitting = false;
+}
+
+}  // namespace Calmorren::PushNotifications

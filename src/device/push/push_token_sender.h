@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "device/api/permission_status.h"
+#include "device/push/push_token_submitter.h"
+#include "foundation/logger_factory.h"
+
+namespace Calmorren::PushNotifications {
+
+// Reports token and permission to the push service whenever the pair
+// changes. A pair counts as sent only once the service accepted it; a
+// refused or lost submission is retried with a growing wait (5 s doubling,
+// at most 60 s), always with the newest pair.
+class PushTokenSender {
+ public:
+  static constexpr double kFirstRetrySeconds = 5.0;
+  static constexpr double kMaxRetrySeconds = 60.0;
+
+  PushTokenSender(std::shared_ptr<Proxy::Host::PushTokenSubmitter> submitter, std::string os,
+                  Logging::ILoggerFactory& loggerFactory);
+
+  void Init() {}
+  void SendPushToken(std::optional<std::string> pushToken, PermissionStatus permissionStatus);
+
+ private:
+  struct Pair {
+    std::optional<std::string> token;
+    PermissionStatus status = PermissionStatus::NotDetermined;
+    bool operator==(const Pair&) const = default;
+  };
+
+  engine::Task<> SubmitUntilAccepted();
+
+  std::shared_ptr<Proxy::Host::PushTokenSubmitter> _submitter;
+  std::string _os;
+  std::shared_ptr<Logging::ILogger<>> _logger;
+  Pair _cached;  // the last pair the service accepted
+  Pair _wanted;
+  bool _submitting = false;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+// A token as it may appear in logs: only its last four characters.
+std::string MaskPushToken(const std::optional<std::string>& token);
+
+}  // namespace Calmorren::PushNotifications
