@@ -25,7 +25,7 @@ PushNotificationsComposer::PushNotificationsComposer(
   auto local =
       std::make_shared<Push::AndroidLocalNotifications>(proxy, std::move(localNotificationsPlatform), loggerFactory);
   auto remote = std::make_shared<Push::AndroidRemotePushNotifications>(proxy, permissions, loggerFactory);
-  auto sender = std::make_shared<Push::PushTokenSender>(submitter, engine::SystemInfo::operatingSystem(), loggerFactory);
+  auto sender = std::make_shared<Push::PushTokenSender>(submitter, engine::SystemInfo::OperatingSystem(), loggerFactory);
   _pushNotifications = std::make_shared<Push::PushNotifications>(permissions, local, remote, sender,
                                                                  std::move(analytics), loggerFactory);
 }

@@ -21,7 +21,7 @@ HostPushNotificationsProxy::HostPushNotificationsProxy(
 
 void HostPushNotificationsProxy::SetPushNotificationsData(const HostPushNotificationsData& record) {
   _record = record;
-  _data->Save(_record);
+  Calmorren::Data::LogIfSaveFailed(_data->Save(_record), "Push notifications data");
 }
 
 }  // namespace Calmorren::PushNotifications::Proxy::Host

@@ -30,8 +30,8 @@ class GoogleCmpPopupTest : public ::testing::Test {
  protected:
   explicit GoogleCmpPopupTest(DesktopGoogleCmpPlugin::Outcome outcome = {})
       : plugin_(std::make_shared<DesktopGoogleCmpPlugin>(std::move(outcome))) {
-    config_->Save(testing::ConfigFrom(R"({"order": ["Google_CMP"], "triggers": {
-        "Google_CMP": {"conditions": [{"app_starts": [1, 3], "game_starts": [0]}]}}})"));
+    EXPECT_FALSE(config_->Save(testing::ConfigFrom(R"({"order": ["Google_CMP"], "triggers": {
+        "Google_CMP": {"conditions": [{"app_starts": [1, 3], "game_starts": [0]}]}}})")).IsError());
     manager_->RegisterPopup(popup_);
   }
 
@@ -113,7 +113,7 @@ TEST_F(GoogleCmpPopupTest, CountedAndShownOnlyWhileRequiredAndValid) {
   const Case cases[] = {{true, true, 1, 1}, {false, true, 0, 0}, {true, false, 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "required " << c.required << ", valid " << c.valid);
-    counters_->Save(PopupsData{});
+    EXPECT_FALSE(counters_->Save(PopupsData{}).IsError());
     plugin_->outcome().consentRequired = c.required;
     plugin_->outcome().integrationValid = c.valid;
     plugin_->outcome().tcString = kTenPurposes;

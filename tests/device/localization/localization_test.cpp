@@ -81,7 +81,7 @@ TEST_F(LocalizationTest, ConfigUpdatesReachTheRegisteredCallbackOnly) {
   const auto update = [&config](const char* url) {
     LocalizationConfigInfo info;
     info._url = url;
-    config->Save(info);
+    EXPECT_FALSE(config->Save(info).IsError());
   };
   update("https://early.example/sheet");
   std::vector<std::string> received;

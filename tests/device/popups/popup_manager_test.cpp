@@ -57,7 +57,7 @@ class PopupManagerTest : public ::testing::Test {
     text << in.rdbuf();
     return text.str();
   }
-  void SetConfig(const char* json) { config_->Save(ConfigFrom(json)); }
+  void SetConfig(const char* json) { EXPECT_FALSE(config_->Save(ConfigFrom(json)).IsError()); }
 
   engine::LogCapture log_;
   engine::testing::ScopedDataFolder data_;

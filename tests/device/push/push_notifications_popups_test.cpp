@@ -17,10 +17,10 @@ using Calmorren::PushNotifications::PermissionStatus;
 class PushNotificationsPopupsTest : public Calmorren::PushNotifications::testing::PushFixture {
  protected:
   PushNotificationsPopupsTest() {
-    config_->Save(testing::ConfigFrom(R"({"order": ["Allow_Notifications", "PushNotifications_Retry_OptIn"],
+    EXPECT_FALSE(config_->Save(testing::ConfigFrom(R"({"order": ["Allow_Notifications", "PushNotifications_Retry_OptIn"],
       "triggers": {
         "Allow_Notifications": {"conditions": [{"app_starts": [1], "game_starts": [0]}]},
-        "PushNotifications_Retry_OptIn": {"conditions": [{"app_starts": [1], "game_starts": [0]}]}}})"));
+        "PushNotifications_Retry_OptIn": {"conditions": [{"app_starts": [1], "game_starts": [0]}]}}})")).IsError());
     Start();
   }
   // One app start's popup walk over fresh counters.

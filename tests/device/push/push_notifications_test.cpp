@@ -136,8 +136,11 @@ TEST_F(LocalNotificationsTest, ChannelCleanUpKeepsTheFallbackChannel) {
   auto data = proxy_->GetPushNotificationsData();
   data._registeredCategoryIds = {"fcm_fallback_notification_channel", "old", "daily"};
   proxy_->SetPushNotificationsData(data);
-  for (const char* id : {"fcm_fallback_notification_channel", "old", "daily"})
-    localPlatform_->RegisterNotificationChannel({.id = id});
+  for (const char* id : {"fcm_fallback_notification_channel", "old", "daily"}) {
+    platform::push::NotificationChannel channel;
+    channel.id = id;
+    localPlatform_->RegisterNotificationChannel(channel);
+  }
   CategoryRequest urgent("urgent");
   urgent.ShowInForeground = true;
   push_->SetupCategories({CategoryRequest("daily"), urgent});

@@ -16,9 +16,9 @@ namespace {
 class RateUsPopupTest : public ::testing::Test {
  protected:
   RateUsPopupTest() {
-    config_->Save(testing::ConfigFrom(R"({"order": ["Rate_Us", "Later"], "triggers": {
+    EXPECT_FALSE(config_->Save(testing::ConfigFrom(R"({"order": ["Rate_Us", "Later"], "triggers": {
         "Rate_Us": {"conditions": [{"app_starts": [5], "game_starts": [0]}]},
-        "Later": {"conditions": [{"app_starts": [5], "game_starts": [0]}]}}})"));
+        "Later": {"conditions": [{"app_starts": [5], "game_starts": [0]}]}}})")).IsError());
   }
   std::size_t CallbackObjects() const {
     return engine::GameObject::FindObjectsByType<engine::android::NativeMessageReceiver>().size();

@@ -48,7 +48,7 @@ TEST(NativeAlertWindow, DrawsTheDialogAndAClickAnswersIt) {
   const auto yes = backend->ReadPixel(370, 365);
   EXPECT_GT(yes.g, yes.r) << "the primary button is green";
 
-  auto& input = engine::Input::Get();
+  auto& input = engine::PlayerLoop::Current().Service<engine::Input>();
   input.QueuePointer({370, 365}, true);  // screen origin at the bottom left
   loop.StepFrame(1.0 / 60.0);
   input.QueuePointer({370, 365}, false);
