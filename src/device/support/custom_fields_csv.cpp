@@ -69,6 +69,7 @@ std::map<std::int64_t, std::string> ParseCustomFields(const ZendeskFieldsProvide
   std::set<std::string, std::less<>> handled;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const auto cells = SplitDroppingEmpty(lines[i], ',');
+    if (cells.empty()) continue;  // a row of separators only names no field
     const std::string title(cells.front());
     if (IsIgnoredFieldTitle(title)) continue;
     const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == title; });

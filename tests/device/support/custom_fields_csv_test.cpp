@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Custom field 'User' has no valid id in CSV: 'forty-two'."}},
         CsvCase{"RowWithoutAnId", "Title,Field ID\nUser\nDevice,43", {{43, "Pixel 8"}},
                 {"Custom field 'User' has no valid id in CSV"}},
+        CsvCase{"RowOfSeparatorsOnly", "Title,Field ID\n,,\r\nUser,42\n,", {{42, "player-7"}}, {}},
         CsvCase{"EmptyFile", "", {}, {"The custom fields csv file is empty."}},
         CsvCase{"NoFile", std::nullopt, {}, {"Can't load custom fields csv file."}}),
     [](const auto& info) { return std::string(info.param.name); });
