@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "analytics/api/i_firebase_initializer.h"
 #include "analytics/host/process_once.h"
 #include "engine/async/completion_source.h"
 #include "engine/async/task.h"
@@ -13,14 +14,14 @@ namespace Calmorren::Analytics {
 
 // The one dependency check shared by every user of the analytics SDK in the
 // process: the first Init starts it, every other call shares its result.
-class FirebaseInitializer {
+class FirebaseInitializer final : public IFirebaseInitializer {
  public:
   FirebaseInitializer(std::shared_ptr<platform::firebase::FirebaseAnalytics> firebase,
                       std::shared_ptr<Logging::ILogger<>> logger);
 
   // True when the SDK's dependencies are available.
-  engine::Task<bool> Init();
-  [[nodiscard]] bool IsFirebaseAvailable() const { return available_; }
+  engine::Task<bool> Init() override;
+  [[nodiscard]] bool IsFirebaseAvailable() const override { return available_; }
 
   [[nodiscard]] platform::firebase::FirebaseAnalytics& Firebase() const { return *firebase_; }
   // The analytics sink's start-up runs once per process, whatever the number of sinks.
