@@ -30,16 +30,21 @@ class FakeAnalyticsProxy final : public IAnalyticsProxy {
     analyticsData = data;
     ++analyticsDataSaves;
   }
-  bool IsIdfaAuthorized() const override { return true; }
-  void InitAppsFlyer() override {}
+  bool IsIdfaAuthorized() const override { return idfaAuthorized; }
+  void InitAppsFlyer() override { calls.push_back("InitAppsFlyer"); }
   MemoryInfo GetMemoryInfo() const override { return memoryInfo; }
   DateTime GetDateTimeNowUtc() const override { return now; }
-  void SendAppsFlyerEvent(const std::string&) override {}
-  void SendAppsFlyerPurchaseEvent(const std::string&, const Decimal&, const std::string&) override {}
-  void InitAdjust() override {}
-  void SendAdjustEvent(const std::string&, const std::map<std::string, std::string>&) override {}
+  void SendAppsFlyerEvent(const std::string& eventName) override { calls.push_back("AppsFlyer " + eventName); }
+  void SendAppsFlyerPurchaseEvent(const std::string& currencyIsoCode, const Decimal& revenue,
+                                  const std::string& contentType) override {
+    calls.push_back("AppsFlyerPurchase " + currencyIsoCode + " " + revenue.text() + " " + contentType);
+  }
+  void InitAdjust() override { calls.push_back("InitAdjust"); }
+  void SendAdjustEvent(const std::string& eventName, const std::map<std::string, std::string>& parameters) override {
+    adjustEvents.emplace_back(eventName, parameters);
+  }
   AnalyticsConfigData GetConfigData() const override { return config; }
-  FirebaseConfig GetFirebaseConfig() const override { return {}; }
+  FirebaseConfig GetFirebaseConfig() const override { return firebaseConfig; }
 
   // Stores the token and completes InitCallTask.
   void GiveToken(std::string value) {
@@ -59,6 +64,11 @@ class FakeAnalyticsProxy final : public IAnalyticsProxy {
   MemoryInfo memoryInfo;
   DateTime now{2026, 3, 1, 12, 0, 0, DateTimeKind::Utc};
   AnalyticsConfigData config;
+  FirebaseConfig firebaseConfig;
+  bool idfaAuthorized = true;
+  // The AppsFlyer and Adjust operations received, in call order.
+  std::vector<std::string> calls;
+  std::vector<std::pair<std::string, std::map<std::string, std::string>>> adjustEvents;
 };
 
 }  // namespace Calmorren::Analytics::testing

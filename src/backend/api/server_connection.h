@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backend/api/server_address.h"
+#include "engine/runtime/log.h"
+#include "foundation/http/unity_http_connection.h"
+
+namespace Calmorren::AppInfo {
+
+// Stands in for a server the game may not or cannot reach: every request
+// ends at once with no reply (status 0), so callers take their usual
+// failure path.
+class UnreachableServerConnection final : public Http::IHttpConnection {
+ public:
+  engine::Task<Http::HttpResponse<>> Send(std::string, std::optional<std::string>, Http::HttpMethod,
+                                          engine::CancellationToken) override {
+    return engine::Task<Http::HttpResponse<>>::FromResult(Http::HttpResponse<>{});
+  }
+};
+
+// A connection to the game-runtime address, or an unreachable one when no
+// address is configured or it is plain HTTP to another machine.
+inline std::shared_ptr<Http::IHttpConnection> MakeServerConnection(
+    const std::optional<std::string>& baseUri, Logging::ILoggerFactory* loggerFactory,
+    std::optional<std::string> signatureKey, std::optional<Http::UnityHttpConnection::Headers> headers = {}) {
+  if (!baseUri) return std::make_shared<UnreachableServerConnection>();
+  if (!IsAllowedServerAddress(*baseUri)) {
+    engine::Log::Error("Refusing plain HTTP to a server other than this machine: " + *baseUri);
+    return std::make_shared<UnreachableServerConnection>();
+  }
+  return std::make_shared<Http::UnityHttpConnection>(*baseUri, loggerFactory, std::move(signatureKey), std::nullopt,
+                                                     std::move(headers));
+}
+
+}  // namespace Calmorren::AppInfo
