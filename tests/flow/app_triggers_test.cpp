@@ -54,6 +54,8 @@ class RecordingAnalytics final : public analytics::IAnalyticsService {
                         const std::optional<std::map<std::string, int>>&) override {}
   void CoinsTransactionOneItem(analytics::ScreenType, int, int, const std::string&, int, const std::string&,
                                const std::optional<analytics::PurchaseData>&) override {}
+  void LivesTransaction(analytics::ScreenType, int, int, const std::string&,
+                        const std::optional<analytics::PurchaseData>&) override {}
   void StoreOpen(analytics::ScreenType) override {}
 
  private:

@@ -31,6 +31,9 @@ class IAnalyticsService {
                                        const std::string& purchasedItem, int itemCount,
                                        const std::string& economySource,
                                        const std::optional<PurchaseData>& purchase) = 0;
+  // An amount of 0 sends nothing.
+  virtual void LivesTransaction(ScreenType screen, int amount, int balanceAfter, const std::string& economySource,
+                                const std::optional<PurchaseData>& purchase) = 0;
   virtual void StoreOpen(ScreenType screen) = 0;
 };
 

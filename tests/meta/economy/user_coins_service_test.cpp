@@ -10,31 +10,13 @@
 #include "foundation/memory_data_sources.h"
 #include "meta/api/user_constants.h"
 #include "meta/economy/economy_fixture.h"
+#include "meta/economy/economy_reports.h"
 #include "meta/economy/persistent_data_source_inventory_storage.h"
 
 namespace meta {
 namespace {
 
 using Calmorren::Data::InMemoryDataSource;
-
-// Only the coin reports matter here.
-class CoinReports final : public analytics::IAnalyticsService {
- public:
-  void SendScreenShown(analytics::ScreenType, analytics::ScreenSourceType) override {}
-  void ScreenInteraction(analytics::ScreenType, analytics::ScreenInteractionType) override {}
-  void PowerUpTransaction(analytics::ScreenType, const std::string&, int, int, const std::string&,
-                          const std::optional<analytics::PurchaseData>&) override {}
-  void CoinsTransaction(analytics::ScreenType screen, int amount, int after, const std::string& source,
-                        const std::optional<analytics::PurchaseData>& purchase,
-                        const std::optional<std::map<std::string, int>>& items) override {
-    calls.push_back(analytics::ToString(screen) + " " + std::to_string(amount) + " " + std::to_string(after) + " " +
-                    source + (purchase ? " iap" : "") + (items ? " items" : ""));
-  }
-  void CoinsTransactionOneItem(analytics::ScreenType, int, int, const std::string&, int, const std::string&,
-                               const std::optional<analytics::PurchaseData>&) override {}
-  void StoreOpen(analytics::ScreenType) override {}
-  std::vector<std::string> calls;
-};
 
 app::GlimoRewardConfig Reward(const char* type, int quantity) {
   app::GlimoRewardConfig reward;
@@ -64,7 +46,7 @@ class UserCoinsServiceTest : public testing::PersistentFolderTest {
     (void)gameEndFlow->Save(flow);
   }
 
-  std::shared_ptr<CoinReports> analytics = std::make_shared<CoinReports>();
+  std::shared_ptr<testing::EconomyReports> analytics = std::make_shared<testing::EconomyReports>();
   std::shared_ptr<InMemoryDataSource<app::CoinsConfig>> coins =
       std::make_shared<InMemoryDataSource<app::CoinsConfig>>(app::CoinsConfig{100});
   std::shared_ptr<InMemoryDataSource<app::CoinsForWinsConfig>> coinsForWins =
@@ -80,7 +62,7 @@ TEST_F(UserCoinsServiceTest, FreshInstallGrantsTheStartCoinsOnce) {
   auto subscription = service->CoinAmountChanged.Subscribe([&] { ++raised; });
   EXPECT_EQ(service->CurrentCoins(), 100);
   EXPECT_EQ(inventory->GetItemCount(UserCoinsService::START_COINS_RECEIVED), 1);
-  EXPECT_EQ(analytics->calls, std::vector<std::string>{"MenuScreen 100 100 free"});
+  EXPECT_EQ(analytics->calls, std::vector<std::string>{"coins MenuScreen 100 100 free"});
   std::ifstream file(root_ / "App" / "Inventory_main_inventory.json");
   const std::string text{std::istreambuf_iterator<char>(file), {}};
   EXPECT_NE(text.find(R"("PlayerCoins":{"itemId":"PlayerCoins","count":100})"), std::string::npos) << text;

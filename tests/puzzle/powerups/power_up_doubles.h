@@ -83,6 +83,11 @@ class RecordingAnalytics final : public analytics::IAnalyticsService {
     calls.push_back("coins " + analytics::ToString(screen) + " " + std::to_string(coins) + " " +
                     std::to_string(coinsAfter) + " " + item + " " + std::to_string(count) + " " + source);
   }
+  void LivesTransaction(analytics::ScreenType screen, int amount, int balance, const std::string& source,
+                        const std::optional<analytics::PurchaseData>&) override {
+    calls.push_back("lives " + analytics::ToString(screen) + " " + std::to_string(amount) + " " +
+                    std::to_string(balance) + " " + source);
+  }
   void StoreOpen(analytics::ScreenType screen) override { calls.push_back("store " + analytics::ToString(screen)); }
 
   std::vector<std::string> calls;

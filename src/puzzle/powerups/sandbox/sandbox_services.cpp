@@ -40,6 +40,14 @@ void LoggedAnalytics::CoinsTransactionOneItem(analytics::ScreenType screen, int 
                                 purchasedItem, itemCount, economySource, analytics::ToString(screen)));
 }
 
+void LoggedAnalytics::LivesTransaction(analytics::ScreenType screen, int amount, int balanceAfter,
+                                       const std::string& economySource,
+                                       const std::optional<analytics::PurchaseData>&) {
+  if (amount == 0) return;
+  engine::Log::Info(fmt::format("[Analytics] lives {0} (balance {1}) from {2} on {3}", amount, balanceAfter,
+                                economySource, analytics::ToString(screen)));
+}
+
 void LoggedAnalytics::StoreOpen(analytics::ScreenType screen) {
   engine::Log::Info(fmt::format("[Analytics] store open on {0}", analytics::ToString(screen)));
 }

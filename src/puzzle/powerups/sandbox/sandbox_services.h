@@ -85,6 +85,8 @@ class LoggedAnalytics final : public analytics::IAnalyticsService {
   void CoinsTransactionOneItem(analytics::ScreenType screen, int coinsAmount, int coinsAfter,
                                const std::string& purchasedItem, int itemCount, const std::string& economySource,
                                const std::optional<analytics::PurchaseData>& purchase) override;
+  void LivesTransaction(analytics::ScreenType screen, int amount, int balanceAfter, const std::string& economySource,
+                        const std::optional<analytics::PurchaseData>& purchase) override;
   void StoreOpen(analytics::ScreenType screen) override;
 };
 
