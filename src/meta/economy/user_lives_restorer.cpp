@@ -5,12 +5,10 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <vector>
 
-#include "engine/async/awaitables.h"
-#include "engine/async/task_combinators.h"
 #include "engine/runtime/log.h"
 #include "meta/api/user_constants.h"
+#include "meta/economy/config_wait.h"
 #include "meta/economy/invariant_date_text.h"
 
 namespace meta {
@@ -43,10 +41,7 @@ UserLivesRestorer::UserLivesRestorer(std::shared_ptr<IUserLivesService> livesSer
 void UserLivesRestorer::Initialize() { InitializeAsync(startupCancellation_.Token()).Forget(); }
 
 engine::Task<> UserLivesRestorer::InitializeAsync(engine::CancellationToken cancellation) {
-  std::vector<engine::Task<>> racers;
-  racers.push_back(remoteConfig_->FetchedConfigAppliedTask());
-  racers.push_back(engine::Delay(kConfigWaitSeconds));
-  co_await engine::WhenAny(std::move(racers));
+  co_await AwaitAppliedConfig(*remoteConfig_);
   if (cancellation.IsCancellationRequested()) co_return;
   RestoreAppSuspendedLives();
   TryToTriggerRestorationFromPreviousAbandonedSession();

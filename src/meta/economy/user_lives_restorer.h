@@ -23,7 +23,6 @@ namespace meta {
 class UserLivesRestorer final : public engine::di::IInitializable, public engine::IDisposable {
  public:
   static constexpr int MaxRestorableLives = 5;
-  static constexpr double kConfigWaitSeconds = 3.0;
 
   UserLivesRestorer(std::shared_ptr<IUserLivesService> livesService, foundation::UtcClock utcNow,
                     std::shared_ptr<Calmorren::Data::IDataSource<app::LivesConfig>> livesConfig,
