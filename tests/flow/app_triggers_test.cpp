@@ -49,8 +49,13 @@ class RecordingAnalytics final : public analytics::IAnalyticsService {
   void ScreenInteraction(analytics::ScreenType, analytics::ScreenInteractionType) override {}
   void PowerUpTransaction(analytics::ScreenType, const std::string&, int, int, const std::string&,
                           const std::optional<analytics::PurchaseData>&) override {}
+  void CoinsTransaction(analytics::ScreenType, int, int, const std::string&,
+                        const std::optional<analytics::PurchaseData>&,
+                        const std::optional<std::map<std::string, int>>&) override {}
   void CoinsTransactionOneItem(analytics::ScreenType, int, int, const std::string&, int, const std::string&,
                                const std::optional<analytics::PurchaseData>&) override {}
+  void LivesTransaction(analytics::ScreenType, int, int, const std::string&,
+                        const std::optional<analytics::PurchaseData>&) override {}
   void StoreOpen(analytics::ScreenType) override {}
 
  private:

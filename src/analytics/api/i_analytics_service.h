@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -23,10 +24,16 @@ class IAnalyticsService {
   virtual void ScreenInteraction(ScreenType screen, ScreenInteractionType interaction) = 0;
   virtual void PowerUpTransaction(ScreenType screen, const std::string& powerUpName, int amount, int balance,
                                   const std::string& economySource, const std::optional<PurchaseData>& purchase) = 0;
+  virtual void CoinsTransaction(ScreenType screen, int coinsAmount, int coinsAfter, const std::string& economySource,
+                                const std::optional<PurchaseData>& purchase,
+                                const std::optional<std::map<std::string, int>>& purchasedItems) = 0;
   virtual void CoinsTransactionOneItem(ScreenType screen, int coinsAmount, int coinsAfter,
                                        const std::string& purchasedItem, int itemCount,
                                        const std::string& economySource,
                                        const std::optional<PurchaseData>& purchase) = 0;
+  // An amount of 0 sends nothing.
+  virtual void LivesTransaction(ScreenType screen, int amount, int balanceAfter, const std::string& economySource,
+                                const std::optional<PurchaseData>& purchase) = 0;
   virtual void StoreOpen(ScreenType screen) = 0;
 };
 

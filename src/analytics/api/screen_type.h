@@ -5,12 +5,16 @@
 namespace analytics {
 
 // The analytics screen vocabulary, as far as the puzzle uses it.
-enum class ScreenType { MenuScreen = 2, GameScreen = 6, FirstPourTutorialGameScreen = 27 };
+enum class ScreenType { Unknown = 0, IntroScreen = 1, MenuScreen = 2, GameScreen = 6, FirstPourTutorialGameScreen = 27 };
 enum class ScreenSourceType { gameplay = 0, menu = 1 };
 enum class ScreenInteractionType { TutorialFirstBottle = 53, TutorialSecondBottle = 54 };
 
 inline std::string ToString(ScreenType type) {
   switch (type) {
+    case ScreenType::Unknown:
+      return "Unknown";
+    case ScreenType::IntroScreen:
+      return "IntroScreen";
     case ScreenType::MenuScreen:
       return "MenuScreen";
     case ScreenType::GameScreen:

@@ -9,7 +9,11 @@
 #include "foundation/memory_data_sources.h"
 #include "level/api/ulvenarde_level.h"
 #include "level/level_progression.h"
+#include "app/configs_holder_scriptable_object.h"
 #include "app/sandbox/sandbox_screens.h"
+#include "foundation/inventory/inventory_builder.h"
+#include "meta/economy/user_coins_service.h"
+#include "puzzle/powerups/sandbox/sandbox_services.h"
 #include "app/sandbox/world_screen_presenter.h"
 #include "puzzle/animation/regular_bottle_view.h"
 #include "puzzle/assembly/bottles_level_root.h"
@@ -32,6 +36,20 @@ class UncountedStats final : public analytics::IGameplayStatsTracker {
   void IncreaseNumberOfMoves() override {}
   void IncreaseGoalProgress(const std::string&) override {}
 };
+
+// The game's coins service, so power-ups spend real coins. The sandbox keeps
+// its inventory where it always had it, in the engine's preferences.
+puzzle::PowerUpSandboxOptions PlayerEconomy() {
+  const app::ConfigsHolderScriptableObject configs = app::ConfigsHolderScriptableObject::LoadBuiltIn();
+  puzzle::PowerUpSandboxOptions options;
+  options.inventory = Calmorren::Inventory::Builder::Default().Build();
+  auto coins = std::make_shared<meta::UserCoinsService>(
+      options.inventory, std::make_shared<puzzle::sandbox_services::LoggedAnalytics>(),
+      configs.CoinsConfigScriptableObject, configs.CoinsForWinsConfig, configs.GameEndFlowConfig);
+  coins->PostInitialize();
+  options.coins = std::move(coins);
+  return options;
+}
 
 std::shared_ptr<Calmorren::Data::IDataSource<puzzle::ColorsPlateConfig>> ShippedColorsPlate() {
   const auto asset = engine::Resources::Load<engine::JsonAsset>("Puzzle/ColorsPlateConfig");
@@ -70,7 +88,7 @@ LevelSession::LevelSession(Game::Configs::LevelConfig level, int levelNumber,
       .As<puzzle::IGameplayPresentationInstaller>();
   builder.RegisterInstance(std::make_shared<puzzle::MechanicsPresentationInstaller>())
       .As<puzzle::IGameplayPresentationInstaller>();
-  if (powerUpCamera != nullptr) powerUpUi_ = puzzle::InstallPowerUpSandboxUi(builder, *powerUpCamera);
+  if (powerUpCamera != nullptr) powerUpUi_ = puzzle::InstallPowerUpSandboxUi(builder, *powerUpCamera, PlayerEconomy());
   puzzle::RegisterGameplayModes(builder);
   gameplayScope_ = builder.Build("Gameplay");
   try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,9 +41,15 @@ class InventoryCoins final : public meta::IUserCoinsService {
   explicit InventoryCoins(std::shared_ptr<Calmorren::Inventory::IInventory> inventory)
       : inventory_(std::move(inventory)) {}
   [[nodiscard]] int CurrentCoins() const override { return inventory_->GetItemCount("PlayerCoins"); }
+  void SetCoins(int) override { throw std::logic_error("not used by the power-ups"); }
+  void AddCoins(int amount) override {
+    if (inventory_->Add("PlayerCoins", amount)) CoinAmountChanged.Raise();
+  }
   void RemoveCoins(int amount) override {
     if (inventory_->Remove("PlayerCoins", amount)) CoinAmountChanged.Raise();
   }
+  [[nodiscard]] int GetCoinsForLevelWin(int) const override { return 1; }
+  [[nodiscard]] int GetCoinsForRewardedAd(int) const override { return 0; }
 
  private:
   std::shared_ptr<Calmorren::Inventory::IInventory> inventory_;
@@ -64,11 +71,22 @@ class RecordingAnalytics final : public analytics::IAnalyticsService {
     calls.push_back("powerup " + analytics::ToString(screen) + " " + name + " " + std::to_string(amount) + " " +
                     std::to_string(balance) + " " + source);
   }
+  void CoinsTransaction(analytics::ScreenType screen, int coins, int coinsAfter, const std::string& source,
+                        const std::optional<analytics::PurchaseData>&,
+                        const std::optional<std::map<std::string, int>>&) override {
+    calls.push_back("coins " + analytics::ToString(screen) + " " + std::to_string(coins) + " " +
+                    std::to_string(coinsAfter) + " " + source);
+  }
   void CoinsTransactionOneItem(analytics::ScreenType screen, int coins, int coinsAfter, const std::string& item,
                                int count, const std::string& source,
                                const std::optional<analytics::PurchaseData>&) override {
     calls.push_back("coins " + analytics::ToString(screen) + " " + std::to_string(coins) + " " +
                     std::to_string(coinsAfter) + " " + item + " " + std::to_string(count) + " " + source);
+  }
+  void LivesTransaction(analytics::ScreenType screen, int amount, int balance, const std::string& source,
+                        const std::optional<analytics::PurchaseData>&) override {
+    calls.push_back("lives " + analytics::ToString(screen) + " " + std::to_string(amount) + " " +
+                    std::to_string(balance) + " " + source);
   }
   void StoreOpen(analytics::ScreenType screen) override { calls.push_back("store " + analytics::ToString(screen)); }
 

@@ -44,7 +44,8 @@ std::shared_ptr<PowerUpSandboxUi> InstallPowerUpSandboxUi(engine::di::ContainerB
 
   auto& b = gameplayBuilder;
   b.RegisterInstance(ui->inventory);
-  b.RegisterInstance(std::make_shared<InventoryCoinsService>(ui->inventory)).As<meta::IUserCoinsService>();
+  auto coins = options.coins ? options.coins : std::make_shared<InventoryCoinsService>(ui->inventory);
+  b.RegisterInstance(std::move(coins)).As<meta::IUserCoinsService>();
   auto shop = std::make_shared<app::GlimoShopTrigger>();
   shop->Fired.Listen([] { engine::Log::Info("The shop would open here"); });
   b.RegisterInstance(shop);

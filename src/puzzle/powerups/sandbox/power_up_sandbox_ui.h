@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "meta/api/i_user_coins_service.h"
+
 #include "engine/di/container_builder.h"
 #include "foundation/inventory/inventory.h"
 #include "foundation/player_prefs_host.h"
@@ -33,6 +35,8 @@ struct PowerUpSandboxOptions {
   std::shared_ptr<Calmorren::Inventory::IInventory> inventory;
   // Default: the game's preference files.
   std::shared_ptr<foundation::IPlayerPrefs> prefs;
+  // Default: the inventory item "PlayerCoins" changed directly.
+  std::shared_ptr<meta::IUserCoinsService> coins;
 };
 
 // For the level sandbox, until the real in-level screens exist: registers

@@ -24,12 +24,28 @@ void LoggedAnalytics::PowerUpTransaction(analytics::ScreenType screen, const std
                                 balance, economySource, analytics::ToString(screen)));
 }
 
+void LoggedAnalytics::CoinsTransaction(analytics::ScreenType screen, int coinsAmount, int coinsAfter,
+                                       const std::string& economySource,
+                                       const std::optional<analytics::PurchaseData>&,
+                                       const std::optional<std::map<std::string, int>>&) {
+  engine::Log::Info(fmt::format("[Analytics] coins {0} (now {1}) from {2} on {3}", coinsAmount, coinsAfter,
+                                economySource, analytics::ToString(screen)));
+}
+
 void LoggedAnalytics::CoinsTransactionOneItem(analytics::ScreenType screen, int coinsAmount, int coinsAfter,
                                               const std::string& purchasedItem, int itemCount,
                                               const std::string& economySource,
                                               const std::optional<analytics::PurchaseData>&) {
   engine::Log::Info(fmt::format("[Analytics] coins {0} (now {1}) for {2} x{3} from {4} on {5}", coinsAmount, coinsAfter,
                                 purchasedItem, itemCount, economySource, analytics::ToString(screen)));
+}
+
+void LoggedAnalytics::LivesTransaction(analytics::ScreenType screen, int amount, int balanceAfter,
+                                       const std::string& economySource,
+                                       const std::optional<analytics::PurchaseData>&) {
+  if (amount == 0) return;
+  engine::Log::Info(fmt::format("[Analytics] lives {0} (balance {1}) from {2} on {3}", amount, balanceAfter,
+                                economySource, analytics::ToString(screen)));
 }
 
 void LoggedAnalytics::StoreOpen(analytics::ScreenType screen) {

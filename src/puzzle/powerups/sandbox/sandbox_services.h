@@ -23,9 +23,21 @@ class InventoryCoinsService final : public meta::IUserCoinsService {
   explicit InventoryCoinsService(std::shared_ptr<Calmorren::Inventory::IInventory> inventory)
       : inventory_(std::move(inventory)) {}
   [[nodiscard]] int CurrentCoins() const override { return inventory_->GetItemCount(CoinsItem); }
+  void SetCoins(int amount) override {
+    const int current = CurrentCoins();
+    if (current != 0) inventory_->Remove(CoinsItem, current);
+    if (amount != 0) inventory_->Add(CoinsItem, amount);
+    CoinAmountChanged.Raise();
+  }
+  void AddCoins(int amount) override {
+    if (inventory_->Add(CoinsItem, amount)) CoinAmountChanged.Raise();
+  }
   void RemoveCoins(int amount) override {
     if (inventory_->Remove(CoinsItem, amount)) CoinAmountChanged.Raise();
   }
+  // The sandbox plays no win flow.
+  [[nodiscard]] int GetCoinsForLevelWin(int) const override { return 1; }
+  [[nodiscard]] int GetCoinsForRewardedAd(int) const override { return 0; }
 
  private:
   std::shared_ptr<Calmorren::Inventory::IInventory> inventory_;
@@ -67,9 +79,14 @@ class LoggedAnalytics final : public analytics::IAnalyticsService {
   void PowerUpTransaction(analytics::ScreenType screen, const std::string& powerUpName, int amount, int balance,
                           const std::string& economySource,
                           const std::optional<analytics::PurchaseData>& purchase) override;
+  void CoinsTransaction(analytics::ScreenType screen, int coinsAmount, int coinsAfter, const std::string& economySource,
+                        const std::optional<analytics::PurchaseData>& purchase,
+                        const std::optional<std::map<std::string, int>>& purchasedItems) override;
   void CoinsTransactionOneItem(analytics::ScreenType screen, int coinsAmount, int coinsAfter,
                                const std::string& purchasedItem, int itemCount, const std::string& economySource,
                                const std::optional<analytics::PurchaseData>& purchase) override;
+  void LivesTransaction(analytics::ScreenType screen, int amount, int balanceAfter, const std::string& economySource,
+                        const std::optional<analytics::PurchaseData>& purchase) override;
   void StoreOpen(analytics::ScreenType screen) override;
 };
 
