@@ -73,7 +73,6 @@ class UserInfiniteLivesService final : public IUserInfiniteLivesService,
   int onboardingTime_ = 0;
   Calmorren::DateTime onboardingStartTimeSystemDate_;
   std::int32_t onboardingStartTimeGameClock_ = 0;
-  bool hasStoredPeriod_ = false;
   bool shouldUseTimeFromGameClock_ = false;
   int remainingTime_ = 0;
   engine::CancellationTokenSource startupCancellation_;

@@ -133,7 +133,7 @@ class PowerUpSandboxTest : public ::testing::Test {
     builder.RegisterInstance(std::make_shared<sandbox::WorldScreenPresenter>(engine::Vector3{}, engine::Vector2{5, 8}))
         .As<level::MainGameplayScreenPresenter>();
     builder.RegisterInstance(std::make_shared<BottlePresentationInstaller>()).As<IGameplayPresentationInstaller>();
-    ui = InstallPowerUpSandboxUi(builder, *camera, {inventory, prefs});
+    ui = InstallPowerUpSandboxUi(builder, *camera, {inventory, prefs, nullptr});
     // The latest registration wins.
     if (tutorialSteps)
       builder.RegisterInstance(std::make_shared<app::FirstLevelTutorialConfigScriptableObject>(*tutorialSteps));
