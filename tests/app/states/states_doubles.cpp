@@ -27,6 +27,16 @@ engine::Task<> FakeBottomBar::Exit() {
   co_await engine::NextFrame();
 }
 
+engine::Task<> FakeLivesInventoryPresenter::Enter() {
+  Note("LivesInventory.Enter");
+  co_await engine::NextFrame();
+}
+
+engine::Task<> FakeLivesInventoryPresenter::Exit() {
+  Note("LivesInventory.Exit");
+  co_await engine::NextFrame();
+}
+
 engine::Task<> FakeTransitionService::OpenTransitionScreen() {
   Note("Transition.Open");
   open = true;

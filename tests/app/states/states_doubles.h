@@ -13,7 +13,11 @@
 #include "app/api/i_transition_screen_service.h"
 #include "engine/async/completion_source.h"
 #include "foundation/i_log.h"
+#include "analytics/api/i_meta_data_analytics.h"
+#include "device/api/i_notification_tip.h"
 #include "meta/api/i_bottom_bar_menu_presenter.h"
+#include "meta/api/i_lives_inventory_screen_presenter.h"
+#include "meta/api/i_user_coins_service.h"
 #include "meta/api/i_menu_screen_presenter.h"
 #include "meta/api/i_user_infinite_lives_service.h"
 #include "meta/api/i_user_lives_service.h"
@@ -158,6 +162,46 @@ class RecordingLog final : public foundation::ILog, Recorder {
   void Info(std::string_view message) override { Note("Info " + std::string(message)); }
   void Warn(std::string_view message) override { Note("Warn " + std::string(message)); }
   void Error(std::string_view message) override { Note("Error " + std::string(message)); }
+};
+
+class FakeCoins final : public meta::IUserCoinsService, Recorder {
+ public:
+  using Recorder::Recorder;
+  int coins = 0;
+  [[nodiscard]] int CurrentCoins() const override { return coins; }
+  void RemoveCoins(int amount) override {
+    Note(fmt::format("RemoveCoins {}", amount));
+    coins -= amount;
+    CoinAmountChanged.Raise();
+  }
+};
+
+class FakeLivesInventoryPresenter final : public meta::ILivesInventoryScreenPresenter, Recorder {
+ public:
+  using Recorder::Recorder;
+  engine::Task<> Enter() override;
+  engine::Task<> Exit() override;
+};
+
+class RecordingMetaData final : public analytics::IMetaDataAnalytics, Recorder {
+ public:
+  using Recorder::Recorder;
+  [[nodiscard]] const std::string& ScreenName() const override { return name_; }
+  void SetScreenName(std::string screenName) override {
+    Note("ScreenName " + screenName);
+    name_ = std::move(screenName);
+  }
+
+ private:
+  std::string name_;
+};
+
+class RecordingTip final : public device::INotificationTip, Recorder {
+ public:
+  using Recorder::Recorder;
+  void ShowAdFailure(bool wasShown, float duration) override {
+    Note(fmt::format("AdFailure shown={} {}s", wasShown, duration));
+  }
 };
 
 }  // namespace app::testing
