@@ -19,10 +19,6 @@ class LivesInventoryStateTest : public testing::StatesFixture {
   LivesInventoryStateTest() {
     config_.priceCoins = kPrice;
     config_.amountForRewarded = kRewardedLives;
-    for (flow::AppStateTrigger* trigger : std::initializer_list<flow::AppStateTrigger*>{&back_, &shop_})
-      fired_.push_back(trigger->Fired.Subscribe([this, trigger] {
-        journal_->push_back("fired " + (trigger->DisplayName().empty() ? "shop" : trigger->DisplayName()));
-      }));
   }
   Journal Take() { return std::exchange(*journal_, {}); }
   // Enters and waits until the buttons are wired.
@@ -38,7 +34,7 @@ class LivesInventoryStateTest : public testing::StatesFixture {
   Calmorren::Data::InMemoryDataSource<LivesConfig> configSource_{std::nullopt};
   BackTrigger back_;
   GlimoShopTrigger shop_;
-  std::vector<engine::Subscription> fired_;
+  std::vector<engine::Subscription> fired_ = testing::RecordFiring(journal_, {&back_, &shop_});
   testing::FakeLivesInventoryPresenter presenter_{journal_};
   testing::FakeCoins coins_{journal_};
   testing::FakeLives lives_{journal_};

@@ -17,12 +17,6 @@ using testing::Journal;
 
 class LobbyAndGameStatesTest : public testing::StatesFixture {
  protected:
-  LobbyAndGameStatesTest() {
-    for (flow::AppStateTrigger* trigger : std::initializer_list<flow::AppStateTrigger*>{
-             &settings_, &forward_, &profile_, &shop_, &livesInventory_})
-      fired_.push_back(trigger->Fired.Subscribe(
-          [this, trigger] { journal_->push_back("fired " + (trigger->DisplayName().empty() ? "shop" : trigger->DisplayName())); }));
-  }
   Journal Take() { return std::exchange(*journal_, {}); }
   template <class T>
   void Run(const engine::Task<T>& task) {
@@ -36,7 +30,8 @@ class LobbyAndGameStatesTest : public testing::StatesFixture {
   ProfileSettingsTrigger profile_;
   GlimoShopTrigger shop_;
   LivesInventoryTrigger livesInventory_;
-  std::vector<engine::Subscription> fired_;
+  std::vector<engine::Subscription> fired_ =
+      testing::RecordFiring(journal_, {&settings_, &forward_, &profile_, &shop_, &livesInventory_});
   testing::FakeSceneLoader scenes_{journal_};
   testing::FakeTransitionService transition_{journal_};
   testing::FakeMenuPresenter menu_{journal_};

@@ -12,6 +12,7 @@
 #include "app/api/i_scene_loader.h"
 #include "app/api/i_transition_screen_service.h"
 #include "engine/async/completion_source.h"
+#include "flow/api/app_state_trigger.h"
 #include "foundation/i_log.h"
 #include "analytics/api/i_meta_data_analytics.h"
 #include "device/api/i_notification_tip.h"
@@ -38,6 +39,17 @@ class Recorder {
  private:
   std::shared_ptr<Journal> journal_;
 };
+
+// Notes "fired <id>" for each trigger fired ("fired shop" for the shop's empty id).
+inline std::vector<engine::Subscription> RecordFiring(const std::shared_ptr<Journal>& journal,
+                                                      std::initializer_list<flow::AppStateTrigger*> triggers) {
+  std::vector<engine::Subscription> subscriptions;
+  for (flow::AppStateTrigger* trigger : triggers)
+    subscriptions.push_back(trigger->Fired.Subscribe([journal, trigger] {
+      journal->push_back("fired " + (trigger->DisplayName().empty() ? "shop" : trigger->DisplayName()));
+    }));
+  return subscriptions;
+}
 
 class RecordingAnalytics final : public analytics::IAnalyticsService, Recorder {
  public:
