@@ -28,7 +28,6 @@ class IntroStateTest : public testing::StatesFixture {
   }
   ~IntroStateTest() override { engine::PrefabRegistry::Unregister(kKey); }
 
-  Journal Take() { return std::exchange(*journal_, {}); }
   IntroScreen* Screen() { return dynamic_cast<IntroScreen*>(handle_.Instance()); }
   std::string Label() { return Screen()->progressText->text(); }
   // Load and Enter as the machine runs them at start-up.
@@ -37,7 +36,6 @@ class IntroStateTest : public testing::StatesFixture {
     co_await state_.Enter();
   }
 
-  std::shared_ptr<Journal> journal_ = std::make_shared<Journal>();
   engine::LogCapture log_;
   TutorialTrigger tutorial_;
   VersionUpdateTrigger versionUpdate_;

@@ -20,7 +20,6 @@ class LivesInventoryStateTest : public testing::StatesFixture {
     config_.priceCoins = kPrice;
     config_.amountForRewarded = kRewardedLives;
   }
-  Journal Take() { return std::exchange(*journal_, {}); }
   // Enters and waits until the buttons are wired.
   void EnterWired() {
     const auto enter = state_.Enter();
@@ -29,7 +28,6 @@ class LivesInventoryStateTest : public testing::StatesFixture {
     Take();
   }
 
-  std::shared_ptr<Journal> journal_ = std::make_shared<Journal>();
   LivesConfig config_;
   Calmorren::Data::InMemoryDataSource<LivesConfig> configSource_{std::nullopt};
   BackTrigger back_;

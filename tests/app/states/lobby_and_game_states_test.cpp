@@ -17,14 +17,7 @@ using testing::Journal;
 
 class LobbyAndGameStatesTest : public testing::StatesFixture {
  protected:
-  Journal Take() { return std::exchange(*journal_, {}); }
-  template <class T>
-  void Run(const engine::Task<T>& task) {
-    FramesUntil(task);
-    ASSERT_TRUE(task.IsCompletedSuccessfully());
-  }
 
-  std::shared_ptr<Journal> journal_ = std::make_shared<Journal>();
   SettingsTrigger settings_;
   Calmorren::Game::ForwardTrigger forward_;
   ProfileSettingsTrigger profile_;

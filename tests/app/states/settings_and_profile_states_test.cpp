@@ -72,14 +72,7 @@ class StoredProfiles final : public IUserProfileService {
 
 class SettingsAndProfileStatesTest : public testing::StatesFixture {
  protected:
-  Journal Take() { return std::exchange(*journal_, {}); }
-  template <class T>
-  void Run(const engine::Task<T>& task) {
-    FramesUntil(task);
-    ASSERT_TRUE(task.IsCompletedSuccessfully());
-  }
 
-  std::shared_ptr<Journal> journal_ = std::make_shared<Journal>();
   Calmorren::Game::ForwardTrigger forward_;
   ReturnToMenuConfirmedTrigger returnToMenu_;
   std::vector<engine::Subscription> fired_ = testing::RecordFiring(journal_, {&forward_, &returnToMenu_});

@@ -14,6 +14,7 @@
 #include "engine/runtime/world.h"
 #include "ui/sembrolith/visual_object.h"
 #include "ui/sembrolith/visual_object_updater.h"
+#include "states_doubles.h"
 
 namespace app::testing {
 
@@ -88,8 +89,18 @@ class StatesFixture : public ::testing::Test {
   // Waits the frame loop still holds (delays, frame waits, polls).
   std::size_t PendingWaits() { return loop_.Service<engine::TaskScheduler>().pending_count(); }
 
+  // Runs frames until the task is done and expects it to have succeeded.
+  template <class T>
+  void Run(const engine::Task<T>& task) {
+    FramesUntil(task);
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+  }
+  // Journal lines since the last call.
+  Journal Take() { return std::exchange(*journal_, {}); }
+
   engine::PlayerLoop loop_;
   NoCamera camera_;
+  std::shared_ptr<Journal> journal_ = std::make_shared<Journal>();
 };
 
 }  // namespace app::testing
