@@ -2,7 +2,9 @@
 // runs N frames without one (and `--capture out.png` saves the last frame).
 // Until the game's start-up exists it opens the level sandbox; `--level=N`
 // starts at built-in level N, `--kit-demo` shows the UI kit's demo popup,
-// `--counter-demo=P` the value displays with the progress ring at P (0..1).
+// `--counter-demo=P` the value displays with the progress ring at P (0..1),
+// `--intro-demo` the start-up's loading screen filling its bar.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +16,14 @@
 #include "engine/backend/host.h"
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
 #include "app/sandbox/counter_demo_screen.h"
 #include "app/sandbox/kit_demo_screen.h"
 #include "app/sandbox/level_sandbox.h"
+#include "app/states/app_screen_prefabs.h"
+#include "app/states/intro_screen.h"
+#include "engine/assets/prefab.h"
 #include "platform/android/desktop_plug_ins.h"
 
 namespace {
@@ -71,6 +77,24 @@ int main(int argc, char** argv) {
         start_failed = true;
         loop.RequestQuit();
       }
+      return;
+    }
+    if (engine::Application::CommandLineValue("intro-demo")) {
+      app::RegisterAppScreenPrefabs();
+      const auto prefab = engine::PrefabRegistry::Find(app::kIntroScreenPrefab);
+      engine::GameObject* root = prefab ? prefab->Instantiate(nullptr) : nullptr;
+      auto* intro = root ? root->GetComponent<app::IntroScreen>() : nullptr;
+      if (intro == nullptr) {
+        start_failed = true;
+        loop.RequestQuit();
+        return;
+      }
+      intro->Open(false);
+      // The bar fills over three seconds (180 frames), as during start-up.
+      loop.Add(engine::LoopPhase::Update, [intro, progress = std::make_shared<float>(0.0f)] {
+        *progress = std::min(*progress + 1.0f / 180.0f, 0.9f);
+        intro->UpdateProgress(*progress);
+      });
       return;
     }
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/api/interstitial_placement.h"
 #include "ads/api/ad_show_result.h"
 #include "ads/api/rewarded_video_placement.h"
 
@@ -10,6 +11,14 @@ class IAdManager {
   virtual ~IAdManager() = default;
   // Returns at once; the result's task tells whether the reward was earned.
   virtual AdShowResult ShowRewardedVideo(const RewardedVideoPlacement& placement) = 0;
+  // Returns at once; the result's task tells the ad's outcome. Managers
+  // without interstitials show nothing.
+  virtual AdShowResult ShowInterstitial(const InterstitialPlacement& /*placement*/) {
+    return {false, engine::Task<bool>::FromResult(false)};
+  }
+  // Managers without a banner ignore these.
+  virtual void ShowBanner() {}
+  virtual void HideBanner() {}
 };
 
 }  // namespace ads

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/api/interstitial_placement.h"
 #include "ads/api/rewarded_video_placement.h"
 
 namespace ads::Placements {
@@ -8,5 +9,11 @@ namespace ads::Placements {
 inline const RewardedVideoPlacement RewardedAdditiveOrderSlot{"rewarded_additive_order_slot"};
 // Unlocks an ad-locked bottle.
 inline const RewardedVideoPlacement RewardedExtraFlasks{"rewarded_extra_flasks"};
+// Refills lives from the lives inventory.
+inline const RewardedVideoPlacement RewardedLives{"rewarded_lives"};
+// Between a won level and the lobby.
+inline const InterstitialPlacement InterstitialGameEndWin{"game_end_win"};
+// Between a level left unwon and the lobby.
+inline const InterstitialPlacement InterstitialGameEndLose{"game_end_lose"};
 
 }  // namespace ads::Placements

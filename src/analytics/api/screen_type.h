@@ -5,9 +5,19 @@
 namespace analytics {
 
 // The analytics screen vocabulary, as far as the puzzle uses it.
-enum class ScreenType { Unknown = 0, IntroScreen = 1, MenuScreen = 2, GameScreen = 6, FirstPourTutorialGameScreen = 27 };
+enum class ScreenType {
+  Unknown = 0,
+  IntroScreen = 1,
+  MenuScreen = 2,
+  SettingsMetaScreen = 3,
+  SettingsGameScreen = 4,
+  GameScreen = 6,
+  LivesInventoryScreen = 18,
+  Shop = 20,
+  FirstPourTutorialGameScreen = 27
+};
 enum class ScreenSourceType { gameplay = 0, menu = 1 };
-enum class ScreenInteractionType { TutorialFirstBottle = 53, TutorialSecondBottle = 54 };
+enum class ScreenInteractionType { NewGameButton = 11, TutorialFirstBottle = 53, TutorialSecondBottle = 54 };
 
 inline std::string ToString(ScreenType type) {
   switch (type) {
@@ -17,6 +27,14 @@ inline std::string ToString(ScreenType type) {
       return "IntroScreen";
     case ScreenType::MenuScreen:
       return "MenuScreen";
+    case ScreenType::SettingsMetaScreen:
+      return "SettingsMetaScreen";
+    case ScreenType::SettingsGameScreen:
+      return "SettingsGameScreen";
+    case ScreenType::LivesInventoryScreen:
+      return "LivesInventoryScreen";
+    case ScreenType::Shop:
+      return "Shop";
     case ScreenType::GameScreen:
       return "GameScreen";
     case ScreenType::FirstPourTutorialGameScreen:

@@ -1,6 +1,14 @@
 #include "engine/runtime/application.h"
 
+#include <spawn.h>
+#include <unistd.h>
+#include <sys/wait.h>
+
 #include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/runtime/log.h"
 
 #ifndef GLIMO_ASSETS_DIR
 #define GLIMO_ASSETS_DIR "assets"
@@ -92,5 +100,24 @@ void Application::SetVersion(std::string version) { State().version = std::move(
 
 const std::string& Application::Identifier() { return State().identifier; }
 void Application::SetIdentifier(std::string identifier) { State().identifier = std::move(identifier); }
+
+void Application::OpenURL(const std::string& url) {
+  if (url.empty()) throw std::invalid_argument("OpenURL: empty URL");
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (CommandLineValue("headless") || (driver != nullptr && std::strcmp(driver, "dummy") == 0)) {
+    Log::Info("OpenURL (headless): " + url);
+    return;
+  }
+  // The URL is one argument to the opener, never parsed by a shell.
+  std::string opener = "xdg-open";
+  std::vector<char*> argv{opener.data(), const_cast<char*>(url.c_str()), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (spawned != 0) throw std::runtime_error("OpenURL: cannot start xdg-open: " + std::string(std::strerror(spawned)));
+  // The opener hands the URL to the browser and returns at once.
+  int status = 0;
+  if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error("OpenURL: xdg-open could not open " + url);
+}
 
 }  // namespace engine

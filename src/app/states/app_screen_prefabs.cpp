@@ -1,0 +1,223 @@
+#include "app/states/app_screen_prefabs.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/states/intro_screen.h"
+#include "app/states/transition_screen.h"
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/text_asset.h"
+#include "engine/render/shape_painter.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_2d.h"
+#include "engine/runtime/game_object.h"
+#include "engine/runtime/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
+#include "ui/sembrolith/visual_object_updater.h"
+
+namespace app {
+namespace {
+
+namespace sembrolith = CalMorren::Sembrolith;
+using engine::Color;
+using engine::Vector2;
+
+constexpr std::string_view kStyle = "App/AppScreensStyle";
+
+struct AppScreensStyle {
+  Color lobbyTop, lobbyBottom, levelTop, levelBottom, titleColor, labelColor, barTrack, barFill, pictureGlow;
+  std::string title;
+  float titleSize, labelSize, barY, pictureRadius, fadeSeconds;
+  Vector2 barSize;
+  std::vector<Color> pictureColors;
+};
+
+Color ReadColor(const nlohmann::ordered_json& v) { return Color::FromHex(v.get<std::string>().c_str()); }
+
+std::optional<AppScreensStyle> LoadStyle() {
+  const auto asset = engine::Resources::Load<engine::JsonAsset>(kStyle);
+  if (!asset) return std::nullopt;
+  try {
+    const auto& v = asset->value();
+    AppScreensStyle s{ReadColor(v.at("lobby_top")),   ReadColor(v.at("lobby_bottom")), ReadColor(v.at("level_top")),
+                      ReadColor(v.at("level_bottom")), ReadColor(v.at("title_color")), ReadColor(v.at("label_color")),
+                      ReadColor(v.at("bar_track")),   ReadColor(v.at("bar_fill")),    ReadColor(v.at("picture_glow")),
+                      v.at("title").get<std::string>(), v.at("title_size").get<float>(),
+                      v.at("label_size").get<float>(), v.at("bar_y").get<float>(), v.at("picture_radius").get<float>(),
+                      v.at("fade_seconds").get<float>(),
+                      {v.at("bar_size").at(0).get<float>(), v.at("bar_size").at(1).get<float>()},
+                      {}};
+    for (const auto& color : v.at("picture_colors")) s.pictureColors.push_back(ReadColor(color));
+    return s;
+  } catch (const nlohmann::json::exception& error) {
+    engine::Log::Error("App screens: bad style \"" + std::string(kStyle) + "\": " + error.what());
+    return std::nullopt;
+  }
+}
+
+std::shared_ptr<engine::Sprite> Painted(int width, int height, const std::function<void(engine::Texture2D&)>& paint) {
+  auto texture = engine::Texture2D::Create(width, height);
+  paint(*texture);
+  texture->Apply();
+  return engine::Sprite::Create(texture, 1.0f);
+}
+
+engine::RectTransform& Child(const std::string& name, engine::Transform& parent, Vector2 size, Vector2 position) {
+  auto& rect = engine::GameObject::Create(name, &parent)->AddComponent<engine::RectTransform>();
+  rect.set_sizeDelta(size);
+  rect.set_anchoredPosition(position);
+  return rect;
+}
+
+engine::RectTransform& Stretched(const std::string& name, engine::Transform& parent) {
+  auto& rect = engine::GameObject::Create(name, &parent)->AddComponent<engine::RectTransform>();
+  rect.set_layout(engine::AnchoredRect::Stretch());
+  return rect;
+}
+
+void Gradient(engine::RectTransform& rect, Color bottom, Color top) {
+  rect.gameObject().AddComponent<engine::Image>().set_sprite(
+      Painted(4, 256, [&](engine::Texture2D& t) { engine::shape_painter::VerticalGradient(t, bottom, top); }));
+}
+
+engine::TextLabel& Text(engine::RectTransform& rect, const std::string& text, float size, Color color, bool bold) {
+  auto& label = rect.gameObject().AddComponent<engine::TextLabel>();
+  label.set_text(text);
+  label.set_fontSize(size);
+  label.set_color(color);
+  if (bold) label.set_fontStyle(engine::FontStyle::Bold);
+  label.set_alignment(engine::TextAnchor::MiddleCenter);
+  label.set_raycastTarget(false);
+  return label;
+}
+
+// The root canvas with a "Content" group that fades in and out.
+engine::RectTransform& ScreenRoot(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>();
+  root.AddComponent<engine::Canvas>();
+  auto& scaler = root.AddComponent<engine::CanvasScaler>();
+  scaler.set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler.set_referenceResolution({1080, 1920});
+  engine::RectTransform& content = Stretched("Content", root.transform());
+  content.gameObject().AddComponent<engine::CanvasGroup>();
+  return content;
+}
+
+sembrolith::State Pose(const char* id, float alpha) {
+  auto clip = std::make_shared<engine::AnimationClip>(id, 0);
+  clip->SetCurve("Content:alpha", engine::AnimationCurve::Constant(0, 0, alpha));
+  sembrolith::State state;
+  state.id = id;
+  state.animationClip = std::move(clip);
+  return state;
+}
+
+// Adds the fade between "closed" and "open" and the updater (last).
+template <class TScreen>
+TScreen& FadingScreen(engine::GameObject& root, float seconds) {
+  std::vector<sembrolith::Group> groups;
+  groups.emplace_back(false, std::vector<sembrolith::State>{Pose("closed", 0), Pose("open", 1)});
+  root.AddComponent<sembrolith::VisualObject>(std::move(groups));
+  auto fade = [seconds](const char* id) {
+    sembrolith::TransitionSettingsCrossFade settings;
+    settings.duration = seconds;
+    settings.easeType = sembrolith::EaseType::EaseOutQuad;
+    return std::make_shared<sembrolith::TransitionDataCrossFade>(id, settings);
+  };
+  auto& screen = root.AddComponent<TScreen>();
+  screen.opened = sembrolith::Sequence({fade("open")});
+  screen.closed = sembrolith::Sequence({fade("closed")});
+  screen.canvas = root.GetComponent<engine::Canvas>();
+  return screen;
+}
+
+void Title(const AppScreensStyle& s, engine::Transform& parent) {
+  Text(Child("Title", parent, {900, s.titleSize * 1.6f}, {0, 360}), s.title, s.titleSize, s.titleColor, true);
+}
+
+engine::GameObject* BuildIntroScreen(engine::Transform* parent) {
+  const auto style = LoadStyle();
+  if (!style) return nullptr;
+  const AppScreensStyle& s = *style;
+  engine::GameObject* root = engine::GameObject::Create("IntroScreen", parent);
+  engine::RectTransform& content = ScreenRoot(*root);
+  Gradient(Stretched("Background", content), s.lobbyBottom, s.lobbyTop);
+  Title(s, content);
+
+  const int barW = static_cast<int>(s.barSize.x), barH = static_cast<int>(s.barSize.y);
+  const float radius = s.barSize.y / 2;
+  engine::RectTransform& track = Child("ProgressTrack", content, s.barSize, {0, s.barY});
+  track.gameObject().AddComponent<engine::Image>().set_sprite(Painted(barW, barH, [&](engine::Texture2D& t) {
+    engine::shape_painter::RoundedRect(t, {0, 0, s.barSize.x, s.barSize.y}, radius, s.barTrack);
+  }));
+  engine::RectTransform& fill = Stretched("ProgressFill", track);
+  fill.set_anchorMax({0, 1});
+  fill.gameObject().AddComponent<engine::Image>().set_sprite(Painted(barW, barH, [&](engine::Texture2D& t) {
+    engine::shape_painter::RoundedRect(t, {0, 0, s.barSize.x, s.barSize.y}, radius, s.barFill);
+  }));
+  engine::RectTransform& label = Child("ProgressLabel", content, {s.barSize.x, s.labelSize * 1.6f},
+                                       {0, s.barY - s.barSize.y - s.labelSize});
+
+  auto& screen = FadingScreen<IntroScreen>(*root, s.fadeSeconds);
+  screen.progressBar = &fill;
+  screen.progressText = &Text(label, "Loading 0%", s.labelSize, s.labelColor, false);
+  root->AddComponent<sembrolith::UI::Components::VisualObjectUpdater>();
+  return root;
+}
+
+// A loading picture: a glowing drop of one liquid colour.
+engine::GameObject* Picture(const AppScreensStyle& s, engine::Transform& parent, int index, Color color) {
+  const float r = s.pictureRadius;
+  const int size = static_cast<int>(r * 3);
+  engine::RectTransform& rect = Child("Picture" + std::to_string(index), parent, {r * 3, r * 3}, {0, 40});
+  rect.gameObject().AddComponent<engine::Image>().set_sprite(Painted(size, size, [&](engine::Texture2D& t) {
+    const Vector2 centre{r * 1.5f, r * 1.5f};
+    engine::shape_painter::Glow(t, centre, r * 1.5f, s.pictureGlow);
+    engine::shape_painter::Circle(t, centre, r, color, 8, Color{1, 1, 1, 0.9f});
+  }));
+  return &rect.gameObject();
+}
+
+engine::GameObject* BuildTransitionScreen(engine::Transform* parent) {
+  const auto style = LoadStyle();
+  if (!style) return nullptr;
+  const AppScreensStyle& s = *style;
+  engine::GameObject* root = engine::GameObject::Create("TransitionScreen", parent);
+  engine::RectTransform& content = ScreenRoot(*root);
+
+  engine::RectTransform& loading = Stretched("LoadingPictures", content);
+  Gradient(Stretched("Background", loading), s.levelBottom, s.levelTop);
+  std::vector<engine::GameObject*> pictures;
+  for (std::size_t i = 0; i < s.pictureColors.size(); ++i)
+    pictures.push_back(Picture(s, loading, static_cast<int>(i), s.pictureColors[i]));
+  Text(Child("Caption", loading, {900, s.labelSize * 1.6f}, {0, s.barY}), "Loading", s.labelSize, s.labelColor, false);
+
+  engine::RectTransform& splash = Stretched("SplashToMenu", content);
+  Gradient(Stretched("Background", splash), s.lobbyBottom, s.lobbyTop);
+  Title(s, splash);
+
+  auto& screen = FadingScreen<TransitionScreen>(*root, s.fadeSeconds);
+  screen.loadingScreenPopupContainer = &loading.gameObject();
+  screen.loadingScreenContainers = std::move(pictures);
+  screen.splashToMenuLoadingPopupContainer = &splash.gameObject();
+  screen.ResetContainers();
+  root->AddComponent<sembrolith::UI::Components::VisualObjectUpdater>();
+  return root;
+}
+
+}  // namespace
+
+void RegisterAppScreenPrefabs() {
+  engine::PrefabRegistry::Register(std::string(kIntroScreenPrefab), BuildIntroScreen, {"App"});
+  engine::PrefabRegistry::Register(std::string(kTransitionScreenPrefab), BuildTransitionScreen, {"App"});
+}
+
+}  // namespace app
