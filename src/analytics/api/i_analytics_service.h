@@ -35,12 +35,8 @@ class IAnalyticsService {
   virtual void LivesTransaction(ScreenType screen, int amount, int balanceAfter, const std::string& economySource,
                                 const std::optional<PurchaseData>& purchase) = 0;
   virtual void StoreOpen(ScreenType screen) = 0;
-  // The services below are reported by the game's analytics service;
-  // facades that do not report them keep these empty defaults.
-  virtual void LivesTransaction(ScreenType /*screen*/, int /*amount*/, int /*livesAfter*/,
-                                const std::string& /*economySource*/,
-                                const std::optional<PurchaseData>& /*purchase*/) {}
-  // Reports the app start, once per run.
+  // Reports the app start, once per run; facades that do not report it
+  // keep this empty default.
   virtual void TryAppStart() {}
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,10 @@ class RecordingAnalytics final : public analytics::IAnalyticsService, Recorder {
                      source, purchase ? " purchase" : ""));
   }
   void StoreOpen(analytics::ScreenType screen) override { Note("StoreOpen " + analytics::ToString(screen)); }
+  void CoinsTransaction(analytics::ScreenType, int, int, const std::string&, const std::optional<analytics::PurchaseData>&,
+                        const std::optional<std::map<std::string, int>>&) override {
+    Note("CoinsTransaction");
+  }
   void LivesTransaction(analytics::ScreenType screen, int amount, int after, const std::string& source,
                         const std::optional<analytics::PurchaseData>& purchase) override {
     Note(fmt::format("LivesTransaction {} {} {} {}{}", analytics::ToString(screen), amount, after, source,
@@ -104,12 +109,14 @@ class FakeLives final : public meta::IUserLivesService, Recorder {
   void LockLife() override {}
   void UnlockLives() override {}
   void RemoveLockedLives() override {}
+  void Initialize() override {}
 };
 
 class FakeInfiniteLives final : public meta::IUserInfiniteLivesService {
  public:
   bool active = false;
   [[nodiscard]] bool InfiniteLivesActive() const override { return active; }
+  [[nodiscard]] int InfiniteLivesRemainingTime() const override { return active ? 60 : 0; }
 };
 
 class FakeUserProgression final : public meta::IUserProgression {
@@ -186,6 +193,10 @@ class FakeCoins final : public meta::IUserCoinsService, Recorder {
     coins -= amount;
     CoinAmountChanged.Raise();
   }
+  void SetCoins(int amount) override { coins = amount; }
+  void AddCoins(int amount) override { coins += amount; }
+  [[nodiscard]] int GetCoinsForLevelWin(int) const override { return 0; }
+  [[nodiscard]] int GetCoinsForRewardedAd(int) const override { return 0; }
 };
 
 class FakeLivesInventoryPresenter final : public meta::ILivesInventoryScreenPresenter, Recorder {
