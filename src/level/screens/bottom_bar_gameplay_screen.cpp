@@ -1,6 +1,8 @@
 #include "level/screens/bottom_bar_gameplay_screen.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/prefab.h"
 #include "engine/runtime/game_object.h"
@@ -13,6 +15,9 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
+
+// In the order of the power-up types.
+constexpr std::array<std::string_view, kPowerUpButtonCount> kPowerUpCaptions{"Undo", "Shuffle", "+Flask"};
 
 // A badge at the button's top right corner: a painted pill with a label.
 engine::GameObject& Badge(const std::string& name, engine::Transform& parent, const GameplayScreensStyle& s,
@@ -39,9 +44,9 @@ PowerUpButtonView& BuildPowerUpButton(int index, engine::Transform& parent, cons
   glow.gameObject().SetActive(false);
 
   auto& button = parts::BuildButton("Button", slot, {{side, side}, s.secondary, s.secondaryEdge, {}, 0}, s);
-  engine::RectTransform& icon = parts::Sized("Icon", *button.gameObject().transform().children().front(),
-                                             {0.5f, 0.5f}, {side * 0.45f, side * 0.45f}, {0, 4});
-  parts::Paint(icon, parts::CircleSprite(side * 0.45f, Color::Clear(), 10, s.onDarkText));
+  engine::RectTransform& caption = parts::Child("Caption", *button.gameObject().transform().children().front());
+  caption.set_layout(engine::AnchoredRect::Stretch());
+  parts::AddLabel(caption, std::string(kPowerUpCaptions[index]), s.smallSize, s.onDarkText);
 
   auto& view = slot.gameObject().AddComponent<PowerUpButtonView>();
   view.button = &button;
@@ -60,7 +65,6 @@ engine::GameObject* BuildBottomBar(engine::Transform* parent) {
   const GameplayScreensStyle& s = *style;
   engine::GameObject* root = parts::CreateScreenRoot("BottomBarGameplayScreen", parent);
   engine::RectTransform& bar = parts::Anchored("Bar", root->transform(), {0, 0}, {1, 0}, {0, 0}, {0, s.bottomBarHeight});
-  bar.set_pivot({0.5f, 0});
   parts::Paint(bar, parts::RoundedSprite({1080, s.bottomBarHeight}, s.cornerRadius, Color::White()), s.barColor);
   auto& row = bar.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
   row.set_spacing(s.gap * 3);

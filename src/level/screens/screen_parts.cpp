@@ -1,5 +1,6 @@
 #include "level/screens/screen_parts.h"
 
+#include <string_view>
 #include <vector>
 
 #include "engine/render/shape_painter.h"
@@ -170,10 +171,17 @@ void FinishScreen(engine::GameObject& root, UI::Components::Screen& screen, cons
                   const std::string& slide, Vector2 slideBy) {
   std::vector<std::pair<std::string, float>> closed{{"alpha", 0}}, open{{"alpha", 1}};
   if (!slide.empty()) {
-    const engine::GameObject* moving = nullptr;
-    for (engine::Transform* child : root.transform().children())
-      if (child->gameObject().name() == slide) moving = &child->gameObject();
-    if (const auto* rect = moving ? dynamic_cast<const engine::RectTransform*>(&moving->transform()) : nullptr) {
+    engine::Transform* moving = &root.transform();
+    for (std::string_view path = slide; moving != nullptr && !path.empty();) {
+      const auto cut = path.find('/');
+      const std::string_view name = path.substr(0, cut);
+      engine::Transform* next = nullptr;
+      for (engine::Transform* child : moving->children())
+        if (child->gameObject().name() == name) next = child;
+      moving = next;
+      path = cut == std::string_view::npos ? std::string_view() : path.substr(cut + 1);
+    }
+    if (const auto* rect = dynamic_cast<const engine::RectTransform*>(moving)) {
       const Vector2 at = rect->anchoredPosition();
       closed.insert(closed.end(), {{slide + ":anchoredPosition.x", at.x + slideBy.x},
                                    {slide + ":anchoredPosition.y", at.y + slideBy.y}});

@@ -61,7 +61,8 @@ CalMorren::Sembrolith::UI::Components::Button& BuildButton(const std::string& na
 // Lets the screen initialise, tick and switch a control with itself.
 void Adopt(CalMorren::Sembrolith::UI::Components::Screen& screen, CalMorren::Sembrolith::UI::Components::VisualComponent& control);
 
-// The screen fades in (and its `slide` child moves in by `slideBy`) on
+// The screen fades in (and the object at the `slide` path, e.g. "A/B",
+// moves in by `slideBy`) on
 // opening and back out on closing; the root needs a canvas group. Call last:
 // it adds the updater that wakes the screen.
 void FinishScreen(engine::GameObject& root, CalMorren::Sembrolith::UI::Components::Screen& screen,

@@ -47,7 +47,7 @@ engine::GameObject* BuildTopBar(engine::Transform* parent) {
   engine::RectTransform& safeArea = parts::Child("SafeArea", root->transform());
   safeArea.set_layout(engine::AnchoredRect::Stretch());
   engine::RectTransform& bar =
-      parts::Anchored("Bar", safeArea, {0, 1}, {1, 1}, {s.margin, -s.topBarHeight}, {-s.margin, 0});
+      parts::Anchored("Bar", safeArea, {0, 1}, {1, 1}, {s.margin, -(s.topBarHeight + s.gap)}, {-s.margin, -s.gap});
 
   TopBarCoinsWidget& coins = BuildCoins(bar, s);
 
@@ -74,7 +74,7 @@ engine::GameObject* BuildTopBar(engine::Transform* parent) {
   screen.levelLabel = &levelLabel;
   parts::Adopt(screen, settings);
   parts::Adopt(screen, *coins.purchaseButton);
-  parts::FinishScreen(*root, screen, s, "SafeArea", {0, s.topBarHeight});
+  parts::FinishScreen(*root, screen, s, "SafeArea/Bar", {0, s.topBarHeight});
   return root;
 }
 

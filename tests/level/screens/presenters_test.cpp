@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "level/screens/bottom_bar_gameplay_screen_presenter.h"
 #include "level/screens/main_gameplay_screen_presenter.h"
+#include "level/screens/power_up_shuffle_gameplay_screen_presenter.h"
 #include "screens_fixture.h"
 
 namespace level::screens::testing {
@@ -85,6 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
                       [](ScreensTest&, const app::GameCamera& camera, const app::UiSafeAreaService&) {
                         auto handle = HandleFor<BottomBarGameplayScreen>(kBottomBarGameplayScreenPrefab);
                         return Wrap(std::make_shared<BottomBarGameplayScreenPresenter>(handle, camera), handle);
+                      }},
+        PresenterCase{"Shuffle",
+                      [](ScreensTest&, const app::GameCamera& camera, const app::UiSafeAreaService&) {
+                        auto handle = HandleFor<PowerUpShuffleGameplayScreen>(kPowerUpShuffleGameplayScreenPrefab);
+                        return Wrap(std::make_shared<PowerUpShuffleGameplayScreenPresenter>(handle, camera), handle);
                       }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -170,6 +176,24 @@ TEST_F(BottomBarPresenterTest, WaitForInstanceBeforeEnterYieldsTheBarOnceLoaded)
   EXPECT_EQ(bar, presenter_.ScreenInstance());
   EXPECT_FALSE(presenter_.IsEmptyInstance());
   EXPECT_EQ(bar->PowerUpButtonViews().size(), static_cast<std::size_t>(kPowerUpButtonCount));
+}
+
+TEST_F(ScreensTest, EveryTapOnTheShuffleOverlayIsRelayedOnce) {
+  PowerUpShuffleGameplayScreenPresenter presenter(
+      HandleFor<PowerUpShuffleGameplayScreen>(kPowerUpShuffleGameplayScreenPrefab), camera_);
+  int taps = 0;
+  const engine::Subscription tapped = presenter.Clicked.Subscribe([&] { ++taps; });
+  Await(presenter.Enter());
+  loop_.StepFrames(20, 1.0 / 60);
+  PowerUpShuffleGameplayScreen& screen = *presenter.ScreenInstance();
+  EXPECT_TRUE(screen.gameObject().activeSelf());
+  engine::PointerEventData data;
+  screen.backgroundButton->OnPointerClick(data);
+  screen.backgroundButton->OnPointerClick(data);
+  EXPECT_EQ(taps, 2);
+  screen.Close(false);  // a finished close leaves the object inactive
+  loop_.StepFrames(30, 1.0 / 60);
+  EXPECT_FALSE(screen.gameObject().activeSelf());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "flow/asset_source.h"
 #include "level/screens/bottom_bar_gameplay_screen.h"
 #include "level/screens/main_gameplay_screen.h"
+#include "level/screens/power_up_shuffle_gameplay_screen.h"
 
 namespace level::screens::testing {
 
@@ -39,6 +40,7 @@ class ScreensTest : public ::testing::Test {
     loop_.Service<engine::World>();
     RegisterMainGameplayScreenPrefabs();
     RegisterBottomBarGameplayScreenPrefab();
+    RegisterPowerUpShuffleGameplayScreenPrefab();
   }
 
   // Runs frames until the task is done (at most `frames`).
