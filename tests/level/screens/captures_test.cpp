@@ -19,16 +19,6 @@ namespace {
 
 using engine::Color32;
 
-class BalanceOnly final : public meta::CoinsWidgetPresenter {
- public:
-  engine::Task<> Enter(meta::CoinsWidget* widget) override {
-    if (widget != nullptr) widget->SetCoins(1250);
-    return engine::Task<>::CompletedTask();
-  }
-  engine::Task<> Exit() override { return engine::Task<>::CompletedTask(); }
-  void Dispose() override {}
-};
-
 // Renders the in-level screens at half the reference size (540 x 960).
 class CaptureTest : public ScreensTest {
  protected:

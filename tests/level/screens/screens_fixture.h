@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/api/game_camera.h"
-#include "app/api/ui_safe_area_service.h"
 #include "engine/async/task.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
@@ -14,19 +12,9 @@
 #include "level/screens/bottom_bar_gameplay_screen.h"
 #include "level/screens/main_gameplay_screen.h"
 #include "level/screens/power_up_shuffle_gameplay_screen.h"
+#include "level/screens/screen_doubles.h"
 
 namespace level::screens::testing {
-
-class NoCamera final : public app::GameCamera {
- public:
-  [[nodiscard]] engine::Camera* Camera() const override { return nullptr; }
-};
-
-class FixedSafeArea final : public app::UiSafeAreaService {
- public:
-  [[nodiscard]] float GetOffset() const override { return offset; }
-  float offset = 0;
-};
 
 template <class T>
 ScreenHandle<T> HandleFor(std::string_view key) {
