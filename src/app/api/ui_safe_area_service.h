@@ -8,15 +8,21 @@ namespace app {
 // notch), by which top content moves down.
 class UiSafeAreaService {
  public:
-  explicit UiSafeAreaService(const engine::Screen& screen) : screen_(screen) {}
+  explicit UiSafeAreaService(const engine::Screen& screen) : screen_(&screen) {}
+  virtual ~UiSafeAreaService() = default;
 
-  [[nodiscard]] float GetOffset() const {
-    const engine::Rect safe = screen_.safeArea();
-    return static_cast<float>(screen_.height()) - safe.y - safe.height;
+  // In screen pixels.
+  [[nodiscard]] virtual float GetOffset() const {
+    const engine::Rect safe = screen_->safeArea();
+    return static_cast<float>(screen_->height()) - safe.y - safe.height;
   }
 
+ protected:
+  // For a stand-in that answers a fixed offset.
+  UiSafeAreaService() = default;
+
  private:
-  const engine::Screen& screen_;
+  const engine::Screen* screen_ = nullptr;
 };
 
 }  // namespace app

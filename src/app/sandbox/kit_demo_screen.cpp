@@ -21,6 +21,7 @@
 #include "engine/async/awaitables.h"
 #include "ui/sembrolith/awaitable_extensions.h"
 #include "ui/sembrolith/visual_object_updater.h"
+#include "level/screens/screen_parts.h"
 
 namespace sandbox {
 namespace {
@@ -65,48 +66,13 @@ std::optional<KitDemoStyle> LoadStyle() {
   }
 }
 
-std::shared_ptr<engine::Sprite> RoundedSprite(Vector2 size, float radius, Color fill, float edge = 0,
-                                              Color edgeColor = Color::Clear()) {
-  auto texture = engine::Texture2D::Create(static_cast<int>(size.x), static_cast<int>(size.y));
-  const engine::Rect body{1, 1 + edge, size.x - 2, size.y - 2 - edge};
-  if (edge > 0) engine::shape_painter::RoundedRect(*texture, {1, 1, size.x - 2, size.y - 2}, radius, edgeColor);
-  engine::shape_painter::RoundedRect(*texture, body, radius, fill);
-  texture->Apply();
-  return engine::Sprite::Create(texture, 1.0f);
-}
+using level::screens::parts::Child;
+using level::screens::parts::Fade;
+using level::screens::parts::GradientSprite;
+using level::screens::parts::RoundedSprite;
 
-std::shared_ptr<engine::Sprite> GradientSprite(Color bottom, Color top) {
-  auto texture = engine::Texture2D::Create(4, 256);
-  engine::shape_painter::VerticalGradient(*texture, bottom, top);
-  texture->Apply();
-  return engine::Sprite::Create(texture, 1.0f);
-}
-
-engine::RectTransform& Child(const std::string& name, engine::Transform& parent) {
-  return engine::GameObject::Create(name, &parent)->AddComponent<engine::RectTransform>();
-}
-
-// A clip holding each property at one value.
-std::shared_ptr<engine::AnimationClip> Pose(const std::string& name,
-                                            std::initializer_list<std::pair<const char*, float>> values) {
-  auto clip = std::make_shared<engine::AnimationClip>(name, 0);
-  for (const auto& [property, value] : values) clip->SetCurve(property, AnimationCurve::Constant(0, 0, value));
-  return clip;
-}
-
-State PoseState(std::string id, std::shared_ptr<engine::AnimationClip> clip) {
-  State state;
-  state.id = std::move(id);
-  state.animationClip = std::move(clip);
-  return state;
-}
-
-std::shared_ptr<const TransitionData> Fade(std::string id, float seconds, EaseType ease) {
-  TransitionSettingsCrossFade settings;
-  settings.duration = seconds;
-  settings.easeType = ease;
-  return std::make_shared<TransitionDataCrossFade>(std::move(id), settings);
-}
+using level::screens::parts::Pose;
+using level::screens::parts::PoseState;
 
 UI::Components::Button& BuildButton(const KitDemoStyle& s, engine::Transform& parent) {
   engine::RectTransform& rect = Child("PlayButton", parent);

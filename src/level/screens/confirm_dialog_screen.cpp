@@ -1,0 +1,102 @@
+#include "level/screens/confirm_dialog_screen.h"
+
+#include "engine/assets/prefab.h"
+#include "engine/runtime/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "level/screens/screen_parts.h"
+
+namespace level::screens {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+
+constexpr Vector2 kPanel{840, 640};
+
+struct DialogText {
+  std::string title, message, confirm;
+};
+
+template <class View>
+engine::GameObject* BuildDialog(const std::string& name, const DialogText& text, engine::Transform* parent) {
+  const auto style = GameplayScreensStyle::Load();
+  if (!style) return nullptr;
+  const GameplayScreensStyle& s = *style;
+  engine::GameObject* root = parts::CreateScreenRoot(name, parent);
+  engine::RectTransform& dim = parts::Child("Dim", root->transform());
+  dim.set_layout(engine::AnchoredRect::Stretch());
+  // Takes the taps meant for the level below.
+  dim.gameObject().AddComponent<engine::Image>().set_color(Color{0, 0, 0, 0.55f});
+
+  engine::RectTransform& panel = parts::Sized("Panel", root->transform(), {0.5f, 0.5f}, kPanel, {0, 0});
+  parts::Paint(panel, parts::RoundedSprite(kPanel, s.cornerRadius, s.surface));
+  engine::RectTransform& title = parts::Sized("Title", panel, {0.5f, 1}, {kPanel.x - 2 * s.margin, 96}, {0, -100});
+  parts::AddLabel(title, text.title, s.headingSize, s.surfaceText);
+  engine::RectTransform& message = parts::Sized("Message", panel, {0.5f, 0.5f}, {kPanel.x - 2 * s.margin, 120}, {0, 40});
+  parts::AddLabel(message, text.message, s.bodySize, s.surfaceText, false);
+
+  auto& confirm = parts::BuildButton("Confirm", panel, {{480, 128}, s.primary, s.primaryEdge, text.confirm, s.buttonTextSize}, s);
+  static_cast<engine::RectTransform&>(confirm.gameObject().transform()).set_anchoredPosition({0, -180});
+  const Vector2 side{s.iconButtonSize * 0.8f, s.iconButtonSize * 0.8f};
+  auto& close = parts::BuildButton("Close", panel, {side, s.secondary, s.secondaryEdge, "X", s.bodySize}, s);
+  auto& closeRect = static_cast<engine::RectTransform&>(close.gameObject().transform());
+  closeRect.set_anchorMin({1, 1});
+  closeRect.set_anchorMax({1, 1});
+  closeRect.set_anchoredPosition({-(s.gap + side.x / 2), -(s.gap + side.y / 2)});
+
+  auto& screen = root->AddComponent<View>();
+  screen.canvas = root->GetComponent<engine::Canvas>();
+  screen.confirmButton = &confirm;
+  screen.closeButton = &close;
+  parts::Adopt(screen, confirm);
+  parts::Adopt(screen, close);
+  parts::FinishScreen(*root, screen, s, "Panel", {0, -80});
+  return root;
+}
+
+}  // namespace
+
+void ConfirmDialogScreen::RemapReferences(const engine::CloneMap& map) {
+  Screen::RemapReferences(map);
+  canvas = map(canvas);
+  closeButton = map(closeButton);
+  confirmButton = map(confirmButton);
+}
+
+void ConfirmDialogScreen::Initialize() {
+  Screen::Initialize();
+  if (closeButton != nullptr)
+    close_ = closeButton->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { CloseClicked.Raise(); });
+  if (confirmButton != nullptr)
+    confirm_ = confirmButton->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { Confirmed.Raise(); });
+}
+
+void ConfirmDialogScreen::OnDestroy() {
+  close_.Reset();
+  confirm_.Reset();
+}
+
+void ConfirmDialogScreen::SetCamera(engine::Camera* camera) {
+  if (canvas != nullptr) canvas->set_worldCamera(camera);
+}
+
+void RegisterConfirmDialogPrefabs() {
+  engine::PrefabRegistry::Register(
+      std::string(kSettingsConfirmExitGameplayScreenPrefab),
+      [](engine::Transform* parent) {
+        return BuildDialog<SettingsConfirmExitGameplayScreen>(
+            "SettingsConfirmExitGameplayScreen", {"Leave level?", "You will lose a life.", "Leave"}, parent);
+      },
+      {"Gameplay"});
+  engine::PrefabRegistry::Register(
+      std::string(kSettingsConfirmRestartGameplayScreenPrefab),
+      [](engine::Transform* parent) {
+        return BuildDialog<SettingsConfirmRestartGameplayScreen>(
+            "SettingsConfirmRestartGameplayScreen", {"Restart level?", "You will lose a life.", "Restart"}, parent);
+      },
+      {"Gameplay"});
+}
+
+}  // namespace level::screens

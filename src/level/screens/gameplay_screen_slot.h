@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "engine/async/awaitables.h"
+#include "engine/async/task.h"
+#include "engine/runtime/object_ref.h"
+#include "flow/asset_source.h"
+#include "ui/sembrolith/awaitable_extensions.h"
+
+namespace level::screens {
+
+// One in-level screen's handle; presenters that copy the same one share the
+// screen it keeps.
+template <class T>
+using ScreenHandle = std::shared_ptr<flow::AssetSource<T>>;
+
+// The screen a presenter loads from its handle, opens, closes and releases.
+template <class T>
+class GameplayScreenSlot {
+ public:
+  explicit GameplayScreenSlot(ScreenHandle<T> handle) : handle_(std::move(handle)) {}
+
+  // The kept instance (made when absent), stored here.
+  engine::Task<T*> Load() {
+    T* screen = co_await handle_->GetInstanceAsync(flow::AssetScope::Singleton);
+    screen_ = screen;
+    co_return screen;
+  }
+  // Starts the animated opening; its failure goes to the unobserved handler.
+  static void StartOpening(T& screen) { CalMorren::Sembrolith::ScreenExtensions::OpenAsync(screen, false).Forget(); }
+  // Waits for the animated close, then destroys the kept instance. A failed
+  // close leaves the screen in place.
+  engine::Task<> CloseAndRelease() {
+    co_await CalMorren::Sembrolith::ScreenExtensions::CloseAsync(*screen_, false);
+    handle_->DestroyInstance();
+  }
+  // The stored screen while it lives; a destroyed one counts as absent.
+  [[nodiscard]] T* Live() const { return screen_.get(); }
+  // Checks once per frame until a live screen is stored.
+  engine::Task<T*> WaitForInstance() {
+    while (Live() == nullptr) co_await engine::NextFrame();
+    co_return Live();
+  }
+  [[nodiscard]] flow::AssetSource<T>& Handle() const { return *handle_; }
+
+ private:
+  ScreenHandle<T> handle_;
+  engine::ObjectRef<T> screen_;
+};
+
+}  // namespace level::screens

@@ -1,0 +1,22 @@
+#include "level/screens/power_up_shuffle_gameplay_screen_presenter.h"
+
+namespace level::screens {
+
+PowerUpShuffleGameplayScreenPresenter::PowerUpShuffleGameplayScreenPresenter(
+    ScreenHandle<PowerUpShuffleGameplayScreen> handle, const app::GameCamera& camera)
+    : slot_(std::move(handle)), camera_(camera) {}
+
+engine::Task<> PowerUpShuffleGameplayScreenPresenter::Enter() {
+  PowerUpShuffleGameplayScreen* screen = co_await slot_.Load();
+  screen->SetCamera(camera_.Camera());
+  slot_.StartOpening(*screen);
+  clicked_ = screen->Clicked.Subscribe([this] { Clicked.Raise(); });
+}
+
+engine::Task<> PowerUpShuffleGameplayScreenPresenter::Exit() {
+  if (slot_.Live() == nullptr) co_return;
+  co_await slot_.CloseAndRelease();
+  clicked_.Reset();
+}
+
+}  // namespace level::screens

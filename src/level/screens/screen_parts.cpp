@@ -1,0 +1,201 @@
+#include "level/screens/screen_parts.h"
+
+#include <string_view>
+#include <vector>
+
+#include "engine/render/shape_painter.h"
+#include "engine/render/texture_2d.h"
+#include "engine/runtime/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "ui/sembrolith/visual_object.h"
+#include "ui/sembrolith/visual_object_updater.h"
+
+namespace level::screens::parts {
+namespace {
+
+using namespace CalMorren::Sembrolith;
+using engine::Color;
+using engine::Vector2;
+
+std::vector<std::pair<std::string, float>> ColourPose(const std::string& path, Color c) {
+  return {{path + ":color.r", c.r}, {path + ":color.g", c.g}, {path + ":color.b", c.b}};
+}
+
+}  // namespace
+
+std::shared_ptr<engine::AnimationClip> Pose(const std::string& name, const std::vector<std::pair<std::string, float>>& values) {
+  auto clip = std::make_shared<engine::AnimationClip>(name, 0);
+  for (const auto& [property, value] : values) clip->SetCurve(property, engine::AnimationCurve::Constant(0, 0, value));
+  return clip;
+}
+
+State PoseState(std::string id, std::shared_ptr<engine::AnimationClip> clip) {
+  State state;
+  state.id = std::move(id);
+  state.animationClip = std::move(clip);
+  return state;
+}
+
+std::shared_ptr<const TransitionData> Fade(std::string id, float seconds, EaseType ease) {
+  TransitionSettingsCrossFade settings;
+  settings.duration = seconds;
+  settings.easeType = ease;
+  return std::make_shared<TransitionDataCrossFade>(std::move(id), settings);
+}
+
+std::shared_ptr<engine::Sprite> RoundedSprite(Vector2 size, float radius, Color fill, float edge, Color edgeColor) {
+  auto texture = engine::Texture2D::Create(static_cast<int>(size.x), static_cast<int>(size.y));
+  const engine::Rect body{1, 1 + edge, size.x - 2, size.y - 2 - edge};
+  if (edge > 0) engine::shape_painter::RoundedRect(*texture, {1, 1, size.x - 2, size.y - 2}, radius, edgeColor);
+  engine::shape_painter::RoundedRect(*texture, body, radius, fill);
+  texture->Apply();
+  return engine::Sprite::Create(texture, 1.0f);
+}
+
+std::shared_ptr<engine::Sprite> CircleSprite(float diameter, Color fill, float rim, Color rimColor) {
+  const int side = static_cast<int>(diameter);
+  auto texture = engine::Texture2D::Create(side, side);
+  engine::shape_painter::Circle(*texture, {diameter / 2, diameter / 2}, diameter / 2 - 1, fill, rim, rimColor);
+  texture->Apply();
+  return engine::Sprite::Create(texture, 1.0f);
+}
+
+std::shared_ptr<engine::Sprite> GradientSprite(Color bottom, Color top) {
+  auto texture = engine::Texture2D::Create(4, 256);
+  engine::shape_painter::VerticalGradient(*texture, bottom, top);
+  texture->Apply();
+  return engine::Sprite::Create(texture, 1.0f);
+}
+
+engine::RectTransform& Child(const std::string& name, engine::Transform& parent) {
+  return engine::GameObject::Create(name, &parent)->AddComponent<engine::RectTransform>();
+}
+
+engine::RectTransform& Anchored(const std::string& name, engine::Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
+                                Vector2 offsetMin, Vector2 offsetMax) {
+  engine::RectTransform& rect = Child(name, parent);
+  rect.set_anchorMin(anchorMin);
+  rect.set_anchorMax(anchorMax);
+  rect.set_offsetMin(offsetMin);
+  rect.set_offsetMax(offsetMax);
+  return rect;
+}
+
+engine::RectTransform& Sized(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 size,
+                             Vector2 position) {
+  engine::RectTransform& rect = Child(name, parent);
+  rect.set_anchorMin(anchor);
+  rect.set_anchorMax(anchor);
+  rect.set_sizeDelta(size);
+  rect.set_anchoredPosition(position);
+  return rect;
+}
+
+void Paint(engine::RectTransform& rect, std::shared_ptr<engine::Sprite> sprite, Color tint) {
+  auto& image = rect.gameObject().AddComponent<engine::Image>();
+  image.set_sprite(std::move(sprite));
+  image.set_color(tint);
+  image.set_raycastTarget(false);
+}
+
+engine::TextLabel& AddLabel(engine::RectTransform& rect, std::string text, float size, Color color, bool bold) {
+  auto& label = rect.gameObject().AddComponent<engine::TextLabel>();
+  label.set_text(std::move(text));
+  label.set_fontSize(size);
+  label.set_color(color);
+  label.set_fontStyle(bold ? engine::FontStyle::Bold : engine::FontStyle::Normal);
+  label.set_alignment(engine::TextAnchor::MiddleCenter);
+  label.set_raycastTarget(false);
+  return label;
+}
+
+engine::GameObject* CreateScreenRoot(const std::string& name, engine::Transform* parent) {
+  engine::GameObject* root = engine::GameObject::Create(name, parent);
+  root->AddComponent<engine::RectTransform>();
+  root->AddComponent<engine::Canvas>();
+  auto& scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler.set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler.set_referenceResolution({1080, 1920});
+  root->AddComponent<engine::GraphicRaycaster>();
+  root->AddComponent<engine::CanvasGroup>();
+  return root;
+}
+
+UI::Components::Button& BuildButton(const std::string& name, engine::Transform& parent, const ButtonLook& look,
+                                    const GameplayScreensStyle& style) {
+  engine::RectTransform& rect = Child(name, parent);
+  rect.set_sizeDelta(look.size);
+  engine::RectTransform& face = Child("Face", rect);
+  face.set_layout(engine::AnchoredRect::Stretch());
+  Paint(face, RoundedSprite(look.size, std::min(style.cornerRadius, look.size.y / 2), Color::White(), 6,
+                            Color{0.75f, 0.75f, 0.75f, 1}),
+        look.face);
+  if (!look.label.empty()) {
+    engine::RectTransform& labelRect = Child("Label", face);
+    labelRect.set_layout(engine::AnchoredRect::Stretch());
+    AddLabel(labelRect, look.label, look.labelSize, style.onDarkText);
+  }
+  const std::string facePath = "Face";
+  std::vector<Group> groups;
+  groups.emplace_back(false, std::vector<State>{
+                                 PoseState("idle", Pose("Idle", {{facePath + ":localScale.x", 1},
+                                                                 {facePath + ":localScale.y", 1},
+                                                                 {facePath + ":anchoredPosition.y", 0}})),
+                                 PoseState("pressed", Pose("Pressed", {{facePath + ":localScale.x", style.pressedScale},
+                                                                       {facePath + ":localScale.y", style.pressedScale},
+                                                                       {facePath + ":anchoredPosition.y", -4}}))});
+  groups.emplace_back(false, std::vector<State>{PoseState("enabled", Pose("Enabled", ColourPose(facePath, look.face))),
+                                                PoseState("disabled", Pose("Disabled", ColourPose(facePath, style.disabled)))});
+  rect.gameObject().AddComponent<VisualObject>(std::move(groups));
+  auto& button = rect.gameObject().AddComponent<UI::Components::Button>();
+  button.down = Sequence({Fade("pressed", style.pressSeconds, EaseType::EaseOutQuad)});
+  button.up = Sequence({Fade("idle", style.pressSeconds * 2, EaseType::EaseOutBack)});
+  button.interactive() = Sequence({Fade("enabled", style.pressSeconds, EaseType::EaseOutQuad)});
+  button.noninteractive() = Sequence({Fade("disabled", style.pressSeconds, EaseType::EaseOutQuad)});
+  // The button's own graphic takes the taps.
+  rect.gameObject().AddComponent<engine::Image>().set_color(Color::Clear());
+  return button;
+}
+
+void Adopt(UI::Components::Screen& screen, UI::Components::VisualComponent& control) {
+  screen.initialisables.emplace_back(&control);
+  screen.tickables.emplace_back(&control);
+  screen.interactives.emplace_back(&control);
+}
+
+void FinishScreen(engine::GameObject& root, UI::Components::Screen& screen, const GameplayScreensStyle& style,
+                  const std::string& slide, Vector2 slideBy) {
+  std::vector<std::pair<std::string, float>> closed{{"alpha", 0}}, open{{"alpha", 1}};
+  if (!slide.empty()) {
+    engine::Transform* moving = &root.transform();
+    for (std::string_view path = slide; moving != nullptr && !path.empty();) {
+      const auto cut = path.find('/');
+      const std::string_view name = path.substr(0, cut);
+      engine::Transform* next = nullptr;
+      for (engine::Transform* child : moving->children())
+        if (child->gameObject().name() == name) next = child;
+      moving = next;
+      path = cut == std::string_view::npos ? std::string_view() : path.substr(cut + 1);
+    }
+    if (const auto* rect = dynamic_cast<const engine::RectTransform*>(moving)) {
+      const Vector2 at = rect->anchoredPosition();
+      closed.insert(closed.end(), {{slide + ":anchoredPosition.x", at.x + slideBy.x},
+                                   {slide + ":anchoredPosition.y", at.y + slideBy.y}});
+      open.insert(open.end(), {{slide + ":anchoredPosition.x", at.x}, {slide + ":anchoredPosition.y", at.y}});
+    }
+  }
+  std::vector<Group> groups;
+  groups.emplace_back(false, std::vector<State>{PoseState("closed", Pose("Closed", closed)),
+                                                PoseState("open", Pose("Open", open))});
+  root.AddComponent<VisualObject>(std::move(groups));
+  screen.opened = Sequence({Fade("open", style.openSeconds, EaseType::EaseOutQuad)});
+  screen.closed = Sequence({Fade("closed", style.openSeconds, EaseType::EaseInQuad)});
+  // Last: it finds the components above when it wakes.
+  root.AddComponent<UI::Components::VisualObjectUpdater>();
+}
+
+}  // namespace level::screens::parts

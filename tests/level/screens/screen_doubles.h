@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/api/game_camera.h"
+#include "app/api/ui_safe_area_service.h"
+#include "engine/async/task.h"
+#include "meta/api/coins_widget.h"
+
+namespace level::screens::testing {
+
+class NoCamera final : public app::GameCamera {
+ public:
+  [[nodiscard]] engine::Camera* Camera() const override { return nullptr; }
+};
+
+class FixedSafeArea final : public app::UiSafeAreaService {
+ public:
+  [[nodiscard]] float GetOffset() const override { return offset; }
+  float offset = 0;
+};
+
+// Shows a fixed balance in the widget it is given.
+class BalanceOnly final : public meta::CoinsWidgetPresenter {
+ public:
+  engine::Task<> Enter(meta::CoinsWidget* widget) override {
+    if (widget != nullptr) widget->SetCoins(1250);
+    return engine::Task<>::CompletedTask();
+  }
+  engine::Task<> Exit() override { return engine::Task<>::CompletedTask(); }
+  void Dispose() override {}
+};
+
+}  // namespace level::screens::testing

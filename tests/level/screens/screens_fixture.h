@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/async/task.h"
+#include "engine/runtime/player_loop.h"
+#include "engine/runtime/world.h"
+#include "flow/asset_source.h"
+#include "level/screens/bottom_bar_gameplay_screen.h"
+#include "level/screens/main_gameplay_screen.h"
+#include "level/screens/power_up_shuffle_gameplay_screen.h"
+#include "level/screens/screen_doubles.h"
+
+namespace level::screens::testing {
+
+template <class T>
+ScreenHandle<T> HandleFor(std::string_view key) {
+  return std::make_shared<flow::AssetSource<T>>(flow::AssetSource<T>::FromKey(std::string(key)));
+}
+
+// A loop with a world and the in-level screens' prefabs registered.
+class ScreensTest : public ::testing::Test {
+ protected:
+  ScreensTest() {
+    loop_.Service<engine::World>();
+    RegisterMainGameplayScreenPrefabs();
+    RegisterBottomBarGameplayScreenPrefab();
+    RegisterPowerUpShuffleGameplayScreenPrefab();
+  }
+
+  // Runs frames until the task is done (at most `frames`).
+  template <class T>
+  T Await(const engine::Task<T>& task, int frames = 60) {
+    loop_.StepUntil([&] { return task.IsCompleted(); }, frames);
+    EXPECT_TRUE(task.IsCompleted());
+    return task.Result();
+  }
+
+  engine::PlayerLoop loop_;
+  NoCamera camera_;
+  FixedSafeArea safeArea_;
+};
+
+}  // namespace level::screens::testing
