@@ -45,16 +45,18 @@ struct Pipeline {
   explicit Pipeline(std::shared_ptr<testing::FakeAnalyticsProxy> proxy_) : proxy(std::move(proxy_)) {
     sink = std::make_shared<CalmorrenAnalyticsSink>(proxy);
     hub = AnalyticsBuilder(proxy)
-              .WithGlobalDecorators({std::make_shared<AnalyticsTrackerDecorator>(proxy),
-                                     std::make_shared<GameRoundIdDecorator>(proxy)})
+              .WithGlobalDecorators(
+                  {std::make_shared<AnalyticsTrackerDecorator>(proxy), std::make_shared<GameRoundIdDecorator>(proxy)})
               .WithMemoryInfoDecorators({std::make_shared<MemoryInfoDecorator>(proxy)})
               .WithGlobalSinks({sink})
               .Build();
     hub->Init();
   }
   void SendOne(int i) {
-    if (i % 10 == 0) hub->SendHostSessionStartEvent("start", i, std::to_string(i));
-    else hub->SendGlimoGameLevelProgressionEvent("win", 12.5f, i);
+    if (i % 10 == 0)
+      hub->SendHostSessionStartEvent("start", i, std::to_string(i));
+    else
+      hub->SendGlimoGameLevelProgressionEvent("win", 12.5f, i);
   }
   std::shared_ptr<testing::FakeAnalyticsProxy> proxy;
   std::shared_ptr<CalmorrenAnalyticsSink> sink;
@@ -93,8 +95,8 @@ void BM_FrameSending100Events(benchmark::State& state) {
     for (int n = 0; n < 100; ++n) pipeline.SendOne(i++);
     loop.StepFrame(1.0 / 60.0);
     state.PauseTiming();
-    if (!glimo::backend::PumpUntil(loop, [&] { return pipeline.sink->Core()->QueuedCount() == 0; },
-                                   std::chrono::seconds(30))) {
+    if (!glimo::backend::PumpUntil(
+            loop, [&] { return pipeline.sink->Core()->QueuedCount() == 0; }, std::chrono::seconds(30))) {
       state.SkipWithError("the queue did not drain");
       break;
     }

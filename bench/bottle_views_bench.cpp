@@ -65,4 +65,3 @@ void BM_SixteenBottlesTwoPours(benchmark::State& state) {
 BENCHMARK(BM_SixteenBottlesTwoPours)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

@@ -24,8 +24,8 @@ class Progression final : public meta::IUserProgression {
 std::shared_ptr<engine::ResourceLocator> Locations(int count) {
   auto locator = std::make_shared<engine::ResourceLocator>("bench");
   for (int n = 1; n <= count; ++n) {
-    const std::string key = "Assets/Game/Levels/Chapter_" + std::to_string(n / 100) + "/Level_" +
-                            std::to_string(n) + ".asset";
+    const std::string key =
+        "Assets/Game/Levels/Chapter_" + std::to_string(n / 100) + "/Level_" + std::to_string(n) + ".asset";
     locator->Add(engine::ResourceLocation{key, key, "LevelAsset", {"Level"}});
   }
   return locator;

@@ -9,14 +9,14 @@
 #include "engine/render/software_render_backend.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
-#include "level/screens/bottom_bar_gameplay_screen_presenter.h"
 #include "level/level_progression.h"
+#include "level/screens/bottom_bar_gameplay_screen_presenter.h"
 #include "level/screens/main_gameplay_screen_presenter.h"
+#include "level/screens/screen_doubles.h"
 #include "level/screens/top_bar_gameplay_screen_presenter.h"
 #include "puzzle/doubles/recording_audio.h"
 #include "puzzle/doubles/recording_haptics.h"
 #include "puzzle/powerups/power_up_doubles.h"
-#include "level/screens/screen_doubles.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ void BM_IdleLevelScreenFrame(benchmark::State& state) {
   RegisterTopBarGameplayScreenPrefab();
   const NoCamera camera;
   const FixedSafeArea inset;
-  BackgroundGameplayScreenPresenter background(Handle<BackgroundGameplayScreen>(kBackgroundGameplayScreenPrefab), camera);
+  BackgroundGameplayScreenPresenter background(Handle<BackgroundGameplayScreen>(kBackgroundGameplayScreenPrefab),
+                                               camera);
   MainGameplayScreenPresenter main(Handle<MainGameplayScreen>(kMainGameplayScreenPrefab), camera, inset);
   BottomBarGameplayScreenPresenter bottom(Handle<BottomBarGameplayScreen>(kBottomBarGameplayScreenPrefab), camera);
   level::LevelProgression progression;

@@ -26,10 +26,11 @@ void BM_JsonPosts(benchmark::State& state) {
     std::vector<engine::Task<Calmorren::Http::HttpResponse<>>> sends;
     sends.reserve(batch);
     for (int i = 0; i < batch; ++i)
-      sends.push_back(connection.Send("bench", R"({"event":"level_start","n":)" + std::to_string(i) + "}",
-                                      HttpMethod::Post(), {}));
+      sends.push_back(
+          connection.Send("bench", R"({"event":"level_start","n":)" + std::to_string(i) + "}", HttpMethod::Post(), {}));
     auto all = engine::WhenAll(sends);
-    if (!glimo::backend::PumpUntil(loop, [&] { return all.IsCompleted(); }, std::chrono::seconds(60))) {
+    if (!glimo::backend::PumpUntil(
+            loop, [&] { return all.IsCompleted(); }, std::chrono::seconds(60))) {
       state.SkipWithError("requests did not finish");
       break;
     }

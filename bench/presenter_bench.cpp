@@ -10,6 +10,13 @@
 #include <new>
 #include <vector>
 
+#include "app/sandbox/board_area.h"
+#include "app/sandbox/built_in_level_catalogue.h"
+#include "app/sandbox/built_in_levels.h"
+#include "app/sandbox/level_session.h"
+#include "app/sandbox/puzzle_bot.h"
+#include "app/sandbox/sandbox_audio_service.h"
+#include "app/sandbox/sandbox_haptics.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_render_backend.h"
@@ -19,13 +26,6 @@
 #include "engine/ui/physics_2d_raycaster.h"
 #include "levels/board_layout.h"
 #include "levels/level_files.h"
-#include "app/sandbox/built_in_level_catalogue.h"
-#include "app/sandbox/built_in_levels.h"
-#include "app/sandbox/level_session.h"
-#include "app/sandbox/puzzle_bot.h"
-#include "app/sandbox/sandbox_audio_service.h"
-#include "app/sandbox/sandbox_haptics.h"
-#include "app/sandbox/board_area.h"
 #include "puzzle/animation/regular_bottle_view.h"
 #include "puzzle/controllers/tasks_group_service.h"
 #include "puzzle/presenter/bottle_presenter.h"

@@ -74,18 +74,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::Log::SetStderrEnabled(false);
   const ScopedFolder folder;
   const auto file = folder.path() / "Record.json";
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                               static_cast<std::streamsize>(size));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
   Data::FileDataSource<Record> source(file, Record{});
   const auto loaded = source.Load();
   switch (loaded.ErrorCode) {
     case Data::ErrorCode::None:
     case Data::ErrorCode::JsonDeserializationError:
-    case Data::ErrorCode::DataSourceEmpty:
-      break;
-    default:
-      std::abort();
+    case Data::ErrorCode::DataSourceEmpty: break;
+    default: std::abort();
   }
   if (loaded.ErrorCode != Data::ErrorCode::None || !loaded.Result) return 0;
 

@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A credential planted around the input is masked wherever the result is
   // JSON (the fuzzer soon learns to put the value itself in the input).
   if (body.find(kSecret) != std::string::npos) return 0;
-  const std::string planted = R"({"token":")" + std::string(kSecret) + R"(","body":)" + (body.empty() ? "0" : body) + "}";
+  const std::string planted =
+      R"({"token":")" + std::string(kSecret) + R"(","body":)" + (body.empty() ? "0" : body) + "}";
   if (MaskCredentials(planted).find(kSecret) != std::string::npos) std::abort();
   if (MaskQuery("/p?token=" + std::string(kSecret) + "&" + body).find(kSecret) != std::string::npos) std::abort();
   return 0;

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "level/api/level_config_validator.h"
 #include "level/level_config_json.h"
 #include "levels/level_board.h"
 #include "levels/level_files.h"
-#include "level/api/level_config_validator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -24,8 +24,8 @@ class ScopedPersistentFolder {
  public:
   ScopedPersistentFolder() {
     static int counter = 0;
-    path_ = fs::temp_directory_path() / ("glimo_fuzz_prefs_" + std::to_string(::getpid()) + "_" +
-                                         std::to_string(counter++));
+    path_ = fs::temp_directory_path() /
+            ("glimo_fuzz_prefs_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     fs::create_directories(path_);
     engine::Application::SetPersistentDataPath(path_);
   }

@@ -9,8 +9,8 @@ namespace Calmorren::Analytics {
 namespace {
 
 const std::vector<std::string>& CategoriesOf(const AnalyticsEvent& analyticsEvent) {
-  if (!analyticsEvent.Categories) throw std::invalid_argument("The analytics event " + analyticsEvent.Name +
-                                                              " has no category list");
+  if (!analyticsEvent.Categories)
+    throw std::invalid_argument("The analytics event " + analyticsEvent.Name + " has no category list");
   return *analyticsEvent.Categories;
 }
 

@@ -28,17 +28,19 @@ class AnalyticsBuilder {
                                        const Categories& eventCategories);
 
   // One shortcut per category and kind: WithGlobalSinks, WithGamePlayCoreDecorators, ...
-#define GLIMO_ANALYTICS_CATEGORY(category)                                                                         \
-  AnalyticsBuilder& With##category##Preprocessors(const List<IAnalyticsPreprocessor>& plugins) {                    \
-    return WithPreprocessors(plugins, {#category});                                                                \
-  }                                                                                                                \
-  AnalyticsBuilder& With##category##Postprocessors(const List<IAnalyticsPostprocessor>& plugins) {                  \
-    return WithPostprocessors(plugins, {#category});                                                               \
-  }                                                                                                                \
-  AnalyticsBuilder& With##category##Decorators(const List<IAnalyticsDecorator>& plugins) {                          \
-    return WithDecorators(plugins, {#category});                                                                   \
-  }                                                                                                                \
-  AnalyticsBuilder& With##category##Sinks(const List<IAnalyticsSink>& plugins) { return WithSinks(plugins, {#category}); }
+#define GLIMO_ANALYTICS_CATEGORY(category)                                                         \
+  AnalyticsBuilder& With##category##Preprocessors(const List<IAnalyticsPreprocessor>& plugins) {   \
+    return WithPreprocessors(plugins, {#category});                                                \
+  }                                                                                                \
+  AnalyticsBuilder& With##category##Postprocessors(const List<IAnalyticsPostprocessor>& plugins) { \
+    return WithPostprocessors(plugins, {#category});                                               \
+  }                                                                                                \
+  AnalyticsBuilder& With##category##Decorators(const List<IAnalyticsDecorator>& plugins) {         \
+    return WithDecorators(plugins, {#category});                                                   \
+  }                                                                                                \
+  AnalyticsBuilder& With##category##Sinks(const List<IAnalyticsSink>& plugins) {                   \
+    return WithSinks(plugins, {#category});                                                        \
+  }
 #include "analytics/analytics_categories.inc"
 #undef GLIMO_ANALYTICS_CATEGORY
 

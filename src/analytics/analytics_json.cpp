@@ -23,7 +23,10 @@ void AppendObject(std::string& out, const Map& map) {
     AppendJsonString(out, key);
     out += ':';
     if constexpr (requires { value.has_value(); }) {
-      if (value) AppendDump(out, Json(*value)); else out += "null";
+      if (value)
+        AppendDump(out, Json(*value));
+      else
+        out += "null";
     } else {
       AppendDump(out, Json(value));
     }

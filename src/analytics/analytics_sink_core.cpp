@@ -26,8 +26,8 @@ void Write(Logging::ILogHandler* handler, const std::string& message) {
 
 }  // namespace
 
-AnalyticsSinkCore::AnalyticsSinkCore(std::shared_ptr<Logging::ILogger<>> logger,
-                                     std::shared_ptr<IAnalyticsProxy> proxy, std::filesystem::path queuePath)
+AnalyticsSinkCore::AnalyticsSinkCore(std::shared_ptr<Logging::ILogger<>> logger, std::shared_ptr<IAnalyticsProxy> proxy,
+                                     std::filesystem::path queuePath)
     : _logger(std::move(logger)),
       _proxy(std::move(proxy)),
       _eventIdProvider(_proxy),
@@ -143,7 +143,7 @@ std::int32_t AnalyticsSinkCore::BatchingDelayMs() const {
   const AnalyticsConfigData config = _proxy->GetConfigData();
   const double sinceStartMs = engine::PlayerLoop::Current().time().realtime_since_startup() * 1000.0;
   return sinceStartMs < config.AnalyticsBatchingStartupDuration ? config.AnalyticsBatchingDelayStartup
-                                                                 : config.AnalyticsBatchingDelay;
+                                                                : config.AnalyticsBatchingDelay;
 }
 
 engine::Task<> AnalyticsSinkCore::WaitForTokenAndDelay() {

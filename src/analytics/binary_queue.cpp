@@ -84,7 +84,8 @@ std::int32_t BinaryQueue::ReadLength(Cursor& cursor) {
   std::string bytes(kLengthSize, '\0');
   ReadAt(cursor.position, bytes.data(), kLengthSize);
   const auto length = ReadLittleEndian<std::int32_t>(bytes);
-  if (length < 0 || cursor.position + kLengthSize + length > segmentEnd) Corrupt("element length " + std::to_string(length));
+  if (length < 0 || cursor.position + kLengthSize + length > segmentEnd)
+    Corrupt("element length " + std::to_string(length));
   return length;
 }
 
@@ -145,8 +146,7 @@ void BinaryQueue::Expand() {
 }
 
 void BinaryQueue::Dequeue(std::int64_t count) {
-  if (count > elementCount_)
-    throw std::out_of_range("You tried to dequeue more items than are in the binary queue.");
+  if (count > elementCount_) throw std::out_of_range("You tried to dequeue more items than are in the binary queue.");
   if (count < 0) throw std::invalid_argument("You tried to dequeue negative number of events. This is not allowed.");
   if (!opened_) throw BinaryQueueException("The binary queue is not open");
   for (std::int64_t i = 0; i < count; ++i) {

@@ -112,7 +112,8 @@ void EventCounter::Parse(const std::string& bytes) {
   }
   if (bytes.size() - at != 4 * static_cast<std::size_t>(n)) Corrupt("counts do not match the names");
   countsOffset_ = static_cast<std::int64_t>(at);
-  for (std::int32_t i = 0; i < n; ++i) counts_.push_back(ReadLittleEndian<std::int32_t>(std::string_view(bytes).substr(at + 4 * i)));
+  for (std::int32_t i = 0; i < n; ++i)
+    counts_.push_back(ReadLittleEndian<std::int32_t>(std::string_view(bytes).substr(at + 4 * i)));
 }
 
 void EventCounter::FullSave() {

@@ -23,8 +23,8 @@ std::vector<std::int32_t> Steps(std::initializer_list<Step> ranges) {
 
 MilestoneTables MilestoneTables::BuiltIn() {
   // List A for game ends and level progressions, list B for impressions.
-  const auto listA = Steps({{1, 20, 1}, {25, 50, 5}, {60, 100, 10}, {125, 250, 25}, {300, 500, 50},
-                            {600, 2500, 100}, {2750, 10000, 250}});
+  const auto listA = Steps(
+      {{1, 20, 1}, {25, 50, 5}, {60, 100, 10}, {125, 250, 25}, {300, 500, 50}, {600, 2500, 100}, {2750, 10000, 250}});
   const auto listB = Steps({{5, 30, 5}, {40, 150, 10}});
   MilestoneTables tables;
   tables.AttributeMilestones = {{EventNames::GlimoGameGameEndEvent, listA},
@@ -32,8 +32,8 @@ MilestoneTables MilestoneTables::BuiltIn() {
                                 {EventNames::AdImpression, listB},
                                 {EventNames::AdImpressionInterstitial, listB},
                                 {EventNames::AdImpressionRewarded, listB}};
-  for (const char* name : {EventNames::AdImpression, EventNames::AdImpressionInterstitial,
-                           EventNames::AdImpressionRewarded})
+  for (const char* name :
+       {EventNames::AdImpression, EventNames::AdImpressionInterstitial, EventNames::AdImpressionRewarded})
     tables.MilestoneFormats[name] = std::string(name) + "{0}";
   tables.SendMilestonesOnly = {EventNames::AdImpression};
   return tables;

@@ -33,7 +33,10 @@ void AppendMember(std::string& out, std::string_view key) {
 }
 
 void AppendOptionalText(std::string& out, const std::optional<std::string>& text) {
-  if (text) AppendJsonString(out, *text); else out += "null";
+  if (text)
+    AppendJsonString(out, *text);
+  else
+    out += "null";
 }
 
 }  // namespace
@@ -49,8 +52,10 @@ Stat Stat::FromEvent(const AnalyticsEvent& analyticsEvent, std::int32_t id, cons
     AppendOptionalText(json, TextOf(analyticsEvent, key));
   }
   AppendMember(json, "payload");
-  if (analyticsEvent.Payload && !analyticsEvent.Payload->empty()) AppendJson(json, *analyticsEvent.Payload);
-  else json += "null";
+  if (analyticsEvent.Payload && !analyticsEvent.Payload->empty())
+    AppendJson(json, *analyticsEvent.Payload);
+  else
+    json += "null";
   AppendMember(json, "created_at");
   AppendJsonString(json, TextOf(analyticsEvent, "created_at").value_or(ToRoundTripUtcText(now)));
   AppendMember(json, "app_version");

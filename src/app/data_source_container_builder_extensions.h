@@ -15,7 +15,8 @@ template <class TData>
 void RegisterPersistentDataSource(engine::di::ContainerBuilder& builder, const std::filesystem::path& filePath,
                                   TData defaultValue) {
   builder
-      .RegisterInstance(std::make_shared<Calmorren::Data::PersistentDataSource<TData>>(filePath, std::move(defaultValue)))
+      .RegisterInstance(
+          std::make_shared<Calmorren::Data::PersistentDataSource<TData>>(filePath, std::move(defaultValue)))
       .template As<Calmorren::Data::IDataSource<TData>, Calmorren::Data::IMutableDataSource<TData>>();
 }
 
@@ -23,7 +24,8 @@ template <class TData>
 void RegisterMutablePersistentDataSource(engine::di::ContainerBuilder& builder, const std::filesystem::path& filePath,
                                          TData defaultValue) {
   builder
-      .RegisterInstance(std::make_shared<Calmorren::Data::PersistentDataSource<TData>>(filePath, std::move(defaultValue)))
+      .RegisterInstance(
+          std::make_shared<Calmorren::Data::PersistentDataSource<TData>>(filePath, std::move(defaultValue)))
       .template As<Calmorren::Data::IMutableDataSource<TData>>();
 }
 

@@ -19,7 +19,9 @@ const AppStateConnection* AppStateConnections::Find(const AppState* state) const
 
 AppStateLayer::AppStateLayer(std::shared_ptr<AppState> initialState, std::shared_ptr<AppStateConnections> connections,
                              std::string displayName)
-    : initialState_(std::move(initialState)), connections_(std::move(connections)), displayName_(std::move(displayName)) {
+    : initialState_(std::move(initialState)),
+      connections_(std::move(connections)),
+      displayName_(std::move(displayName)) {
   if (!initialState_ || !connections_) throw std::invalid_argument("AppStateLayer needs an initial state");
 }
 
@@ -36,7 +38,8 @@ void AppStateLayer::Listen(const AppState* state) {
   const AppStateConnection* connection = connections_->Find(state);
   if (connection == nullptr) return;
   for (const auto& transition : connection->transitions)
-    listening_.push_back(transition->Requested.Subscribe([this](const std::shared_ptr<AppState>& destination) { OnTransitionRequested(destination); }));
+    listening_.push_back(transition->Requested.Subscribe(
+        [this](const std::shared_ptr<AppState>& destination) { OnTransitionRequested(destination); }));
 }
 
 engine::Task<> AppStateLayer::SetState(std::shared_ptr<AppState> state) {

@@ -4,7 +4,8 @@
 
 namespace flow {
 
-AppStateLayerBuilder::Builder AppStateLayerBuilder::New(std::shared_ptr<AppState> initialState, std::string displayName) {
+AppStateLayerBuilder::Builder AppStateLayerBuilder::New(std::shared_ptr<AppState> initialState,
+                                                        std::string displayName) {
   return Builder(std::move(initialState), std::move(displayName));
 }
 
@@ -24,12 +25,14 @@ IAppStateLayerBuilder& AppStateLayerBuilder::Connect(IAppStateLayerBuilder& buil
   return Connect(builder, origin, destination.InitialState(), std::move(trigger));
 }
 
-IAppStateLayerBuilder& AppStateLayerBuilder::Exit(IAppStateLayerBuilder& builder, const std::shared_ptr<AppState>& origin,
+IAppStateLayerBuilder& AppStateLayerBuilder::Exit(IAppStateLayerBuilder& builder,
+                                                  const std::shared_ptr<AppState>& origin,
                                                   std::shared_ptr<AppStateTrigger> trigger) {
   return Connect(builder, origin, std::shared_ptr<AppState>(), std::move(trigger));
 }
 
-IAppStateLayerBuilder& AppStateLayerBuilder::Add(IAppStateLayerBuilder& builder, const std::shared_ptr<AppState>& state) {
+IAppStateLayerBuilder& AppStateLayerBuilder::Add(IAppStateLayerBuilder& builder,
+                                                 const std::shared_ptr<AppState>& state) {
   builder.Connections()->Add(state);
   return builder;
 }

@@ -28,7 +28,8 @@ class AppStateLayerBuilder {
 
   static Builder New(std::shared_ptr<AppState> initialState, std::string displayName);
   static IAppStateLayerBuilder& Connect(IAppStateLayerBuilder& builder, const std::shared_ptr<AppState>& origin,
-                                        std::shared_ptr<AppState> destination, std::shared_ptr<AppStateTrigger> trigger);
+                                        std::shared_ptr<AppState> destination,
+                                        std::shared_ptr<AppStateTrigger> trigger);
   static IAppStateLayerBuilder& Connect(IAppStateLayerBuilder& builder, const std::shared_ptr<AppState>& origin,
                                         const AppStateLayer& destination, std::shared_ptr<AppStateTrigger> trigger);
   // A transition that leaves the layer.

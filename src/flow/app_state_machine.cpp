@@ -31,9 +31,7 @@ AppStateMachine::ActiveLayer* AppStateMachine::Top() {
   return nullptr;
 }
 
-const AppStateMachine::ActiveLayer* AppStateMachine::Top() const {
-  return const_cast<AppStateMachine*>(this)->Top();
-}
+const AppStateMachine::ActiveLayer* AppStateMachine::Top() const { return const_cast<AppStateMachine*>(this)->Top(); }
 
 AppStateLayer* AppStateMachine::CurrentLayer() const {
   const ActiveLayer* top = Top();
@@ -157,9 +155,10 @@ engine::Task<> AppStateMachine::SetState(std::shared_ptr<AppState> state) {
 engine::Task<> AppStateMachine::PushLayer(std::shared_ptr<AppStateLayer> layer) {
   if (ActiveLayer* top = Top()) top->layer->Suspend();
   const std::weak_ptr<AppStateLayer> weak = layer;
-  activeLayers_.push_back(ActiveLayer{layer, layer->TransitionRequested.Subscribe([this, weak](const std::shared_ptr<AppState>& state) {
-                                        if (const auto origin = weak.lock()) OnTransitionRequested(origin, state);
-                                      })});
+  activeLayers_.push_back(
+      ActiveLayer{layer, layer->TransitionRequested.Subscribe([this, weak](const std::shared_ptr<AppState>& state) {
+                    if (const auto origin = weak.lock()) OnTransitionRequested(origin, state);
+                  })});
   co_await SetState(layer->InitialState());
 }
 
@@ -175,7 +174,8 @@ engine::Task<> AppStateMachine::PopLayer() {
   const auto layer = top->layer;
   process_ = layer->Exit();
   co_await *process_;
-  const auto it = std::ranges::find_if(activeLayers_, [&](const ActiveLayer& e) { return e.layer == layer && e.exiting; });
+  const auto it =
+      std::ranges::find_if(activeLayers_, [&](const ActiveLayer& e) { return e.layer == layer && e.exiting; });
   const bool wasLast = it != activeLayers_.end() && std::next(it) == activeLayers_.end();
   if (it != activeLayers_.end()) activeLayers_.erase(it);
   if (activeLayers_.empty()) {

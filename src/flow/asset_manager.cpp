@@ -21,14 +21,10 @@ SceneObjectProvider& AssetManager::SceneProvider() {
 
 BaseAssetProvider& AssetManager::GetAssetProvider(const AssetHandle& handle) {
   switch (handle.Type()) {
-    case AssetType::Addressable:
-      return AddressableProvider();
-    case AssetType::Asset:
-      return DefaultProvider();
-    case AssetType::SceneObject:
-      return SceneProvider();
-    case AssetType::None:
-      break;
+    case AssetType::Addressable: return AddressableProvider();
+    case AssetType::Asset: return DefaultProvider();
+    case AssetType::SceneObject: return SceneProvider();
+    case AssetType::None: break;
   }
   throw std::invalid_argument("GetAssetProvider failed; asset is null or invalid. Check the asset handle.");
 }

@@ -25,15 +25,15 @@ class AssetSource : public AssetHandle, public IAssetSource {
   using AssetHandle::AssetHandle;
 
   static AssetSource FromKey(std::string key) { return AssetSource(nullptr, std::move(key), {}); }
-  static AssetSource FromAsset(engine::Object* asset, std::string guid) { return AssetSource(asset, {}, std::move(guid)); }
+  static AssetSource FromAsset(engine::Object* asset, std::string guid) {
+    return AssetSource(asset, {}, std::move(guid));
+  }
   static AssetSource FromSceneObject(engine::Object* object) { return AssetSource(object, {}, {}); }
 
   engine::Task<T*> GetInstanceAsync(AssetScope scope) {
     switch (scope) {
-      case AssetScope::Transient:
-        return AssetManager::GetInstanceAsync<T>(*this);
-      case AssetScope::Singleton:
-        return GetSingleton();
+      case AssetScope::Transient: return AssetManager::GetInstanceAsync<T>(*this);
+      case AssetScope::Singleton: return GetSingleton();
     }
     return Fail("GetInstanceAsync failed. Asset scope " + std::to_string(static_cast<int>(scope)) +
                 " is not supported.");
@@ -50,7 +50,10 @@ class AssetSource : public AssetHandle, public IAssetSource {
   void DestroyInstance(engine::Object* instance = nullptr) override { Destroy(dynamic_cast<T*>(instance)); }
 
  private:
-  static engine::Task<T*> Fail(std::string message) { throw std::invalid_argument(std::move(message)); co_return nullptr; }
+  static engine::Task<T*> Fail(std::string message) {
+    throw std::invalid_argument(std::move(message));
+    co_return nullptr;
+  }
 
   engine::Task<T*> GetSingleton() {
     if (auto* kept = dynamic_cast<T*>(Instance())) co_return kept;

@@ -48,8 +48,7 @@ struct [[nodiscard]] ActionResult<void> {
 // For saves whose caller goes on with what it holds in memory: a failure is
 // logged, never dropped silently.
 inline void LogIfSaveFailed(const ActionResult<>& saved, std::string_view what) {
-  if (saved.IsError())
-    engine::Log::Error(std::string(what) + " not saved: error " + std::to_string(saved.ErrorCode));
+  if (saved.IsError()) engine::Log::Error(std::string(what) + " not saved: error " + std::to_string(saved.ErrorCode));
 }
 
 }  // namespace Calmorren::Data

@@ -1,7 +1,7 @@
 #include "foundation/data_source_overrides_repository.h"
 
-#include <string>
 #include <exception>
+#include <string>
 
 #include "engine/runtime/log.h"
 #include "foundation/resources_data_source.h"

@@ -41,9 +41,9 @@ DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
-    : DateTime(DaysFromCivil(year, month, day) * kTicksPerDay +
-                   ((hour * 60LL + minute) * 60LL + second) * kTicksPerSecond,
-               kind) {
+    : DateTime(
+          DaysFromCivil(year, month, day) * kTicksPerDay + ((hour * 60LL + minute) * 60LL + second) * kTicksPerSecond,
+          kind) {
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
     throw std::out_of_range("time of day out of range");
 }
@@ -81,10 +81,9 @@ std::string DateTime::ToIsoString() const {
 
 DateTime DateTime::ParseIso(std::string_view text) {
   int year, month, day, hour, minute, second;
-  if (!Digits(text, 0, 4, year) || text.size() < 19 || text[4] != '-' || !Digits(text, 5, 2, month) ||
-      text[7] != '-' || !Digits(text, 8, 2, day) || (text[10] != 'T' && text[10] != ' ') ||
-      !Digits(text, 11, 2, hour) || text[13] != ':' || !Digits(text, 14, 2, minute) || text[16] != ':' ||
-      !Digits(text, 17, 2, second))
+  if (!Digits(text, 0, 4, year) || text.size() < 19 || text[4] != '-' || !Digits(text, 5, 2, month) || text[7] != '-' ||
+      !Digits(text, 8, 2, day) || (text[10] != 'T' && text[10] != ' ') || !Digits(text, 11, 2, hour) ||
+      text[13] != ':' || !Digits(text, 14, 2, minute) || text[16] != ':' || !Digits(text, 17, 2, second))
     Invalid(text);
   std::size_t at = 19;
   std::int64_t fraction = 0;

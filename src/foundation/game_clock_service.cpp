@@ -24,8 +24,8 @@ std::int32_t GameClockService::GetElapsedRealtimeInSeconds() const {
 GameLengthService::GameLengthService(IUnityEventsService& events, UtcClock utc_now)
     : events_(events),
       utc_now_(std::move(utc_now)),
-      pause_subscription_(events_.ApplicationPausedChanged().Subscribe([this](bool paused) { OnPauseChanged(paused); })) {}
-
+      pause_subscription_(
+          events_.ApplicationPausedChanged().Subscribe([this](bool paused) { OnPauseChanged(paused); })) {}
 
 void GameLengthService::StartGameTimer() {
   AccumulatedGameLength = 0;

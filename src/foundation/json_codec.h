@@ -57,7 +57,7 @@ template <class Record, class Member>
 class JsonField {
  public:
   JsonField(std::string_view member_name, JsonNameRule rule, std::string_view explicit_name, Member Record::*member)
-      : name_(rule == JsonNameRule::Derived    ? NoLeadingUnderscoreSnakeCaseNamingStrategy::GetPropertyName(member_name)
+      : name_(rule == JsonNameRule::Derived ? NoLeadingUnderscoreSnakeCaseNamingStrategy::GetPropertyName(member_name)
               : rule == JsonNameRule::Explicit ? std::string(explicit_name)
                                                : std::string(member_name)),
         member_(member) {}
@@ -77,35 +77,39 @@ JsonField<Record, Member> MakeJsonField(std::string_view member_name, JsonNameRu
   return JsonField<Record, Member>(member_name, rule, name, member);
 }
 
-#define GLIMO_JSON_RECORD(Type, ...)                      \
-  static const auto& JsonFields() {                       \
-    using JsonSelf = Type;                                \
+#define GLIMO_JSON_RECORD(Type, ...)                         \
+  static const auto& JsonFields() {                          \
+    using JsonSelf = Type;                                   \
     static const auto fields = std::make_tuple(__VA_ARGS__); \
-    return fields;                                        \
+    return fields;                                           \
   }
-#define GLIMO_JSON_FIELD(member)                                                                   \
-  ::Calmorren::Serialization::MakeJsonField(#member, ::Calmorren::Serialization::JsonNameRule::Derived, \
-                                            "", &JsonSelf::member)
-#define GLIMO_JSON_NAMED(member, json_name)                                                         \
-  ::Calmorren::Serialization::MakeJsonField(#member, ::Calmorren::Serialization::JsonNameRule::Explicit, \
-                                            json_name, &JsonSelf::member)
-#define GLIMO_JSON_VERBATIM(member)                                                                 \
-  ::Calmorren::Serialization::MakeJsonField(#member, ::Calmorren::Serialization::JsonNameRule::Verbatim, \
-                                            "", &JsonSelf::member)
+#define GLIMO_JSON_FIELD(member)                                                                            \
+  ::Calmorren::Serialization::MakeJsonField(#member, ::Calmorren::Serialization::JsonNameRule::Derived, "", \
+                                            &JsonSelf::member)
+#define GLIMO_JSON_NAMED(member, json_name)                                                                         \
+  ::Calmorren::Serialization::MakeJsonField(#member, ::Calmorren::Serialization::JsonNameRule::Explicit, json_name, \
+                                            &JsonSelf::member)
+#define GLIMO_JSON_VERBATIM(member)                                                                          \
+  ::Calmorren::Serialization::MakeJsonField(#member, ::Calmorren::Serialization::JsonNameRule::Verbatim, "", \
+                                            &JsonSelf::member)
 
 // Enumerations written by name: declare next to the enumeration (same
 // namespace), e.g. GLIMO_JSON_ENUM_NAMES(OverrideType, {OverrideType::JsonFile, "json_file"}).
-#define GLIMO_JSON_ENUM_NAMES(Enum, ...)                                               \
+#define GLIMO_JSON_ENUM_NAMES(Enum, ...)                                             \
   inline const std::vector<std::pair<Enum, std::string_view>>& JsonEnumNames(Enum) { \
-    static const std::vector<std::pair<Enum, std::string_view>> names{__VA_ARGS__};   \
-    return names;                                                                     \
+    static const std::vector<std::pair<Enum, std::string_view>> names{__VA_ARGS__};  \
+    return names;                                                                    \
   }
 
 template <class T>
-concept JsonRecord = requires { T::JsonFields(); };
+concept JsonRecord = requires {
+  T::JsonFields();
+};
 
 template <class T>
-concept JsonNamedEnum = std::is_enum_v<T> && requires(T value) { JsonEnumNames(value); };
+concept JsonNamedEnum = std::is_enum_v<T> && requires(T value) {
+  JsonEnumNames(value);
+};
 
 // Value types read from empty text or null fail; others become absent.
 template <class T>
@@ -140,8 +144,7 @@ struct JsonCodec<bool> {
 };
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct JsonCodec<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonCodec<T> {
   static Json Write(T value, NullValueHandling) { return value; }
   static void Read(const Json& json, T& out) {
     if (json.is_number_unsigned()) {
@@ -213,7 +216,7 @@ struct JsonCodec<Json> {
 };
 
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct JsonCodec<T> {
   using Underlying = std::underlying_type_t<T>;
   static Json Write(T value, NullValueHandling nulls) {
@@ -284,7 +287,7 @@ struct JsonKey {
   static std::string Read(const std::string& text) { return text; }
 };
 template <class Key>
-  requires std::is_integral_v<Key>
+requires std::is_integral_v<Key>
 struct JsonKey<Key> {
   static std::string Write(Key key) { return std::to_string(key); }
   static Key Read(const std::string& text) {

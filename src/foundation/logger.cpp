@@ -11,10 +11,14 @@ UnityLogger<void>::UnityLogger(LoggerSettings& settings, std::string prefix)
       _infoLogHandler(prefix),
       _verboseLogHandler(prefix) {}
 
-void UnityLogger<void>::UnityErrorLogger::Log(std::string_view message) { engine::Log::Error(_prefix + std::string(message)); }
+void UnityLogger<void>::UnityErrorLogger::Log(std::string_view message) {
+  engine::Log::Error(_prefix + std::string(message));
+}
 void UnityLogger<void>::UnityWarningLogger::Log(std::string_view message) {
   engine::Log::Warning(_prefix + std::string(message));
 }
-void UnityLogger<void>::UnityInfoLogger::Log(std::string_view message) { engine::Log::Info(_prefix + std::string(message)); }
+void UnityLogger<void>::UnityInfoLogger::Log(std::string_view message) {
+  engine::Log::Info(_prefix + std::string(message));
+}
 
 }  // namespace Calmorren::Logging

@@ -27,8 +27,10 @@ std::optional<LogLevel> ParseLogLevel(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kSpace);
   if (first == std::string_view::npos) return std::nullopt;
   text = text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-  constexpr std::pair<std::string_view, LogLevel> kNames[] = {
-      {"Error", LogLevel::Error}, {"Warning", LogLevel::Warning}, {"Info", LogLevel::Info}, {"Verbose", LogLevel::Verbose}};
+  constexpr std::pair<std::string_view, LogLevel> kNames[] = {{"Error", LogLevel::Error},
+                                                              {"Warning", LogLevel::Warning},
+                                                              {"Info", LogLevel::Info},
+                                                              {"Verbose", LogLevel::Verbose}};
   for (const auto& [name, level] : kNames)
     if (EqualsIgnoringCase(text, name)) return level;
   if (text.front() == '+') text.remove_prefix(1);

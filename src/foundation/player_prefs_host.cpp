@@ -43,14 +43,9 @@ void PlayerPrefsHost::SetBool(std::string_view key, bool value, PlayerPrefsDiskS
 
 void PlayerPrefsHost::Apply(IPlayerPrefsHostDataSourceProxy& proxy, PlayerPrefsDiskSavingMode mode) {
   switch (mode) {
-    case PlayerPrefsDiskSavingMode::Immediate:
-      proxy.Save();
-      break;
-    case PlayerPrefsDiskSavingMode::NextFrame:
-      next_frame_save_scheduled_ = true;
-      break;
-    case PlayerPrefsDiskSavingMode::DoNotSave:
-      break;
+    case PlayerPrefsDiskSavingMode::Immediate: proxy.Save(); break;
+    case PlayerPrefsDiskSavingMode::NextFrame: next_frame_save_scheduled_ = true; break;
+    case PlayerPrefsDiskSavingMode::DoNotSave: break;
   }
 }
 

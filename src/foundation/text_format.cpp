@@ -104,8 +104,8 @@ std::string Custom(const Decimal& d, std::string_view pattern) {
   while (fraction.size() > min_fraction && fraction.back() == '0') fraction.pop_back();
   if (integer == "0" && min_integer == 0) integer.clear();
   if (integer.size() < min_integer) integer.insert(0, min_integer - integer.size(), '0');
-  const bool zero = integer.find_first_not_of('0') == std::string::npos &&
-                    fraction.find_first_not_of('0') == std::string::npos;
+  const bool zero =
+      integer.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
   std::string out = (d.negative && !zero) ? "-" : "";
   out += grouping ? Group(integer) : integer;
   if (!fraction.empty()) out += "." + fraction;

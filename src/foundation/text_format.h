@@ -14,17 +14,19 @@ namespace Calmorren {
 class FormatArgument {
  public:
   template <class T>
-    requires std::is_integral_v<T> && (!std::is_same_v<T, bool>) && (!std::is_same_v<T, char>)
-  FormatArgument(T value) {  // NOLINT: implicit by design
-    if constexpr (std::is_signed_v<T>) value_ = static_cast<std::int64_t>(value);
-    else value_ = static_cast<std::uint64_t>(value);
+  requires std::is_integral_v<T> &&
+      (!std::is_same_v<T, bool>)&&(!std::is_same_v<T, char>)FormatArgument(T value) {  // NOLINT: implicit by design
+    if constexpr (std::is_signed_v<T>)
+      value_ = static_cast<std::int64_t>(value);
+    else
+      value_ = static_cast<std::uint64_t>(value);
   }
-  FormatArgument(bool value) : value_(value) {}                      // NOLINT
-  FormatArgument(float value) : value_(value) {}                     // NOLINT
-  FormatArgument(double value) : value_(value) {}                    // NOLINT
+  FormatArgument(bool value) : value_(value) {}                           // NOLINT
+  FormatArgument(float value) : value_(value) {}                          // NOLINT
+  FormatArgument(double value) : value_(value) {}                         // NOLINT
   FormatArgument(std::string_view value) : value_(std::string(value)) {}  // NOLINT
-  FormatArgument(const char* value) : value_(std::string(value)) {}  // NOLINT
-  FormatArgument(const std::string& value) : value_(value) {}        // NOLINT
+  FormatArgument(const char* value) : value_(std::string(value)) {}       // NOLINT
+  FormatArgument(const std::string& value) : value_(value) {}             // NOLINT
 
   // The argument under a format specifier ("F0", "0.00", "D3", "N2", "");
   // throws std::invalid_argument for a specifier that does not apply.

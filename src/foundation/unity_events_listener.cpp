@@ -6,7 +6,8 @@ namespace foundation {
 
 void UnityEventsListener::Update() {
   OnUpdate.Raise();
-  if (engine::PlayerLoop::Current().Service<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) OnApplicationBackButtonPressed.Raise();
+  if (engine::PlayerLoop::Current().Service<engine::Input>().GetKeyDown(engine::KeyCode::Escape))
+    OnApplicationBackButtonPressed.Raise();
 }
 
 }  // namespace foundation

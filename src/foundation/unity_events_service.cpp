@@ -17,9 +17,11 @@ void UnityEventsService::CreateUnityEventsListener() {
 void UnityEventsService::Initialize() {
   CreateUnityEventsListener();
   UnityEventsListener& listener = *listener_;
-  pause_ = listener.OnApplicationPauseChanged.Subscribe([this](bool paused) { application_paused_changed_.Raise(paused); });
+  pause_ =
+      listener.OnApplicationPauseChanged.Subscribe([this](bool paused) { application_paused_changed_.Raise(paused); });
   back_ = listener.OnApplicationBackButtonPressed.Subscribe([this] { application_pause_button_pressed_.Raise(); });
-  focus_ = listener.OnApplicationFocusChanged.Subscribe([this](bool focused) { application_focus_changed_.Raise(focused); });
+  focus_ =
+      listener.OnApplicationFocusChanged.Subscribe([this](bool focused) { application_focus_changed_.Raise(focused); });
   tick_ = listener.OnUpdate.Subscribe([this] { Tick(); });
 }
 

@@ -9,6 +9,8 @@ namespace foundation {
 // The wall clock in UTC; tests hand in a clock of their own.
 using UtcClock = std::function<Calmorren::DateTime()>;
 
-inline UtcClock SystemUtcClock() { return [] { return Calmorren::DateTime::UtcNow(); }; }
+inline UtcClock SystemUtcClock() {
+  return [] { return Calmorren::DateTime::UtcNow(); };
+}
 
 }  // namespace foundation

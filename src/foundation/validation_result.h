@@ -53,7 +53,9 @@ std::string ValidationFailureText(std::string_view type_name, const ValidationRe
 
 // Member checks, called by a record's Validate in member order.
 template <class T>
-concept Sized = requires(const T& value) { value.empty(); };
+concept Sized = requires(const T& value) {
+  value.empty();
+};
 
 template <Sized T>
 void ValidateNotEmpty(ValidationResult& result, std::string_view member, const std::optional<T>& value) {
@@ -68,7 +70,7 @@ void ValidateNotNull(ValidationResult& result, std::string_view member, const st
   if (!value) result.AddError(std::string(member) + " is null");
 }
 template <class T>
-  requires std::totally_ordered<T>
+requires std::totally_ordered<T>
 void ValidateNotNegative(ValidationResult& result, std::string_view member, const T& value) {
   if (value < T{}) result.AddError(std::string(member) + " is negative");
 }

@@ -52,10 +52,10 @@ AddressablesChapterService::AddressablesChapterService(engine::Addressables& add
     : addressables_(addressables), userProgression_(std::move(userProgression)) {}
 
 void AddressablesChapterService::Initialize() {
-  levelList_ = addressables_
-                   .LoadResourceLocationsAsync(std::string(LEVELS_LABEL),
-                                               std::string(engine::AssetCodec<LevelAsset>::kType))
-                   .WaitForCompletion();
+  levelList_ =
+      addressables_
+          .LoadResourceLocationsAsync(std::string(LEVELS_LABEL), std::string(engine::AssetCodec<LevelAsset>::kType))
+          .WaitForCompletion();
   firstLocationOf_.clear();
   for (std::size_t i = 0; i < levelList_.size(); ++i)
     for (auto& text : SearchedTextsIn(levelList_[i].primary_key)) firstLocationOf_.try_emplace(std::move(text), i);
@@ -76,8 +76,8 @@ std::optional<Game::Configs::LevelConfig> AddressablesChapterService::GetLevelCo
     ValidateLevelConfig(asset->Data);
     return asset->Data;
   } catch (const std::exception& error) {
-    engine::Log::Error(fmt::format("Level {0} cannot be loaded from {1}: {2}", levelNumber, location->primary_key,
-                                   error.what()));
+    engine::Log::Error(
+        fmt::format("Level {0} cannot be loaded from {1}: {2}", levelNumber, location->primary_key, error.what()));
     return std::nullopt;
   }
 }

@@ -15,8 +15,7 @@ LevelAsset LevelAsset::Parse(std::string_view text) {
   Game::Configs::CheckLevelTextBounds(text);
   const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
   if (json.is_discarded()) throw Game::Configs::LevelConfigFormatError("not valid JSON");
-  if (!json.is_object() || !json.contains("Data"))
-    throw Game::Configs::LevelConfigFormatError("no \"Data\" record");
+  if (!json.is_object() || !json.contains("Data")) throw Game::Configs::LevelConfigFormatError("no \"Data\" record");
   return LevelAsset{Game::Configs::LevelConfigFromJson(json.at("Data"))};
 }
 

@@ -40,8 +40,8 @@ std::shared_ptr<engine::ResourceLocator> LevelAssetLocator(const std::filesystem
   auto locator = std::make_shared<engine::ResourceLocator>("BuiltInLevels");
   for (const auto& [number, name] : found) {
     const std::string path = folder + "/" + name;
-    locator->Add(engine::ResourceLocation{path, path, std::string(engine::AssetCodec<LevelAsset>::kType),
-                                          {std::string(LevelAsset::kLabel)}});
+    locator->Add(engine::ResourceLocation{
+        path, path, std::string(engine::AssetCodec<LevelAsset>::kType), {std::string(LevelAsset::kLabel)}});
   }
   return locator;
 }

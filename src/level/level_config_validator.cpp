@@ -23,8 +23,8 @@ void CheckEntityIndices(const char* list, const Entries& entries, std::size_t bo
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::int32_t index = entries[i].EntityIndex;
     if (index < 0 || static_cast<std::size_t>(index) >= bottle_count)
-      problems.push_back(fmt::format("{0}[{1}].EntityIndex {2} names no bottle (Bottles has {3})", list, i, index,
-                                     bottle_count));
+      problems.push_back(
+          fmt::format("{0}[{1}].EntityIndex {2} names no bottle (Bottles has {3})", list, i, index, bottle_count));
     else if (!seen.insert(index).second)
       problems.push_back(fmt::format("{0}[{1}].EntityIndex {2} is listed twice", list, i, index));
   }
@@ -47,8 +47,7 @@ void CheckPosition(std::size_t index, const engine::Vector3& position, std::vect
   for (const float coordinate : {position.x, position.y, position.z}) {
     if (!std::isfinite(coordinate) || std::abs(coordinate) > Game::Configs::kMaxLayoutCoordinate) {
       problems.push_back(fmt::format("Bottles[{0}].Position ({1}, {2}, {3}) lies outside the layout (within {4})",
-                                     index, position.x, position.y, position.z,
-                                     Game::Configs::kMaxLayoutCoordinate));
+                                     index, position.x, position.y, position.z, Game::Configs::kMaxLayoutCoordinate));
       return;
     }
   }
@@ -77,8 +76,7 @@ std::vector<std::string> FindLevelRecordProblems(const Game::Configs::LevelConfi
     if (bottle.Capacity < 1)
       problems.push_back(fmt::format("Bottles[{0}].Capacity {1} is below 1", i, bottle.Capacity));
     else if (bottle.Capacity > kMaxBottleCapacity)
-      problems.push_back(
-          fmt::format("Bottles[{0}].Capacity {1} is above {2}", i, bottle.Capacity, kMaxBottleCapacity));
+      problems.push_back(fmt::format("Bottles[{0}].Capacity {1} is above {2}", i, bottle.Capacity, kMaxBottleCapacity));
     else if (bottle.StartColorsId.size() > static_cast<std::size_t>(bottle.Capacity))
       problems.push_back(fmt::format("Bottles[{0}].StartColorsId holds {1} colours for capacity {2}", i,
                                      bottle.StartColorsId.size(), bottle.Capacity));
@@ -95,12 +93,15 @@ std::vector<std::string> FindLevelRecordProblems(const Game::Configs::LevelConfi
   CheckEntityIndices("BottlesPacket", level.BottlesPacket, count, problems);
   CheckEntityIndices("BottlesFrozen", level.BottlesFrozen, count, problems);
   CheckEntityIndices("BottlesAds", level.BottlesAds, count, problems);
-  CheckAmounts("BottlesHiddenColors", "Amount", level.BottlesHiddenColors,
-               [](const auto& entry) { return entry.Amount; }, problems);
-  CheckAmounts("BottlesFrozen", "AmountToUnlock", level.BottlesFrozen,
-               [](const auto& entry) { return entry.AmountToUnlock; }, problems);
-  CheckAmounts("BottlesPacket", "AmountToUnlock", level.BottlesPacket,
-               [](const auto& entry) { return entry.AmountToUnlock; }, problems);
+  CheckAmounts(
+      "BottlesHiddenColors", "Amount", level.BottlesHiddenColors, [](const auto& entry) { return entry.Amount; },
+      problems);
+  CheckAmounts(
+      "BottlesFrozen", "AmountToUnlock", level.BottlesFrozen, [](const auto& entry) { return entry.AmountToUnlock; },
+      problems);
+  CheckAmounts(
+      "BottlesPacket", "AmountToUnlock", level.BottlesPacket, [](const auto& entry) { return entry.AmountToUnlock; },
+      problems);
   return problems;
 }
 

@@ -22,12 +22,12 @@ LevelLoader::LevelLoader(std::shared_ptr<IChapterService> chapterService,
 std::shared_ptr<ILevel> LevelLoader::LoadLevel(int levelNumber) {
   if (auto level = Build(levelNumber)) return level;
   if (levelNumber == kFallbackLevel) {
-    engine::Log::Error(fmt::format("Level {0} has no playable record and there is no level to fall back to",
-                                   levelNumber));
+    engine::Log::Error(
+        fmt::format("Level {0} has no playable record and there is no level to fall back to", levelNumber));
     return nullptr;
   }
-  engine::Log::Error(fmt::format("Level {0} has no playable record; playing level {1} instead", levelNumber,
-                                 kFallbackLevel));
+  engine::Log::Error(
+      fmt::format("Level {0} has no playable record; playing level {1} instead", levelNumber, kFallbackLevel));
   return LoadLevel(kFallbackLevel);
 }
 
@@ -40,14 +40,14 @@ std::shared_ptr<ILevel> LevelLoader::Build(int levelNumber) {
     // Only the first need-fill bottle sets the target.
     const int index = record.BottlesNeedFill.front().EntityIndex;
     if (index < 0 || index >= static_cast<int>(record.Bottles.size())) {
-      engine::Log::Error(fmt::format("Level {0}: need-fill entity index {1} is outside its {2} bottles",
-                                     levelNumber, index, record.Bottles.size()));
+      engine::Log::Error(fmt::format("Level {0}: need-fill entity index {1} is outside its {2} bottles", levelNumber,
+                                     index, record.Bottles.size()));
       return nullptr;
     }
     const auto& bottle = record.Bottles[static_cast<std::size_t>(index)];
     auto condition = objectResolver_->Resolve<LevelCompleteTargetBottlesWinCondition>();
-    condition->SetGoal(std::make_shared<Goal>(kFiguresGoal,
-                                              bottle.Capacity - static_cast<int>(bottle.StartColorsId.size())));
+    condition->SetGoal(
+        std::make_shared<Goal>(kFiguresGoal, bottle.Capacity - static_cast<int>(bottle.StartColorsId.size())));
     level->WinLevelEndConditions().push_back(std::move(condition));
   }
   if (!record.Orders.ColorOrders.empty()) {

@@ -12,18 +12,18 @@
 #include <memory>
 #include <string>
 
-#include "engine/android/java_class_registry.h"
-#include "engine/backend/host.h"
-#include "engine/input/input.h"
-#include "engine/runtime/application.h"
-#include "engine/runtime/game_object.h"
-#include "engine/runtime/log.h"
 #include "app/sandbox/counter_demo_screen.h"
 #include "app/sandbox/kit_demo_screen.h"
 #include "app/sandbox/level_sandbox.h"
 #include "app/states/app_screen_prefabs.h"
 #include "app/states/intro_screen.h"
+#include "engine/android/java_class_registry.h"
 #include "engine/assets/prefab.h"
+#include "engine/backend/host.h"
+#include "engine/input/input.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/game_object.h"
+#include "engine/runtime/log.h"
 #include "platform/android/desktop_plug_ins.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "ads/api/placements.h"
+#include "ads/desktop_ad_manager.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/ui/text_label.h"
-#include "ads/desktop_ad_manager.h"
 
 namespace ads {
 namespace {

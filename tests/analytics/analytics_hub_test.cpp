@@ -10,14 +10,14 @@
 namespace Calmorren::Analytics {
 namespace {
 
+using ::testing::ElementsAre;
 using testing::FakeAnalyticsProxy;
+using ::testing::IsEmpty;
 using testing::RecordingDecorator;
 using testing::RecordingPostprocessor;
 using testing::RecordingPreprocessor;
 using testing::RecordingSink;
 using testing::Visits;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 const std::vector<std::string> kMetaDataCategories{"GamePlayCore", "Ui",  "GamePlayOther", "CoreEvent",
                                                    "IAP",          "Ads", "SessionState"};
@@ -63,10 +63,10 @@ TEST_F(AnalyticsHubTest, AGameEndVisitsEveryPluginInOrderThenItsMilestone) {
 
   hub->SendGlimoGameGameEndEvent("win", "goal", 12.5f, 9, std::nullopt, std::nullopt);
 
-  EXPECT_THAT(visits_, ElementsAre("firebaseOnly:Game_End", "meta:Game_End", "tracker:Game_End", "roundId:Game_End",
-                                   "session:Game_End", "lastScreen:Game_End", "backend:Game_End", "firebase:Game_End",
-                                   "adjust:Game_End", "backend:Game_End_1", "firebase:Game_End_1",
-                                   "adjust:Game_End_1"));
+  EXPECT_THAT(visits_,
+              ElementsAre("firebaseOnly:Game_End", "meta:Game_End", "tracker:Game_End", "roundId:Game_End",
+                          "session:Game_End", "lastScreen:Game_End", "backend:Game_End", "firebase:Game_End",
+                          "adjust:Game_End", "backend:Game_End_1", "firebase:Game_End_1", "adjust:Game_End_1"));
 
   visits_.clear();
   hub->SendHostSessionStartEvent("start", 1, "1");
@@ -118,7 +118,8 @@ TEST_F(AnalyticsHubTest, EventsBeforeInitAreDroppedAndRegistrationAfterInitIsRef
 TEST_F(AnalyticsHubTest, PluginsAreUniqueByTypePerCategoryAndRunOncePerCategory) {
   const auto first = std::make_shared<RecordingDecorator<1>>(visits_, "first");
   const auto sameType = std::make_shared<RecordingDecorator<1>>(visits_, "sameType");
-  const auto hub = builder_.WithDecorators({first, sameType}, {"Global", "Ads"}).WithMemoryInfoDecorators({first}).Build();
+  const auto hub =
+      builder_.WithDecorators({first, sameType}, {"Global", "Ads"}).WithMemoryInfoDecorators({first}).Build();
   hub->AddDecorators({sameType}, {"MemoryInfo"});
   hub->AddSinks({}, {"Empty"});
   hub->Init();
@@ -148,22 +149,23 @@ TEST_F(AnalyticsHubTest, APreprocessorDropsSinksForOneEventOnly) {
   auto kept = Event("Game_End", {"Global"});
   hub->SendEvent(dropped);
   hub->SendEvent(kept);
-  EXPECT_THAT(visits_, ElementsAre("sink:init", "drop:Level_Progression", "drop:Game_End", "sink:Game_End",
-                                   "sink:Game_End_1"));
+  EXPECT_THAT(visits_,
+              ElementsAre("sink:init", "drop:Level_Progression", "drop:Game_End", "sink:Game_End", "sink:Game_End_1"));
 }
 
 TEST_F(AnalyticsHubTest, ANestedEventRunsToItsEndBeforeTheOuterMilestone) {
   const auto sink = std::make_shared<RecordingSink<1>>(visits_, "sink");
-  const auto post = std::make_shared<RecordingPostprocessor<1>>(visits_, "post", [](AnalyticsEvent& e, IAnalytics& hub) {
-    if (e.Name == "Game_End") hub.SendGlimoGameAppStartEvent();
-  });
+  const auto post =
+      std::make_shared<RecordingPostprocessor<1>>(visits_, "post", [](AnalyticsEvent& e, IAnalytics& hub) {
+        if (e.Name == "Game_End") hub.SendGlimoGameAppStartEvent();
+      });
   const auto hub = builder_.WithGlobalSinks({sink}).WithGlobalPostprocessors({post}).Build();
   hub->Init();
   visits_.clear();
   auto outer = Event("Game_End", {"Global"});
   hub->SendEvent(outer);
-  EXPECT_THAT(visits_, ElementsAre("sink:Game_End", "post:Game_End", "sink:App_Start", "post:App_Start",
-                                   "sink:Game_End_1"));
+  EXPECT_THAT(visits_,
+              ElementsAre("sink:Game_End", "post:Game_End", "sink:App_Start", "post:App_Start", "sink:Game_End_1"));
 }
 
 TEST_F(AnalyticsHubTest, BrokenEventsAreLoggedAndLost) {
@@ -195,10 +197,9 @@ TEST_F(AnalyticsHubTest, AdImpressionsReachTheSinksOnlyUnderTheirMilestoneNames)
   for (int i = 0; i < 20; ++i) hub->SendAdImpression();
   for (int i = 0; i < 5; ++i) hub->SendAdImpressionRewarded();
   EXPECT_THAT(visits_, ElementsAre("sink:Ad_Impression5", "sink:Ad_Impression10", "sink:Ad_Impression15",
-                                   "sink:Ad_Impression20", "sink:Ad_Impression_Rewarded",
+                                   "sink:Ad_Impression20", "sink:Ad_Impression_Rewarded", "sink:Ad_Impression_Rewarded",
                                    "sink:Ad_Impression_Rewarded", "sink:Ad_Impression_Rewarded",
-                                   "sink:Ad_Impression_Rewarded", "sink:Ad_Impression_Rewarded",
-                                   "sink:Ad_Impression_Rewarded5"));
+                                   "sink:Ad_Impression_Rewarded", "sink:Ad_Impression_Rewarded5"));
 }
 
 TEST_F(AnalyticsHubTest, AnUntouchedBuilderGivesAnEmptyHub) {

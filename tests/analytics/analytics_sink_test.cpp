@@ -19,14 +19,15 @@
 namespace Calmorren::Analytics {
 namespace {
 
-using testing::FakeAnalyticsProxy;
 using ::testing::ElementsAre;
+using testing::FakeAnalyticsProxy;
 
 constexpr double kFrame = 1.0 / 60.0;
 
 // The record the sink makes of Event(i), as the backend must see it.
 std::string ExpectedRecord(int id, int i) {
-  return R"({"id":)" + std::to_string(id) + R"(,"name":"Level_Progression","game_type":null,"screen_name":"Lobby",)"
+  return R"({"id":)" + std::to_string(id) +
+         R"(,"name":"Level_Progression","game_type":null,"screen_name":"Lobby",)"
          R"("argument_type":null,"argument_value":null,"subgame":null,"payload":{"index":)" +
          std::to_string(i) + R"(},"created_at":"2026-03-01T12:00:00.0000000Z","app_version":")" +
          engine::Application::Version() + R"(","offline":false,"session_id":)" + std::to_string(i % 7) + "}";
@@ -44,9 +45,7 @@ class AnalyticsSinkTest : public ::testing::Test {
     proxy_->send = [this](std::string body) { return PostCounting(std::move(body)); };
     Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Verbose);
   }
-  ~AnalyticsSinkTest() override {
-    Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Error);
-  }
+  ~AnalyticsSinkTest() override { Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Error); }
 
   engine::Task<int> PostCounting(std::string body) {
     const int status = co_await poster_.Post(std::move(body));

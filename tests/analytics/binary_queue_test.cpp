@@ -197,8 +197,10 @@ TEST_F(BinaryQueueTest, ACorruptFileIsRefused) {
     SCOPED_TRACE(damage.what);
     std::string bytes = good;
     std::string value;
-    if (damage.width == 8) AppendLittleEndian(value, damage.value);
-    else AppendLittleEndian(value, static_cast<std::int32_t>(damage.value));
+    if (damage.width == 8)
+      AppendLittleEndian(value, damage.value);
+    else
+      AppendLittleEndian(value, static_cast<std::int32_t>(damage.value));
     bytes.replace(damage.offset, value.size(), value);
     engine::WriteFileAtomically(path_, bytes);
     BinaryQueue queue(path_);

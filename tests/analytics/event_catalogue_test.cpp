@@ -16,7 +16,8 @@ class CapturingAnalytics final : public IAnalytics {
   IEventCounter& EventCounter() override { throw std::logic_error("not used"); }
   void Init() override {}
   void SendEvent(AnalyticsEvent& analyticsEvent) override { events.push_back(analyticsEvent); }
-  void AddDecorators(const std::vector<std::shared_ptr<IAnalyticsDecorator>>&, const std::vector<std::string>&) override {}
+  void AddDecorators(const std::vector<std::shared_ptr<IAnalyticsDecorator>>&,
+                     const std::vector<std::string>&) override {}
   void AddSinks(const std::vector<std::shared_ptr<IAnalyticsSink>>&, const std::vector<std::string>&) override {}
   void AddPreprocessors(const std::vector<std::shared_ptr<IAnalyticsPreprocessor>>&,
                         const std::vector<std::string>&) override {}
@@ -29,11 +30,16 @@ constexpr const char* kArgumentText = "<argument>";
 
 template <class T>
 T Sample() {
-  if constexpr (std::is_same_v<T, EventArgs::Text>) return std::string(kArgumentText);
-  else if constexpr (std::is_same_v<T, Decimal>) return Decimal("1.5");
-  else if constexpr (std::is_same_v<T, EventArgs::IntMapArg>) return IntMap{{"a", 1}};
-  else if constexpr (std::is_same_v<T, EventArgs::OptionalIntMapArg>) return OptionalIntMap{{"a", 1}};
-  else return T{};
+  if constexpr (std::is_same_v<T, EventArgs::Text>)
+    return std::string(kArgumentText);
+  else if constexpr (std::is_same_v<T, Decimal>)
+    return Decimal("1.5");
+  else if constexpr (std::is_same_v<T, EventArgs::IntMapArg>)
+    return IntMap{{"a", 1}};
+  else if constexpr (std::is_same_v<T, EventArgs::OptionalIntMapArg>)
+    return OptionalIntMap{{"a", 1}};
+  else
+    return T{};
 }
 
 std::string TypeName(const AnalyticsValue& value) {
@@ -69,8 +75,8 @@ std::vector<Row> SendEveryOperation() {
   CapturingAnalytics hub;
   std::vector<std::string> operations;
 #define GLIMO_SAMPLE_ARGUMENT(map, type, key) Sample<EventArgs::type>()
-#define GLIMO_ANALYTICS_EVENT(Record, name, categories, constants, fields)      \
-  hub.Send##Record(GLIMO_PP_LIST_COMMA(GLIMO_SAMPLE_ARGUMENT, fields));         \
+#define GLIMO_ANALYTICS_EVENT(Record, name, categories, constants, fields) \
+  hub.Send##Record(GLIMO_PP_LIST_COMMA(GLIMO_SAMPLE_ARGUMENT, fields));    \
   operations.push_back("Send" #Record);
 #include "analytics/api/event_catalogue.inc"
 #undef GLIMO_ANALYTICS_EVENT

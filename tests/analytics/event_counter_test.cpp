@@ -12,11 +12,11 @@
 namespace Calmorren::Analytics {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using testing::FakeAnalyticsProxy;
 using testing::RecordingSink;
 using testing::Visits;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string bytes;
@@ -101,11 +101,11 @@ TEST_F(EventCounterTest, RemoteMilestonesReplaceTheBuiltInListsByName) {
 // Damaged files: nothing is counted and the file is never written over.
 TEST_F(EventCounterTest, AnUnreadableFileIsLeftAloneForTheRun) {
   const std::vector<std::string> damaged{
-      Bytes({1, 1, 0}),                                     // cut in its header
+      Bytes({1, 1, 0}),                                            // cut in its header
       Bytes({1, 1, 2, 0, 0, 0, 3}) + "abc" + Bytes({1, 0, 0, 0}),  // two names announced, one there
-      Bytes({1, 1, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}),   // a name longer than the file
-      Bytes({1, 1, 1, 0, 0, 0, 1}) + "a" + Bytes({1, 0, 0}),     // count cut off
-      Bytes({1, 1, 0xFF, 0xFF, 0xFF, 0x7F}),                // absurd name count
+      Bytes({1, 1, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}),     // a name longer than the file
+      Bytes({1, 1, 1, 0, 0, 0, 1}) + "a" + Bytes({1, 0, 0}),       // count cut off
+      Bytes({1, 1, 0xFF, 0xFF, 0xFF, 0x7F}),                       // absurd name count
   };
   for (const std::string& bytes : damaged) {
     engine::WriteFileAtomically(EventCounter::FilePath(), bytes);

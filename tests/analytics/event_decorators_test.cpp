@@ -86,7 +86,8 @@ TEST_F(EventDecoratorsTest, ARoundIdSpansGameStartToGameEndAndSurvivesARestart) 
   EXPECT_EQ(roundIdOf(decorate("Before")), std::nullopt);
   const auto start = roundIdOf(decorate("Game_Start"));
   ASSERT_TRUE(start);
-  EXPECT_TRUE(std::regex_match(*start, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+  EXPECT_TRUE(
+      std::regex_match(*start, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
   EXPECT_EQ(proxy_->analyticsData.GameRoundId, *start);
   EXPECT_EQ(roundIdOf(decorate("Level_Progression")), start);
   const auto second = roundIdOf(decorate("Game_Start"));

@@ -28,8 +28,8 @@ class AppConfigFixture {
   }
 
   std::shared_ptr<Calmorren::RemoteConfig::RemoteConfigProvider> MakeProvider() {
-    auto provider = std::make_shared<Calmorren::RemoteConfig::RemoteConfigProvider>(loggers_, registry_,
-                                                                                    loaderFactory_, builtIn_, cache_);
+    auto provider = std::make_shared<Calmorren::RemoteConfig::RemoteConfigProvider>(loggers_, registry_, loaderFactory_,
+                                                                                    builtIn_, cache_);
     provider->Initialize();
     return provider;
   }

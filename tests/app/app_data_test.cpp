@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include <fstream>
 #include "app/api/data_constants.h"
 #include "app/game_data_installer.h"
 #include "engine/di/container_builder.h"
@@ -9,7 +10,6 @@
 #include "engine/prefs/scoped_data_folder.h"
 #include "foundation/data_source.h"
 #include "foundation/json_serializer.h"
-#include <fstream>
 
 namespace app {
 namespace {
@@ -41,7 +41,8 @@ TEST_F(AppDataTest, FirstRunGivesTheDefaults) {
   EXPECT_EQ(*Resolve<IDataSource<AppSettingsData>>()->Load().Result, (AppSettingsData{true, true, true}));
   EXPECT_EQ(*Resolve<IMutableDataSource<LastSeenProgress>>()->Load().Result, (LastSeenProgress{0, 0}));
   EXPECT_EQ(Resolve<IMutableDataSource<meta::ChaptersData>>()->Load().Result->chapterSetConfigId, 0);
-  EXPECT_TRUE(Resolve<IMutableDataSource<analytics::UserFunnelTrackerData>>()->Load().Result->AchievedMilestones.empty());
+  EXPECT_TRUE(
+      Resolve<IMutableDataSource<analytics::UserFunnelTrackerData>>()->Load().Result->AchievedMilestones.empty());
   const auto profile = *Resolve<IDataSource<UserProfile>>()->Load().Result;
   EXPECT_EQ(profile.portraitId, "PortraitDefault");
   std::smatch number;

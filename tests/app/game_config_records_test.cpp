@@ -127,12 +127,12 @@ TEST(GameConfigRecords, ShippedAssetsLoadWithTheSandboxPowerUps) {
     EXPECT_EQ(powerUps->PowerUps[i].StartSoftMoneyCost, prices[i]);
     EXPECT_EQ(powerUps->PowerUps[i].UnlockAtLevel, 1);
   }
-  EXPECT_EQ(PortraitSpritesExtensions::GetPortrait(*holder.PortraitSpritesScriptableObject->Load().Result,
-                                                   "PortraitDefault"),
-            "Portraits/PortraitDefault");
-  EXPECT_EQ(PortraitSpritesExtensions::GetPortrait(*holder.PortraitSpritesScriptableObject->Load().Result,
-                                                   "portraitdefault"),
-            std::nullopt);
+  EXPECT_EQ(
+      PortraitSpritesExtensions::GetPortrait(*holder.PortraitSpritesScriptableObject->Load().Result, "PortraitDefault"),
+      "Portraits/PortraitDefault");
+  EXPECT_EQ(
+      PortraitSpritesExtensions::GetPortrait(*holder.PortraitSpritesScriptableObject->Load().Result, "portraitdefault"),
+      std::nullopt);
 }
 
 class OverridableConfigTest : public ::testing::Test, protected testing::AppConfigFixture {};
@@ -159,8 +159,9 @@ TEST_F(OverridableConfigTest, ShippedDocumentCarriesEveryRemoteRecord) {
   EXPECT_TRUE(MakeOverridableConfigSource(holder.SettingsConfig, provider)->Load().Result->hapticEnabled);
   Calmorren::RemoteConfig::RemoteConfigDataSource<ScoreAndComboConfig> scoreSource(provider, std::nullopt);
   EXPECT_EQ(scoreSource.Load().Result->maxScore, 10000);
-  EXPECT_EQ(MakeOverridableConfigSource(holder.LevelChestsConfigScriptableObject, provider)->Load().Result->chests.size(),
-            3u);
+  EXPECT_EQ(
+      MakeOverridableConfigSource(holder.LevelChestsConfigScriptableObject, provider)->Load().Result->chests.size(),
+      3u);
 }
 
 // A document without "game_end_flow": readers get the asset's record.

@@ -79,31 +79,34 @@ TEST_P(RequestTable, CarriesOutTheRequestThatWins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, RequestTable,
-    ::testing::Values(
-        RequestCase{"TwoTriggersInOneFrameTheLaterWins",
-                    [](auto& b, auto s, auto t) {
-                      b.Connect(s[0], s[1], t[0]).Connect(s[0], s[2], t[1]).Add(s[1]).Add(s[2]);
-                      return std::vector<int>{0, 1};
-                    },
-                    {"Root", "L"}, "u"},
-        RequestCase{"DestinationThenExitOnOneTriggerTheLaterMadeWins",
-                    [](auto& b, auto s, auto t) {
-                      b.Connect(s[0], s[1], t[0]).Exit(s[0], t[0]).Add(s[1]);
-                      return std::vector<int>{0};
-                    },
-                    {"Root"}, "root"},
-        RequestCase{"ExitThenDestinationOnOneTriggerTheLaterMadeWins",
-                    [](auto& b, auto s, auto t) {
-                      b.Exit(s[0], t[0]).Connect(s[0], s[1], t[0]).Add(s[1]);
-                      return std::vector<int>{0};
-                    },
-                    {"Root", "L"}, "t"},
-        RequestCase{"ATriggerOfAnotherStateDoesNothing",
-                    [](auto& b, auto s, auto t) {
-                      b.Connect(s[1], s[2], t[0]).Add(s[2]);
-                      return std::vector<int>{0};
-                    },
-                    {"Root", "L"}, "s"}),
+    ::testing::Values(RequestCase{"TwoTriggersInOneFrameTheLaterWins",
+                                  [](auto& b, auto s, auto t) {
+                                    b.Connect(s[0], s[1], t[0]).Connect(s[0], s[2], t[1]).Add(s[1]).Add(s[2]);
+                                    return std::vector<int>{0, 1};
+                                  },
+                                  {"Root", "L"},
+                                  "u"},
+                      RequestCase{"DestinationThenExitOnOneTriggerTheLaterMadeWins",
+                                  [](auto& b, auto s, auto t) {
+                                    b.Connect(s[0], s[1], t[0]).Exit(s[0], t[0]).Add(s[1]);
+                                    return std::vector<int>{0};
+                                  },
+                                  {"Root"},
+                                  "root"},
+                      RequestCase{"ExitThenDestinationOnOneTriggerTheLaterMadeWins",
+                                  [](auto& b, auto s, auto t) {
+                                    b.Exit(s[0], t[0]).Connect(s[0], s[1], t[0]).Add(s[1]);
+                                    return std::vector<int>{0};
+                                  },
+                                  {"Root", "L"},
+                                  "t"},
+                      RequestCase{"ATriggerOfAnotherStateDoesNothing",
+                                  [](auto& b, auto s, auto t) {
+                                    b.Connect(s[1], s[2], t[0]).Add(s[2]);
+                                    return std::vector<int>{0};
+                                  },
+                                  {"Root", "L"},
+                                  "s"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppStateMachineTest, ExitOnTheOnlyLayerPushesTheFirstRegisteredLayerAgain) {

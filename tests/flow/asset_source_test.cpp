@@ -125,11 +125,10 @@ TEST_P(AssetKinds, AskingAgainAfterADestroyWhileLoadingKeepsTheInstance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, AssetKinds,
-    ::testing::Values(KindCase{"Addressable", [](auto*) { return AssetSource<Marker>::FromKey(kKey); },
-                               AssetType::Addressable},
-                      KindCase{"ProjectAsset",
-                               [](engine::GameObject* t) { return AssetSource<Marker>::FromAsset(t, "guid-1"); },
-                               AssetType::Asset}),
+    ::testing::Values(
+        KindCase{"Addressable", [](auto*) { return AssetSource<Marker>::FromKey(kKey); }, AssetType::Addressable},
+        KindCase{"ProjectAsset", [](engine::GameObject* t) { return AssetSource<Marker>::FromAsset(t, "guid-1"); },
+                 AssetType::Asset}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AssetSourceTest, KindsAreDecidedKeyFirstThenAssetIdThenReference) {

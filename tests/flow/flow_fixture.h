@@ -24,7 +24,8 @@ using Journal = std::vector<std::string>;
 // Records every call; Enter and Exit can take frames.
 class ProbeState final : public AppState {
  public:
-  ProbeState(std::string name, std::shared_ptr<Journal> journal) : name_(std::move(name)), journal_(std::move(journal)) {}
+  ProbeState(std::string name, std::shared_ptr<Journal> journal)
+      : name_(std::move(name)), journal_(std::move(journal)) {}
 
   engine::Task<> Load() override {
     Note("Load");
@@ -66,9 +67,7 @@ class ProbeState final : public AppState {
 class MachineTicker final : public engine::di::ITickable {
  public:
   explicit MachineTicker(std::shared_ptr<AppStateMachine> machine) : machine_(std::move(machine)) {}
-  void Tick() override {
-    machine_->Tick(static_cast<float>(engine::PlayerLoop::Current().time().delta_time()));
-  }
+  void Tick() override { machine_->Tick(static_cast<float>(engine::PlayerLoop::Current().time().delta_time())); }
 
  private:
   std::shared_ptr<AppStateMachine> machine_;

@@ -29,12 +29,13 @@ TEST_P(RoundToNearest10, HalvesGoToTheEvenTen) {
   EXPECT_EQ(MathUtils::RoundToNearest10(GetParam().value), GetParam().rounded) << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RoundToNearest10,
-    ::testing::Values(RoundCase{15, 20}, RoundCase{45, 40}, RoundCase{46, 50}, RoundCase{25, 20}, RoundCase{-25, -20},
-                      RoundCase{35, 40}, RoundCase{14.9f, 10}, RoundCase{0, 0}, RoundCase{4.99f, 0},
-                      RoundCase{std::numeric_limits<float>::infinity(), 0}, RoundCase{std::nanf(""), 0},
-                      RoundCase{1e30f, std::numeric_limits<std::int32_t>::max()}));
+INSTANTIATE_TEST_SUITE_P(Table, RoundToNearest10,
+                         ::testing::Values(RoundCase{15, 20}, RoundCase{45, 40}, RoundCase{46, 50}, RoundCase{25, 20},
+                                           RoundCase{-25, -20}, RoundCase{35, 40}, RoundCase{14.9f, 10},
+                                           RoundCase{0, 0}, RoundCase{4.99f, 0},
+                                           RoundCase{std::numeric_limits<float>::infinity(), 0},
+                                           RoundCase{std::nanf(""), 0},
+                                           RoundCase{1e30f, std::numeric_limits<std::int32_t>::max()}));
 
 TEST(MathUtils, CeilingTable) {
   EXPECT_EQ(MathUtils::Ceiling(2.01f), 3);
@@ -45,7 +46,8 @@ TEST(MathUtils, CeilingTable) {
 
 TEST(Collections, CombinationsComeInIndexOrder) {
   using V = std::vector<char>;
-  EXPECT_EQ(EnumerableExtensions::Combinations(V{'a', 'b', 'c'}, 2), (std::vector<V>{{'a', 'b'}, {'a', 'c'}, {'b', 'c'}}));
+  EXPECT_EQ(EnumerableExtensions::Combinations(V{'a', 'b', 'c'}, 2),
+            (std::vector<V>{{'a', 'b'}, {'a', 'c'}, {'b', 'c'}}));
   EXPECT_TRUE(EnumerableExtensions::Combinations(V{'a', 'b'}, 3).empty());
   EXPECT_TRUE(EnumerableExtensions::Combinations(V{'a', 'b'}, -1).empty());
   EXPECT_EQ(EnumerableExtensions::Combinations(V{'a'}, 0), (std::vector<V>{V{}}));

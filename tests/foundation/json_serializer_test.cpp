@@ -51,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NamingCase{"_gdprConsentStatus", "gdpr_consent_status"}, NamingCase{"_isEnabled", "is_enabled"},
                       NamingCase{"screenName", "screen_name"}, NamingCase{"_url", "url"},
                       NamingCase{"URLPath", "url_path"}, NamingCase{"__pushToken", "push_token"},
-                      NamingCase{"ChestForAllNextLevels", "chest_for_all_next_levels"},
-                      NamingCase{"IOS", "ios"}, NamingCase{"myURL", "my_url"}, NamingCase{"a_B", "a_b"},
-                      NamingCase{"ABc", "a_bc"}, NamingCase{"first name", "first_name"},
-                      NamingCase{"level2Id", "level2_id"}, NamingCase{"___", ""}));
+                      NamingCase{"ChestForAllNextLevels", "chest_for_all_next_levels"}, NamingCase{"IOS", "ios"},
+                      NamingCase{"myURL", "my_url"}, NamingCase{"a_B", "a_b"}, NamingCase{"ABc", "a_bc"},
+                      NamingCase{"first name", "first_name"}, NamingCase{"level2Id", "level2_id"},
+                      NamingCase{"___", ""}));
 
 TEST(JsonSerializer, IndentedOutputIsByteExact) {
   Sample sample;
@@ -176,19 +176,18 @@ TEST_P(RejectedInput, Throws) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bad, RejectedInput,
-    ::testing::Values(BadInput{"broken", "{\"count\": "}, BadInput{"trailing", "{} {}"},
-                      BadInput{"not_object", "[1]"}, BadInput{"int_from_string", R"({"count": "4"})"},
-                      BadInput{"int_fraction", R"({"count": 1.5})"}, BadInput{"int_range", R"({"count": 3000000000})"},
+    ::testing::Values(BadInput{"broken", "{\"count\": "}, BadInput{"trailing", "{} {}"}, BadInput{"not_object", "[1]"},
+                      BadInput{"int_from_string", R"({"count": "4"})"}, BadInput{"int_fraction", R"({"count": 1.5})"},
+                      BadInput{"int_range", R"({"count": 3000000000})"},
                       BadInput{"bool_from_number", R"({"is_enabled": 1})"},
                       BadInput{"unknown_enum_name", R"({"kind": "third"})"},
-                      BadInput{"array_expected", R"({"items": {}})"},
-                      BadInput{"float_range", R"({"ratio": 3.5e38})"}),
+                      BadInput{"array_expected", R"({"items": {}})"}, BadInput{"float_range", R"({"ratio": 3.5e38})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonSerializer, MapsAndDateTimes) {
   const JsonSerializer serializer;
-  const std::map<std::string, DateTime> times{{"b", DateTime(2024, 3, 1, 12, 30, 5, DateTimeKind::Utc) + TimeSpan(2'500'000)},
-                                              {"a", DateTime(2001, 1, 1)}};
+  const std::map<std::string, DateTime> times{
+      {"b", DateTime(2024, 3, 1, 12, 30, 5, DateTimeKind::Utc) + TimeSpan(2'500'000)}, {"a", DateTime(2001, 1, 1)}};
   const std::string text = serializer.ToText(times, false);
   EXPECT_EQ(text, R"({"a":"2001-01-01T00:00:00","b":"2024-03-01T12:30:05.25Z"})");
   const auto back = serializer.FromText<std::map<std::string, DateTime>>(text);

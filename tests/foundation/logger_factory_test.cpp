@@ -24,13 +24,14 @@ TEST_P(Prefixes, AreBuiltFromTagsAndTypeName) {
   EXPECT_EQ(LoggerFactory::CreateFullPrefix(GetParam().tags, GetParam().type), GetParam().prefix);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Prefixes,
-    ::testing::Values(PrefixCase{{"KVRSDK", "Http"}, std::nullopt, "[KVRSDK][Http] "},
-                      PrefixCase{{"KVRSDK", " ", "Ads"}, std::nullopt, "[KVRSDK][Ads] "},
-                      PrefixCase{{"KVRSDK", "FileDownloader"}, "FileDownloader", "[KVRSDK][FileDownloader]<FileDownloader> "},
-                      PrefixCase{{"", "\t"}, std::nullopt, ""}, PrefixCase{{}, std::nullopt, ""},
-                      PrefixCase{{}, "Type", "<Type> "}, PrefixCase{{"A"}, "", "[A] "}));
+INSTANTIATE_TEST_SUITE_P(Table, Prefixes,
+                         ::testing::Values(PrefixCase{{"KVRSDK", "Http"}, std::nullopt, "[KVRSDK][Http] "},
+                                           PrefixCase{{"KVRSDK", " ", "Ads"}, std::nullopt, "[KVRSDK][Ads] "},
+                                           PrefixCase{{"KVRSDK", "FileDownloader"},
+                                                      "FileDownloader",
+                                                      "[KVRSDK][FileDownloader]<FileDownloader> "},
+                                           PrefixCase{{"", "\t"}, std::nullopt, ""}, PrefixCase{{}, std::nullopt, ""},
+                                           PrefixCase{{}, "Type", "<Type> "}, PrefixCase{{"A"}, "", "[A] "}));
 
 // The launch arguments and the native log seen by one test; every test
 // makes its own factory, so the override is read afresh.
@@ -146,13 +147,11 @@ TEST_P(LaunchOverride, ReadsKvrloglevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, LaunchOverride,
-    ::testing::Values(OverrideCase{"VERBOSE", true, LogLevel::Verbose,
-                                   "[KVRSDK] Using --kvrloglevel override \"VERBOSE\""},
-                      OverrideCase{"warning", true, LogLevel::Warning,
-                                   "[KVRSDK] Using --kvrloglevel override \"warning\""},
-                      OverrideCase{"2", true, LogLevel::Info, "[KVRSDK] Using --kvrloglevel override \"2\""},
-                      OverrideCase{"loud", false, LogLevel::Error,
-                                   "[KVRSDK] Unknown --kvrloglevel argument \"loud\""}));
+    ::testing::Values(
+        OverrideCase{"VERBOSE", true, LogLevel::Verbose, "[KVRSDK] Using --kvrloglevel override \"VERBOSE\""},
+        OverrideCase{"warning", true, LogLevel::Warning, "[KVRSDK] Using --kvrloglevel override \"warning\""},
+        OverrideCase{"2", true, LogLevel::Info, "[KVRSDK] Using --kvrloglevel override \"2\""},
+        OverrideCase{"loud", false, LogLevel::Error, "[KVRSDK] Unknown --kvrloglevel argument \"loud\""}));
 
 TEST_F(Logging, VerboseOverrideKeepsAllHandlersWhateverTheApplicationSets) {
   Launch({"--kvrloglevel=VERBOSE"});

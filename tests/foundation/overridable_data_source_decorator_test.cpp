@@ -46,8 +46,9 @@ class Overrides : public ::testing::Test {
 
 TEST(OverrideRecord, JsonShapeAndResourceName) {
   const std::string text = Serialization::JsonSerializer().ToText(JsonOverride(true), false);
-  EXPECT_EQ(text,
-            R"({"is_enabled":true,"asset_path":"Assets/Overrides/ShopCatalogue.json","guid":"0f1e","override_type":"json_file"})");
+  EXPECT_EQ(
+      text,
+      R"({"is_enabled":true,"asset_path":"Assets/Overrides/ShopCatalogue.json","guid":"0f1e","override_type":"json_file"})");
   EXPECT_EQ(JsonOverride(true).ResourcesAssetPath(), "ShopCatalogue");
   EXPECT_EQ(JsonOverride(true, "plain").ResourcesAssetPath(), "plain");
 }
@@ -69,9 +70,9 @@ struct DecoratorCase {
 class EnabledOrNot : public Overrides, public ::testing::WithParamInterface<DecoratorCase> {};
 
 TEST_P(EnabledOrNot, AnEnabledJsonOverrideWinsADisabledOneFallsBack) {
-  PutResource("DataSourceOverrides.json",
-              "{\"Shop.Catalogue\": " + Serialization::JsonSerializer().ToText(JsonOverride(GetParam().enabled), false) +
-                  "}");
+  PutResource(
+      "DataSourceOverrides.json",
+      "{\"Shop.Catalogue\": " + Serialization::JsonSerializer().ToText(JsonOverride(GetParam().enabled), false) + "}");
   PutResource("ShopCatalogue.json", R"({"name": "override"})");
   const auto repository = BuiltInRepository();
   EXPECT_EQ(repository->IsAnyOverrideEnabled(), GetParam().enabled);
@@ -178,9 +179,7 @@ TEST_F(Overrides, AnEntryThatDoesNotReadFailsOnlyItself) {
 }
 
 TEST_F(Overrides, TheDecoratorStopsListeningWhenDestroyed) {
-  {
-    OverridableDataSourceDecorator<Catalogue> decorator(wrapped_, BuiltInRepository());
-  }
+  { OverridableDataSourceDecorator<Catalogue> decorator(wrapped_, BuiltInRepository()); }
   EXPECT_TRUE(wrapped_->Updated().Empty());
   EXPECT_NO_THROW((void)wrapped_->Save(Catalogue{"after"}));
 }

@@ -105,8 +105,8 @@ TEST_F(PlayerPrefsHostTest, DeleteAllLeavesFourEmptyObjects) {
   PlayerPrefsHost prefs(events_);
   prefs.SetFloat("f", 1.5f, Mode::Immediate);
   prefs.DeleteAll(Mode::Immediate);
-  for (const char* path : {PlayerPrefsHost::PathInt, PlayerPrefsHost::PathFloat, PlayerPrefsHost::PathString,
-                           PlayerPrefsHost::PathBool})
+  for (const char* path :
+       {PlayerPrefsHost::PathInt, PlayerPrefsHost::PathFloat, PlayerPrefsHost::PathString, PlayerPrefsHost::PathBool})
     EXPECT_EQ(Text(path), "{}") << path;
 }
 

@@ -53,8 +53,8 @@ TEST(ValidationResult, NestedRecordsReportUnderDottedPrefixes) {
   const ValidationResult result = Validate(config);
   ASSERT_TRUE(result.IsError());
   EXPECT_EQ(*result.Errors(), (std::vector<std::string>{"AndroidTokenRemap is null or empty",
-                                                         "InterstitialAdSlots.Primary: Placement is null or empty",
-                                                         "InterstitialAdSlots: Count is negative"}));
+                                                        "InterstitialAdSlots.Primary: Placement is null or empty",
+                                                        "InterstitialAdSlots: Count is negative"}));
   EXPECT_FALSE(result.Prefix().has_value());
   EXPECT_EQ(ValidationFailureText("AdsConfig", result),
             "AdsConfig validation failed:\n  AndroidTokenRemap is null or empty\n"
@@ -68,7 +68,7 @@ TEST(ValidationResult, PrefixIsRestoredAfterNestedValidation) {
   ValidateWithPrefix(Slot{}, result, "Primary");
   EXPECT_EQ(result.Prefix(), "InterstitialAdSlots");
   EXPECT_EQ(*result.Errors(), (std::vector<std::string>{"InterstitialAdSlots: x",
-                                                         "InterstitialAdSlots.Primary: Placement is null or empty"}));
+                                                        "InterstitialAdSlots.Primary: Placement is null or empty"}));
 }
 
 TEST(ValidationResult, AValidRecordHasNoErrors) {

@@ -84,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"SuffixMustFollowTheNumber", {"Level_5.assets/x", "Level_5.json"}, 5, "Level_5.assets/x"},
         KeyCase{"FirstOfTwoWins", {"b/Level_4.asset", "a/Level_4.asset"}, 4, "b/Level_4.asset"},
         KeyCase{"PrefixTwiceInOneKey", {"Level_Level_9.asset"}, 9, "Level_Level_9.asset"},
-        KeyCase{"NegativeNumber", {"Level_-1.asset"}, -1, "Level_-1.asset"},
-        KeyCase{"NothingListed", {}, 1, nullptr}),
+        KeyCase{"NegativeNumber", {"Level_-1.asset"}, -1, "Level_-1.asset"}, KeyCase{"NothingListed", {}, 1, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChapterServiceTest, CountsEveryLevelAssetWhateverItsKeyButNotOtherTypes) {

@@ -105,12 +105,18 @@ TEST_P(LevelLoaderTest, GivesTheWinConditionsAndGoalsOfTheRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Records, LevelLoaderTest,
     ::testing::Values(
-        LoadCase{"NeedFillCapacity4With1Layer", NeedFill({Bottle(4, {1})}, {0}), analytics::GameSubType::Figure,
+        LoadCase{"NeedFillCapacity4With1Layer",
+                 NeedFill({Bottle(4, {1})}, {0}),
+                 analytics::GameSubType::Figure,
                  {{"figures", 3}}},
-        LoadCase{"OnlyTheFirstNeedFillSetsTheTarget", NeedFill({Bottle(6, {1, 2}), Bottle(4, {})}, {0, 1}),
-                 analytics::GameSubType::Figure, {{"figures", 4}}},
-        LoadCase{"OrdersTakePrecedenceAndComeSecond", NeedFill({Bottle(4, {})}, {0}, 5),
-                 analytics::GameSubType::Orders, {{"figures", 4}, {"orders", 5}}},
+        LoadCase{"OnlyTheFirstNeedFillSetsTheTarget",
+                 NeedFill({Bottle(6, {1, 2}), Bottle(4, {})}, {0, 1}),
+                 analytics::GameSubType::Figure,
+                 {{"figures", 4}}},
+        LoadCase{"OrdersTakePrecedenceAndComeSecond",
+                 NeedFill({Bottle(4, {})}, {0}, 5),
+                 analytics::GameSubType::Orders,
+                 {{"figures", 4}, {"orders", 5}}},
         LoadCase{"OrdersOnly", NeedFill({Bottle(4, {})}, {}, 3), analytics::GameSubType::Orders, {{"orders", 3}}},
         LoadCase{"Neither", NeedFill({Bottle(4, {1})}, {}), analytics::GameSubType::Orders, {}}),
     [](const auto& info) { return std::string(info.param.name); });

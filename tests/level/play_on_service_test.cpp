@@ -22,8 +22,8 @@ TEST(PlayOnService, RevivePriceTable) {
     int expected;
   };
   const Case cases[] = {
-      {100, 1.5f, 0, 100}, {100, 1.5f, 1, 150}, {100, 1.5f, 2, 220},  // 22.5 rounds to the even 22
-      {105, 2.0f, 0, 105},  // the base price is not rounded
+      {100, 1.5f, 0, 100},  {100, 1.5f, 1, 150},  {100, 1.5f, 2, 220},  // 22.5 rounds to the even 22
+      {105, 2.0f, 0, 105},                                              // the base price is not rounded
       {100, 1.5f, -1, 100}, {900, 1.5f, 3, 3040},
   };
   for (const auto& c : cases)

@@ -13,9 +13,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<std::string_view, 12> kRecordMembers{"id",         "name",           "game_type",  "screen_name",
-                                                          "argument_type", "argument_value", "subgame",    "payload",
-                                                          "created_at", "app_version",    "offline",    "session_id"};
+constexpr std::array<std::string_view, 12> kRecordMembers{
+    "id",      "name",    "game_type",  "screen_name", "argument_type", "argument_value",
+    "subgame", "payload", "created_at", "app_version", "offline",       "session_id"};
 
 bool IsTextOrNull(const Json& value) { return value.is_string() || value.is_null(); }
 

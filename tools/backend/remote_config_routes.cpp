@@ -60,33 +60,33 @@ void RegisterRemoteConfigRoutes(httplib::Server& server, const std::atomic<bool>
   auto store = std::make_shared<RemoteConfigStore>();
   store->document = ReadFileOr(initialDocument, "{}");
 
-  server.Get("/remote-config/document", [store, &stopping](const httplib::Request& request,
-                                                          httplib::Response& response) {
-    std::string document;
-    long number = 0;
-    {
-      const std::lock_guard guard(store->lock);
-      document = store->document;
-      number = ++store->requests[request.path];
-    }
-    Serve(request, response, document, number, stopping);
-  });
+  server.Get("/remote-config/document",
+             [store, &stopping](const httplib::Request& request, httplib::Response& response) {
+               std::string document;
+               long number = 0;
+               {
+                 const std::lock_guard guard(store->lock);
+                 document = store->document;
+                 number = ++store->requests[request.path];
+               }
+               Serve(request, response, document, number, stopping);
+             });
   server.Put("/remote-config/document", [store](const httplib::Request& request, httplib::Response& response) {
     const std::lock_guard guard(store->lock);
     store->document = request.body;
     response.status = 204;
   });
-  server.Get(R"(/remote-config/files/(.+))", [store, &stopping](const httplib::Request& request,
-                                                               httplib::Response& response) {
-    std::optional<std::string> file;
-    long number = 0;
-    {
-      const std::lock_guard guard(store->lock);
-      if (const auto it = store->files.find(request.matches[1]); it != store->files.end()) file = it->second;
-      number = ++store->requests[request.path];
-    }
-    Serve(request, response, file, number, stopping);
-  });
+  server.Get(R"(/remote-config/files/(.+))",
+             [store, &stopping](const httplib::Request& request, httplib::Response& response) {
+               std::optional<std::string> file;
+               long number = 0;
+               {
+                 const std::lock_guard guard(store->lock);
+                 if (const auto it = store->files.find(request.matches[1]); it != store->files.end()) file = it->second;
+                 number = ++store->requests[request.path];
+               }
+               Serve(request, response, file, number, stopping);
+             });
   server.Put(R"(/remote-config/files/(.+))", [store](const httplib::Request& request, httplib::Response& response) {
     const std::lock_guard guard(store->lock);
     store->files[request.matches[1]] = request.body;

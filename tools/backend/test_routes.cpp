@@ -25,18 +25,17 @@ long ParamAsLong(const httplib::Request& request, const char* name, long fallbac
 
 void Wait(long millis, const std::atomic<bool>& stopping) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(millis);
-  while (!stopping && std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  while (!stopping && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 void SendHalfAndDrop(httplib::Response& response, std::string body, const char* type) {
   auto shared = std::make_shared<std::string>(std::move(body));
-  response.set_content_provider(
-      shared->size(), type, [shared](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-        const std::size_t half = shared->size() / 2;
-        if (offset < half) sink.write(shared->data() + offset, half - offset);
-        return false;
-      });
+  response.set_content_provider(shared->size(), type,
+                                [shared](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                  const std::size_t half = shared->size() / 2;
+                                  if (offset < half) sink.write(shared->data() + offset, half - offset);
+                                  return false;
+                                });
 }
 
 namespace {
@@ -89,8 +88,8 @@ void File(const httplib::Request& request, httplib::Response& response, const st
   const std::string name = request.matches[1];
   const long size = ParamAsLong(request, "size", 256, 1, kMaxFileBytes);
   const bool gzip = name.ends_with(".gz");
-  std::string body = gzip ? engine::crypto::GzipDeflate(FileContent(name.substr(0, name.size() - 3), size))
-                          : FileContent(name, size);
+  std::string body =
+      gzip ? engine::crypto::GzipDeflate(FileContent(name.substr(0, name.size() - 3), size)) : FileContent(name, size);
   const char* type = gzip ? "application/gzip" : "application/octet-stream";
   if (request.has_param("drop")) {
     SendHalfAndDrop(response, std::move(body), type);
@@ -126,9 +125,8 @@ void RegisterTestRoutes(httplib::Server& server, const std::atomic<bool>& stoppi
   server.Get("/malformed", [](const httplib::Request&, httplib::Response& response) {
     response.set_content("{\"name\": \"unterminated", "application/json");
   });
-  server.Get("/ping", [](const httplib::Request&, httplib::Response& response) {
-    response.set_content("pong", "text/plain");
-  });
+  server.Get("/ping",
+             [](const httplib::Request&, httplib::Response& response) { response.set_content("pong", "text/plain"); });
   server.Get(R"(/files/(.+))", [&stopping](const httplib::Request& request, httplib::Response& response) {
     File(request, response, stopping);
   });

@@ -39,7 +39,8 @@ std::shared_ptr<puzzle::BottleModelDictionary> BuildBottles(const Game::Configs:
     bottles->Add(index, std::make_shared<puzzle::BottleModel>(index, entry.Capacity, entry.Position, entry.ViewId,
                                                               entry.StartColorsId));
   }
-  for (const auto& entry : level.BottlesNeedFill) bottles->TryGetValue(entry.EntityIndex)->BlockerForPop().BlockBy("NEED_FILL");
+  for (const auto& entry : level.BottlesNeedFill)
+    bottles->TryGetValue(entry.EntityIndex)->BlockerForPop().BlockBy("NEED_FILL");
   for (const auto& entry : level.BottlesHiddenColors) {
     auto& colors = bottles->TryGetValue(entry.EntityIndex)->Colors();
     const auto hidden = std::min(colors.size(), static_cast<std::size_t>(std::max(entry.Amount, 0)));
@@ -51,9 +52,9 @@ std::shared_ptr<puzzle::BottleModelDictionary> BuildBottles(const Game::Configs:
 using OnBottle = std::function<void(puzzle::BottleModel&)>;
 
 std::string Describe(std::size_t index, Move move) {
-  return "pour " + std::to_string(index + 1) + " (" + std::to_string(move.from) + " -> " + std::to_string(move.to) + ")";
+  return "pour " + std::to_string(index + 1) + " (" + std::to_string(move.from) + " -> " + std::to_string(move.to) +
+         ")";
 }
-
 
 // Frames allowed for the animations of one pour to play out.
 constexpr int kSettleFrames = 2400;
@@ -96,8 +97,8 @@ Certificate ReplayInGame(const Game::Configs::LevelConfig& level, Goal goal, std
   engine::ScopedSubscription onAllOrders;
   if (goal == Goal::FillNeedFill) {
     auto controller = std::make_shared<puzzle::LevelWinWhenAllCompletedBigBottlesController>(
-        std::make_shared<puzzle::BottleNeedFillConfigs>(level.BottlesNeedFill), bottles, winTrigger, tasks,
-        progression, stats);
+        std::make_shared<puzzle::BottleNeedFillConfigs>(level.BottlesNeedFill), bottles, winTrigger, tasks, progression,
+        stats);
     controller->Start();
     winController = std::move(controller);
     for (const auto& entry : level.BottlesNeedFill)
@@ -106,7 +107,7 @@ Certificate ReplayInGame(const Game::Configs::LevelConfig& level, Goal goal, std
   } else if (goal == Goal::ServeOrders) {
     orders = std::make_unique<ReplayOrders>(level.Orders.ColorOrders, bottles, tasks, loop);
     auto controller = std::make_shared<puzzle::LevelWinWhenAllCompletedOrdersController>(orders->Model(), winTrigger,
-                                                                                          tasks, progression, stats);
+                                                                                         tasks, progression, stats);
     controller->Start();
     winController = std::move(controller);
     onAllOrders = engine::ScopedSubscription(orders->Model()->OnAllOrdersCompleted, std::function<void()>(decide));

@@ -121,7 +121,8 @@ std::string MovesText(std::span<const Move> moves) {
 
 // What a level is made of, for the generation report.
 std::string MechanicsText(const Game::Configs::LevelConfig& level) {
-  std::string text = level.Orders.ColorOrders.empty() ? "need-fill" : fmt::format("{} orders", level.Orders.ColorOrders.size());
+  std::string text =
+      level.Orders.ColorOrders.empty() ? "need-fill" : fmt::format("{} orders", level.Orders.ColorOrders.size());
   const auto add = [&](std::size_t entries, std::string_view name) {
     if (entries > 0) text += fmt::format(", {} {}", entries, name);
   };
@@ -206,8 +207,8 @@ int GenerateSet(std::span<const std::string> rest, std::ostream& out) {
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const auto& d = levels[i].difficulty;
     const auto& level = levels[i].level;
-    out << fmt::format("Level {:>3}: {:>2} pours, {:>7} states, fewest empty bottles {}, {}\n", i + 1,
-                       d.optimalMoves, d.exploredStates, d.fewestEmptyBottles, MechanicsText(level));
+    out << fmt::format("Level {:>3}: {:>2} pours, {:>7} states, fewest empty bottles {}, {}\n", i + 1, d.optimalMoves,
+                       d.exploredStates, d.fewestEmptyBottles, MechanicsText(level));
   }
   out << fmt::format("{} levels written to {} in {:.1f} s\n", levels.size(), folder.string(),
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());

@@ -25,7 +25,8 @@ std::vector<std::string> FindProblems(const Game::Configs::LevelConfig& level, G
   if (orders && !level.BottlesNeedFill.empty())
     problems.emplace_back("need-fill bottles and colour orders together are not played by the solver");
   else if (orders != (goal == Goal::ServeOrders))
-    problems.emplace_back(orders ? "colour orders are played with the order goal" : "the order goal needs colour orders");
+    problems.emplace_back(orders ? "colour orders are played with the order goal"
+                                 : "the order goal needs colour orders");
   // A bottle closed by two mechanics opens only when both have opened, which
   // the solver does not play.
   std::set<int> locked;
@@ -61,7 +62,8 @@ std::vector<BottleStart> BottlesFromLevel(const Game::Configs::LevelConfig& leve
     traits.lockColor = color;
     traits.lockAmount = amount;
   };
-  for (const auto& entry : level.BottlesFrozen) lock(entry.EntityIndex, BottleLock::Frozen, entry.ColorId, entry.AmountToUnlock);
+  for (const auto& entry : level.BottlesFrozen)
+    lock(entry.EntityIndex, BottleLock::Frozen, entry.ColorId, entry.AmountToUnlock);
   for (const auto& entry : level.BottlesPacket) lock(entry.EntityIndex, BottleLock::Packet, 0, entry.AmountToUnlock);
   for (const auto& entry : level.BottlesAds) lock(entry.EntityIndex, BottleLock::Ads, 0, 0);
   return bottles;
@@ -73,8 +75,9 @@ Board BoardFromLevel(const Game::Configs::LevelConfig& level, Goal goal) {
   if (const auto problems = FindProblems(level, goal); !problems.empty()) throw LevelRecordError(Join(problems));
   try {
     const auto& orders = level.Orders.ColorOrders;
-    return MakeBoard(BottlesFromLevel(level), goal,
-                     goal == Goal::ServeOrders ? std::span<const int>(orders.data(), orders.size()) : std::span<const int>());
+    return MakeBoard(
+        BottlesFromLevel(level), goal,
+        goal == Goal::ServeOrders ? std::span<const int>(orders.data(), orders.size()) : std::span<const int>());
   } catch (const std::invalid_argument& error) {
     throw LevelRecordError(error.what());
   }

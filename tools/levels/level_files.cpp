@@ -83,7 +83,8 @@ std::string SolutionText(const SolutionRecord& solution) {
 
 SolutionRecord ParseSolutionText(std::string_view text) {
   try {
-    if (engine::JsonNestingDepth(text) > engine::kMaxJsonNesting) throw LevelRecordError("not a solution: nested too deep");
+    if (engine::JsonNestingDepth(text) > engine::kMaxJsonNesting)
+      throw LevelRecordError("not a solution: nested too deep");
     const Json json = Json::parse(text);
     SolutionRecord solution;
     solution.levelNumber = json.at("level").get<int>();

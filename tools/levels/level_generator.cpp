@@ -161,7 +161,8 @@ void LevelGenerator::AddLocks(Game::Configs::LevelConfig& level, const LevelReci
   for (std::size_t b = 0; b < level.Bottles.size(); ++b) {
     const bool hidden = std::any_of(level.BottlesHiddenColors.begin(), level.BottlesHiddenColors.end(),
                                     [b](const auto& entry) { return entry.EntityIndex == static_cast<int>(b); });
-    if (!IsNeedFill(level, b) && !hidden && !level.Bottles[b].StartColorsId.empty()) dealt.push_back(static_cast<int>(b));
+    if (!IsNeedFill(level, b) && !hidden && !level.Bottles[b].StartColorsId.empty())
+      dealt.push_back(static_cast<int>(b));
   }
   random_.Shuffle(dealt);
   // Bottles' worth of layers per colour.
@@ -183,7 +184,8 @@ void LevelGenerator::AddLocks(Game::Configs::LevelConfig& level, const LevelReci
           std::find(held.begin(), held.end(), color) == held.end())
         colors.push_back(color);
     if (colors.empty()) continue;
-    level.BottlesFrozen.push_back({b, recipe.frozenAmount, colors[static_cast<std::size_t>(random_.Below(static_cast<int>(colors.size())))]});
+    level.BottlesFrozen.push_back(
+        {b, recipe.frozenAmount, colors[static_cast<std::size_t>(random_.Below(static_cast<int>(colors.size())))]});
   }
   for (int i = 0; i < recipe.packetBottles && next < dealt.size(); ++i)
     level.BottlesPacket.push_back({dealt[next++], recipe.packetAmount});

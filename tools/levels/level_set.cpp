@@ -14,9 +14,7 @@ double Progress(int n, int first, int last) {
   return last > first ? static_cast<double>(n - first) / (last - first) : 0.0;
 }
 
-int Ramp(double progress, int from, int to) {
-  return from + static_cast<int>(progress * (to - from) + 0.5);
-}
+int Ramp(double progress, int from, int to) { return from + static_cast<int>(progress * (to - from) + 0.5); }
 
 LevelSlot NeedFillSlot(int n) {
   const double progress = Progress(n, 2, kNeedFillLevelCount);
@@ -138,8 +136,8 @@ std::vector<GeneratedLevel> BuildLevelSet(const LevelSetOptions& options) {
   if (!tutorial) throw std::runtime_error("the tutorial level is rejected: " + rejection);
   levels.push_back(std::move(*tutorial));
 
-  const auto wanted = static_cast<std::size_t>(
-      options.firstLevels > 0 ? std::min(options.firstLevels, options.count) : options.count);
+  const auto wanted =
+      static_cast<std::size_t>(options.firstLevels > 0 ? std::min(options.firstLevels, options.count) : options.count);
   for (const LevelSlot& slot : BuiltInSchedule(options.count)) {
     if (levels.size() >= wanted) break;
     std::optional<GeneratedLevel> best;

@@ -130,7 +130,8 @@ int LowerBound::SortAll(std::span<const std::uint8_t> state) const {
   }
   // A colour ends in full bottles only, each holding at least minCapacity.
   for (int c = 0; c < kColors; ++c)
-    estimate += std::max(0, bottomRuns[static_cast<std::size_t>(c)] - layers[static_cast<std::size_t>(c)] / minCapacity);
+    estimate +=
+        std::max(0, bottomRuns[static_cast<std::size_t>(c)] - layers[static_cast<std::size_t>(c)] / minCapacity);
   return estimate;
 }
 

@@ -59,7 +59,8 @@ Board MakeBoard(std::span<const BottleStart> bottles, Goal goal, std::span<const
     for (const auto& layer : bottle.layers)
       if (layer.colorId < 0 || layer.colorId > Puzzle::kMaxColorId)
         throw std::invalid_argument(where + ": colour id outside 0.." + std::to_string(Puzzle::kMaxColorId));
-    if (bottle.traits.lock == BottleLock::Frozen && (bottle.traits.lockColor < 0 || bottle.traits.lockColor > Puzzle::kMaxColorId))
+    if (bottle.traits.lock == BottleLock::Frozen &&
+        (bottle.traits.lockColor < 0 || bottle.traits.lockColor > Puzzle::kMaxColorId))
       throw std::invalid_argument(where + ": frozen colour id outside 0.." + std::to_string(Puzzle::kMaxColorId));
     anyNeedFill = anyNeedFill || bottle.traits.needFill;
     specs.push_back(bottle.traits);
@@ -79,7 +80,8 @@ Board MakeBoard(std::span<const BottleStart> bottles, Goal goal, std::span<const
   for (std::size_t b = 0; b < bottles.size(); ++b) {
     auto* cells = board.start.data() + board.puzzle.offset(static_cast<int>(b)) + 1;
     for (std::size_t i = 0; i < bottles[b].layers.size(); ++i) cells[i] = Puzzle::MakeCell(bottles[b].layers[i]);
-    if (bottles[b].traits.lock != BottleLock::None) board.start[board.puzzle.offset(static_cast<int>(b))] = Puzzle::kLockedFlag;
+    if (bottles[b].traits.lock != BottleLock::None)
+      board.start[board.puzzle.offset(static_cast<int>(b))] = Puzzle::kLockedFlag;
   }
   if (board.puzzle.hasOrders()) {
     // Open slots take their first orders in slot order, as the game builds them.

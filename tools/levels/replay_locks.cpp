@@ -33,16 +33,16 @@ ReplayLocks::ReplayLocks(const Game::Configs::LevelConfig& level, puzzle::Bottle
   for (const auto& entry : level.BottlesFrozen) {
     auto model = std::make_shared<puzzle::BottleFrozenModel>(entry.EntityIndex, entry.ColorId, entry.AmountToUnlock);
     Block(bottles_, *model);
-    subscriptions_.emplace_back(model->OnCompleted,
-                                std::function<void(puzzle::BottleFrozenModel&)>([this](auto& m) { Release(m, frozen_); }));
+    subscriptions_.emplace_back(
+        model->OnCompleted, std::function<void(puzzle::BottleFrozenModel&)>([this](auto& m) { Release(m, frozen_); }));
     keepAlive_.push_back(model);
     frozen_.Add(entry.EntityIndex, std::move(model));
   }
   for (const auto& entry : level.BottlesPacket) {
     auto model = std::make_shared<puzzle::BottlePacketModel>(entry.EntityIndex, entry.AmountToUnlock);
     Block(bottles_, *model);
-    subscriptions_.emplace_back(model->OnCompleted,
-                                std::function<void(puzzle::BottlePacketModel&)>([this](auto& m) { Release(m, packets_); }));
+    subscriptions_.emplace_back(
+        model->OnCompleted, std::function<void(puzzle::BottlePacketModel&)>([this](auto& m) { Release(m, packets_); }));
     keepAlive_.push_back(model);
     packets_.Add(entry.EntityIndex, std::move(model));
   }

@@ -21,8 +21,8 @@ ReplayOrders::ReplayOrders(std::span<const std::int32_t> colorOrders,
 
   for (const auto& [index, bottle] : *bottles_) {
     keepAlive_.push_back(bottle);
-    subscriptions_.emplace_back(bottle->OnFullColorCompleted, std::function<void(puzzle::BottleModel&)>(
-                                                                  [this](auto& b) { OnCompleteBottle(b); }));
+    subscriptions_.emplace_back(bottle->OnFullColorCompleted,
+                                std::function<void(puzzle::BottleModel&)>([this](auto& b) { OnCompleteBottle(b); }));
   }
   for (const auto& slot : model_->GetSlots())
     subscriptions_.emplace_back(slot->OnOrderPlaced,

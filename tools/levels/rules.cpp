@@ -46,8 +46,8 @@ int Rules::PourAmount(std::span<const std::uint8_t> state, int from, int to) con
   const int targetCount = Count(state, to);
   const auto top = source[static_cast<std::size_t>(sourceCount - 1)];
   // Colours are compared without their hidden flags, as the game does.
-  if (targetCount > 0 && Puzzle::ColorOf(Cells(state, to)[static_cast<std::size_t>(targetCount - 1)]) !=
-                             Puzzle::ColorOf(top))
+  if (targetCount > 0 &&
+      Puzzle::ColorOf(Cells(state, to)[static_cast<std::size_t>(targetCount - 1)]) != Puzzle::ColorOf(top))
     return -1;
   int run = 0;
   for (int i = sourceCount - 1; i >= 0 && source[static_cast<std::size_t>(i)] == top && !Puzzle::IsHidden(top); --i)
@@ -96,8 +96,10 @@ void Rules::ReleaseLocks(std::span<std::uint8_t> state) const {
   for (int b = 0; b < count; ++b) {
     const auto& traits = puzzle_.bottles()[static_cast<std::size_t>(b)];
     if (!IsLocked(state, b) || traits.lock == BottleLock::Ads) continue;
-    const int counted = traits.lock == BottleLock::Frozen ? completedOf[static_cast<std::size_t>(traits.lockColor)] : completed;
-    if (counted >= std::max(traits.lockAmount, 1)) state[puzzle_.offset(b)] &= static_cast<std::uint8_t>(~Puzzle::kLockedFlag);
+    const int counted =
+        traits.lock == BottleLock::Frozen ? completedOf[static_cast<std::size_t>(traits.lockColor)] : completed;
+    if (counted >= std::max(traits.lockAmount, 1))
+      state[puzzle_.offset(b)] &= static_cast<std::uint8_t>(~Puzzle::kLockedFlag);
   }
 }
 

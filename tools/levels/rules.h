@@ -50,9 +50,7 @@ class Rules {
   [[nodiscard]] bool IsWon(std::span<const std::uint8_t> state) const;
 
   // Orders taken from the queue so far (shown in a slot or served).
-  [[nodiscard]] int OrdersTaken(std::span<const std::uint8_t> state) const {
-    return state[puzzle_.ordersOffset()];
-  }
+  [[nodiscard]] int OrdersTaken(std::span<const std::uint8_t> state) const { return state[puzzle_.ordersOffset()]; }
   // The colour an open slot asks for, or -1.
   [[nodiscard]] int SlotColor(std::span<const std::uint8_t> state, int slot) const {
     return state[puzzle_.ordersOffset() + 1 + static_cast<std::size_t>(slot)] - 1;

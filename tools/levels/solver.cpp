@@ -53,8 +53,13 @@ class OpenList {
 class Search {
  public:
   Search(const Board& board, const SolveOptions& options)
-      : board_(board), puzzle_(board.puzzle), options_(options), rules_(puzzle_), bound_(puzzle_),
-        store_(puzzle_.stateSize()), child_(puzzle_.stateSize()),
+      : board_(board),
+        puzzle_(board.puzzle),
+        options_(options),
+        rules_(puzzle_),
+        bound_(puzzle_),
+        store_(puzzle_.stateSize()),
+        child_(puzzle_.stateSize()),
         emptyTried_(puzzle_.symmetricGroups().size()) {}
 
   SolveResult Run() {
@@ -139,7 +144,8 @@ class Search {
     const auto [child, inserted] = store_.Insert(child_);
     if (inserted) {
       const int estimate = bound_.Estimate(child_);
-      nodes_.push_back({parent, cost, static_cast<std::uint16_t>(std::min(estimate, int{LowerBound::kDeadEnd})), false});
+      nodes_.push_back(
+          {parent, cost, static_cast<std::uint16_t>(std::min(estimate, int{LowerBound::kDeadEnd})), false});
       if (estimate < LowerBound::kDeadEnd) open_.Push(Priority(nodes_[child]), child);
       return store_.size() <= options_.maxStates;
     }

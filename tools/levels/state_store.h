@@ -24,9 +24,7 @@ class StateStore {
   }
   [[nodiscard]] std::size_t size() const { return count_; }
   // Memory held by the keys and the index.
-  [[nodiscard]] std::size_t bytes() const {
-    return keys_.capacity() + index_.capacity() * sizeof(Slot);
-  }
+  [[nodiscard]] std::size_t bytes() const { return keys_.capacity() + index_.capacity() * sizeof(Slot); }
 
  private:
   struct Slot {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ads/api/interstitial_placement.h"
 #include "ads/api/ad_show_result.h"
+#include "ads/api/interstitial_placement.h"
 #include "ads/api/rewarded_video_placement.h"
 
 namespace ads {

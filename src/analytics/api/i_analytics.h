@@ -76,7 +76,8 @@ class IAnalytics {
 #define GLIMO_EVENT_FIELD(map, type, key) GLIMO_EVENT_FIELD_##map(key)
 #define GLIMO_EVENT_FIELD_Data(key) analyticsEvent.Data.Add(#key, ToAnalyticsValue(key));
 #define GLIMO_EVENT_FIELD_Payload(key) analyticsEvent.Payload->Add(#key, ToAnalyticsValue(key));
-#define GLIMO_EVENT_CATEGORIES(...) std::vector<std::string>{__VA_ARGS__ __VA_OPT__(, ) "Global"}
+#define GLIMO_EVENT_CATEGORIES(...) \
+  std::vector<std::string> { __VA_ARGS__ __VA_OPT__(, ) "Global" }
 #define GLIMO_ANALYTICS_EVENT(Record, name, categories, constants, fields) \
   void Send##Record(GLIMO_PP_LIST_COMMA(GLIMO_EVENT_PARAMETER, fields)) {  \
     AnalyticsEvent analyticsEvent;                                         \

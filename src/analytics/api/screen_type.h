@@ -21,24 +21,15 @@ enum class ScreenInteractionType { NewGameButton = 11, TutorialFirstBottle = 53,
 
 inline std::string ToString(ScreenType type) {
   switch (type) {
-    case ScreenType::Unknown:
-      return "Unknown";
-    case ScreenType::IntroScreen:
-      return "IntroScreen";
-    case ScreenType::MenuScreen:
-      return "MenuScreen";
-    case ScreenType::SettingsMetaScreen:
-      return "SettingsMetaScreen";
-    case ScreenType::SettingsGameScreen:
-      return "SettingsGameScreen";
-    case ScreenType::LivesInventoryScreen:
-      return "LivesInventoryScreen";
-    case ScreenType::Shop:
-      return "Shop";
-    case ScreenType::GameScreen:
-      return "GameScreen";
-    case ScreenType::FirstPourTutorialGameScreen:
-      return "FirstPourTutorialGameScreen";
+    case ScreenType::Unknown: return "Unknown";
+    case ScreenType::IntroScreen: return "IntroScreen";
+    case ScreenType::MenuScreen: return "MenuScreen";
+    case ScreenType::SettingsMetaScreen: return "SettingsMetaScreen";
+    case ScreenType::SettingsGameScreen: return "SettingsGameScreen";
+    case ScreenType::LivesInventoryScreen: return "LivesInventoryScreen";
+    case ScreenType::Shop: return "Shop";
+    case ScreenType::GameScreen: return "GameScreen";
+    case ScreenType::FirstPourTutorialGameScreen: return "FirstPourTutorialGameScreen";
   }
   return std::to_string(static_cast<int>(type));
 }

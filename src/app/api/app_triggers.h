@@ -17,7 +17,7 @@ class ForwardTrigger final : public flow::AppStateTrigger {
 
 namespace app {
 
-#define GLIMO_APP_TRIGGER(Name, Id)                  \
+#define GLIMO_APP_TRIGGER(Name, Id)                 \
   class Name final : public flow::AppStateTrigger { \
    public:                                          \
     Name() : AppStateTrigger(Id) {}                 \

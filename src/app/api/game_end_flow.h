@@ -12,7 +12,8 @@ struct RewardMultiplier {
   float multiplierValue = 0;
   int multiplierFromLevel = 0;
   bool operator==(const RewardMultiplier&) const = default;
-  GLIMO_JSON_RECORD(RewardMultiplier, GLIMO_JSON_VERBATIM(enabled), GLIMO_JSON_NAMED(multiplierValue, "multiplier_value"),
+  GLIMO_JSON_RECORD(RewardMultiplier, GLIMO_JSON_VERBATIM(enabled),
+                    GLIMO_JSON_NAMED(multiplierValue, "multiplier_value"),
                     GLIMO_JSON_NAMED(multiplierFromLevel, "multiplier_from_level"))
 };
 

@@ -17,7 +17,8 @@ struct LivesConfig {
   bool operator==(const LivesConfig&) const = default;
   GLIMO_JSON_RECORD(LivesConfig, GLIMO_JSON_NAMED(maxLives, "max_lives"),
                     GLIMO_JSON_NAMED(onboardingInfiniteLivesDuration, "onboarding_infinite_lives_duration"),
-                    GLIMO_JSON_NAMED(priceCoins, "price_coins"), GLIMO_JSON_NAMED(regenerationTime, "regeneration_time"),
+                    GLIMO_JSON_NAMED(priceCoins, "price_coins"),
+                    GLIMO_JSON_NAMED(regenerationTime, "regeneration_time"),
                     GLIMO_JSON_NAMED(enableRewardedPurchase, "enable_rewarded_purchase"),
                     GLIMO_JSON_NAMED(amountForRewarded, "amount_for_rewarded"))
 };

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "app/sandbox/built_in_levels.h"
 #include "engine/assets/addressables.h"
 #include "engine/runtime/player_loop.h"
 #include "level/addressables_chapter_service.h"
-#include "app/sandbox/built_in_levels.h"
 
 namespace sandbox {
 

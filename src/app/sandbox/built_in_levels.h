@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-
 namespace sandbox {
 
 // The folder of the level assets shipped as "Levels/Level_<n>.asset"

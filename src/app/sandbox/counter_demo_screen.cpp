@@ -45,16 +45,29 @@ std::optional<CounterDemoStyle> LoadStyle() {
   try {
     const auto& v = asset->value();
     auto f = [&v](const char* key) { return v.at(key).get<float>(); };
-    return CounterDemoStyle{ReadColor(v.at("background_top")), ReadColor(v.at("background_bottom")),
-                            ReadColor(v.at("panel_color")), ReadColor(v.at("title_color")),
-                            ReadColor(v.at("ring_track_color")), ReadColor(v.at("ring_fill_color")),
-                            ReadColor(v.at("coin_color")), ReadColor(v.at("coin_rim_color")),
-                            ReadColor(v.at("coins_color")), ReadColor(v.at("delta_positive_color")),
+    return CounterDemoStyle{ReadColor(v.at("background_top")),
+                            ReadColor(v.at("background_bottom")),
+                            ReadColor(v.at("panel_color")),
+                            ReadColor(v.at("title_color")),
+                            ReadColor(v.at("ring_track_color")),
+                            ReadColor(v.at("ring_fill_color")),
+                            ReadColor(v.at("coin_color")),
+                            ReadColor(v.at("coin_rim_color")),
+                            ReadColor(v.at("coins_color")),
+                            ReadColor(v.at("delta_positive_color")),
                             ReadColor(v.at("delta_negative_color")),
                             Vector2{v.at("panel_size").at(0).get<float>(), v.at("panel_size").at(1).get<float>()},
-                            f("panel_radius"), f("title_size"), f("ring_size"), f("ring_width"), f("percent_size"),
-                            f("coin_size"), f("coins_size"), f("delta_size"), f("count_seconds"),
-                            v.at("title").get<std::string>(), v.at("count_from").get<std::int64_t>(),
+                            f("panel_radius"),
+                            f("title_size"),
+                            f("ring_size"),
+                            f("ring_width"),
+                            f("percent_size"),
+                            f("coin_size"),
+                            f("coins_size"),
+                            f("delta_size"),
+                            f("count_seconds"),
+                            v.at("title").get<std::string>(),
+                            v.at("count_from").get<std::int64_t>(),
                             v.at("count_to").get<std::int64_t>()};
   } catch (const nlohmann::json::exception& error) {
     engine::Log::Error(std::string("Counter demo: bad style \"") + kStyle + "\": " + error.what());
@@ -147,14 +160,16 @@ bool OpenCounterDemoScreen(float progress) {
 
   engine::RectTransform& background = Child("Background", rootRect, {}, {});
   background.set_layout(engine::AnchoredRect::Stretch());
-  background.gameObject().AddComponent<engine::Image>().set_sprite(
-      Painted({4, 256}, [&](engine::Texture2D& t) { engine::shape_painter::VerticalGradient(t, s.backgroundBottom, s.backgroundTop); }));
+  background.gameObject().AddComponent<engine::Image>().set_sprite(Painted({4, 256}, [&](engine::Texture2D& t) {
+    engine::shape_painter::VerticalGradient(t, s.backgroundBottom, s.backgroundTop);
+  }));
 
   engine::RectTransform& panel = Child("Panel", rootRect, s.panelSize, {});
   panel.gameObject().AddComponent<engine::Image>().set_sprite(Painted(s.panelSize, [&](engine::Texture2D& t) {
     engine::shape_painter::RoundedRect(t, {1, 1, s.panelSize.x - 2, s.panelSize.y - 2}, s.panelRadius, s.panelColor);
   }));
-  engine::RectTransform& title = Child("Title", panel, {s.panelSize.x, s.titleSize * 1.5f}, {0, s.panelSize.y / 2 - 80});
+  engine::RectTransform& title =
+      Child("Title", panel, {s.panelSize.x, s.titleSize * 1.5f}, {0, s.panelSize.y / 2 - 80});
   Text(title, s.title, s.titleSize, s.titleColor);
 
   BuildRing(s, panel, progress);

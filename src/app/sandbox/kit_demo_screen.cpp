@@ -6,6 +6,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
+#include "engine/async/awaitables.h"
 #include "engine/render/shape_painter.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
@@ -18,10 +19,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
-#include "engine/async/awaitables.h"
+#include "level/screens/screen_parts.h"
 #include "ui/sembrolith/awaitable_extensions.h"
 #include "ui/sembrolith/visual_object_updater.h"
-#include "level/screens/screen_parts.h"
 
 namespace sandbox {
 namespace {
@@ -49,16 +49,25 @@ std::optional<KitDemoStyle> LoadStyle() {
   if (!asset) return std::nullopt;
   try {
     const auto& v = asset->value();
-    return KitDemoStyle{ReadColor(v.at("background_top")), ReadColor(v.at("background_bottom")),
-                        ReadColor(v.at("panel_color")),    ReadColor(v.at("title_color")),
-                        ReadColor(v.at("button_color")),   ReadColor(v.at("button_edge_color")),
+    return KitDemoStyle{ReadColor(v.at("background_top")),
+                        ReadColor(v.at("background_bottom")),
+                        ReadColor(v.at("panel_color")),
+                        ReadColor(v.at("title_color")),
+                        ReadColor(v.at("button_color")),
+                        ReadColor(v.at("button_edge_color")),
                         ReadColor(v.at("button_disabled_color")),
-                        v.at("dim_alpha").get<float>(),    v.at("panel_radius").get<float>(),
-                        v.at("closed_scale").get<float>(), v.at("open_seconds").get<float>(),
-                        v.at("title_size").get<float>(),   v.at("button_label_size").get<float>(),
-                        v.at("pressed_scale").get<float>(), v.at("pressed_drop").get<float>(),
-                        v.at("press_seconds").get<float>(), ReadSize(v.at("panel_size")),
-                        ReadSize(v.at("button_size")),     v.at("title").get<std::string>(),
+                        v.at("dim_alpha").get<float>(),
+                        v.at("panel_radius").get<float>(),
+                        v.at("closed_scale").get<float>(),
+                        v.at("open_seconds").get<float>(),
+                        v.at("title_size").get<float>(),
+                        v.at("button_label_size").get<float>(),
+                        v.at("pressed_scale").get<float>(),
+                        v.at("pressed_drop").get<float>(),
+                        v.at("press_seconds").get<float>(),
+                        ReadSize(v.at("panel_size")),
+                        ReadSize(v.at("button_size")),
+                        v.at("title").get<std::string>(),
                         v.at("button_label").get<std::string>()};
   } catch (const nlohmann::json::exception& error) {
     engine::Log::Error("Kit demo: bad style \"" + std::string(kStyle) + "\": " + error.what());
@@ -94,17 +103,21 @@ UI::Components::Button& BuildButton(const KitDemoStyle& s, engine::Transform& pa
 
   const Color on = s.buttonColor, off = s.buttonDisabled;
   std::vector<Group> groups;
-  groups.emplace_back(false, std::vector<State>{
-                                 PoseState("idle", Pose("Idle", {{"Face:localScale.x", 1}, {"Face:localScale.y", 1},
-                                                                  {"Face:anchoredPosition.y", 0}})),
-                                 PoseState("pressed", Pose("Pressed", {{"Face:localScale.x", s.pressedScale},
-                                                                       {"Face:localScale.y", s.pressedScale},
-                                                                       {"Face:anchoredPosition.y", -s.pressedDrop}}))});
-  groups.emplace_back(false, std::vector<State>{
-                                 PoseState("enabled", Pose("Enabled", {{"Face:color.r", on.r}, {"Face:color.g", on.g},
-                                                                       {"Face:color.b", on.b}})),
-                                 PoseState("disabled", Pose("Disabled", {{"Face:color.r", off.r}, {"Face:color.g", off.g},
-                                                                         {"Face:color.b", off.b}}))});
+  groups.emplace_back(
+      false,
+      std::vector<State>{
+          PoseState("idle",
+                    Pose("Idle", {{"Face:localScale.x", 1}, {"Face:localScale.y", 1}, {"Face:anchoredPosition.y", 0}})),
+          PoseState("pressed", Pose("Pressed", {{"Face:localScale.x", s.pressedScale},
+                                                {"Face:localScale.y", s.pressedScale},
+                                                {"Face:anchoredPosition.y", -s.pressedDrop}}))});
+  groups.emplace_back(
+      false,
+      std::vector<State>{
+          PoseState("enabled",
+                    Pose("Enabled", {{"Face:color.r", on.r}, {"Face:color.g", on.g}, {"Face:color.b", on.b}})),
+          PoseState("disabled",
+                    Pose("Disabled", {{"Face:color.r", off.r}, {"Face:color.g", off.g}, {"Face:color.b", off.b}}))});
   rect.gameObject().AddComponent<VisualObject>(std::move(groups));
   auto& button = rect.gameObject().AddComponent<UI::Components::Button>();
   button.down = Sequence({Fade("pressed", s.pressSeconds, EaseType::EaseOutQuad)});
@@ -157,15 +170,15 @@ engine::GameObject* BuildKitDemoScreen(engine::Transform* parent) {
   UI::Components::Button& button = BuildButton(s, panel);
 
   std::vector<Group> groups;
-  groups.emplace_back(false, std::vector<State>{
-                                 PoseState("closed", Pose("Closed", {{"Dim:alpha", 0},
-                                                                     {"Panel:alpha", 0},
-                                                                     {"Panel:localScale.x", s.closedScale},
-                                                                     {"Panel:localScale.y", s.closedScale}})),
-                                 PoseState("open", Pose("Open", {{"Dim:alpha", s.dimAlpha},
-                                                                 {"Panel:alpha", 1},
-                                                                 {"Panel:localScale.x", 1},
-                                                                 {"Panel:localScale.y", 1}}))});
+  groups.emplace_back(false,
+                      std::vector<State>{PoseState("closed", Pose("Closed", {{"Dim:alpha", 0},
+                                                                             {"Panel:alpha", 0},
+                                                                             {"Panel:localScale.x", s.closedScale},
+                                                                             {"Panel:localScale.y", s.closedScale}})),
+                                         PoseState("open", Pose("Open", {{"Dim:alpha", s.dimAlpha},
+                                                                         {"Panel:alpha", 1},
+                                                                         {"Panel:localScale.x", 1},
+                                                                         {"Panel:localScale.y", 1}}))});
   root->AddComponent<VisualObject>(std::move(groups));
   auto& screen = root->AddComponent<KitDemoScreen>();
   screen.opened = Sequence({Fade("open", s.openSeconds, EaseType::EaseOutBack)});

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "app/sandbox/sandbox_audio_service.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
 #include "engine/ui/physics_2d_raycaster.h"
-#include "app/sandbox/sandbox_audio_service.h"
 #include "puzzle/powerups/sandbox/sandbox_bottom_bar.h"
 
 namespace sandbox {
@@ -30,10 +30,7 @@ const engine::Color kBackground = engine::Color::FromHex("#0B1E3F");
 }  // namespace
 
 LevelSandbox::LevelSandbox(engine::PlayerLoop& loop, const BuiltInLevels& levels, int firstLevel, bool powerUps)
-    : loop_(loop),
-      powerUps_(powerUps),
-      catalogue_(loop, levels),
-      audio_(std::make_shared<SandboxAudioService>()) {
+    : loop_(loop), powerUps_(powerUps), catalogue_(loop, levels), audio_(std::make_shared<SandboxAudioService>()) {
   engine::GameObject* object = engine::GameObject::Create("Main Camera");
   object->transform().set_position({0, 0, -10});
   auto& camera = object->AddComponent<engine::Camera>();

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "engine/runtime/object_ref.h"
-#include "engine/runtime/player_loop.h"
 #include "app/sandbox/built_in_level_catalogue.h"
 #include "app/sandbox/built_in_levels.h"
 #include "app/sandbox/level_session.h"
 #include "app/sandbox/sandbox_haptics.h"
+#include "engine/runtime/object_ref.h"
+#include "engine/runtime/player_loop.h"
 
 namespace engine {
 class Camera;

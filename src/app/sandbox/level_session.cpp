@@ -1,27 +1,27 @@
 #include "app/sandbox/level_session.h"
 
+#include "ads/desktop_ad_manager.h"
 #include "analytics/api/i_gameplay_stats_tracker.h"
 #include "app/api/win_trigger.h"
+#include "app/configs_holder_scriptable_object.h"
+#include "app/sandbox/sandbox_screens.h"
+#include "app/sandbox/world_screen_presenter.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/runtime/game_object.h"
 #include "engine/ui/collider_2d.h"
+#include "foundation/inventory/inventory_builder.h"
 #include "foundation/memory_data_sources.h"
 #include "level/api/ulvenarde_level.h"
 #include "level/level_progression.h"
-#include "app/configs_holder_scriptable_object.h"
-#include "app/sandbox/sandbox_screens.h"
-#include "foundation/inventory/inventory_builder.h"
 #include "meta/economy/user_coins_service.h"
-#include "puzzle/powerups/sandbox/sandbox_services.h"
-#include "app/sandbox/world_screen_presenter.h"
 #include "puzzle/animation/regular_bottle_view.h"
 #include "puzzle/assembly/bottles_level_root.h"
-#include "ads/desktop_ad_manager.h"
 #include "puzzle/assembly/gameplay_scope.h"
 #include "puzzle/controllers/tasks_group_service.h"
 #include "puzzle/mechanics/presenters/mechanics_presentation_installer.h"
 #include "puzzle/powerups/sandbox/power_up_sandbox_ui.h"
+#include "puzzle/powerups/sandbox/sandbox_services.h"
 #include "puzzle/presenter/bottle_presentation_installer.h"
 #include "puzzle/presenter/bottle_presenter.h"
 #include "puzzle/presenter/bottle_presenter_dictionary.h"
@@ -60,9 +60,9 @@ std::shared_ptr<Calmorren::Data::IDataSource<puzzle::ColorsPlateConfig>> Shipped
 
 }  // namespace
 
-LevelSession::LevelSession(Game::Configs::LevelConfig level, int levelNumber,
-                           std::shared_ptr<meta::AudioService> audio, std::shared_ptr<device::IHapticService> haptics,
-                           LevelArea area, engine::Camera* powerUpCamera)
+LevelSession::LevelSession(Game::Configs::LevelConfig level, int levelNumber, std::shared_ptr<meta::AudioService> audio,
+                           std::shared_ptr<device::IHapticService> haptics, LevelArea area,
+                           engine::Camera* powerUpCamera)
     : levelNumber_(levelNumber),
       progression_(std::make_shared<level::LevelProgression>()),
       winTrigger_(std::make_shared<app::WinTrigger>()),

@@ -1,8 +1,8 @@
 #include "app/sandbox/puzzle_bot.h"
 
+#include "app/sandbox/level_session.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "app/sandbox/level_session.h"
 #include "puzzle/controllers/task_sequence.h"
 #include "puzzle/controllers/tasks_group_service.h"
 #include "puzzle/model/move_color_bottles_rules.h"

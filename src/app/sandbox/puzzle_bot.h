@@ -20,8 +20,7 @@ class PuzzleBot {
  public:
   using Pour = std::pair<int, int>;  // source, destination
 
-  PuzzleBot(engine::PlayerLoop& loop, const engine::Camera& camera, LevelSession& session,
-            double frame = 1.0 / 60.0);
+  PuzzleBot(engine::PlayerLoop& loop, const engine::Camera& camera, LevelSession& session, double frame = 1.0 / 60.0);
 
   // Taps the middle of bottle `index`'s tap area; false when it has none.
   bool Tap(int index);

@@ -1,7 +1,7 @@
 #include "app/sandbox/sandbox_audio_service.h"
 
-#include "engine/runtime/game_object.h"
 #include "app/sandbox/synthesized_sounds.h"
+#include "engine/runtime/game_object.h"
 
 namespace sandbox {
 namespace {

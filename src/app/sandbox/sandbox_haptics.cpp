@@ -21,7 +21,8 @@ std::shared_ptr<Calmorren::HapticFeedback::IHapticFeedback> MakeFeedback() {
 SandboxHaptics::SandboxHaptics()
     : events_(std::make_shared<foundation::UnityEventsService>()),
       feedback_(MakeFeedback()),
-      service_(std::make_shared<device::HapticService>(events_, feedback_, Calmorren::Logging::LoggerFactory::Default())) {
+      service_(
+          std::make_shared<device::HapticService>(events_, feedback_, Calmorren::Logging::LoggerFactory::Default())) {
   events_->Initialize();
   service_->Initialize();
 }

@@ -32,7 +32,8 @@ std::shared_ptr<engine::AudioClip> Render(const char* name, double seconds, cons
 
 // A bell-like note: a partial an octave up, decaying faster.
 float Bell(float hertz, float t, float decay) {
-  return std::exp(-t * decay) * (std::sin(kTwoPi * hertz * t) + 0.3f * std::exp(-t * decay) * std::sin(2 * kTwoPi * hertz * t));
+  return std::exp(-t * decay) *
+         (std::sin(kTwoPi * hertz * t) + 0.3f * std::exp(-t * decay) * std::sin(2 * kTwoPi * hertz * t));
 }
 
 // White noise in [-1, 1], the same on every run.

@@ -47,11 +47,20 @@ std::optional<AppScreensStyle> LoadStyle() {
   if (!asset) return std::nullopt;
   try {
     const auto& v = asset->value();
-    AppScreensStyle s{ReadColor(v.at("lobby_top")),   ReadColor(v.at("lobby_bottom")), ReadColor(v.at("level_top")),
-                      ReadColor(v.at("level_bottom")), ReadColor(v.at("title_color")), ReadColor(v.at("label_color")),
-                      ReadColor(v.at("bar_track")),   ReadColor(v.at("bar_fill")),    ReadColor(v.at("picture_glow")),
-                      v.at("title").get<std::string>(), v.at("title_size").get<float>(),
-                      v.at("label_size").get<float>(), v.at("bar_y").get<float>(), v.at("picture_radius").get<float>(),
+    AppScreensStyle s{ReadColor(v.at("lobby_top")),
+                      ReadColor(v.at("lobby_bottom")),
+                      ReadColor(v.at("level_top")),
+                      ReadColor(v.at("level_bottom")),
+                      ReadColor(v.at("title_color")),
+                      ReadColor(v.at("label_color")),
+                      ReadColor(v.at("bar_track")),
+                      ReadColor(v.at("bar_fill")),
+                      ReadColor(v.at("picture_glow")),
+                      v.at("title").get<std::string>(),
+                      v.at("title_size").get<float>(),
+                      v.at("label_size").get<float>(),
+                      v.at("bar_y").get<float>(),
+                      v.at("picture_radius").get<float>(),
                       v.at("fade_seconds").get<float>(),
                       {v.at("bar_size").at(0).get<float>(), v.at("bar_size").at(1).get<float>()},
                       {}};
@@ -163,8 +172,8 @@ engine::GameObject* BuildIntroScreen(engine::Transform* parent) {
   fill.gameObject().AddComponent<engine::Image>().set_sprite(Painted(barW, barH, [&](engine::Texture2D& t) {
     engine::shape_painter::RoundedRect(t, {0, 0, s.barSize.x, s.barSize.y}, radius, s.barFill);
   }));
-  engine::RectTransform& label = Child("ProgressLabel", content, {s.barSize.x, s.labelSize * 1.6f},
-                                       {0, s.barY - s.barSize.y - s.labelSize});
+  engine::RectTransform& label =
+      Child("ProgressLabel", content, {s.barSize.x, s.labelSize * 1.6f}, {0, s.barY - s.barSize.y - s.labelSize});
 
   auto& screen = FadingScreen<IntroScreen>(*root, s.fadeSeconds);
   screen.progressBar = &fill;

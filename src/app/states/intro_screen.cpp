@@ -24,7 +24,8 @@ void IntroScreen::SetCamera(engine::Camera* camera) {
 }
 
 void IntroScreen::UpdateProgress(float progress) {
-  if (progressText != nullptr) progressText->set_text("Loading " + std::to_string(static_cast<int>(progress * 100)) + "%");
+  if (progressText != nullptr)
+    progressText->set_text("Loading " + std::to_string(static_cast<int>(progress * 100)) + "%");
   progressBarValue_ = progress + 0.1f;
   if (progressBar != nullptr) progressBar->set_anchorMax({std::clamp(progressBarValue_, 0.0f, 1.0f), 1});
 }

@@ -8,15 +8,12 @@ namespace app {
 
 using analytics::ScreenType;
 
-LivesInventoryState::LivesInventoryState(meta::ILivesInventoryScreenPresenter& livesInventoryScreenPresenter,
-                                         BackTrigger& backTrigger, meta::IUserCoinsService& userCoinsService,
-                                         meta::IUserLivesService& userLivesService, ads::IAdManager& adManager,
-                                         Calmorren::Data::IDataSource<LivesConfig>& livesConfigSource,
-                                         GlimoShopTrigger& glimoShopTrigger,
-                                         meta::IMenuScreenPresenter& menuScreenPresenter,
-                                         analytics::IAnalyticsService& analyticsService,
-                                         analytics::IMetaDataAnalytics& metaDataAnalytics,
-                                         device::INotificationTip& notificationTip)
+LivesInventoryState::LivesInventoryState(
+    meta::ILivesInventoryScreenPresenter& livesInventoryScreenPresenter, BackTrigger& backTrigger,
+    meta::IUserCoinsService& userCoinsService, meta::IUserLivesService& userLivesService, ads::IAdManager& adManager,
+    Calmorren::Data::IDataSource<LivesConfig>& livesConfigSource, GlimoShopTrigger& glimoShopTrigger,
+    meta::IMenuScreenPresenter& menuScreenPresenter, analytics::IAnalyticsService& analyticsService,
+    analytics::IMetaDataAnalytics& metaDataAnalytics, device::INotificationTip& notificationTip)
     : livesInventoryScreenPresenter_(livesInventoryScreenPresenter),
       backTrigger_(backTrigger),
       userCoinsService_(userCoinsService),
@@ -60,8 +57,8 @@ void LivesInventoryState::OnLivesAmountChanged() {
 
 std::optional<LivesConfig> LivesInventoryState::LoadConfig() {
   auto loaded = livesConfigSource_.Load();
-  if (!loaded.Result) engine::Log::Error("Lives inventory: no lives configuration (error " +
-                                         std::to_string(loaded.ErrorCode) + ")");
+  if (!loaded.Result)
+    engine::Log::Error("Lives inventory: no lives configuration (error " + std::to_string(loaded.ErrorCode) + ")");
   return std::move(loaded.Result);
 }
 
@@ -82,8 +79,8 @@ void LivesInventoryState::OnCoinsClicked() {
   menuScreenPresenter_.AnimateFlyingLives(count).Forget();
   analyticsService_.CoinsTransactionOneItem(ScreenType::LivesInventoryScreen, -price, userCoinsService_.CurrentCoins(),
                                             "Live", count, "life_refill", std::nullopt);
-  analyticsService_.LivesTransaction(ScreenType::LivesInventoryScreen, count, userLivesService_.CurrentLives(),
-                                     "coins", std::nullopt);
+  analyticsService_.LivesTransaction(ScreenType::LivesInventoryScreen, count, userLivesService_.CurrentLives(), "coins",
+                                     std::nullopt);
   CloseScreen();
 }
 

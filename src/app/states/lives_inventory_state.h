@@ -29,8 +29,8 @@ class LivesInventoryState final : public flow::AppState {
                       meta::IUserCoinsService& userCoinsService, meta::IUserLivesService& userLivesService,
                       ads::IAdManager& adManager, Calmorren::Data::IDataSource<LivesConfig>& livesConfigSource,
                       GlimoShopTrigger& glimoShopTrigger, meta::IMenuScreenPresenter& menuScreenPresenter,
-                      analytics::IAnalyticsService& analyticsService,
-                      analytics::IMetaDataAnalytics& metaDataAnalytics, device::INotificationTip& notificationTip);
+                      analytics::IAnalyticsService& analyticsService, analytics::IMetaDataAnalytics& metaDataAnalytics,
+                      device::INotificationTip& notificationTip);
 
   engine::Task<> Enter() override;
   engine::Task<> Exit() override;

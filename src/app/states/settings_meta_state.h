@@ -4,8 +4,8 @@
 
 #include "app/api/app_settings_data.h"
 #include "app/api/app_triggers.h"
-#include "app/api/i_settings_meta_screen_presenter.h"
 #include "app/api/i_app_settings_service.h"
+#include "app/api/i_settings_meta_screen_presenter.h"
 #include "flow/api/app_state.h"
 #include "foundation/data_source.h"
 

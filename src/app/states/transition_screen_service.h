@@ -4,8 +4,8 @@
 
 #include "app/api/game_camera.h"
 #include "app/api/i_transition_screen_service.h"
-#include "flow/asset_source.h"
 #include "app/states/transition_screen.h"
+#include "flow/asset_source.h"
 
 namespace app {
 

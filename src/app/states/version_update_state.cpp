@@ -22,7 +22,8 @@ VersionUpdateState::VersionUpdateState(ReturnToMenuConfirmedTrigger& returnToMen
       openStorePage_(openStorePage ? std::move(openStorePage) : StorePageOpener(&engine::Application::OpenURL)) {}
 
 engine::Task<> VersionUpdateState::Enter() {
-  backButton_ = unityEventsService_.ApplicationPauseButtonPressed().Subscribe([this] { OnApplicationBackButtonPressed(); });
+  backButton_ =
+      unityEventsService_.ApplicationPauseButtonPressed().Subscribe([this] { OnApplicationBackButtonPressed(); });
   co_await ShowUpdatePopup();
 }
 

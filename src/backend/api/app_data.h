@@ -55,10 +55,8 @@ struct AppData {
   static const std::optional<std::string>& Pick(Environment environment, const std::optional<std::string>& production,
                                                 const std::optional<std::string>& staging) {
     switch (environment) {
-      case Environment::Production:
-        return production;
-      case Environment::Staging:
-        return staging;
+      case Environment::Production: return production;
+      case Environment::Staging: return staging;
     }
     throw std::out_of_range("environment " + std::to_string(static_cast<int>(environment)) + " is out of range");
   }

@@ -21,11 +21,13 @@ struct ExtensionDataCodec {
     Serialization::Json object = Serialization::Json::object();
     std::apply(
         [&](const auto&... field) {
-          ([&] {
-            Serialization::Json element = Serialization::ToJson(field.of(record), nulls);
-            if (!element.is_null() || nulls == Serialization::NullValueHandling::Include)
-              object[field.name()] = std::move(element);
-          }(), ...);
+          (
+              [&] {
+                Serialization::Json element = Serialization::ToJson(field.of(record), nulls);
+                if (!element.is_null() || nulls == Serialization::NullValueHandling::Include)
+                  object[field.name()] = std::move(element);
+              }(),
+              ...);
         },
         T::JsonFields());
     for (const auto& [key, value] : record.ExtensionData)
@@ -37,10 +39,12 @@ struct ExtensionDataCodec {
     if (!json.is_object()) Serialization::ThrowJsonTypeError("an object", json);
     std::apply(
         [&](const auto&... field) {
-          ([&] {
-            const auto it = json.find(field.name());
-            if (it != json.end() && !it->is_null()) Serialization::FromJson(*it, field.of(record));
-          }(), ...);
+          (
+              [&] {
+                const auto it = json.find(field.name());
+                if (it != json.end() && !it->is_null()) Serialization::FromJson(*it, field.of(record));
+              }(),
+              ...);
         },
         T::JsonFields());
     record.ExtensionData.clear();
@@ -57,6 +61,6 @@ struct ExtensionDataCodec {
 }  // namespace Calmorren::GameServer::Data
 
 // Declares the extension-data codec of one record (at global scope).
-#define GLIMO_JSON_EXTENSION_DATA_CODEC(Type)                                 \
-  template <>                                                                 \
+#define GLIMO_JSON_EXTENSION_DATA_CODEC(Type) \
+  template <>                                 \
   struct Calmorren::Serialization::JsonCodec<Type> : Calmorren::GameServer::Data::ExtensionDataCodec<Type> {}

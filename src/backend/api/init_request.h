@@ -61,10 +61,10 @@ struct InstallRequest : InitRequest {
 
   static const auto& JsonFields() {
     using JsonSelf = InstallRequest;
-    static const auto fields = std::tuple_cat(
-        InitRequest::JsonFields(), std::make_tuple(GLIMO_JSON_NAMED(AppId, "app_id"),
-                                                   GLIMO_JSON_NAMED(InstallId, "install_id"),
-                                                   GLIMO_JSON_NAMED(ExternalId, "external_id")));
+    static const auto fields =
+        std::tuple_cat(InitRequest::JsonFields(),
+                       std::make_tuple(GLIMO_JSON_NAMED(AppId, "app_id"), GLIMO_JSON_NAMED(InstallId, "install_id"),
+                                       GLIMO_JSON_NAMED(ExternalId, "external_id")));
     return fields;
   }
 };

@@ -53,7 +53,8 @@ struct ConfigRecordTraits {
 // "config"); the empty key is the whole document.
 class RemoteConfigDefinition {
  public:
-  RemoteConfigDefinition(RemoteConfig::ConfigType configType, std::string key, bool isRequired, ConfigRecordTraits traits)
+  RemoteConfigDefinition(RemoteConfig::ConfigType configType, std::string key, bool isRequired,
+                         ConfigRecordTraits traits)
       : configType_(configType), key_(std::move(key)), isRequired_(isRequired), traits_(traits) {}
 
   template <class T>

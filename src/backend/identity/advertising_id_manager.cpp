@@ -21,8 +21,9 @@ engine::Task<> Settled(engine::Task<T> task) {
 
 }  // namespace
 
-AdvertisingIdManager::AdvertisingIdManager(std::shared_ptr<IAdvertisingIdPlugin> advertisingIdPlugin,
-                                           std::shared_ptr<Data::IMutableDataSource<std::string>> advertisingIdDataSource)
+AdvertisingIdManager::AdvertisingIdManager(
+    std::shared_ptr<IAdvertisingIdPlugin> advertisingIdPlugin,
+    std::shared_ptr<Data::IMutableDataSource<std::string>> advertisingIdDataSource)
     : advertisingId_(advertisingIdDataSource->Load().Result.value_or(AdvertisingIdConstants::ZeroAdvertisingId)),
       _advertisingIdPlugin(std::move(advertisingIdPlugin)),
       _advertisingIdDataSource(std::move(advertisingIdDataSource)) {}
@@ -79,9 +80,9 @@ std::shared_ptr<IAdvertisingIdPlugin> AdvertisingIdManagerFactory::CreateAdverti
 
 std::shared_ptr<IAdvertisingIdManager> AdvertisingIdManagerFactory::Create() {
   return std::make_shared<AdvertisingIdManager>(
-      CreateAdvertisingIdPlugin(), std::make_shared<Data::PersistentRawDataSource>(
-                                       AdvertisingIdConstants::AdvertisingIdDataPath,
-                                       std::string(AdvertisingIdConstants::ZeroAdvertisingId)));
+      CreateAdvertisingIdPlugin(),
+      std::make_shared<Data::PersistentRawDataSource>(AdvertisingIdConstants::AdvertisingIdDataPath,
+                                                      std::string(AdvertisingIdConstants::ZeroAdvertisingId)));
 }
 
 }  // namespace Calmorren::AdvertisingId

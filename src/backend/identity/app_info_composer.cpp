@@ -17,16 +17,16 @@ AppInfoComposer::AppInfoComposer(std::shared_ptr<AdvertisingId::IAdvertisingIdMa
   auto buildNumberProvider = BuildNumberProvider::Create();
   auto operatingSystemProvider = OperatingSystemProvider::Create();
   AppData appData = AppDataProvider::GetAppData();
-  auto debugConfig =
-      std::make_shared<RemoteConfig::RemoteConfigDataSource<DebugConfig>>(std::move(remoteConfigProvider), std::nullopt);
+  auto debugConfig = std::make_shared<RemoteConfig::RemoteConfigDataSource<DebugConfig>>(
+      std::move(remoteConfigProvider), std::nullopt);
   AppInfoProvider = std::make_shared<AppInfo::AppInfoProvider>(
       std::move(buildNumberProvider), std::move(advertisingIdManager), std::move(localizationService),
       std::move(appData), std::move(debugConfig), std::move(operatingSystemProvider));
   DataRegulationsInfoProvider = std::make_shared<AppInfo::DataRegulationsInfoProvider>(
       std::make_shared<Data::PersistentDataSource<DataRegulationsInfoData>>(
           AppInfoConstants::DataRegulationsInfoDataPath, AppInfoConstants::DefaultDataRegulationsData()));
-  DeviceInfoProvider = std::make_shared<AppInfo::DeviceInfoProvider>(DeviceDisplay::Create(), LanguageCodeProvider::Create(),
-                                                                     MemoryInfoProvider::Create());
+  DeviceInfoProvider = std::make_shared<AppInfo::DeviceInfoProvider>(
+      DeviceDisplay::Create(), LanguageCodeProvider::Create(), MemoryInfoProvider::Create());
   StartupTimeProvider = AppInfo::StartupTimeProvider::Create();
 }
 

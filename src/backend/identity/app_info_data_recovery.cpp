@@ -19,16 +19,18 @@ void ReadMembersLeniently(const Serialization::Json& json, T& record) {
   if (!json.is_object()) return;
   std::apply(
       [&](const auto&... field) {
-        ([&] {
-          const auto it = json.find(field.name());
-          if (it == json.end() || it->is_null()) return;
-          auto value = field.of(record);
-          try {
-            Serialization::FromJson(*it, value);
-            field.of(record) = std::move(value);
-          } catch (const std::exception&) {
-          }
-        }(), ...);
+        (
+            [&] {
+              const auto it = json.find(field.name());
+              if (it == json.end() || it->is_null()) return;
+              auto value = field.of(record);
+              try {
+                Serialization::FromJson(*it, value);
+                field.of(record) = std::move(value);
+              } catch (const std::exception&) {
+              }
+            }(),
+            ...);
       },
       T::JsonFields());
 }
@@ -54,10 +56,10 @@ void Salvage(const std::string& text, AppInfoData& record) {
     ReadMembersLeniently(*json, record);
     return;
   }
-  for (auto [key, member] : {std::pair{"install_id", &AppInfoData::_installId},
-                             std::pair{"external_id", &AppInfoData::_externalId},
-                             std::pair{"game_server_token", &AppInfoData::_gameServerToken},
-                             std::pair{"app_version", &AppInfoData::_appVersion}})
+  for (auto [key, member] :
+       {std::pair{"install_id", &AppInfoData::_installId}, std::pair{"external_id", &AppInfoData::_externalId},
+        std::pair{"game_server_token", &AppInfoData::_gameServerToken},
+        std::pair{"app_version", &AppInfoData::_appVersion}})
     if (auto value = FindText(text, key)) record.*member = std::move(value);
 }
 
@@ -82,9 +84,9 @@ AppInfoData LoadAppInfoData(Data::PersistentDataSource<AppInfoData>& source) {
   std::error_code error;
   std::filesystem::rename(source.path(), aside, error);
   const std::string kept = record._installId ? "kept install id " + *record._installId : "new identity";
-  engine::Log::Warning("App info file " + source.path().string() + " was unreadable (code " +
-                       std::to_string(loaded.ErrorCode) + "); " + (error ? "it could not be moved aside" : "moved to " + aside.string()) +
-                       "; going on with " + kept);
+  engine::Log::Warning(
+      "App info file " + source.path().string() + " was unreadable (code " + std::to_string(loaded.ErrorCode) + "); " +
+      (error ? "it could not be moved aside" : "moved to " + aside.string()) + "; going on with " + kept);
   return record;
 }
 

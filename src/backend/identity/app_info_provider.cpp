@@ -65,8 +65,8 @@ void AppInfoProvider::SetAccountInfo(const std::optional<GameServer::Data::Accou
 
 void AppInfoProvider::Save() {
   if (const auto saved = _appInfoDataSource->Save(_appInfoData); saved.IsError())
-    engine::Log::Error("Saving " + _appInfoDataSource->path().string() + " failed with the error code: " +
-                       std::to_string(saved.ErrorCode));
+    engine::Log::Error("Saving " + _appInfoDataSource->path().string() +
+                       " failed with the error code: " + std::to_string(saved.ErrorCode));
 }
 
 }  // namespace Calmorren::AppInfo

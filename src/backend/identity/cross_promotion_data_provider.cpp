@@ -10,8 +10,8 @@ CrossPromotionDataProvider::CrossPromotionDataProvider(Logging::ILoggerFactory& 
                                                        Serialization::JsonSerializer serializer)
     : _logger(loggerFactory.GetLogger({"KVRSDK", "GameServer"})), _serializer(serializer) {}
 
-std::shared_ptr<ICrossPromotionDataProvider> CrossPromotionDataProvider::Create(Logging::ILoggerFactory& loggerFactory,
-                                                                                Serialization::JsonSerializer serializer) {
+std::shared_ptr<ICrossPromotionDataProvider> CrossPromotionDataProvider::Create(
+    Logging::ILoggerFactory& loggerFactory, Serialization::JsonSerializer serializer) {
   return std::make_shared<AndroidCrossPromotionDataProvider>(loggerFactory, serializer);
 }
 

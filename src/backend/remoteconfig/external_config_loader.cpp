@@ -58,7 +58,9 @@ ExternalConfigLoader::ExternalConfigLoader(Logging::ILoggerFactory& loggerFactor
 
 ExternalConfigLoader::~ExternalConfigLoader() { CancelRunningDownload(); }
 
-ConfigInfo ExternalConfigLoader::CurrentConfigInfo() { return _configInfoStorage->Load().Result.value_or(ConfigInfo{}); }
+ConfigInfo ExternalConfigLoader::CurrentConfigInfo() {
+  return _configInfoStorage->Load().Result.value_or(ConfigInfo{});
+}
 
 ConfigRecord ExternalConfigLoader::Get() {
   if (_config) return _config;
@@ -146,8 +148,8 @@ engine::Task<std::optional<std::string>> ExternalConfigLoader::DownloadWithRetri
     LogTo(_logger->Info(), message);
     if (const std::optional<int> status = _downloader->FailedStatus(url);
         status && ExternalConfigRetry::IsPermanentFailure(*status)) {
-      LogTo(_logger->Warning(), "Not retrying " + typeName + " from " + url + ": the server answered " +
-                                    std::to_string(*status));
+      LogTo(_logger->Warning(),
+            "Not retrying " + typeName + " from " + url + ": the server answered " + std::to_string(*status));
       co_return std::nullopt;
     }
     try {
@@ -179,7 +181,8 @@ ConfigRecord ExternalConfigLoader::ConvertFile(std::string_view source, const st
 bool ExternalConfigLoader::IsValid(std::string_view source, const ConfigRecord& record, const std::string& url) {
   const auto validation = _configDefinition.Traits().Validate(record.get());
   if (!validation || !validation->IsError()) return true;
-  const std::string message = Validation::ValidationFailureText(_configDefinition.ConfigType().ShortName(), *validation);
+  const std::string message =
+      Validation::ValidationFailureText(_configDefinition.ConfigType().ShortName(), *validation);
   if (_analytics) _analytics->OnConfigValidationFailed(source, message, url);
   LogTo(_logger->Error(), message);
   return false;

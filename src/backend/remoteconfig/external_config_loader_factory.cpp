@@ -12,8 +12,8 @@ ConfigInfo ExternalConfigLoaderFactory::DefaultConfigInfo(std::string_view key) 
 }
 
 std::unique_ptr<IExternalConfigLoader> ExternalConfigLoaderFactory::Create(const RemoteConfigDefinition& definition) {
-  auto storage = std::make_unique<Data::PersistentDataSource<ConfigInfo>>(
-      std::string(InfoFolder) + definition.Key(), DefaultConfigInfo(definition.Key()));
+  auto storage = std::make_unique<Data::PersistentDataSource<ConfigInfo>>(std::string(InfoFolder) + definition.Key(),
+                                                                          DefaultConfigInfo(definition.Key()));
   return std::make_unique<ExternalConfigLoader>(_loggerFactory, _downloader, definition, std::move(storage),
                                                 _analytics);
 }

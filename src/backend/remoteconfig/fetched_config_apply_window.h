@@ -18,8 +18,7 @@ class FetchedConfigApplyWindow {
  public:
   static constexpr double DefaultSeconds = 3.0;
 
-  explicit FetchedConfigApplyWindow(std::shared_ptr<IRemoteConfigProvider> provider,
-                                    double seconds = DefaultSeconds);
+  explicit FetchedConfigApplyWindow(std::shared_ptr<IRemoteConfigProvider> provider, double seconds = DefaultSeconds);
   ~FetchedConfigApplyWindow();
   FetchedConfigApplyWindow(const FetchedConfigApplyWindow&) = delete;
   FetchedConfigApplyWindow& operator=(const FetchedConfigApplyWindow&) = delete;

@@ -26,9 +26,8 @@ class RemoteConfigComposer final : public Host::Builder::IHostComposer {
   RemoteConfigComposer(Logging::ILoggerFactory& loggerFactory,
                        std::shared_ptr<FileDownloader::IFileDownloader> fileDownloader,
                        std::shared_ptr<const RemoteConfigRegistry> registry)
-      : RemoteConfigProvider(
-            RemoteConfigProviderFactory::CreateProvider(loggerFactory, std::move(fileDownloader), std::move(registry))) {
-  }
+      : RemoteConfigProvider(RemoteConfigProviderFactory::CreateProvider(loggerFactory, std::move(fileDownloader),
+                                                                         std::move(registry))) {}
 
   void Initialize() override { RemoteConfigProvider->Initialize(); }
 

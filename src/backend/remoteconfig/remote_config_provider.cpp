@@ -33,7 +33,8 @@ void RemoteConfigProvider::Initialize() {
 void RemoteConfigProvider::LoadFromStorage() {
   // Read again on demand: the document processing may have changed.
   _builtInConfigs.reset();
-  std::optional<ProcessedConfigs> loaded = LoadConfigs(*_cachedConfigProvider, &RemoteConfigProvider::DeleteCachedConfig);
+  std::optional<ProcessedConfigs> loaded =
+      LoadConfigs(*_cachedConfigProvider, &RemoteConfigProvider::DeleteCachedConfig);
   if (!loaded) loaded = LoadConfigs(*_defaultConfigProvider, nullptr);
   if (!loaded) {
     _configs = {};
@@ -49,7 +50,7 @@ void RemoteConfigProvider::DeleteCachedConfig() {
 }
 
 std::optional<ProcessedConfigs> RemoteConfigProvider::LoadConfigs(Data::IDataSource<std::string>& source,
-                                                                   InvalidAction onInvalid) {
+                                                                  InvalidAction onInvalid) {
   const Data::ActionResult<std::string> loaded = source.Load();
   if (loaded.IsError()) {
     LogTo(_logger->Error(), "Load failed with the error code: " + std::to_string(loaded.ErrorCode));

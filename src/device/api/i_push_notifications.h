@@ -27,7 +27,8 @@ class IPushNotifications {
   virtual ~IPushNotifications() = default;
   // A handler added while an opened notification is cached is called at
   // once with it.
-  [[nodiscard]] virtual engine::Subscription OnPushNotificationOpened(std::function<void(const NotificationData&)> handler) = 0;
+  [[nodiscard]] virtual engine::Subscription OnPushNotificationOpened(
+      std::function<void(const NotificationData&)> handler) = 0;
   virtual engine::Event<PermissionStatus>& OnPermissionStatusChanged() = 0;
   [[nodiscard]] virtual std::optional<std::string> PushToken() const = 0;
   [[nodiscard]] virtual std::string UserId() const = 0;

@@ -6,7 +6,13 @@
 namespace Calmorren::PushNotifications {
 
 // Whether the app may post notifications; the value names are the text form.
-enum class PermissionStatus : std::int32_t { NotDetermined = 0, Denied = 1, Authorized = 2, Provisional = 3, Ephemeral = 4 };
+enum class PermissionStatus : std::int32_t {
+  NotDetermined = 0,
+  Denied = 1,
+  Authorized = 2,
+  Provisional = 3,
+  Ephemeral = 4
+};
 
 constexpr std::string_view NameOf(PermissionStatus status) {
   switch (status) {

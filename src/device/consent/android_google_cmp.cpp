@@ -15,6 +15,8 @@ R CallPlugin(const char* method) {
 bool AndroidGoogleCMP::ValidateIntegration() { return CallPlugin<bool>("validateIntegration"); }
 bool AndroidGoogleCMP::ConsentRequired() { return CallPlugin<bool>("getConsentRequired"); }
 void AndroidGoogleCMP::ShowPopup() { CallPlugin<void>("showCMPPopup"); }
-bool AndroidGoogleCMP::RequestConsentInfoUpdateFinished() { return CallPlugin<bool>("getRequestConsentInfoUpdateFinished"); }
+bool AndroidGoogleCMP::RequestConsentInfoUpdateFinished() {
+  return CallPlugin<bool>("getRequestConsentInfoUpdateFinished");
+}
 
 }  // namespace Calmorren::GoogleCMP

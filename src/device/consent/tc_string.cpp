@@ -24,9 +24,7 @@ class BitReader {
   explicit BitReader(std::vector<std::uint8_t> sextets) : sextets_(std::move(sextets)) {}
 
   [[nodiscard]] std::size_t size() const { return sextets_.size() * 6; }
-  [[nodiscard]] bool Bit(std::size_t index) const {
-    return ((sextets_[index / 6] >> (5 - index % 6)) & 1U) != 0;
-  }
+  [[nodiscard]] bool Bit(std::size_t index) const { return ((sextets_[index / 6] >> (5 - index % 6)) & 1U) != 0; }
   [[nodiscard]] std::uint32_t Read(std::size_t offset, std::size_t bits) const {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < bits; ++i) value = (value << 1U) | (Bit(offset + i) ? 1U : 0U);
@@ -54,7 +52,8 @@ TcStringParseResult ParseTcString(std::string_view text) {
     return {std::nullopt, "the core segment is too short"};
   TcStringCore result;
   result.version = static_cast<std::int32_t>(bits.Read(0, kVersionBits));
-  if (result.version != 2) return {std::nullopt, "unsupported consent string version " + std::to_string(result.version)};
+  if (result.version != 2)
+    return {std::nullopt, "unsupported consent string version " + std::to_string(result.version)};
   for (std::size_t i = 0; i < kPurposesConsentBits; ++i)
     result.purposesConsent[i] = bits.Bit(kPurposesConsentOffset + i);
   return {result, {}};

@@ -15,7 +15,9 @@ struct TcStringCore {
   std::int32_t version = 0;
   std::bitset<24> purposesConsent;  // bit i: purpose i + 1
 
-  [[nodiscard]] std::int32_t PurposesConsentsCount() const { return static_cast<std::int32_t>(purposesConsent.count()); }
+  [[nodiscard]] std::int32_t PurposesConsentsCount() const {
+    return static_cast<std::int32_t>(purposesConsent.count());
+  }
 };
 
 struct TcStringParseResult {

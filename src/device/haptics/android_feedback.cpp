@@ -27,7 +27,8 @@ void AndroidFeedback::TriggerRaw(int duration, float scale) {
 
 void AndroidFeedback::TriggerShape(const std::shared_ptr<IHapticShape>& shape) {
   if (!HapticFeedbackEnabled()) return;
-  if (const auto* cached = dynamic_cast<const NativeCachedShape*>(shape.get())) nativeWrapper_->TriggerShape(cached->id);
+  if (const auto* cached = dynamic_cast<const NativeCachedShape*>(shape.get()))
+    nativeWrapper_->TriggerShape(cached->id);
 }
 
 }  // namespace Calmorren::HapticFeedback

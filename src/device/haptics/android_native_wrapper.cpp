@@ -15,18 +15,19 @@ using engine::android::JavaException;
 using engine::android::JavaValue;
 using engine::android::ToJava;
 
-constexpr std::array kMethods = {"hasVibrator",  "hasAmplitudeControl", "getManufacturer",
-                                 "getApiLevel",  "trigger",             "triggerShape",
-                                 "triggerRaw",   "stopVibrating",       "registerShape"};
+constexpr std::array kMethods = {"hasVibrator",  "hasAmplitudeControl", "getManufacturer", "getApiLevel",  "trigger",
+                                 "triggerShape", "triggerRaw",          "stopVibrating",   "registerShape"};
 
 std::shared_ptr<const engine::android::JavaClass> FindHelperClass() {
   auto cls = engine::android::JavaClassRegistry::Default().Find(AndroidNativeWrapper::kClassName);
   if (!cls) throw JavaException(std::string("java.lang.ClassNotFoundException: ") + AndroidNativeWrapper::kClassName);
   if (!cls->HasMethod("newInstance"))
-    throw JavaException(std::string("java.lang.NoSuchMethodError: ") + AndroidNativeWrapper::kClassName + ".newInstance");
+    throw JavaException(std::string("java.lang.NoSuchMethodError: ") + AndroidNativeWrapper::kClassName +
+                        ".newInstance");
   for (const char* method : kMethods)
     if (!cls->HasMethod(method))
-      throw JavaException(std::string("java.lang.NoSuchMethodError: ") + AndroidNativeWrapper::kClassName + "." + method);
+      throw JavaException(std::string("java.lang.NoSuchMethodError: ") + AndroidNativeWrapper::kClassName + "." +
+                          method);
   return cls;
 }
 

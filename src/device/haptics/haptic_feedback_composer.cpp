@@ -13,8 +13,8 @@ HapticFeedbackComposer::HapticFeedbackComposer(Logging::ILoggerFactory& loggerFa
   auto proxy = std::make_shared<HostHapticFeedbackProxy>(loggerFactory, std::move(dataSource));
   // The engine logs through the shared default factory, the proxy through
   // the host's.
-  hapticFeedback_ = Calmorren::HapticFeedback::HapticFeedbackFactory::Create(std::move(proxy),
-                                                                             Logging::LoggerFactory::Default());
+  hapticFeedback_ =
+      Calmorren::HapticFeedback::HapticFeedbackFactory::Create(std::move(proxy), Logging::LoggerFactory::Default());
 }
 
 }  // namespace Calmorren::Host::HapticFeedback

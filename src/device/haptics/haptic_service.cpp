@@ -69,7 +69,8 @@ HapticService::HapticService(std::shared_ptr<foundation::IUnityEventsService> un
       log_(loggerFactory.GetLogger<HapticService>({})) {}
 
 void HapticService::Initialize() {
-  eachFrame_ = engine::ScopedSubscription(unityEventsService_->EachFrame(), std::function<void()>([this] { OnEachFrame(); }));
+  eachFrame_ =
+      engine::ScopedSubscription(unityEventsService_->EachFrame(), std::function<void()>([this] { OnEachFrame(); }));
   RegisterCustomShapes();
 }
 
@@ -93,9 +94,9 @@ std::shared_ptr<Calmorren::HapticFeedback::IHapticShape> HapticService::Register
 
 void HapticService::RegisterCustomShapes() {
   for (const GlimoHaptic& haptic : GlimoHaptics())
-    cachedHapticRequest_.insert_or_assign(haptic.type, haptic.standard
-                                                           ? HapticRequest::FromStandard(*haptic.standard)
-                                                           : HapticRequest::FromShaped(RegisterHapticShape({haptic.step})));
+    cachedHapticRequest_.insert_or_assign(
+        haptic.type, haptic.standard ? HapticRequest::FromStandard(*haptic.standard)
+                                     : HapticRequest::FromShaped(RegisterHapticShape({haptic.step})));
 }
 
 void HapticService::Enqueue(HapticRequest request) {

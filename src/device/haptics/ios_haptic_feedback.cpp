@@ -67,7 +67,8 @@ void IOSHapticFeedback::TriggerRaw(int duration, float scale) {
 
 void IOSHapticFeedback::TriggerShape(const std::shared_ptr<IHapticShape>& shape) {
   if (!HapticFeedbackEnabled()) return;
-  if (const auto* cached = dynamic_cast<const NativeCachedShape*>(shape.get())) nativeWrapper_->TriggerShape(cached->id);
+  if (const auto* cached = dynamic_cast<const NativeCachedShape*>(shape.get()))
+    nativeWrapper_->TriggerShape(cached->id);
 }
 
 std::shared_ptr<IHapticFeedback> IOSFeedbackFactory::Create(std::shared_ptr<IHapticFeedbackProxy> proxy,

@@ -24,8 +24,8 @@ void IOSNativeWrapper::BuilderBuzz(int startTime, int duration, float strength) 
 }
 
 void IOSNativeWrapper::BuilderRamp(int startTime, int duration, float startStrength, float endStrength) {
-  engine::Log::Info(Format("{0}({1}, {2}, {3}, {4})", "Calmorren_Pattern_addRamp", startTime, duration, startStrength,
-                           endStrength));
+  engine::Log::Info(
+      Format("{0}({1}, {2}, {3}, {4})", "Calmorren_Pattern_addRamp", startTime, duration, startStrength, endStrength));
 }
 
 void IOSNativeWrapper::BuilderReset() { engine::Log::Info("Calmorren_Pattern_reset()"); }

@@ -19,19 +19,22 @@ PopupsComposer::PopupsComposer(std::shared_ptr<RemoteConfig::IRemoteConfigProvid
                                std::shared_ptr<I2Loc::II2LocService> localization,
                                std::shared_ptr<GoogleCMP::IGoogleCmpManager> googleCmpManager,
                                std::shared_ptr<::Calmorren::PushNotifications::IPushNotifications> pushNotifications) {
-  auto localizationHelper = std::make_shared<LocalizationHelper>(std::move(localization), std::move(deviceLanguageCode));
+  auto localizationHelper =
+      std::make_shared<LocalizationHelper>(std::move(localization), std::move(deviceLanguageCode));
   auto counters = std::make_shared<Data::PersistentDataSource<PopupsData>>(
       std::filesystem::path("Popups") / "AppStartCounters.json", PopupsData{});
-  auto config = std::make_shared<RemoteConfig::RemoteConfigDataSource<PopupTriggerConfig>>(remoteConfigProvider, std::nullopt);
+  auto config =
+      std::make_shared<RemoteConfig::RemoteConfigDataSource<PopupTriggerConfig>>(remoteConfigProvider, std::nullopt);
   _popupManager = std::make_shared<Calmorren::Popups::PopupManager>(counters, config, loggerFactory);
   _debugger = std::make_shared<Calmorren::Popups::PopupManagerDebugger>(_popupManager);
 
   _popupManager->RegisterPopup(std::make_shared<GoogleCmp::GoogleCmpPopup>(
       config, std::move(analytics), std::move(dataRegulations), std::move(googleCmpManager), loggerFactory));
-  auto pushPopupConfig = std::make_shared<RemoteConfig::RemoteConfigDataSource<Calmorren::Popups::PushNotifications::PushNotificationsPopupConfig>>(
+  auto pushPopupConfig = std::make_shared<
+      RemoteConfig::RemoteConfigDataSource<Calmorren::Popups::PushNotifications::PushNotificationsPopupConfig>>(
       std::move(remoteConfigProvider), std::nullopt);
-  _popupManager->RegisterPopup(
-      std::make_shared<Calmorren::Popups::PushNotifications::PushNotificationsPopup>(config, pushPopupConfig, pushNotifications, loggerFactory));
+  _popupManager->RegisterPopup(std::make_shared<Calmorren::Popups::PushNotifications::PushNotificationsPopup>(
+      config, pushPopupConfig, pushNotifications, loggerFactory));
   _popupManager->RegisterPopup(std::make_shared<Calmorren::Popups::PushNotifications::PushNotificationsRetryPopup>(
       config, pushNotifications, localizationHelper, std::move(nativePopup), loggerFactory));
   _popupManager->RegisterPopup(std::make_shared<RateUs::RateUsPopup>(

@@ -19,13 +19,14 @@ PushNotificationsComposer::PushNotificationsComposer(
       Push::Proxy::Host::DefaultPushNotificationsData());
   auto submitter = std::make_shared<Push::Proxy::Host::PushTokenSubmitter>(std::move(pushService), std::move(identity));
   auto proxy = std::make_shared<Push::Proxy::Host::HostPushNotificationsProxy>(data, submitter, std::move(nativePopup),
-                                                                              applicationFocus, loggerFactory);
+                                                                               applicationFocus, loggerFactory);
   auto permissions =
       std::make_shared<Push::AndroidPushNotificationsPermissions>(proxy, std::move(permissionPlatform), loggerFactory);
   auto local =
       std::make_shared<Push::AndroidLocalNotifications>(proxy, std::move(localNotificationsPlatform), loggerFactory);
   auto remote = std::make_shared<Push::AndroidRemotePushNotifications>(proxy, permissions, loggerFactory);
-  auto sender = std::make_shared<Push::PushTokenSender>(submitter, engine::SystemInfo::OperatingSystem(), loggerFactory);
+  auto sender =
+      std::make_shared<Push::PushTokenSender>(submitter, engine::SystemInfo::OperatingSystem(), loggerFactory);
   _pushNotifications = std::make_shared<Push::PushNotifications>(permissions, local, remote, sender,
                                                                  std::move(analytics), loggerFactory);
 }

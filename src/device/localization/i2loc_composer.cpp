@@ -20,8 +20,8 @@ I2LocComposer::I2LocComposer(std::shared_ptr<RemoteConfig::IRemoteConfigProvider
     : _package(std::make_shared<platform::localization::LocalizationManager>(&FetchLocalizationSheet)),
       _service(std::make_shared<Calmorren::I2Loc::I2LocService>(_package)),
       _proxy(std::make_shared<HostI2LocProxy>(
-          std::make_shared<RemoteConfig::RemoteConfigDataSource<LocalizationConfigInfo>>(std::move(remoteConfigProvider),
-                                                                                         std::nullopt),
+          std::make_shared<RemoteConfig::RemoteConfigDataSource<LocalizationConfigInfo>>(
+              std::move(remoteConfigProvider), std::nullopt),
           std::move(appData))) {
   _package->SetProxy(_proxy);
 }

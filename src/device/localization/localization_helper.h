@@ -11,7 +11,8 @@ namespace Calmorren::Popups {
 class LocalizationHelper final : public ILocalizationHelper {
  public:
   // `deviceLanguageCode` gives the device's language code.
-  LocalizationHelper(std::shared_ptr<I2Loc::II2LocService> localization, std::function<std::string()> deviceLanguageCode)
+  LocalizationHelper(std::shared_ptr<I2Loc::II2LocService> localization,
+                     std::function<std::string()> deviceLanguageCode)
       : _localization(std::move(localization)), _deviceLanguageCode(std::move(deviceLanguageCode)) {}
 
   std::string GetLocalizedString(const std::string& defaultKey, const std::string& remoteKey, bool useDeviceLanguage,

@@ -74,14 +74,14 @@ engine::Task<> PopupManager::ShowOne(IPopup& popup, const std::string& source) {
   // waits for this walk before it signs the player in.
   try {
     engine::Task<> shown = popup.Show(source);
-    const std::size_t first =
-        co_await engine::WhenAny(std::vector<engine::Task<>>{shown, engine::Delay(_showTimeLimit, engine::DelayType::Unscaled)});
+    const std::size_t first = co_await engine::WhenAny(
+        std::vector<engine::Task<>>{shown, engine::Delay(_showTimeLimit, engine::DelayType::Unscaled)});
     if (first == 0) {
       shown.Result();
     } else if (auto* error = _logger->Error()) {
       shown.Forget();
-      error->Log("Popup \"" + popup.Name() + "\" did not finish within " + std::to_string(static_cast<int>(_showTimeLimit)) +
-                 " s; going on");
+      error->Log("Popup \"" + popup.Name() + "\" did not finish within " +
+                 std::to_string(static_cast<int>(_showTimeLimit)) + " s; going on");
     }
   } catch (const std::exception& failure) {
     if (auto* error = _logger->Error()) error->Log("Popup \"" + popup.Name() + "\" failed: " + failure.what());
@@ -110,7 +110,8 @@ void PopupManager::SetAppStartCount(const std::string& popupName, std::int32_t n
 
 void PopupManager::Save() {
   if (const auto saved = _counters->Save(_data); saved.ErrorCode != 0) {
-    if (auto* error = _logger->Error()) error->Log("Failed to save the popup counters. Error code: " + std::to_string(saved.ErrorCode));
+    if (auto* error = _logger->Error())
+      error->Log("Failed to save the popup counters. Error code: " + std::to_string(saved.ErrorCode));
   }
 }
 

@@ -44,9 +44,9 @@ std::int32_t GetRandomNotificationId() {
   return static_cast<std::int32_t>(hash + extra);
 }
 
-AndroidLocalNotifications::AndroidLocalNotifications(std::shared_ptr<Proxy::Host::HostPushNotificationsProxy> proxy,
-                                                     std::shared_ptr<platform::push::LocalNotificationsPlatform> platform,
-                                                     Logging::ILoggerFactory& loggerFactory)
+AndroidLocalNotifications::AndroidLocalNotifications(
+    std::shared_ptr<Proxy::Host::HostPushNotificationsProxy> proxy,
+    std::shared_ptr<platform::push::LocalNotificationsPlatform> platform, Logging::ILoggerFactory& loggerFactory)
     : _proxy(std::move(proxy)),
       _platform(std::move(platform)),
       _logger(loggerFactory.GetLogger(Logging::Tags{"KVRSDK", "PushNotifications"})) {}
@@ -86,8 +86,9 @@ NotificationData AndroidLocalNotifications::ConvertFrom(const platform::push::No
     data.Payload.clear();
     engine::Log::Exception(failure);
     if (auto* error = _logger->Error())
-      error->Log("Failed to deserialize notification intent data. Probably it contains wrong json string.Intent data: " +
-                 intent.intentData);
+      error->Log(
+          "Failed to deserialize notification intent data. Probably it contains wrong json string.Intent data: " +
+          intent.intentData);
   }
   return data;
 }
@@ -99,7 +100,8 @@ void AndroidLocalNotifications::SetupCategories(const std::vector<CategoryReques
   }
   auto data = _proxy->GetPushNotificationsData();
   for (const auto& registered : data._registeredCategoryIds) {
-    const bool kept = std::ranges::any_of(categories, [&](const CategoryRequest& c) { return c.CategoryId == registered; });
+    const bool kept =
+        std::ranges::any_of(categories, [&](const CategoryRequest& c) { return c.CategoryId == registered; });
     if (!kept && registered != kFallbackChannel) _platform->DeleteNotificationChannel(registered);
   }
   data._registeredCategoryIds.clear();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "device/api/i_push_notifications.h"
-#include "device/push/host_push_notifications_proxy.h"
 #include "device/api/notification_requests.h"
+#include "device/push/host_push_notifications_proxy.h"
 #include "platform/push/local_notifications_platform.h"
 
 namespace Calmorren::PushNotifications {

@@ -9,11 +9,13 @@ HostPushNotificationsData DefaultPushNotificationsData() {
   HostPushNotificationsData data;
   if (engine::PlayerPrefs::HasKey("KVR_AndroidRemotePushNotifications_PushToken"))
     data._pushToken = engine::PlayerPrefs::GetString("KVR_AndroidRemotePushNotifications_PushToken");
-  data._permissionWasRequested = engine::PlayerPrefs::GetInt("KVR_PushNotifications_Android_PermissionWasRequested") == 1;
+  data._permissionWasRequested =
+      engine::PlayerPrefs::GetInt("KVR_PushNotifications_Android_PermissionWasRequested") == 1;
   const std::string categories = engine::PlayerPrefs::GetString("LastRegisteredLocalPushNotificationsCategories");
   try {
-    data._registeredCategoryIds =
-        Serialization::JsonSerializer().FromText<std::vector<std::string>>(categories).value_or(std::vector<std::string>{});
+    data._registeredCategoryIds = Serialization::JsonSerializer()
+                                      .FromText<std::vector<std::string>>(categories)
+                                      .value_or(std::vector<std::string>{});
   } catch (const std::exception&) {
     data._registeredCategoryIds.clear();
   }

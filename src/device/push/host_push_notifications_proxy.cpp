@@ -14,7 +14,8 @@ HostPushNotificationsProxy::HostPushNotificationsProxy(
   const auto loaded = _data->Load();
   if (loaded.IsError()) {
     if (auto* error = _logger->Error())
-      error->Log("Failed to load push notifications data from storage. Error code: " + std::to_string(loaded.ErrorCode));
+      error->Log("Failed to load push notifications data from storage. Error code: " +
+                 std::to_string(loaded.ErrorCode));
   }
   _record = loaded.Result.value_or(DefaultPushNotificationsData());
 }

@@ -34,20 +34,20 @@ engine::Subscription PushNotifications::OnPushNotificationOpened(std::function<v
 void PushNotifications::Init() {
   LogInfo("Init in progress");
   _sender->Init();
-  _subscriptions.push_back(
-      _remote->OnPushTokenChanged().Subscribe([this](const std::optional<std::string>& token) { OnPushTokenChanged(token); }));
-  _subscriptions.push_back(
-      _permissions->PermissionStatusChanged().Subscribe([this](PermissionStatus status) { PermissionObserver(status); }));
+  _subscriptions.push_back(_remote->OnPushTokenChanged().Subscribe(
+      [this](const std::optional<std::string>& token) { OnPushTokenChanged(token); }));
+  _subscriptions.push_back(_permissions->PermissionStatusChanged().Subscribe(
+      [this](PermissionStatus status) { PermissionObserver(status); }));
   _permissions->Init();
-  _subscriptions.push_back(
-      _local->OnNotificationReceived().Subscribe([this](const NotificationData& data) { HandleNotificationReceived(data); }));
-  _subscriptions.push_back(
-      _local->OnNotificationOpened().Subscribe([this](const NotificationData& data) { HandleNotificationOpened(data); }));
+  _subscriptions.push_back(_local->OnNotificationReceived().Subscribe(
+      [this](const NotificationData& data) { HandleNotificationReceived(data); }));
+  _subscriptions.push_back(_local->OnNotificationOpened().Subscribe(
+      [this](const NotificationData& data) { HandleNotificationOpened(data); }));
   _local->Init();
   _subscriptions.push_back(_remote->OnPushNotificationReceived().Subscribe(
       [this](const NotificationData& data) { HandleNotificationReceived(data); }));
-  _subscriptions.push_back(
-      _remote->OnPushNotificationOpened().Subscribe([this](const NotificationData& data) { HandleNotificationOpened(data); }));
+  _subscriptions.push_back(_remote->OnPushNotificationOpened().Subscribe(
+      [this](const NotificationData& data) { HandleNotificationOpened(data); }));
   _remote->Init();
   _sender->SendPushToken(PushToken(), Status());
 }

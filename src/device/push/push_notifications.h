@@ -17,8 +17,8 @@ namespace Calmorren::PushNotifications {
 class PushNotifications final : public IPushNotifications {
  public:
   PushNotifications(std::shared_ptr<AndroidPushNotificationsPermissions> permissions,
-                    std::shared_ptr<AndroidLocalNotifications> local, std::shared_ptr<AndroidRemotePushNotifications> remote,
-                    std::shared_ptr<PushTokenSender> sender,
+                    std::shared_ptr<AndroidLocalNotifications> local,
+                    std::shared_ptr<AndroidRemotePushNotifications> remote, std::shared_ptr<PushTokenSender> sender,
                     std::shared_ptr<Analytics::IAnalytics> analytics, Logging::ILoggerFactory& loggerFactory);
 
   [[nodiscard]] engine::Subscription OnPushNotificationOpened(

@@ -13,7 +13,8 @@ namespace Calmorren::Popups::PushNotifications {
 // Read from the root of the configuration document.
 struct PushNotificationsPopupConfig {
   bool _isExplainerPopupEnabled = false;
-  GLIMO_JSON_RECORD(PushNotificationsPopupConfig, GLIMO_JSON_NAMED(_isExplainerPopupEnabled, "should_show_push_preemptive_popup"))
+  GLIMO_JSON_RECORD(PushNotificationsPopupConfig,
+                    GLIMO_JSON_NAMED(_isExplainerPopupEnabled, "should_show_push_preemptive_popup"))
 };
 
 struct PushNotificationsPopupConfigRegistrar {

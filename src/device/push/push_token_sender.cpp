@@ -36,9 +36,9 @@ engine::Task<> PushTokenSender::SubmitUntilAccepted() {
     const auto identity = _submitter->Identity();
     bool accepted = false;
     try {
-      accepted = co_await _submitter->SendPushTokenRequest({identity.AppId, identity.InstallId, attempt.token,
-                                                            std::string(NameOf(attempt.status)), _os,
-                                                            identity.BuildVariant});
+      accepted =
+          co_await _submitter->SendPushTokenRequest({identity.AppId, identity.InstallId, attempt.token,
+                                                     std::string(NameOf(attempt.status)), _os, identity.BuildVariant});
     } catch (const std::exception& failure) {
       if (auto* error = _logger->Error()) error->Log(std::string("Push token submission threw: ") + failure.what());
     }

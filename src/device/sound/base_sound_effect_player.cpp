@@ -30,7 +30,9 @@ void BaseSoundEffectPlayer::Awake() {
                                          std::function<void()>([this] { isQuitting_ = true; }));
 }
 
-void BaseSoundEffectPlayer::Start() { selectable_ = engine::ObjectRef<engine::Selectable>(GetComponent<engine::Selectable>()); }
+void BaseSoundEffectPlayer::Start() {
+  selectable_ = engine::ObjectRef<engine::Selectable>(GetComponent<engine::Selectable>());
+}
 
 void BaseSoundEffectPlayer::OnEnable() { React(Enable); }
 
@@ -75,8 +77,8 @@ void BaseSoundEffectPlayer::Play() {
   currentIndex_ = NextIndex();
   const auto& effect = effects[static_cast<std::size_t>(currentIndex_)];
   if (!effect || !effect->audioClip || !effect->mixerGroup) {
-    engine::Log::Error(Format("Invalid Sound Effect in slot {0} of {1}'s Sound Effect Player.", currentIndex_,
-                              gameObject().name()));
+    engine::Log::Error(
+        Format("Invalid Sound Effect in slot {0} of {1}'s Sound Effect Player.", currentIndex_, gameObject().name()));
     return;
   }
   if (auto* manager = Manager()) manager->PlaySoundEffect(effect, Data{loop, fadeInDuration, fadeOutDuration});

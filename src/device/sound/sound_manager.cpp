@@ -115,9 +115,8 @@ void SoundManager::PlaySoundEffect(const std::shared_ptr<SoundEffect>& effect, c
   source.set_loop(data.Loop);
   std::string group = effect->groupId;
   if (data.Loop && group.empty()) group = effect->name();
-  auto event = std::make_shared<AudioEvent>(
-      AudioEvent{group, effect, engine::ObjectRef<engine::AudioSource>(&source), data.FadeInDuration,
-                 data.FadeOutDuration, false});
+  auto event = std::make_shared<AudioEvent>(AudioEvent{group, effect, engine::ObjectRef<engine::AudioSource>(&source),
+                                                       data.FadeInDuration, data.FadeOutDuration, false});
 
   source.set_clip(effect->audioClip);
   const float variation = effect->pitchVariation();
@@ -178,7 +177,8 @@ void SoundManager::Update() {
   std::vector<std::shared_ptr<AudioEvent>> finished;
   for (const auto& event : running)
     if (Finish(event)) finished.push_back(event);
-  std::erase_if(routines_, [&](const auto& e) { return std::find(finished.begin(), finished.end(), e) != finished.end(); });
+  std::erase_if(routines_,
+                [&](const auto& e) { return std::find(finished.begin(), finished.end(), e) != finished.end(); });
 }
 
 std::shared_ptr<SoundManager::AudioEvent> SoundManager::FindEvent(const SoundEffect& effect) const {

@@ -9,9 +9,8 @@
 namespace Calmorren::Zendesk {
 namespace {
 
-constexpr std::array<std::string_view, 9> kFieldsToIgnore = {"Subject",  "Description", "Status",
-                                                             "Type",     "Priority",    "Group",
-                                                             "Assignee", "Title",       "Category"};
+constexpr std::array<std::string_view, 9> kFieldsToIgnore = {"Subject", "Description", "Status", "Type",    "Priority",
+                                                             "Group",   "Assignee",    "Title",  "Category"};
 
 std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, char separator) {
   std::vector<std::string_view> parts;

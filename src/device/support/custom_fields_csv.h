@@ -20,7 +20,7 @@ bool IsIgnoredFieldTitle(std::string_view title);
 // "Field ID", a row without an id or with a non-numeric id is reported and
 // sends nothing for that row; no file sends nothing.
 [[nodiscard]] std::map<std::int64_t, std::string> ParseCustomFields(const ZendeskFieldsProvider::Fields& fields,
-                                                                   const std::optional<std::string>& csv,
-                                                                   const Logging::ILogger<>& logger);
+                                                                    const std::optional<std::string>& csv,
+                                                                    const Logging::ILogger<>& logger);
 
 }  // namespace Calmorren::Zendesk

@@ -8,8 +8,8 @@
 namespace Calmorren::Zendesk {
 
 const std::vector<std::string>& ZendeskFieldsProvider::BuiltInFieldNames() {
-  static const std::vector<std::string> names{"User",   "IDFV",   "Device",  "OS",      "TimeZone",
-                                              "IDFA",   "Screen", "Region",  "Version", "Language"};
+  static const std::vector<std::string> names{"User", "IDFV",   "Device", "OS",      "TimeZone",
+                                              "IDFA", "Screen", "Region", "Version", "Language"};
   return names;
 }
 

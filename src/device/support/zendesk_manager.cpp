@@ -94,8 +94,9 @@ engine::Task<> ZendeskManager::Open(bool helpCenter) {
 
   const engine::TaskCompletionSource<InitialisationStatus> initialised;
   initialisation_ = initialised;
-  sdkEvents_.push_back(On(main->Initialized, std::function<void(InitialisationStatus)>(
-                                                 [initialised](InitialisationStatus s) { initialised.TrySetResult(s); })));
+  sdkEvents_.push_back(
+      On(main->Initialized, std::function<void(InitialisationStatus)>(
+                                [initialised](InitialisationStatus s) { initialised.TrySetResult(s); })));
   const std::weak_ptr<int> alive = lifetime_;
   const InitialisationStatus status = co_await initialised.GetTask();
   if (alive.expired() || !zendeskInstance_) co_return;
@@ -118,9 +119,8 @@ void ZendeskManager::Subscribe(platform::zendesk::ZendeskMain& main) {
   auto* ui = main.zendeskUI;
   if (!ui) return;
   const auto interaction = [this](const char* screen, const char* element) {
-    return std::function<void()>([this, screen, element] {
-      _analytics->SendScreenInteractionEvent(std::nullopt, screen, element);
-    });
+    return std::function<void()>(
+        [this, screen, element] { _analytics->SendScreenInteractionEvent(std::nullopt, screen, element); });
   };
   if (auto* support = ui->zendeskSupportUI) {
     sdkEvents_.push_back(On(support->SupportOpened, std::function<void()>([this] { HandOver(); })));

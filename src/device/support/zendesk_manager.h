@@ -32,7 +32,8 @@ class ZendeskFactory {
 // to analytics, and destroys the copy when the desk's UI closes.
 class ZendeskManager final : public IZendeskManager {
  public:
-  ZendeskManager(Logging::ILoggerFactory& loggerFactory, std::shared_ptr<Data::IMutableDataSource<Zendesk::UserCredentials>> dataSource,
+  ZendeskManager(Logging::ILoggerFactory& loggerFactory,
+                 std::shared_ptr<Data::IMutableDataSource<Zendesk::UserCredentials>> dataSource,
                  std::shared_ptr<ZendeskFieldsProvider> fieldsProvider, std::shared_ptr<IZendeskAnalytics> analytics,
                  const ZendeskFactory& factory);
   ~ZendeskManager() override;
@@ -40,7 +41,9 @@ class ZendeskManager final : public IZendeskManager {
   ZendeskManager& operator=(const ZendeskManager&) = delete;
 
   [[nodiscard]] bool IsOpened() const override { return isOpened_; }
-  [[nodiscard]] const std::optional<Zendesk::UserCredentials>& UserCredentials() const override { return userCredentials_; }
+  [[nodiscard]] const std::optional<Zendesk::UserCredentials>& UserCredentials() const override {
+    return userCredentials_;
+  }
   void SetUserCredentials(std::optional<Zendesk::UserCredentials> credentials) override;
   // An opening started while another waits for its copy replaces it; the
   // earlier one then ends as canceled.

@@ -21,8 +21,7 @@ bool JavaClass::HasMethod(std::string_view method) const { return methods_.find(
 
 JavaValue JavaClass::CallStatic(std::string_view method, std::span<const JavaValue> args) const {
   const auto it = methods_.find(method);
-  if (it == methods_.end())
-    throw JavaException("java.lang.NoSuchMethodError: " + name_ + "." + std::string(method));
+  if (it == methods_.end()) throw JavaException("java.lang.NoSuchMethodError: " + name_ + "." + std::string(method));
   return it->second(args);
 }
 

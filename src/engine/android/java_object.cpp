@@ -21,8 +21,7 @@ JavaValue JavaObject::Call(std::string_view method, std::span<const JavaValue> a
 
 const JavaValue& JavaObject::Get(std::string_view field) const {
   const auto it = fields_.find(field);
-  if (it == fields_.end())
-    throw JavaException("java.lang.NoSuchFieldError: " + class_name_ + "." + std::string(field));
+  if (it == fields_.end()) throw JavaException("java.lang.NoSuchFieldError: " + class_name_ + "." + std::string(field));
   return it->second;
 }
 

@@ -27,14 +27,22 @@ class JavaException : public std::runtime_error {
 template <class T>
 JavaValue ToJava(T&& value) {
   using V = std::remove_cvref_t<T>;
-  if constexpr (std::is_same_v<V, bool>) return JavaValue(value);
-  else if constexpr (std::is_integral_v<V> && sizeof(V) <= 4) return JavaValue(static_cast<std::int32_t>(value));
-  else if constexpr (std::is_integral_v<V>) return JavaValue(static_cast<std::int64_t>(value));
-  else if constexpr (std::is_floating_point_v<V>) return JavaValue(static_cast<double>(value));
-  else if constexpr (std::is_same_v<V, std::nullptr_t>) return JavaValue();
-  else if constexpr (std::is_same_v<V, JavaObjectPtr>) return JavaValue(std::forward<T>(value));
-  else if constexpr (std::is_same_v<V, std::optional<std::string>>) return value ? JavaValue(*value) : JavaValue();
-  else return JavaValue(std::string(std::forward<T>(value)));
+  if constexpr (std::is_same_v<V, bool>)
+    return JavaValue(value);
+  else if constexpr (std::is_integral_v<V> && sizeof(V) <= 4)
+    return JavaValue(static_cast<std::int32_t>(value));
+  else if constexpr (std::is_integral_v<V>)
+    return JavaValue(static_cast<std::int64_t>(value));
+  else if constexpr (std::is_floating_point_v<V>)
+    return JavaValue(static_cast<double>(value));
+  else if constexpr (std::is_same_v<V, std::nullptr_t>)
+    return JavaValue();
+  else if constexpr (std::is_same_v<V, JavaObjectPtr>)
+    return JavaValue(std::forward<T>(value));
+  else if constexpr (std::is_same_v<V, std::optional<std::string>>)
+    return value ? JavaValue(*value) : JavaValue();
+  else
+    return JavaValue(std::string(std::forward<T>(value)));
 }
 
 // Converts a returned value to R: void, bool, std::int32_t, std::int64_t,

@@ -14,7 +14,9 @@ Task<> DeliverNextFrame(std::string objectName, std::string method, std::string 
 
 }  // namespace
 
-void NativeMessageReceiver::On(std::string method, Handler handler) { handlers_[std::move(method)] = std::move(handler); }
+void NativeMessageReceiver::On(std::string method, Handler handler) {
+  handlers_[std::move(method)] = std::move(handler);
+}
 
 bool NativeMessageReceiver::Receive(std::string_view method, const std::string& value) const {
   const auto found = handlers_.find(method);

@@ -19,7 +19,9 @@ GameObject* FindActive(World& world, std::string_view name) {
 }  // namespace
 
 UnityMessages::UnityMessages(PlayerLoop& loop)
-    : loop_(loop), handler_(loop.Add(LoopPhase::Update, [this] { Deliver(); }, kDeliveryOrder)) {}
+    : loop_(loop),
+      handler_(loop.Add(
+          LoopPhase::Update, [this] { Deliver(); }, kDeliveryOrder)) {}
 
 UnityMessages::~UnityMessages() { loop_.Remove(handler_); }
 

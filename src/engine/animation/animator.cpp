@@ -38,8 +38,10 @@ void Animator::NotifyBehaviours(int layer, bool entered) {
   const int state = layers_[static_cast<std::size_t>(layer)].state;
   for (const auto& behaviour : behaviours_) {
     if (behaviour.layer != layer || behaviour.state != state || !behaviour.instance) continue;
-    if (entered) behaviour.instance->OnStateEnter(*this, info, layer);
-    else behaviour.instance->OnStateExit(*this, info, layer);
+    if (entered)
+      behaviour.instance->OnStateEnter(*this, info, layer);
+    else
+      behaviour.instance->OnStateExit(*this, info, layer);
   }
 }
 

@@ -44,7 +44,8 @@ void AnimatorController::AddTransition(int layer, const std::string& from, const
   if (from.empty() && trigger.empty())
     throw std::invalid_argument("AnimatorController: a transition from any state needs a trigger");
   target.transitions.push_back(
-      AnimatorTransition{from.empty() ? -1 : state(from), state(to), trigger.empty() ? std::nullopt : std::optional(AnimatorHash(trigger))});
+      AnimatorTransition{from.empty() ? -1 : state(from), state(to),
+                         trigger.empty() ? std::nullopt : std::optional(AnimatorHash(trigger))});
 }
 
 void AnimatorController::AddBehaviour(int layer, const std::string& state, StateMachineBehaviourFactory make) {

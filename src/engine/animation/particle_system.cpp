@@ -35,9 +35,8 @@ void ParticleSystem::Emit(int count) {
   const Vector3 origin = transform().position();
   for (int i = 0; i < count; ++i) {
     const float angle = random_.Range(0.0f, 2 * kPi);
-    particles_.push_back(Particle{origin,
-                                  Vector3{std::cos(angle), std::sin(angle), 0} * start_speed_,
-                                  start_color_, start_size_, start_lifetime_, 0});
+    particles_.push_back(Particle{origin, Vector3{std::cos(angle), std::sin(angle), 0} * start_speed_, start_color_,
+                                  start_size_, start_lifetime_, 0});
   }
 }
 
@@ -115,8 +114,9 @@ void ParticleSystem::Render(RenderContext& context) const {
     const float h = particle.size / 2;
     const Vector3 p = particle.position;
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), {{p.x - h, p.y - h, p.z}, {p.x + h, p.y - h, p.z},
-                                     {p.x + h, p.y + h, p.z}, {p.x - h, p.y + h, p.z}});
+    vertices.insert(
+        vertices.end(),
+        {{p.x - h, p.y - h, p.z}, {p.x + h, p.y - h, p.z}, {p.x + h, p.y + h, p.z}, {p.x - h, p.y + h, p.z}});
     uv.insert(uv.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     colors.insert(colors.end(), 4, Color32::From(particle.color));
     triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});

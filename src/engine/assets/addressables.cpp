@@ -12,7 +12,8 @@ namespace engine {
 
 Addressables::Addressables(PlayerLoop& loop)
     : loop_(loop),
-      tick_(loop.Add(LoopPhase::Tasks, [this] { Tick(); }, -50)),
+      tick_(loop.Add(
+          LoopPhase::Tasks, [this] { Tick(); }, -50)),
       root_(Application::AssetsPath()) {}
 
 Addressables::~Addressables() { loop_.Remove(tick_); }
@@ -55,7 +56,7 @@ std::vector<ResourceLocation> Addressables::Locate(std::string_view key, std::st
 }
 
 AsyncOperationHandle<std::vector<ResourceLocation>> Addressables::LoadResourceLocationsAsync(std::string key,
-                                                                                           std::string type) {
+                                                                                             std::string type) {
   return Schedule<std::vector<ResourceLocation>>(
       [this, key = std::move(key), type = std::move(type)] { return Locate(key, type); });
 }

@@ -124,8 +124,8 @@ template <class T>
 AsyncOperationHandle<T> Addressables::Schedule(std::function<T()> work) {
   AsyncOperationHandle<T> handle(std::move(work));
   pending_.push_back(Pending{loop_.time().frame_count(), [handle]() mutable {
-    if (handle.IsValid()) handle.Run();
-  }});
+                               if (handle.IsValid()) handle.Run();
+                             }});
   return handle;
 }
 
@@ -148,7 +148,8 @@ template <FileAsset T>
 AsyncOperationHandle<std::vector<std::shared_ptr<T>>> Addressables::LoadAssetsAsync(std::string key_or_label) {
   return Schedule<std::vector<std::shared_ptr<T>>>([this, key = std::move(key_or_label)] {
     const auto locations = Locate(key, AssetCodec<T>::kType);
-    if (locations.empty()) throw InvalidKeyException("No " + std::string(AssetCodec<T>::kType) + " under \"" + key + "\"");
+    if (locations.empty())
+      throw InvalidKeyException("No " + std::string(AssetCodec<T>::kType) + " under \"" + key + "\"");
     std::vector<std::shared_ptr<T>> assets;
     for (const auto& location : locations)
       assets.push_back(std::static_pointer_cast<T>(Acquire(location, DecoderFor<T>())));

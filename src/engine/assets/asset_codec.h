@@ -41,6 +41,8 @@ struct AssetCodec<Texture2D> {
 };
 
 template <class T>
-concept FileAsset = requires { AssetCodec<T>::kType; };
+concept FileAsset = requires {
+  AssetCodec<T>::kType;
+};
 
 }  // namespace engine

@@ -89,9 +89,7 @@ class AsyncOperationHandle {
     if (state_->status == AsyncOperationStatus::Succeeded) state_->status = AsyncOperationStatus::None;
   }
 
-  friend bool operator==(const AsyncOperationHandle& a, const AsyncOperationHandle& b) {
-    return a.state_ == b.state_;
-  }
+  friend bool operator==(const AsyncOperationHandle& a, const AsyncOperationHandle& b) { return a.state_ == b.state_; }
 
  private:
   struct State {

@@ -18,9 +18,7 @@ class TextAsset {
 
   [[nodiscard]] const std::string& name() const { return name_; }
   [[nodiscard]] std::span<const std::uint8_t> bytes() const { return bytes_; }
-  [[nodiscard]] std::string_view text() const {
-    return {reinterpret_cast<const char*>(bytes_.data()), bytes_.size()};
-  }
+  [[nodiscard]] std::string_view text() const { return {reinterpret_cast<const char*>(bytes_.data()), bytes_.size()}; }
 
   static std::shared_ptr<TextAsset> Decode(std::string name, std::vector<std::uint8_t> bytes) {
     return std::make_shared<TextAsset>(std::move(name), std::move(bytes));

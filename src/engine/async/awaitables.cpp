@@ -43,8 +43,8 @@ Task<> Delay(double seconds, DelayType type, CancellationToken token) {
   const Time& time = scheduler.loop().time();
   const bool scaled = type == DelayType::Scaled;
   const double end = (scaled ? time.time() : time.unscaled_time()) + seconds - kTimeTolerance;
-  return scheduler.WaitFor(
-      [&time, scaled, end] { return (scaled ? time.time() : time.unscaled_time()) >= end; }, token);
+  return scheduler.WaitFor([&time, scaled, end] { return (scaled ? time.time() : time.unscaled_time()) >= end; },
+                           token);
 }
 
 Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {

@@ -26,7 +26,9 @@ class TaskCompletionSource {
   bool TrySetResult(Args&&... value) const {
     return Complete(source_->state->SetValue(std::forward<Args>(value)...));
   }
-  bool TrySetException(std::exception_ptr error) const { return Complete(source_->state->SetException(std::move(error))); }
+  bool TrySetException(std::exception_ptr error) const {
+    return Complete(source_->state->SetException(std::move(error)));
+  }
   bool TrySetCanceled() const { return Complete(source_->state->SetCanceled()); }
 
   [[nodiscard]] bool IsCompleted() const { return source_->state->IsCompleted(); }

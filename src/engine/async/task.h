@@ -73,15 +73,12 @@ class [[nodiscard]] Task {
   }
 
   template <class U>
-    requires(!std::is_void_v<T> && std::is_convertible_v<U &&, T>)
-  static Task FromResult(U&& value) {
+  requires(!std::is_void_v<T> && std::is_convertible_v<U&&, T>) static Task FromResult(U&& value) {
     auto state = std::make_shared<detail::TaskState<T>>();
     state->SetValue(T(std::forward<U>(value)));
     return Task(std::move(state));
   }
-  static Task CompletedTask()
-    requires std::is_void_v<T>
-  {
+  static Task CompletedTask() requires std::is_void_v<T> {
     auto state = std::make_shared<detail::TaskState<T>>();
     state->SetValue();
     return Task(std::move(state));
@@ -101,8 +98,7 @@ class [[nodiscard]] Task {
 
 // Replaces the handler of unobserved task faults (null restores the default,
 // which logs the exception through Log::Exception); returns the previous one.
-std::function<void(std::exception_ptr)> SetUnobservedExceptionHandler(
-    std::function<void(std::exception_ptr)> handler);
+std::function<void(std::exception_ptr)> SetUnobservedExceptionHandler(std::function<void(std::exception_ptr)> handler);
 
 namespace detail {
 

@@ -68,8 +68,7 @@ Task<std::size_t> WhenAny(std::vector<Task<T>> tasks) {
   for (std::size_t i = 0; i < tasks.size() && !first.IsCompleted(); ++i) {
     const auto& state = detail::TaskAccess::State(tasks[i]);
     if (!state) throw std::logic_error("WhenAny: empty Task");
-    state->AddContinuation(
-        detail::Continuation([first, i] { first.TrySetResult(i); }));
+    state->AddContinuation(detail::Continuation([first, i] { first.TrySetResult(i); }));
   }
   return first.GetTask();
 }

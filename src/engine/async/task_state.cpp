@@ -26,8 +26,7 @@ bool IsCancellation(const std::exception_ptr& error) {
 
 }  // namespace
 
-std::function<void(std::exception_ptr)> SetUnobservedExceptionHandler(
-    std::function<void(std::exception_ptr)> handler) {
+std::function<void(std::exception_ptr)> SetUnobservedExceptionHandler(std::function<void(std::exception_ptr)> handler) {
   auto previous = std::move(UnobservedHandler());
   UnobservedHandler() = handler ? std::move(handler) : LogUnobserved;
   return previous;

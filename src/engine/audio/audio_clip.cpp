@@ -14,9 +14,7 @@
 namespace engine {
 namespace {
 
-std::int16_t ToSample(float v) {
-  return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
-}
+std::int16_t ToSample(float v) { return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); }
 
 // A chunk that owns its buffer, freed by Mix_FreeChunk.
 std::shared_ptr<Mix_Chunk> MakeChunk(const std::vector<std::int16_t>& samples) {
@@ -38,7 +36,9 @@ std::shared_ptr<Mix_Chunk> MakeChunk(const std::vector<std::int16_t>& samples) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int frequency)
-    : name_(std::move(name)), data_(std::move(samples)), channels_(std::max(1, channels)),
+    : name_(std::move(name)),
+      data_(std::move(samples)),
+      channels_(std::max(1, channels)),
       frequency_(std::max(1, frequency)) {}
 
 AudioClip::~AudioClip() = default;

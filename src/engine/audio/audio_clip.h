@@ -55,7 +55,7 @@ class AudioClip {
 
 // Linear resampling of interleaved 16-bit samples to another rate and
 // channel count, `speed` times faster (a higher pitch and a shorter sound).
-[[nodiscard]] std::vector<std::int16_t> Resample(const std::vector<std::int16_t>& samples, int channels,
-                                                 int frequency, int out_channels, int out_frequency, float speed);
+[[nodiscard]] std::vector<std::int16_t> Resample(const std::vector<std::int16_t>& samples, int channels, int frequency,
+                                                 int out_channels, int out_frequency, float speed);
 
 }  // namespace engine

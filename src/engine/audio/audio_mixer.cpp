@@ -38,8 +38,8 @@ std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std
   std::vector<std::shared_ptr<AudioMixerGroup>> out;
   for (const auto& group : groups_) {
     const std::string full = PathOf(*group);
-    if (full == path || (full.size() > path.size() && full.ends_with(path) &&
-                         full[full.size() - path.size() - 1] == '/'))
+    if (full == path ||
+        (full.size() > path.size() && full.ends_with(path) && full[full.size() - path.size() - 1] == '/'))
       out.push_back(group);
   }
   return out;

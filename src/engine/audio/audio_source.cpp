@@ -8,8 +8,14 @@ namespace engine {
 
 // A copy plays nothing yet: only the settings are copied.
 AudioSource::AudioSource(const AudioSource& other)
-    : ComponentBase<AudioSource>(other), clip_(other.clip_), group_(other.group_), volume_(other.volume_),
-      pitch_(other.pitch_), loop_(other.loop_), mute_(other.mute_), play_on_awake_(other.play_on_awake_) {}
+    : ComponentBase<AudioSource>(other),
+      clip_(other.clip_),
+      group_(other.group_),
+      volume_(other.volume_),
+      pitch_(other.pitch_),
+      loop_(other.loop_),
+      mute_(other.mute_),
+      play_on_awake_(other.play_on_awake_) {}
 
 AudioSource::~AudioSource() {
   if (auto* loop = PlayerLoop::TryCurrent()) {

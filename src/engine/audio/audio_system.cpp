@@ -23,9 +23,7 @@ int BufferSamples() {
   return name == "dummy" || name == "disk" ? 128 : 1024;
 }
 
-int MixVolume(float gain) {
-  return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int MixVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
 AudioSystem::AudioSystem(PlayerLoop&) {
@@ -94,8 +92,6 @@ void AudioSystem::Resume(const Voice& voice) {
   if (Owns(voice)) Mix_Resume(voice.channel);
 }
 
-int AudioSystem::ChannelVolume(const Voice& voice) const {
-  return Owns(voice) ? Mix_Volume(voice.channel, -1) : -1;
-}
+int AudioSystem::ChannelVolume(const Voice& voice) const { return Owns(voice) ? Mix_Volume(voice.channel, -1) : -1; }
 
 }  // namespace engine

@@ -43,8 +43,7 @@ void PaceFrame(const PlayerLoop& loop, Uint64 frame_start) {
   const int fps = loop.time().target_frame_rate();
   const int target = fps > 0 ? fps : 60;
   const double budget = 1.0 / target;
-  const double spent =
-      static_cast<double>(SDL_GetPerformanceCounter() - frame_start) / SDL_GetPerformanceFrequency();
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frame_start) / SDL_GetPerformanceFrequency();
   if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
 }
 
@@ -64,7 +63,8 @@ void RunWindowLoop(const HostOptions& options, const HostGame& game, SDL_Rendere
   AttachRenderer(loop, backend);
   if (game.start) game.start(loop);
   // After the RenderSystem has drawn.
-  loop.Add(LoopPhase::Render, [renderer] { SDL_RenderPresent(renderer); }, kPresentOrder);
+  loop.Add(
+      LoopPhase::Render, [renderer] { SDL_RenderPresent(renderer); }, kPresentOrder);
 
   while (!loop.quit_requested()) {
     const Uint64 frame_start = SDL_GetPerformanceCounter();
@@ -74,8 +74,7 @@ void RunWindowLoop(const HostOptions& options, const HostGame& game, SDL_Rendere
         case SDL_QUIT: loop.RequestQuit(); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-          if (event.key.repeat == 0)
-            input.QueueKey(FromSdlKey(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+          if (event.key.repeat == 0) input.QueueKey(FromSdlKey(event.key.keysym.sym), event.type == SDL_KEYDOWN);
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -114,13 +113,14 @@ int RunWindow(const HostOptions& options, const HostGame& game) {
   // SDL falls back to drivers that show nothing; a player needs a screen.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driver == "offscreen" || driver == "dummy") {
-    std::fprintf(stderr, "glimo: no display to open a window on (video driver \"%s\"); "
-                 "use --headless to run without one\n", driver.c_str());
+    std::fprintf(stderr,
+                 "glimo: no display to open a window on (video driver \"%s\"); "
+                 "use --headless to run without one\n",
+                 driver.c_str());
     return 2;
   }
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     std::fprintf(stderr, "glimo: cannot open a window: %s\n", SDL_GetError());
     return 2;

@@ -8,10 +8,8 @@ namespace engine {
 
 // SDL's key codes → the engine's. Keys the game does not use map to None.
 inline KeyCode FromSdlKey(SDL_Keycode key) {
-  if (key >= SDLK_a && key <= SDLK_z)
-    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
-  if (key >= SDLK_0 && key <= SDLK_9)
-    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+  if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+  if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
   switch (key) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: return KeyCode::Escape;

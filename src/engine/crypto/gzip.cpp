@@ -58,11 +58,12 @@ void GzipInflate(std::span<const std::uint8_t> compressed,
 
 std::string GzipInflate(std::string_view compressed, std::uint64_t max_output) {
   std::string out;
-  GzipInflate(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(compressed.data()), compressed.size()),
-              [&out](std::span<const std::uint8_t> chunk) {
-                out.append(reinterpret_cast<const char*>(chunk.data()), chunk.size());
-              },
-              max_output);
+  GzipInflate(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(compressed.data()), compressed.size()),
+      [&out](std::span<const std::uint8_t> chunk) {
+        out.append(reinterpret_cast<const char*>(chunk.data()), chunk.size());
+      },
+      max_output);
   return out;
 }
 

@@ -21,8 +21,8 @@ Sha256Digest Digest(const void* data, std::size_t size) {
   Sha256Digest out{};
   unsigned int length = 0;
   if (!md || !ctx || EVP_DigestInit_ex2(ctx.get(), md.get(), nullptr) != 1 ||
-      EVP_DigestUpdate(ctx.get(), data, size) != 1 ||
-      EVP_DigestFinal_ex(ctx.get(), out.data(), &length) != 1 || length != out.size())
+      EVP_DigestUpdate(ctx.get(), data, size) != 1 || EVP_DigestFinal_ex(ctx.get(), out.data(), &length) != 1 ||
+      length != out.size())
     throw std::runtime_error("SHA-256 computation failed");
   return out;
 }

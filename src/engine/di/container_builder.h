@@ -88,9 +88,14 @@ class ContainerBuilder {
 
   template <class T>
   RegistrationBuilder<T> Add(Lifetime lifetime, std::function<detail::ErasedPtr(IObjectResolver&)> create) {
-    auto registration = std::make_unique<detail::Registration>(detail::Registration{
-        TypeName<T>(), lifetime, std::move(create), nullptr, &detail::DisposableOf<T>,
-        detail::Exposure{typeid(T), &detail::Upcast<T, T>}, {}});
+    auto registration =
+        std::make_unique<detail::Registration>(detail::Registration{TypeName<T>(),
+                                                                    lifetime,
+                                                                    std::move(create),
+                                                                    nullptr,
+                                                                    &detail::DisposableOf<T>,
+                                                                    detail::Exposure{typeid(T), &detail::Upcast<T, T>},
+                                                                    {}});
     detail::EnsureOpen(*this, *registration);
     registrations_.push_back(std::move(registration));
     return RegistrationBuilder<T>(*this, *registrations_.back());

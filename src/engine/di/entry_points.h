@@ -59,7 +59,7 @@ using engine::IDisposable;
 template <class T>
 inline constexpr bool kIsEntryPoint =
     std::is_base_of_v<IInitializable, T> || std::is_base_of_v<IPostInitializable, T> ||
-    std::is_base_of_v<IStartable, T> || std::is_base_of_v<IAsyncStartable, T> ||
-    std::is_base_of_v<ITickable, T> || std::is_base_of_v<ILateTickable, T>;
+    std::is_base_of_v<IStartable, T> || std::is_base_of_v<IAsyncStartable, T> || std::is_base_of_v<ITickable, T> ||
+    std::is_base_of_v<ILateTickable, T>;
 
 }  // namespace engine::di

@@ -33,8 +33,7 @@ class ResolvingGuard {
   explicit ResolvingGuard(const detail::Registration& registration) {
     auto& stack = Resolving();
     if (std::find(stack.begin(), stack.end(), &registration) != stack.end())
-      throw ResolutionError("engine::di: circular dependency: " + ResolvingPath() + " -> " +
-                            registration.type_name);
+      throw ResolutionError("engine::di: circular dependency: " + ResolvingPath() + " -> " + registration.type_name);
     stack.push_back(&registration);
   }
   ~ResolvingGuard() { Resolving().pop_back(); }
@@ -142,8 +141,7 @@ void LifetimeScope::StartEntryPoints() {
 }
 
 template <class EntryPoint>
-void LifetimeScope::TickEach(const std::vector<std::shared_ptr<EntryPoint>>& entry_points,
-                             void (EntryPoint::*call)()) {
+void LifetimeScope::TickEach(const std::vector<std::shared_ptr<EntryPoint>>& entry_points, void (EntryPoint::*call)()) {
   // Indexed: a tick may dispose the scope, which empties the list. A failing
   // tick is logged and the others still tick.
   for (std::size_t i = 0; i < entry_points.size() && !disposed_; ++i) {
@@ -157,8 +155,7 @@ void LifetimeScope::TickEach(const std::vector<std::shared_ptr<EntryPoint>>& ent
 }
 
 template <class EntryPoint>
-void LifetimeScope::RunEach(const std::vector<std::shared_ptr<EntryPoint>>& entry_points,
-                            void (EntryPoint::*call)()) {
+void LifetimeScope::RunEach(const std::vector<std::shared_ptr<EntryPoint>>& entry_points, void (EntryPoint::*call)()) {
   for (const auto& entry_point : entry_points) {
     if (disposed_) return;
     ((*entry_point).*call)();
@@ -182,8 +179,8 @@ std::shared_ptr<void> LifetimeScope::ResolveErased(const std::type_info& type, b
   }
   if (!required) return nullptr;
   const std::string path = ResolvingPath();
-  throw ResolutionError("engine::di: " + TypeName(type) + " is not registered in scope '" + name_ +
-                        "' or its parents" + (path.empty() ? "" : " (needed by " + path + ")"));
+  throw ResolutionError("engine::di: " + TypeName(type) + " is not registered in scope '" + name_ + "' or its parents" +
+                        (path.empty() ? "" : " (needed by " + path + ")"));
 }
 
 std::vector<std::shared_ptr<void>> LifetimeScope::ResolveAllErased(const std::type_info& type) {

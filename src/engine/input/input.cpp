@@ -4,14 +4,13 @@ namespace engine {
 
 Input::Input(PlayerLoop& loop) : loop_(loop) {
   // Order -100: input state is ready before pointer delivery in the same phase.
-  handler_ = loop_.Add(LoopPhase::Input, [this] { BeginFrame(); }, -100);
+  handler_ = loop_.Add(
+      LoopPhase::Input, [this] { BeginFrame(); }, -100);
 }
 
 Input::~Input() { loop_.Remove(handler_); }
 
-void Input::QueueKey(KeyCode key, bool down) {
-  queue_.push_back(Queued{Queued::Kind::Key, key, down, {}});
-}
+void Input::QueueKey(KeyCode key, bool down) { queue_.push_back(Queued{Queued::Kind::Key, key, down, {}}); }
 
 void Input::QueuePointer(Vector2 screen_position, bool down) {
   queue_.push_back(Queued{Queued::Kind::Pointer, KeyCode::None, down, screen_position});
@@ -41,9 +40,7 @@ void Input::BeginFrame() {
         if (!event.down && pointer_held_) pointer_went_up_ = true;
         pointer_held_ = event.down;
         break;
-      case Queued::Kind::PointerMove:
-        pointer_position_ = event.position;
-        break;
+      case Queued::Kind::PointerMove: pointer_position_ = event.position; break;
     }
   }
   queue_.clear();

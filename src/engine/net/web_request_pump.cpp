@@ -163,7 +163,8 @@ WebRequestPump::WebRequestPump(PlayerLoop& loop) : loop_(loop), impl_(std::make_
   // Requests beyond this wait for a connection and reuse it, as browsers
   // do, instead of opening hundreds of sockets to one host.
   curl_multi_setopt(impl_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
-  handler_ = loop_.Add(LoopPhase::Tasks, [this] { Pump(); }, kPumpOrder);
+  handler_ = loop_.Add(
+      LoopPhase::Tasks, [this] { Pump(); }, kPumpOrder);
 }
 
 WebRequestPump::~WebRequestPump() {

@@ -61,8 +61,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
-  const Vector3 view{(viewport.x - 0.5f) * 2 * orthographic_size_ * aspect(), (viewport.y - 0.5f) * 2 * orthographic_size_,
-                     viewport.z};
+  const Vector3 view{(viewport.x - 0.5f) * 2 * orthographic_size_ * aspect(),
+                     (viewport.y - 0.5f) * 2 * orthographic_size_, viewport.z};
   const Transform& t = transform();
   return t.position() + t.rotation() * view;
 }

@@ -27,9 +27,9 @@ struct DrawCommand {
   std::optional<Rect> clip;            // screen pixels, origin bottom left
   std::uint32_t first_vertex = 0;
   std::uint32_t vertex_count = 0;
-  std::uint32_t first_index = 0;       // indices are absolute vertex numbers
+  std::uint32_t first_index = 0;  // indices are absolute vertex numbers
   std::uint32_t index_count = 0;
-  std::uint32_t sequence = 0;          // submission order, breaks key ties
+  std::uint32_t sequence = 0;  // submission order, breaks key ties
 };
 
 // The frame's triangles, filled by renderers and canvases during the Render

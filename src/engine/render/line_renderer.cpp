@@ -68,8 +68,8 @@ Bounds LineRenderer::localBounds() const { return BuildMesh().bounds(); }
 void LineRenderer::Render(RenderContext& context) const {
   const Mesh mesh = BuildMesh();
   if (mesh.triangles().empty()) return;
-  DrawMesh(context, mesh, Color::White(),
-           use_world_space_ ? Matrix4x4::Identity() : transform().localToWorldMatrix(), nullptr);
+  DrawMesh(context, mesh, Color::White(), use_world_space_ ? Matrix4x4::Identity() : transform().localToWorldMatrix(),
+           nullptr);
 }
 
 }  // namespace engine

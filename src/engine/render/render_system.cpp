@@ -75,7 +75,8 @@ const DrawList& RenderSystem::BuildFrame() {
 }
 
 void RenderSystem::DrawPass(int pass, const Camera* camera) {
-  RenderContext context{draw_list_, camera, screen_size_, {}, camera ? camera->worldToScreenMatrix() : Matrix4x4::Identity()};
+  RenderContext context{
+      draw_list_, camera, screen_size_, {}, camera ? camera->worldToScreenMatrix() : Matrix4x4::Identity()};
   const RenderSpace space = camera ? RenderSpace::World : RenderSpace::ScreenOverlay;
   // Index loop: a renderer may enable or disable others while drawing.
   for (std::size_t i = 0; i < renderers_.size(); ++i) {

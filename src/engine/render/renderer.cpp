@@ -69,7 +69,8 @@ Bounds Renderer::bounds() const {
   const Vector3 lo = local.min(), hi = local.max();
   Bounds world{m.MultiplyPoint3x4(lo), {}};
   for (int corner = 1; corner < 8; ++corner)
-    world.Encapsulate(m.MultiplyPoint3x4({corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z}));
+    world.Encapsulate(
+        m.MultiplyPoint3x4({corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z}));
   return world;
 }
 

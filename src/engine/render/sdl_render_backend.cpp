@@ -40,8 +40,8 @@ SDL_Texture* SdlRenderBackend::Sync(const Texture2D& texture) {
   if (texels.empty()) return cached.texture;  // uploaded once and not kept
   if (cached.texture == nullptr || cached.width != texture.width() || cached.height != texture.height()) {
     SDL_DestroyTexture(cached.texture);
-    cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       texture.width(), texture.height());
+    cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
+                                       texture.height());
     if (cached.texture == nullptr) {
       Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
       textures_.erase(texture.id());

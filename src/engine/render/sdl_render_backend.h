@@ -27,9 +27,7 @@ class SdlRenderBackend : public RenderBackend {
   SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
   void DrawFrame(const DrawList& list, Color clear) override;
-  [[nodiscard]] Vector2 size() const override {
-    return {static_cast<float>(width_), static_cast<float>(height_)};
-  }
+  [[nodiscard]] Vector2 size() const override { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
  private:
   struct CachedTexture {

@@ -44,9 +44,8 @@ void DrawTinted(const ShaderInput& input, ShaderOutput& out, const Texture2D* te
 
 std::map<std::string, ShaderFunction, std::less<>> BuiltInShaders() {
   std::map<std::string, ShaderFunction, std::less<>> shaders;
-  shaders.emplace(Shader::kSprite, [](const ShaderInput& input, ShaderOutput& out) {
-    DrawTinted(input, out, input.MainTexture());
-  });
+  shaders.emplace(Shader::kSprite,
+                  [](const ShaderInput& input, ShaderOutput& out) { DrawTinted(input, out, input.MainTexture()); });
   shaders.emplace(Shader::kUnlitVertexColor,
                   [](const ShaderInput& input, ShaderOutput& out) { DrawTinted(input, out, nullptr); });
   return shaders;

@@ -41,7 +41,8 @@ struct ShaderInput {
 class ShaderOutput {
  public:
   ShaderOutput(RenderContext& context, const Matrix4x4& local_to_world)
-      : context_(context), local_to_world_(local_to_world),
+      : context_(context),
+        local_to_world_(local_to_world),
         local_to_screen_(context.world_to_screen * local_to_world) {}
 
   // Starts a run of triangles on one texture (null: untextured).

@@ -64,15 +64,13 @@ float RoundedRectDistance(Vector2 p, Rect rect, float radius) {
 
 void RoundedRect(Texture2D& texture, Rect rect, float radius, Color fill, float outline, Color outline_color) {
   radius = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) / 2);
-  Paint(texture, {rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 2}, [&](Vector2 p) {
-    return Shade(RoundedRectDistance(p, rect, radius), fill, outline, outline_color);
-  });
+  Paint(texture, {rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 2},
+        [&](Vector2 p) { return Shade(RoundedRectDistance(p, rect, radius), fill, outline, outline_color); });
 }
 
 void Circle(Texture2D& texture, Vector2 center, float radius, Color fill, float outline, Color outline_color) {
-  Paint(texture, {center.x - radius - 1, center.y - radius - 1, 2 * radius + 2, 2 * radius + 2}, [&](Vector2 p) {
-    return Shade((p - center).Length() - radius, fill, outline, outline_color);
-  });
+  Paint(texture, {center.x - radius - 1, center.y - radius - 1, 2 * radius + 2, 2 * radius + 2},
+        [&](Vector2 p) { return Shade((p - center).Length() - radius, fill, outline, outline_color); });
 }
 
 void Glow(Texture2D& texture, Vector2 center, float radius, Color color) {

@@ -16,8 +16,8 @@ class Sprite {
  public:
   // Throws std::invalid_argument for a rect outside the texture or a
   // non-positive pixels-per-unit.
-  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
-                                        Vector2 pivot = {0.5f, 0.5f}, float pixels_per_unit = 100.0f);
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
+                                        float pixels_per_unit = 100.0f);
   // The whole texture.
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, float pixels_per_unit = 100.0f);
 

@@ -18,7 +18,8 @@ Bounds SpriteRenderer::localBounds() const {
 void SpriteRenderer::Render(RenderContext& context) const {
   if (!sprite_) return;
   Matrix4x4 local_to_world = transform().localToWorldMatrix();
-  if (flip_x_ || flip_y_) local_to_world = local_to_world * Matrix4x4::Scale({flip_x_ ? -1.0f : 1.0f, flip_y_ ? -1.0f : 1.0f, 1});
+  if (flip_x_ || flip_y_)
+    local_to_world = local_to_world * Matrix4x4::Scale({flip_x_ ? -1.0f : 1.0f, flip_y_ ? -1.0f : 1.0f, 1});
   DrawMesh(context, sprite_->mesh(), color_, local_to_world, sprite_->texture().get());
 }
 

@@ -102,15 +102,13 @@ Color32 Texture2D::GetPixel(int x, int y) const {
 
 void Texture2D::SetPixels32(int x, int y, int block_width, int block_height, std::span<const Color32> texels) {
   CheckReadable();
-  if (block_width < 0 || block_height < 0 || x < 0 || y < 0 || x + block_width > width_ ||
-      y + block_height > height_)
+  if (block_width < 0 || block_height < 0 || x < 0 || y < 0 || x + block_width > width_ || y + block_height > height_)
     throw std::out_of_range("texel block outside the texture");
   if (texels.size() != static_cast<std::size_t>(block_width) * block_height)
     throw std::out_of_range("texel block size does not match its texels");
   for (int row = 0; row < block_height; ++row) {
     const auto source = texels.subspan(static_cast<std::size_t>(row) * block_width, block_width);
-    std::copy(source.begin(), source.end(),
-              texels_.begin() + static_cast<std::ptrdiff_t>(y + row) * width_ + x);
+    std::copy(source.begin(), source.end(), texels_.begin() + static_cast<std::ptrdiff_t>(y + row) * width_ + x);
   }
 }
 

@@ -1,8 +1,8 @@
 #include "engine/runtime/application.h"
 
 #include <spawn.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -38,8 +38,7 @@ AppState& State() {
 
 std::filesystem::path DefaultPersistentPath() {
   if (const char* dir = std::getenv("GLIMO_DATA_DIR"); dir && *dir) return dir;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    return std::filesystem::path(xdg) / "glimo";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "glimo";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local" / "share" / "glimo";
   return std::filesystem::temp_directory_path() / "glimo";
@@ -60,9 +59,12 @@ const std::vector<std::string>& Application::CommandLine() { return State().args
 std::optional<std::string> Application::CommandLineValue(std::string_view name) {
   for (const auto& arg : State().args) {
     std::string_view view(arg);
-    if (view.starts_with("--")) view.remove_prefix(2);
-    else if (view.starts_with("-")) view.remove_prefix(1);
-    else continue;
+    if (view.starts_with("--"))
+      view.remove_prefix(2);
+    else if (view.starts_with("-"))
+      view.remove_prefix(1);
+    else
+      continue;
     if (!view.starts_with(name)) continue;
     const std::string_view rest = view.substr(name.size());
     if (rest.empty()) return std::string();
@@ -77,9 +79,7 @@ const std::filesystem::path& Application::PersistentDataPath() {
   return state.persistent;
 }
 
-void Application::SetPersistentDataPath(std::filesystem::path path) {
-  State().persistent = std::move(path);
-}
+void Application::SetPersistentDataPath(std::filesystem::path path) { State().persistent = std::move(path); }
 
 const std::filesystem::path& Application::AssetsPath() {
   auto& state = State();

@@ -9,9 +9,7 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return game_object_->transform(); }
 
-const std::string& Component::name() const {
-  return game_object_ != nullptr ? game_object_->name() : Object::name();
-}
+const std::string& Component::name() const { return game_object_ != nullptr ? game_object_->name() : Object::name(); }
 
 void Component::set_name(std::string name) {
   if (game_object_ != nullptr) {

@@ -34,8 +34,7 @@ class [[nodiscard]] Subscription {
   template <class... Args>
   Subscription(Event<Args...>& event, std::type_identity_t<std::function<void(Args...)>> handler)
       : Subscription(event.Subscribe(std::move(handler))) {}
-  Subscription(Subscription&& other) noexcept
-      : link_(std::move(other.link_)), id_(std::exchange(other.id_, 0)) {}
+  Subscription(Subscription&& other) noexcept : link_(std::move(other.link_)), id_(std::exchange(other.id_, 0)) {}
   Subscription& operator=(Subscription&& other) noexcept {
     if (this != &other) {
       Reset();
@@ -95,9 +94,7 @@ class Event {
   Event& operator=(const Event&) = delete;
   ~Event() { state_->alive = false; }
 
-  Subscription Subscribe(Handler handler) {
-    return Subscription(state_, state_->Add(std::move(handler)));
-  }
+  Subscription Subscribe(Handler handler) { return Subscription(state_, state_->Add(std::move(handler))); }
 
   void Listen(Handler handler) { state_->Add(std::move(handler)); }
 

@@ -80,9 +80,7 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
-Scene GameObject::scene() const {
-  return world_->scenes_.SceneFor(transform_->root().gameObject().scene_handle_);
-}
+Scene GameObject::scene() const { return world_->scenes_.SceneFor(transform_->root().gameObject().scene_handle_); }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component, bool wake) {
   Component& ref = *component;

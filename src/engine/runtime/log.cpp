@@ -19,8 +19,7 @@ LogState& State() {
 }
 
 void WriteNested(const std::exception& error, int depth) {
-  std::string text = depth == 0 ? std::string(error.what())
-                                : std::string(" ---> ") + error.what();
+  std::string text = depth == 0 ? std::string(error.what()) : std::string(" ---> ") + error.what();
   Log::Write(LogType::Exception, text);
   try {
     std::rethrow_if_nested(error);
@@ -46,8 +45,8 @@ std::string_view ToString(LogType type) {
 void Log::Write(LogType type, std::string_view message) {
   auto& state = State();
   if (state.stderr_enabled) {
-    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(type).size()),
-                 ToString(type).data(), static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(type).size()), ToString(type).data(),
+                 static_cast<int>(message.size()), message.data());
   }
   // Copy: a sink may add or remove sinks.
   const auto sinks = state.sinks;
@@ -105,14 +104,13 @@ std::vector<std::string> LogCapture::Messages(LogType type) const {
 }
 
 bool LogCapture::Contains(std::string_view fragment) const {
-  return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) {
-    return line.message.find(fragment) != std::string::npos;
-  });
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const Line& line) { return line.message.find(fragment) != std::string::npos; });
 }
 
 std::size_t LogCapture::Count(LogType type) const {
-  return static_cast<std::size_t>(std::count_if(
-      lines_.begin(), lines_.end(), [type](const Line& line) { return line.type == type; }));
+  return static_cast<std::size_t>(
+      std::count_if(lines_.begin(), lines_.end(), [type](const Line& line) { return line.type == type; }));
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/runtime/math.h"
 
-
 namespace engine {
 namespace {
 
@@ -32,14 +31,10 @@ Color Color::FromHex(const char* hex) {
 }
 
 Color32 Color32::From(Color c) {
-  auto channel = [](float v) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
-  };
+  auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-Color Color32::ToColor() const {
-  return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-}
+Color Color32::ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
 }  // namespace engine

@@ -90,9 +90,7 @@ struct Rect {
   return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 [[nodiscard]] constexpr float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-[[nodiscard]] inline float InverseLerp(float a, float b, float v) {
-  return a == b ? 0.0f : Clamp01((v - a) / (b - a));
-}
+[[nodiscard]] inline float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
 [[nodiscard]] inline bool Approximately(float a, float b) {
   return std::fabs(a - b) <= std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }

@@ -118,14 +118,11 @@ Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
   return w == 0 ? affine : affine / w;
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
-  return MultiplyVector(p) + GetPosition();
-}
+Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const { return MultiplyVector(p) + GetPosition(); }
 
 Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
   const auto& m = *this;
-  return {m(0, 0) * v.x + m(0, 1) * v.y + m(0, 2) * v.z,
-          m(1, 0) * v.x + m(1, 1) * v.y + m(1, 2) * v.z,
+  return {m(0, 0) * v.x + m(0, 1) * v.y + m(0, 2) * v.z, m(1, 0) * v.x + m(1, 1) * v.y + m(1, 2) * v.z,
           m(2, 0) * v.x + m(2, 1) * v.y + m(2, 2) * v.z};
 }
 

@@ -58,7 +58,7 @@ class Object {
   std::string name_;
   std::shared_ptr<detail::ObjectLife> life_ = std::make_shared<detail::ObjectLife>();
   bool destroy_requested_ = false;
-  bool removing_ = false;  // hooks of its removal are running
+  bool removing_ = false;                                            // hooks of its removal are running
   mutable std::unique_ptr<CancellationTokenSource> destroy_source_;  // made on first ask
 };
 

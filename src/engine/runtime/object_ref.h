@@ -13,11 +13,10 @@ class ObjectRef {
  public:
   ObjectRef() = default;
   ObjectRef(std::nullptr_t) {}  // NOLINT: a null handle reads naturally
-  ObjectRef(T* object)  // NOLINT: handles are made from pointers freely
+  ObjectRef(T* object)          // NOLINT: handles are made from pointers freely
       : object_(object), life_(object ? static_cast<const Object*>(object)->life_ : nullptr) {}
   template <class U>
-    requires std::convertible_to<U*, T*>
-  ObjectRef(const ObjectRef<U>& other)  // NOLINT
+  requires std::convertible_to<U*, T*> ObjectRef(const ObjectRef<U>& other)  // NOLINT
       : ObjectRef(static_cast<T*>(other.get())) {}
 
   [[nodiscard]] T* get() const { return life_ && life_->alive ? object_ : nullptr; }

@@ -42,8 +42,8 @@ PlayerLoop* PlayerLoop::TryCurrent() { return g_current; }
 PlayerLoop::HandlerId PlayerLoop::Add(LoopPhase phase, std::function<void()> handler, int order) {
   auto& handlers = phases_[static_cast<int>(phase)];
   const HandlerId id = ++last_handler_id_;
-  auto at = std::upper_bound(handlers.begin(), handlers.end(), order,
-                             [](int o, const Handler& h) { return o < h.order; });
+  auto at =
+      std::upper_bound(handlers.begin(), handlers.end(), order, [](int o, const Handler& h) { return o < h.order; });
   handlers.insert(at, Handler{id, order, std::move(handler)});
   return id;
 }
@@ -65,8 +65,7 @@ void PlayerLoop::RunPhase(int phase) {
   ids.clear();
   for (const auto& h : handlers) ids.push_back(h.id);
   for (const HandlerId id : ids) {
-    auto it = std::find_if(handlers.begin(), handlers.end(),
-                           [id](const Handler& h) { return h.id == id; });
+    auto it = std::find_if(handlers.begin(), handlers.end(), [id](const Handler& h) { return h.id == id; });
     if (it == handlers.end() || !it->fn) continue;
     auto fn = it->fn;
     try {

@@ -18,13 +18,14 @@ SceneManager::SceneManager(PlayerLoop& loop)
     : loop_(loop),
       persistent_(++last_handle_, "DontDestroyOnLoad", -1),
       active_(++last_handle_, "", -1),
-      tick_handler_(loop.Add(LoopPhase::Update, [this] { Tick(); }, kTickOrder)) {}
+      tick_handler_(loop.Add(
+          LoopPhase::Update, [this] { Tick(); }, kTickOrder)) {}
 
 SceneManager::~SceneManager() { loop_.Remove(tick_handler_); }
 
 int SceneManager::AddScene(std::string name, Builder builder) {
-  const auto it = std::find_if(registered_.begin(), registered_.end(),
-                               [&](const Registered& r) { return r.name == name; });
+  const auto it =
+      std::find_if(registered_.begin(), registered_.end(), [&](const Registered& r) { return r.name == name; });
   if (it != registered_.end()) {
     it->builder = std::move(builder);
     return static_cast<int>(it - registered_.begin());
@@ -34,8 +35,8 @@ int SceneManager::AddScene(std::string name, Builder builder) {
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-  const auto it = std::find_if(registered_.begin(), registered_.end(),
-                               [&](const Registered& r) { return r.name == name; });
+  const auto it =
+      std::find_if(registered_.begin(), registered_.end(), [&](const Registered& r) { return r.name == name; });
   if (it == registered_.end()) return nullptr;
   return Start(static_cast<int>(it - registered_.begin()));
 }

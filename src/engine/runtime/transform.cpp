@@ -122,21 +122,15 @@ Vector3 Transform::lossyScale() const {
   return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), local_scale_) : local_scale_;
 }
 
-Matrix4x4 Transform::LocalMatrix() const {
-  return Matrix4x4::TRS(local_position_, local_rotation_, local_scale_);
-}
+Matrix4x4 Transform::LocalMatrix() const { return Matrix4x4::TRS(local_position_, local_rotation_, local_scale_); }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
   return parent_ != nullptr ? parent_->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-Vector3 Transform::TransformPoint(Vector3 point) const {
-  return localToWorldMatrix().MultiplyPoint3x4(point);
-}
+Vector3 Transform::TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
 
-Vector3 Transform::InverseTransformPoint(Vector3 point) const {
-  return worldToLocalMatrix().MultiplyPoint3x4(point);
-}
+Vector3 Transform::InverseTransformPoint(Vector3 point) const { return worldToLocalMatrix().MultiplyPoint3x4(point); }
 
 void Transform::AdoptHierarchyOf(Transform& old) {
   parent_ = old.parent_;

@@ -37,12 +37,14 @@ World::World(PlayerLoop& loop) : loop_(loop), scenes_(loop.Service<SceneManager>
   handlers_.push_back(loop_.Add(LoopPhase::Update, [this] { RunStartsAndUpdates(); }));
   handlers_.push_back(loop_.Add(LoopPhase::LateUpdate, [this] { RunLateUpdates(); }));
   handlers_.push_back(loop_.Add(LoopPhase::Destroy, [this] { RunPendingDestroys(); }));
-  pause_subscription_ = ScopedSubscription(loop_.application_pause(), std::function<void(bool)>([this](bool paused) {
-    ForEachEnabled([paused](Component& c) { c.OnApplicationPause(paused); }, false);
-  }));
-  focus_subscription_ = ScopedSubscription(loop_.application_focus(), std::function<void(bool)>([this](bool focused) {
-    ForEachEnabled([focused](Component& c) { c.OnApplicationFocus(focused); }, false);
-  }));
+  pause_subscription_ =
+      ScopedSubscription(loop_.application_pause(), std::function<void(bool)>([this](bool paused) {
+                           ForEachEnabled([paused](Component& c) { c.OnApplicationPause(paused); }, false);
+                         }));
+  focus_subscription_ =
+      ScopedSubscription(loop_.application_focus(), std::function<void(bool)>([this](bool focused) {
+                           ForEachEnabled([focused](Component& c) { c.OnApplicationFocus(focused); }, false);
+                         }));
 }
 
 World::~World() {
@@ -87,9 +89,9 @@ void World::MoveRoot(GameObject& root, int index) {
   std::unique_ptr<GameObject> owned = std::move(*self);
   objects_.erase(self);
   // Roots keep creation order among themselves: insert before the root now at `at`.
-  auto before = at < roots.size()
-                    ? std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == roots[at]; })
-                    : objects_.end();
+  auto before = at < roots.size() ? std::find_if(objects_.begin(), objects_.end(),
+                                                 [&](const auto& o) { return o.get() == roots[at]; })
+                                  : objects_.end();
   objects_.insert(before, std::move(owned));
 }
 

@@ -71,8 +71,8 @@ class World {
   std::vector<PlayerLoop::HandlerId> handlers_;
   ScopedSubscription pause_subscription_;
   ScopedSubscription focus_subscription_;
-  int iterating_ = 0;        // update passes running over components_
-  std::size_t holes_ = 0;    // null slots in components_
+  int iterating_ = 0;         // update passes running over components_
+  std::size_t holes_ = 0;     // null slots in components_
   int destroying_depth_ = 0;  // removal hooks running
   SceneManager& scenes_;
 };

@@ -15,8 +15,8 @@ float Hermite(const Keyframe& a, const Keyframe& b, float time) {
   const float s = (time - a.time) / span;
   const float s2 = s * s;
   const float s3 = s2 * s;
-  return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * span * a.outTangent +
-         (-2 * s3 + 3 * s2) * b.value + (s3 - s2) * span * b.inTangent;
+  return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * span * a.outTangent + (-2 * s3 + 3 * s2) * b.value +
+         (s3 - s2) * span * b.inTangent;
 }
 
 }  // namespace

@@ -66,25 +66,31 @@ struct Family {
   Curve curve;
 };
 constexpr std::array kFamilies = {
-    Family{Ease::InSine, InSine},   Family{Ease::InQuad, InQuad},       Family{Ease::InCubic, InCubic},
-    Family{Ease::InQuart, InQuart}, Family{Ease::InQuint, InQuint},     Family{Ease::InExpo, InExpo},
-    Family{Ease::InCirc, InCirc},   Family{Ease::InElastic, InElastic}, Family{Ease::InBack, InBack},
+    Family{Ease::InSine, InSine},     Family{Ease::InQuad, InQuad},       Family{Ease::InCubic, InCubic},
+    Family{Ease::InQuart, InQuart},   Family{Ease::InQuint, InQuint},     Family{Ease::InExpo, InExpo},
+    Family{Ease::InCirc, InCirc},     Family{Ease::InElastic, InElastic}, Family{Ease::InBack, InBack},
     Family{Ease::InBounce, InBounce},
 };
 
 constexpr std::array<std::pair<Ease, std::string_view>, 37> kNames = {{
-    {Ease::Unset, "Unset"},         {Ease::Linear, "Linear"},         {Ease::InSine, "InSine"},
-    {Ease::OutSine, "OutSine"},     {Ease::InOutSine, "InOutSine"},   {Ease::InQuad, "InQuad"},
-    {Ease::OutQuad, "OutQuad"},     {Ease::InOutQuad, "InOutQuad"},   {Ease::InCubic, "InCubic"},
-    {Ease::OutCubic, "OutCubic"},   {Ease::InOutCubic, "InOutCubic"}, {Ease::InQuart, "InQuart"},
-    {Ease::OutQuart, "OutQuart"},   {Ease::InOutQuart, "InOutQuart"}, {Ease::InQuint, "InQuint"},
-    {Ease::OutQuint, "OutQuint"},   {Ease::InOutQuint, "InOutQuint"}, {Ease::InExpo, "InExpo"},
-    {Ease::OutExpo, "OutExpo"},     {Ease::InOutExpo, "InOutExpo"},   {Ease::InCirc, "InCirc"},
-    {Ease::OutCirc, "OutCirc"},     {Ease::InOutCirc, "InOutCirc"},   {Ease::InElastic, "InElastic"},
-    {Ease::OutElastic, "OutElastic"}, {Ease::InOutElastic, "InOutElastic"}, {Ease::InBack, "InBack"},
-    {Ease::OutBack, "OutBack"},     {Ease::InOutBack, "InOutBack"},   {Ease::InBounce, "InBounce"},
-    {Ease::OutBounce, "OutBounce"}, {Ease::InOutBounce, "InOutBounce"}, {Ease::Flash, "Flash"},
-    {Ease::InFlash, "InFlash"},     {Ease::OutFlash, "OutFlash"},     {Ease::InOutFlash, "InOutFlash"},
+    {Ease::Unset, "Unset"},           {Ease::Linear, "Linear"},
+    {Ease::InSine, "InSine"},         {Ease::OutSine, "OutSine"},
+    {Ease::InOutSine, "InOutSine"},   {Ease::InQuad, "InQuad"},
+    {Ease::OutQuad, "OutQuad"},       {Ease::InOutQuad, "InOutQuad"},
+    {Ease::InCubic, "InCubic"},       {Ease::OutCubic, "OutCubic"},
+    {Ease::InOutCubic, "InOutCubic"}, {Ease::InQuart, "InQuart"},
+    {Ease::OutQuart, "OutQuart"},     {Ease::InOutQuart, "InOutQuart"},
+    {Ease::InQuint, "InQuint"},       {Ease::OutQuint, "OutQuint"},
+    {Ease::InOutQuint, "InOutQuint"}, {Ease::InExpo, "InExpo"},
+    {Ease::OutExpo, "OutExpo"},       {Ease::InOutExpo, "InOutExpo"},
+    {Ease::InCirc, "InCirc"},         {Ease::OutCirc, "OutCirc"},
+    {Ease::InOutCirc, "InOutCirc"},   {Ease::InElastic, "InElastic"},
+    {Ease::OutElastic, "OutElastic"}, {Ease::InOutElastic, "InOutElastic"},
+    {Ease::InBack, "InBack"},         {Ease::OutBack, "OutBack"},
+    {Ease::InOutBack, "InOutBack"},   {Ease::InBounce, "InBounce"},
+    {Ease::OutBounce, "OutBounce"},   {Ease::InOutBounce, "InOutBounce"},
+    {Ease::Flash, "Flash"},           {Ease::InFlash, "InFlash"},
+    {Ease::OutFlash, "OutFlash"},     {Ease::InOutFlash, "InOutFlash"},
     {Ease::Custom, "Custom"},
 }};
 
@@ -94,24 +100,18 @@ float Evaluate(Ease ease, float t, float overshoot) {
   switch (ease) {
     case Ease::Unset:
     case Ease::Linear:
-    case Ease::Custom:
-      return t;
+    case Ease::Custom: return t;
     case Ease::InOutElastic:
       // Penner widens the period of the two-sided elastic by half.
       return t < 0.5f ? InElasticWithPeriod(2 * t, 0.45f) / 2 : 1 - InElasticWithPeriod(2 - 2 * t, 0.45f) / 2;
     case Ease::InOutBack:
       // Penner's two-sided back scales the overshoot so each half matches.
       return InOutOf(InBack, t, overshoot * 1.525f);
-    case Ease::Flash:
-      return Sweeps(t, overshoot);
-    case Ease::InFlash:
-      return Sweeps(t * t, overshoot);
-    case Ease::OutFlash:
-      return Sweeps(1 - (1 - t) * (1 - t), overshoot);
-    case Ease::InOutFlash:
-      return Sweeps(InOutOf(InQuad, t, 0), overshoot);
-    default:
-      break;
+    case Ease::Flash: return Sweeps(t, overshoot);
+    case Ease::InFlash: return Sweeps(t * t, overshoot);
+    case Ease::OutFlash: return Sweeps(1 - (1 - t) * (1 - t), overshoot);
+    case Ease::InOutFlash: return Sweeps(InOutOf(InQuad, t, 0), overshoot);
+    default: break;
   }
   const int value = static_cast<int>(ease);
   for (const Family& family : kFamilies) {

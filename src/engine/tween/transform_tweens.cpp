@@ -21,8 +21,8 @@ template <class Get, class Set>
 Tween Vector3Tween(Transform& transform, Get get, Set set, float duration,
                    detail::Tweener<Vector3>::Evaluator evaluate) {
   Transform* t = &transform;
-  return Bound(detail::Make<Vector3>([t, get] { return (t->*get)(); }, [t, set](Vector3 v) { (t->*set)(v); },
-                                     duration, std::move(evaluate)),
+  return Bound(detail::Make<Vector3>([t, get] { return (t->*get)(); }, [t, set](Vector3 v) { (t->*set)(v); }, duration,
+                                     std::move(evaluate)),
                transform);
 }
 
@@ -84,11 +84,12 @@ Tween Scale(Transform& transform, Vector3 to, float duration) {
 }
 
 Tween LocalRotate(Transform& transform, Vector3 to, float duration) {
-  return Vector3Tween(transform, &Transform::localEulerAngles, &Transform::set_localEulerAngles, duration,
-                      [to](const Vector3& start, float eased) {
-                        return start + Vector3{ShortestTurn(start.x, to.x), ShortestTurn(start.y, to.y),
-                                               ShortestTurn(start.z, to.z)} * eased;
-                      });
+  return Vector3Tween(
+      transform, &Transform::localEulerAngles, &Transform::set_localEulerAngles, duration,
+      [to](const Vector3& start, float eased) {
+        return start +
+               Vector3{ShortestTurn(start.x, to.x), ShortestTurn(start.y, to.y), ShortestTurn(start.z, to.z)} * eased;
+      });
 }
 
 Tween PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {

@@ -50,13 +50,21 @@ class TweenOptions : public TweenBase {
  public:
   using TweenBase::TweenBase;
 
-  Self& SetId(TweenId id) { return Set([&](detail::TweenCore& c) { c.id = std::move(id); }); }
+  Self& SetId(TweenId id) {
+    return Set([&](detail::TweenCore& c) { c.id = std::move(id); });
+  }
   // Any object's address: kills by target compare addresses, so pass the
   // same pointer type to both.
-  Self& SetTarget(const void* target) { return Set([&](detail::TweenCore& c) { c.target = target; }); }
+  Self& SetTarget(const void* target) {
+    return Set([&](detail::TweenCore& c) { c.target = target; });
+  }
   // Kills the tween when `object` is destroyed.
-  Self& SetLink(const Object& object) { return Set([&](detail::TweenCore& c) { c.SetLink(object); }); }
-  Self& SetDelay(float seconds) { return Set([&](detail::TweenCore& c) { c.delay = std::max(0.0f, seconds); }); }
+  Self& SetLink(const Object& object) {
+    return Set([&](detail::TweenCore& c) { c.SetLink(object); });
+  }
+  Self& SetDelay(float seconds) {
+    return Set([&](detail::TweenCore& c) { c.delay = std::max(0.0f, seconds); });
+  }
   // `loops` cycles in all (-1: endless; 0 counts as 1).
   Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
     return Set([&](detail::TweenCore& c) {
@@ -69,15 +77,21 @@ class TweenOptions : public TweenBase {
     return Set([&](detail::TweenCore& c) { c.ignore_time_scale = ignore; });
   }
   // When the delay is over and the tween starts playing (once).
-  Self& OnStart(std::function<void()> f) { return Set([&](detail::TweenCore& c) { c.on_start = std::move(f); }); }
+  Self& OnStart(std::function<void()> f) {
+    return Set([&](detail::TweenCore& c) { c.on_start = std::move(f); });
+  }
   // After every step that changed the tween.
-  Self& OnUpdate(std::function<void()> f) { return Set([&](detail::TweenCore& c) { c.on_update = std::move(f); }); }
+  Self& OnUpdate(std::function<void()> f) {
+    return Set([&](detail::TweenCore& c) { c.on_update = std::move(f); });
+  }
   // When the last cycle ends, or Kill(true).
   Self& OnComplete(std::function<void()> f) {
     return Set([&](detail::TweenCore& c) { c.on_complete = std::move(f); });
   }
   // When the tween ends for any reason (after OnComplete).
-  Self& OnKill(std::function<void()> f) { return Set([&](detail::TweenCore& c) { c.on_kill = std::move(f); }); }
+  Self& OnKill(std::function<void()> f) {
+    return Set([&](detail::TweenCore& c) { c.on_kill = std::move(f); });
+  }
 
  private:
   template <class F>

@@ -14,7 +14,7 @@ namespace engine::tween {
 class TweenId {
  public:
   TweenId() = default;
-  TweenId(std::string text) : value_(std::move(text)) {}        // NOLINT: ids read as text
+  TweenId(std::string text) : value_(std::move(text)) {}         // NOLINT: ids read as text
   TweenId(std::string_view text) : value_(std::string(text)) {}  // NOLINT
   TweenId(const char* text) : value_(std::string(text)) {}       // NOLINT
   explicit TweenId(std::type_index type) : value_(type) {}

@@ -60,9 +60,7 @@ void TweenManager::Grow() {
   cores_.reserve(static_cast<std::size_t>(tween_capacity_ + sequence_capacity_));
 }
 
-void TweenManager::Forget(const detail::TweenCore& core) {
-  (core.is_sequence() ? live_sequences_ : live_tweens_) -= 1;
-}
+void TweenManager::Forget(const detail::TweenCore& core) { (core.is_sequence() ? live_sequences_ : live_tweens_) -= 1; }
 
 void TweenManager::Update() {
   const Time& time = loop_.time();

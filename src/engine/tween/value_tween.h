@@ -15,7 +15,7 @@ namespace engine::tween {
 
 template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, int> || std::same_as<T, Color> ||
-                     std::same_as<T, Vector2> || std::same_as<T, Vector3>;
+    std::same_as<T, Vector2> || std::same_as<T, Vector3>;
 
 namespace detail {
 
@@ -24,7 +24,9 @@ inline float Interpolate(float a, float b, float t) { return a + (b - a) * t; }
 inline int Interpolate(int a, int b, float t) {
   return static_cast<int>(std::lround(a + (static_cast<double>(b) - a) * t));
 }
-inline Vector2 Interpolate(Vector2 a, Vector2 b, float t) { return {Interpolate(a.x, b.x, t), Interpolate(a.y, b.y, t)}; }
+inline Vector2 Interpolate(Vector2 a, Vector2 b, float t) {
+  return {Interpolate(a.x, b.x, t), Interpolate(a.y, b.y, t)};
+}
 inline Vector3 Interpolate(Vector3 a, Vector3 b, float t) {
   return {Interpolate(a.x, b.x, t), Interpolate(a.y, b.y, t), Interpolate(a.z, b.z, t)};
 }
@@ -49,8 +51,8 @@ Tween Make(std::function<T()> getter, std::function<void(T)> setter, float durat
 // type (float, int, Color, Vector2, Vector3) is the getter's; ints round to
 // the nearest. The project default ease applies until SetEase.
 template <class Getter, class Setter, class T = std::decay_t<std::invoke_result_t<Getter&>>>
-  requires TweenValue<T> && std::invocable<Setter&, T>
-Tween To(Getter getter, Setter setter, std::type_identity_t<T> end, float duration) {
+requires TweenValue<T> && std::invocable<Setter&, T> Tween To(Getter getter, Setter setter, std::type_identity_t<T> end,
+                                                              float duration) {
   return detail::Make<T>(std::move(getter), std::move(setter), duration,
                          [end](const T& start, float eased) { return detail::Interpolate(start, end, eased); });
 }

@@ -87,12 +87,9 @@ float Canvas::scaleFactor() const {
 const Camera* Canvas::eventCamera() const {
   const Canvas& root = rootCanvas();
   switch (root.mode_) {
-    case RenderMode::ScreenSpaceOverlay:
-      return nullptr;
-    case RenderMode::ScreenSpaceCamera:
-      return root.camera_.get();
-    case RenderMode::WorldSpace:
-      return root.camera_ ? root.camera_.get() : Camera::main();
+    case RenderMode::ScreenSpaceOverlay: return nullptr;
+    case RenderMode::ScreenSpaceCamera: return root.camera_.get();
+    case RenderMode::WorldSpace: return root.camera_ ? root.camera_.get() : Camera::main();
   }
   return nullptr;
 }
@@ -166,7 +163,9 @@ void Canvas::Render(RenderContext& context) const {
 }
 
 CanvasSystem::CanvasSystem(PlayerLoop& loop)
-    : loop_(loop), handler_(loop.Add(LoopPhase::Render, [this] { UpdateCanvases(); }, -100)) {}
+    : loop_(loop),
+      handler_(loop.Add(
+          LoopPhase::Render, [this] { UpdateCanvases(); }, -100)) {}
 
 CanvasSystem::~CanvasSystem() { loop_.Remove(handler_); }
 

@@ -12,7 +12,9 @@
 namespace engine {
 
 EventSystem::EventSystem(PlayerLoop& loop)
-    : loop_(loop), handler_(loop.Add(LoopPhase::Input, [this] { Process(); }, -50)) {
+    : loop_(loop),
+      handler_(loop.Add(
+          LoopPhase::Input, [this] { Process(); }, -50)) {
   loop_.Service<Input>();  // so its frame state is read before ours
 }
 

@@ -73,7 +73,8 @@ GlyphImage Font::Render(std::string_view utf8) const {
   image.alpha.resize(static_cast<std::size_t>(image.width) * image.height);
   SDL_LockSurface(surface);
   for (int y = 0; y < image.height; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
     for (int x = 0; x < image.width; ++x) image.alpha[static_cast<std::size_t>(y) * image.width + x] = row[x * 4 + 3];
   }
   SDL_UnlockSurface(surface);

@@ -54,9 +54,7 @@ void Image::PopulateMesh(UIMesh& mesh) const {
                    {uv.x, uv.y + uv.height * start, uv.width, uv.height * fill_amount_}, color());
       break;
     }
-    case FillMethod::Radial360:
-      PopulateRadial(mesh, rect, uv);
-      break;
+    case FillMethod::Radial360: PopulateRadial(mesh, rect, uv); break;
   }
 }
 

@@ -13,7 +13,8 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
   for (Transform* child : transform().children()) {
     auto* rt = dynamic_cast<RectTransform*>(child);
     if (rt == nullptr || !rt->gameObject().activeSelf()) continue;
-    if (const auto* element = rt->GetComponent<LayoutElement>(); element && element->enabled() && element->ignoreLayout())
+    if (const auto* element = rt->GetComponent<LayoutElement>();
+        element && element->enabled() && element->ignoreLayout())
       continue;
     out.push_back(rt);
   }
@@ -82,10 +83,13 @@ LayoutItem GridLayoutGroup::Measure(std::span<const LayoutItem> items) const {
   const int n = static_cast<int>(items.size());
   int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
   if (grid_.constraint == Constraint::FixedColumnCount) columns = grid_.constraint_count;
-  if (grid_.constraint == Constraint::FixedRowCount) columns = (n + grid_.constraint_count - 1) / grid_.constraint_count;
+  if (grid_.constraint == Constraint::FixedRowCount)
+    columns = (n + grid_.constraint_count - 1) / grid_.constraint_count;
   columns = std::max(1, std::min(columns, std::max(n, 1)));
   const int rows = n == 0 ? 0 : (n + columns - 1) / columns;
-  const auto span = [](int count, float cell, float gap) { return count <= 0 ? 0.0f : count * cell + (count - 1) * gap; };
+  const auto span = [](int count, float cell, float gap) {
+    return count <= 0 ? 0.0f : count * cell + (count - 1) * gap;
+  };
   const float width = padding().horizontal() + span(columns, grid_.cell_size.x, grid_.spacing.x);
   const float height = padding().vertical() + span(rows, grid_.cell_size.y, grid_.spacing.y);
   return LayoutItem{{width, width, 0}, {height, height, 0}, {width, height}};

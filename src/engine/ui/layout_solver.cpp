@@ -32,10 +32,18 @@ struct Axis {
 
 Axis AxisOf(const LinearLayout& layout, bool vertical) {
   if (vertical)
-    return {true, layout.padding.top, layout.padding.vertical(), VerticalFraction(layout.child_alignment),
-            layout.control_height, layout.force_expand_height};
-  return {false, layout.padding.left, layout.padding.horizontal(), HorizontalFraction(layout.child_alignment),
-          layout.control_width, layout.force_expand_width};
+    return {true,
+            layout.padding.top,
+            layout.padding.vertical(),
+            VerticalFraction(layout.child_alignment),
+            layout.control_height,
+            layout.force_expand_height};
+  return {false,
+          layout.padding.left,
+          layout.padding.horizontal(),
+          HorizontalFraction(layout.child_alignment),
+          layout.control_width,
+          layout.force_expand_width};
 }
 
 // Start of content that needs `required` units (padding excluded).
@@ -163,18 +171,18 @@ std::vector<LayoutSlot> SolveLayout(const GridLayout& layout, Vector2 size, std:
 
   const Vector2 required{columns * layout.cell_size.x + (columns - 1) * layout.spacing.x,
                          rows * layout.cell_size.y + (rows - 1) * layout.spacing.y};
-  const Axis x_axis{false, layout.padding.left, layout.padding.horizontal(),
-                    HorizontalFraction(layout.child_alignment), true, false};
-  const Axis y_axis{true, layout.padding.top, layout.padding.vertical(), VerticalFraction(layout.child_alignment),
-                    true, false};
+  const Axis x_axis{
+      false, layout.padding.left, layout.padding.horizontal(), HorizontalFraction(layout.child_alignment), true, false};
+  const Axis y_axis{true, layout.padding.top, layout.padding.vertical(), VerticalFraction(layout.child_alignment), true,
+                    false};
   const float start_x = StartOffset(x_axis, size.x, required.x);
   const float start_y = StartOffset(y_axis, size.y, required.y);
   for (int i = 0; i < n; ++i) {
     const int column = i % columns;
     const int row = i / columns;
     slots[static_cast<std::size_t>(i)] = {start_x + column * (layout.cell_size.x + layout.spacing.x),
-                                          start_y + row * (layout.cell_size.y + layout.spacing.y),
-                                          layout.cell_size.x, layout.cell_size.y};
+                                          start_y + row * (layout.cell_size.y + layout.spacing.y), layout.cell_size.x,
+                                          layout.cell_size.y};
   }
   return slots;
 }

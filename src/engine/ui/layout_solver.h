@@ -15,9 +15,15 @@ struct RectOffset {
 };
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 // 0, 0.5 or 1 along x (left to right) and y (top to bottom).
 [[nodiscard]] float HorizontalFraction(TextAnchor anchor);

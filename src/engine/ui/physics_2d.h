@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/runtime/player_loop.h"
 #include "engine/runtime/math.h"
+#include "engine/runtime/player_loop.h"
 
 namespace engine {
 

@@ -54,19 +54,24 @@ Rect Screen::safeArea() const {
 
 void Screen::ApplyLaunchArguments() {
   if (auto value = Application::CommandLineValue("screen-dpi")) {
-    if (auto dpi = ParseFloat(*value); dpi && *dpi >= 0) dpi_ = *dpi;
-    else WarnArgument("screen-dpi", *value);
+    if (auto dpi = ParseFloat(*value); dpi && *dpi >= 0)
+      dpi_ = *dpi;
+    else
+      WarnArgument("screen-dpi", *value);
   }
   if (auto value = Application::CommandLineValue("device-model")) device_model_ = *value;
   if (auto value = Application::CommandLineValue("orientation")) {
     const auto code = ParseFloat(*value);
     if (code && *code >= 0 && *code <= 5 && *code == static_cast<float>(static_cast<int>(*code)))
       orientation_ = static_cast<ScreenOrientation>(static_cast<int>(*code));
-    else WarnArgument("orientation", *value);
+    else
+      WarnArgument("orientation", *value);
   }
   if (auto value = Application::CommandLineValue("safe-area")) {
-    if (auto area = ParseRect(*value)) safe_area_ = area;
-    else WarnArgument("safe-area", *value);
+    if (auto area = ParseRect(*value))
+      safe_area_ = area;
+    else
+      WarnArgument("safe-area", *value);
   }
 }
 

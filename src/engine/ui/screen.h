@@ -9,8 +9,14 @@
 namespace engine {
 
 // The engine's orientation codes.
-enum class ScreenOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3,
-                               LandscapeRight = 4, AutoRotation = 5 };
+enum class ScreenOrientation {
+  Unknown = 0,
+  Portrait = 1,
+  PortraitUpsideDown = 2,
+  LandscapeLeft = 3,
+  LandscapeRight = 4,
+  AutoRotation = 5
+};
 
 // The screen as the game sees it: its size in pixels (the render
 // system's), its dots per inch and the safe area (pixels, origin bottom

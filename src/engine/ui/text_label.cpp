@@ -97,8 +97,16 @@ const TextLabel::Built& TextLabel::Build() const {
   if (built_.font && built_.text == text_ && built_.pixel_size == pixel_size && built_.style == style_ &&
       built_.alignment == alignment_ && built_.wrap_width == wrap_width && built_.scale == scale)
     return built_;
-  built_ = Built{text_,  pixel_size, style_, alignment_, wrap_width, size, scale, LayoutAt(size, scale, wrap_width),
-                 Font::Get(style_, pixel_size), nullptr};
+  built_ = Built{text_,
+                 pixel_size,
+                 style_,
+                 alignment_,
+                 wrap_width,
+                 size,
+                 scale,
+                 LayoutAt(size, scale, wrap_width),
+                 Font::Get(style_, pixel_size),
+                 nullptr};
   if (built_.font && !text_.empty())
     built_.texture = Rasterize(*built_.font, built_.layout, HorizontalFraction(alignment_));
   return built_;

@@ -62,8 +62,8 @@ class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElemen
     TextAnchor alignment = TextAnchor::UpperLeft;
     float wrap_width = 0;
     float rendered_size = 0;
-    float scale = 1;  // pixels per canvas unit
-    TextLayout layout;  // in pixels
+    float scale = 1;             // pixels per canvas unit
+    TextLayout layout;           // in pixels
     std::shared_ptr<Font> font;  // kept open while the label shows it
     std::shared_ptr<Texture2D> texture;
   };

@@ -12,7 +12,9 @@ namespace Calmorren::FileDownloader {
 class FileDownloadTask {
  public:
   [[nodiscard]] engine::Task<std::optional<std::string>> Task() const { return _taskCompletionSource.GetTask(); }
-  bool TrySetResult(std::optional<std::string> path) const { return _taskCompletionSource.TrySetResult(std::move(path)); }
+  bool TrySetResult(std::optional<std::string> path) const {
+    return _taskCompletionSource.TrySetResult(std::move(path));
+  }
 
  private:
   engine::TaskCompletionSource<std::optional<std::string>> _taskCompletionSource;

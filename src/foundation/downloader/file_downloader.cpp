@@ -84,8 +84,8 @@ void RemoveTemporaryOf(const std::filesystem::path& path) {
 
 }  // namespace
 
-FileDownloader::FileDownloader(Logging::ILoggerFactory* loggerFactory, std::optional<std::filesystem::path> downloadPath,
-                               FileDownloaderSettings settings)
+FileDownloader::FileDownloader(Logging::ILoggerFactory* loggerFactory,
+                               std::optional<std::filesystem::path> downloadPath, FileDownloaderSettings settings)
     : _downloadPath(downloadPath ? std::move(*downloadPath)
                                  : engine::Application::PersistentDataPath() / "FileDownloader"),
       _settings(settings),

@@ -20,8 +20,7 @@ struct FileDownloaderExtensions {
                                                                           ProgressCallback progressCallback);
   // A sprite over the whole texture, pivot at the bottom-left, 100 pixels
   // per unit; null without a texture.
-  static engine::Task<std::shared_ptr<engine::Sprite>> DownloadSprite(IFileDownloader& fileDownloader,
-                                                                      std::string url,
+  static engine::Task<std::shared_ptr<engine::Sprite>> DownloadSprite(IFileDownloader& fileDownloader, std::string url,
                                                                       ProgressCallback progressCallback);
 };
 

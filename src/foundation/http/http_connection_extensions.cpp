@@ -51,10 +51,9 @@ std::string HttpConnectionExtensions::GetQuery(const Serialization::Json& json) 
 
 void HttpConnectionExtensions::ReportDeserializationFailure(const HttpResponse<>& response, std::string_view path,
                                                             const HttpMethod& httpMethod) {
-  const std::string message =
-      fmt::format("Failed to deserialize response (method: {}, status code: {}, uri: {}) as JSON: {}",
-                  httpMethod.Method(), StatusCodeName(response.StatusCode), MaskQuery(path),
-                  MaskCredentials(response.Content));
+  const std::string message = fmt::format(
+      "Failed to deserialize response (method: {}, status code: {}, uri: {}) as JSON: {}", httpMethod.Method(),
+      StatusCodeName(response.StatusCode), MaskQuery(path), MaskCredentials(response.Content));
   const auto logger = LoggerFactoryExtensions::GetHttpLogger(Logging::LoggerFactory::Default());
   if (auto* error = logger->Error()) error->Log(message);
   try {

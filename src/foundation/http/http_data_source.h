@@ -26,8 +26,9 @@ class HttpDataSource final : public Data::IAsyncDataSource<TData> {
 
   HttpDataSource(std::shared_ptr<IHttpConnection> httpConnection, std::string uri, HttpMethod httpMethod,
                  TRequest request)
-      : HttpDataSource(std::move(httpConnection), std::move(uri), std::move(httpMethod),
-                       RequestGetter([request = std::move(request)] { return engine::Task<TRequest>::FromResult(request); })) {}
+      : HttpDataSource(
+            std::move(httpConnection), std::move(uri), std::move(httpMethod),
+            RequestGetter([request = std::move(request)] { return engine::Task<TRequest>::FromResult(request); })) {}
 
   HttpDataSource(std::shared_ptr<IHttpConnection> httpConnection, std::string uri, HttpMethod httpMethod,
                  RequestGetter requestGetter)
@@ -47,8 +48,8 @@ class HttpDataSource final : public Data::IAsyncDataSource<TData> {
     if (engine::Network::InternetReachability() == engine::NetworkReachability::NotReachable)
       co_return Data::ActionResult<TData>(std::nullopt, Data::ErrorCode::NetworkError);
     const TRequest request = co_await _requestGetter();
-    const auto response = co_await HttpConnectionExtensions::Send<TData, std::string>(*_httpConnection, _uri,
-                                                                                     _httpMethod, request);
+    const auto response =
+        co_await HttpConnectionExtensions::Send<TData, std::string>(*_httpConnection, _uri, _httpMethod, request);
     _asyncLoadResult = Data::ActionResult<TData>(response.Data, CodeOf(response.StatusCode));
     updated_.Raise(response.Data);
     co_return _asyncLoadResult;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <cctype>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/prefs/json_limits.h"
 #include "foundation/logger_settings.h"
@@ -18,8 +18,8 @@ constexpr std::string_view kMask = "********";
 
 // Member names (lower case, with '_' and '-' dropped) that end in one of
 // these hold credentials: "token", "access_token", "apiKey", "client_secret".
-constexpr std::array<std::string_view, 6> kCredentialSuffixes{"token", "key", "secret", "password", "signature",
-                                                              "authorization"};
+constexpr std::array<std::string_view, 6> kCredentialSuffixes{"token",    "key",       "secret",
+                                                              "password", "signature", "authorization"};
 
 // Absent when `text` is not JSON within the nesting limit.
 std::optional<Json> ParseBounded(std::string_view text) {

@@ -16,8 +16,7 @@ struct HttpResponse;
 template <>
 struct HttpResponse<void, void> {
   HttpResponse() = default;
-  HttpResponse(HttpStatusCode statusCode, std::string content)
-      : StatusCode(statusCode), Content(std::move(content)) {}
+  HttpResponse(HttpStatusCode statusCode, std::string content) : StatusCode(statusCode), Content(std::move(content)) {}
 
   HttpStatusCode StatusCode = HttpStatusCode::None;
   std::string Content;
@@ -33,7 +32,9 @@ struct HttpResponse : HttpResponse<> {
   std::optional<TData> Data;
   std::optional<TErrorData> ErrorData;
 
-  [[nodiscard]] bool IsSuccessful() const { return HttpStatusCodeExtensions::IsSuccess(StatusCode) && Data.has_value(); }
+  [[nodiscard]] bool IsSuccessful() const {
+    return HttpStatusCodeExtensions::IsSuccess(StatusCode) && Data.has_value();
+  }
 };
 
 // The success type of a caller that expects no body: a 2xx reply carries

@@ -17,7 +17,7 @@ class IHttpConnection {
  public:
   virtual ~IHttpConnection() = default;
   virtual engine::Task<HttpResponse<>> Send(std::string path, std::optional<std::string> data, HttpMethod httpMethod,
-                                          engine::CancellationToken cancellation) = 0;
+                                            engine::CancellationToken cancellation) = 0;
 };
 
 }  // namespace Calmorren::Http

@@ -34,8 +34,8 @@ UnityHttpConnection::UnityHttpConnection(std::string_view baseUri, Logging::ILog
                                          std::optional<std::string> signatureKey,
                                          std::optional<std::string> authorizationToken,
                                          std::optional<Headers> additionalHeaders)
-    : _logger(LoggerFactoryExtensions::GetHttpLogger(loggerFactory ? *loggerFactory
-                                                                   : Logging::LoggerFactory::Default())),
+    : _logger(
+          LoggerFactoryExtensions::GetHttpLogger(loggerFactory ? *loggerFactory : Logging::LoggerFactory::Default())),
       _baseUri(baseUri),
       _signatureKey(std::move(signatureKey)),
       _authorizationToken(std::move(authorizationToken)),

@@ -8,7 +8,8 @@
 
 namespace Calmorren::Inventory {
 
-Inventory::Inventory(std::string id, std::shared_ptr<IStorage> storage) : id(std::move(id)), storage(std::move(storage)) {
+Inventory::Inventory(std::string id, std::shared_ptr<IStorage> storage)
+    : id(std::move(id)), storage(std::move(storage)) {
   if (auto loaded = this->storage->Load(this->id)) data = std::move(*loaded);
 }
 
@@ -51,9 +52,7 @@ engine::Subscription Inventory::SubscribeItemObserver(std::string_view itemId,
   return data.GetItem(itemId).CountChanged().Subscribe(std::move(handler));
 }
 
-void Inventory::UnsubscribeItemObserver(std::string_view, engine::Subscription& handler) {
-  handler.Reset();
-}
+void Inventory::UnsubscribeItemObserver(std::string_view, engine::Subscription& handler) { handler.Reset(); }
 
 void Inventory::Save() { storage->Save(id, data); }
 

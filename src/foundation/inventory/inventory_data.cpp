@@ -39,7 +39,8 @@ InventoryData InventoryData::FromJson(std::string_view text) {
     const auto count = value.at("count").get<std::int64_t>();
     if (count < std::numeric_limits<std::int32_t>::min() || count > std::numeric_limits<std::int32_t>::max())
       throw std::out_of_range("inventory count out of range: " + key);
-    data.items.push_back(std::make_unique<InventoryItemData>(value.value("itemId", key), static_cast<std::int32_t>(count)));
+    data.items.push_back(
+        std::make_unique<InventoryItemData>(value.value("itemId", key), static_cast<std::int32_t>(count)));
   }
   return data;
 }

@@ -22,6 +22,8 @@ std::unique_ptr<InventoryData> StorageWithFallbackLoaders::Load(std::string_view
   return nullptr;
 }
 
-void StorageWithFallbackLoaders::DestroyInventory(std::string_view inventoryId) { storage->DestroyInventory(inventoryId); }
+void StorageWithFallbackLoaders::DestroyInventory(std::string_view inventoryId) {
+  storage->DestroyInventory(inventoryId);
+}
 
 }  // namespace Calmorren::Inventory

@@ -36,7 +36,9 @@ class LifecycleEvents final : public engine::Component, public ILifecycleEvents 
   engine::Task<> AsyncYieldInstruction(YieldInstruction yieldInstruction) override;
 
   // A copy starts with no subscribers.
-  [[nodiscard]] std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<LifecycleEvents>(); }
+  [[nodiscard]] std::unique_ptr<engine::Component> Clone() const override {
+    return std::make_unique<LifecycleEvents>();
+  }
 
  protected:
   void Update() override;

@@ -42,8 +42,8 @@ engine::Task<> GameObjectPoolService::CreatePoolAddressables(const std::string& 
 engine::Task<> GameObjectPoolService::LoadAndCreatePool(std::string name, std::int32_t initialSize,
                                                         std::int32_t maxSize) {
   const std::weak_ptr<const int> alive = lifetime_;
-  auto load =
-      engine::PlayerLoop::Current().Service<engine::Addressables>().LoadResourceLocationsAsync(name, std::string(engine::Addressables::kPrefabType));
+  auto load = engine::PlayerLoop::Current().Service<engine::Addressables>().LoadResourceLocationsAsync(
+      name, std::string(engine::Addressables::kPrefabType));
   const std::vector<engine::ResourceLocation> locations = co_await load.AsTask();
   if (locations.empty()) throw engine::InvalidKeyException("No Prefab location for key \"" + name + "\"");
   auto prefab = engine::PrefabRegistry::Find(locations.front().internal_id);
@@ -79,8 +79,8 @@ bool GameObjectPoolService::CheckNameFree(const std::string& name) {
   return false;
 }
 
-void GameObjectPoolService::CreatePoolInternal(const std::string& name, PoolTemplate original,
-                                               std::int32_t initialSize, std::int32_t maxSize, bool enabled) {
+void GameObjectPoolService::CreatePoolInternal(const std::string& name, PoolTemplate original, std::int32_t initialSize,
+                                               std::int32_t maxSize, bool enabled) {
   pools.emplace(name, ObjectQueue{});
   poolMaxSizes.insert_or_assign(name, maxSize);
   poolInitialObject.insert_or_assign(name, std::move(original));

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "foundation/i_log.h"
 #include "engine/runtime/math.h"
 #include "engine/runtime/object_ref.h"
+#include "foundation/i_log.h"
 #include "foundation/pools/i_game_object_pool_service.h"
 #include "foundation/pools/pool_template.h"
 

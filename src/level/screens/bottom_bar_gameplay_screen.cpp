@@ -20,8 +20,8 @@ using engine::Vector2;
 constexpr std::array<std::string_view, kPowerUpButtonCount> kPowerUpCaptions{"Undo", "Shuffle", "+Flask"};
 
 // A badge at the button's top right corner: a painted pill with a label.
-engine::GameObject& Badge(const std::string& name, engine::Transform& parent, const GameplayScreensStyle& s,
-                          Color fill, Color rim, const std::string& text, engine::TextLabel** label) {
+engine::GameObject& Badge(const std::string& name, engine::Transform& parent, const GameplayScreensStyle& s, Color fill,
+                          Color rim, const std::string& text, engine::TextLabel** label) {
   const float side = s.badgeSize;
   engine::RectTransform& rect = parts::Sized(name, parent, {1, 1}, {side * 1.5f, side}, {-side * 0.35f, -side * 0.2f});
   parts::Paint(rect, parts::RoundedSprite({side * 1.5f, side}, side / 2, fill, 4, rim));
@@ -64,7 +64,8 @@ engine::GameObject* BuildBottomBar(engine::Transform* parent) {
   if (!style) return nullptr;
   const GameplayScreensStyle& s = *style;
   engine::GameObject* root = parts::CreateScreenRoot("BottomBarGameplayScreen", parent);
-  engine::RectTransform& bar = parts::Anchored("Bar", root->transform(), {0, 0}, {1, 0}, {0, 0}, {0, s.bottomBarHeight});
+  engine::RectTransform& bar =
+      parts::Anchored("Bar", root->transform(), {0, 0}, {1, 0}, {0, 0}, {0, s.bottomBarHeight});
   parts::Paint(bar, parts::RoundedSprite({1080, s.bottomBarHeight}, s.cornerRadius, Color::White()), s.barColor);
   auto& row = bar.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
   row.set_spacing(s.gap * 3);

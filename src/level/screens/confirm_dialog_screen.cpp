@@ -34,10 +34,12 @@ engine::GameObject* BuildDialog(const std::string& name, const DialogText& text,
   parts::Paint(panel, parts::RoundedSprite(kPanel, s.cornerRadius, s.surface));
   engine::RectTransform& title = parts::Sized("Title", panel, {0.5f, 1}, {kPanel.x - 2 * s.margin, 96}, {0, -100});
   parts::AddLabel(title, text.title, s.headingSize, s.surfaceText);
-  engine::RectTransform& message = parts::Sized("Message", panel, {0.5f, 0.5f}, {kPanel.x - 2 * s.margin, 120}, {0, 40});
+  engine::RectTransform& message =
+      parts::Sized("Message", panel, {0.5f, 0.5f}, {kPanel.x - 2 * s.margin, 120}, {0, 40});
   parts::AddLabel(message, text.message, s.bodySize, s.surfaceText, false);
 
-  auto& confirm = parts::BuildButton("Confirm", panel, {{480, 128}, s.primary, s.primaryEdge, text.confirm, s.buttonTextSize}, s);
+  auto& confirm =
+      parts::BuildButton("Confirm", panel, {{480, 128}, s.primary, s.primaryEdge, text.confirm, s.buttonTextSize}, s);
   static_cast<engine::RectTransform&>(confirm.gameObject().transform()).set_anchoredPosition({0, -180});
   const Vector2 side{s.iconButtonSize * 0.8f, s.iconButtonSize * 0.8f};
   auto& close = parts::BuildButton("Close", panel, {side, s.secondary, s.secondaryEdge, "X", s.bodySize}, s);
@@ -70,7 +72,8 @@ void ConfirmDialogScreen::Initialize() {
   if (closeButton != nullptr)
     close_ = closeButton->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { CloseClicked.Raise(); });
   if (confirmButton != nullptr)
-    confirm_ = confirmButton->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { Confirmed.Raise(); });
+    confirm_ =
+        confirmButton->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { Confirmed.Raise(); });
 }
 
 void ConfirmDialogScreen::OnDestroy() {
@@ -83,20 +86,20 @@ void ConfirmDialogScreen::SetCamera(engine::Camera* camera) {
 }
 
 void RegisterConfirmDialogPrefabs() {
-  engine::PrefabRegistry::Register(
-      std::string(kSettingsConfirmExitGameplayScreenPrefab),
-      [](engine::Transform* parent) {
-        return BuildDialog<SettingsConfirmExitGameplayScreen>(
-            "SettingsConfirmExitGameplayScreen", {"Leave level?", "You will lose a life.", "Leave"}, parent);
-      },
-      {"Gameplay"});
-  engine::PrefabRegistry::Register(
-      std::string(kSettingsConfirmRestartGameplayScreenPrefab),
-      [](engine::Transform* parent) {
-        return BuildDialog<SettingsConfirmRestartGameplayScreen>(
-            "SettingsConfirmRestartGameplayScreen", {"Restart level?", "You will lose a life.", "Restart"}, parent);
-      },
-      {"Gameplay"});
+  engine::PrefabRegistry::Register(std::string(kSettingsConfirmExitGameplayScreenPrefab),
+                                   [](engine::Transform* parent) {
+                                     return BuildDialog<SettingsConfirmExitGameplayScreen>(
+                                         "SettingsConfirmExitGameplayScreen",
+                                         {"Leave level?", "You will lose a life.", "Leave"}, parent);
+                                   },
+                                   {"Gameplay"});
+  engine::PrefabRegistry::Register(std::string(kSettingsConfirmRestartGameplayScreenPrefab),
+                                   [](engine::Transform* parent) {
+                                     return BuildDialog<SettingsConfirmRestartGameplayScreen>(
+                                         "SettingsConfirmRestartGameplayScreen",
+                                         {"Restart level?", "You will lose a life.", "Restart"}, parent);
+                                   },
+                                   {"Gameplay"});
 }
 
 }  // namespace level::screens

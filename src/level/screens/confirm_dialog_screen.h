@@ -54,7 +54,8 @@ class SettingsConfirmRestartGameplayScreen final
   engine::Event<>& RestartClicked() { return Confirmed; }
 };
 
-inline constexpr std::string_view kSettingsConfirmExitGameplayScreenPrefab = "Gameplay/SettingsConfirmExitGameplayScreen";
+inline constexpr std::string_view kSettingsConfirmExitGameplayScreenPrefab =
+    "Gameplay/SettingsConfirmExitGameplayScreen";
 inline constexpr std::string_view kSettingsConfirmRestartGameplayScreenPrefab =
     "Gameplay/SettingsConfirmRestartGameplayScreen";
 

@@ -18,17 +18,36 @@ std::optional<GameplayScreensStyle> GameplayScreensStyle::Load() {
     const auto& v = asset->value();
     const auto colour = [&v](const char* key) { return engine::Color::FromHex(v.at(key).get<std::string>().c_str()); };
     const auto number = [&v](const char* key) { return v.at(key).get<float>(); };
-    return GameplayScreensStyle{
-        colour("level_top"),         colour("level_bottom"),      colour("surface"),
-        colour("surface_text"),      colour("on_dark_text"),      colour("bar_color"),
-        colour("primary"),           colour("primary_edge"),      colour("secondary"),
-        colour("secondary_edge"),    colour("disabled"),          colour("coin"),
-        colour("coin_rim"),          colour("life"),              colour("highlight"),
-        number("corner_radius"),     number("margin"),            number("gap"),
-        number("top_bar_height"),    number("bottom_bar_height"), number("power_up_button_size"),
-        number("badge_size"),        number("icon_button_size"),  number("heading_size"),
-        number("button_text_size"),  number("body_size"),         number("small_size"),
-        number("open_seconds"),      number("pressed_scale"),     number("press_seconds")};
+    return GameplayScreensStyle{colour("level_top"),
+                                colour("level_bottom"),
+                                colour("surface"),
+                                colour("surface_text"),
+                                colour("on_dark_text"),
+                                colour("bar_color"),
+                                colour("primary"),
+                                colour("primary_edge"),
+                                colour("secondary"),
+                                colour("secondary_edge"),
+                                colour("disabled"),
+                                colour("coin"),
+                                colour("coin_rim"),
+                                colour("life"),
+                                colour("highlight"),
+                                number("corner_radius"),
+                                number("margin"),
+                                number("gap"),
+                                number("top_bar_height"),
+                                number("bottom_bar_height"),
+                                number("power_up_button_size"),
+                                number("badge_size"),
+                                number("icon_button_size"),
+                                number("heading_size"),
+                                number("button_text_size"),
+                                number("body_size"),
+                                number("small_size"),
+                                number("open_seconds"),
+                                number("pressed_scale"),
+                                number("press_seconds")};
   } catch (const nlohmann::json::exception& error) {
     engine::Log::Error("Gameplay screens: bad style \"" + std::string(kGameplayScreensStyle) + "\": " + error.what());
     return std::nullopt;

@@ -25,8 +25,9 @@ engine::GameObject* BuildMainScreen(engine::Transform* parent) {
   engine::RectTransform& safeArea = parts::Child("SafeArea", root->transform());
   safeArea.set_layout(engine::AnchoredRect::Stretch());
   // Between the two bars.
-  engine::RectTransform& column = parts::Anchored("Column", safeArea, {0, 0}, {1, 1}, {s.margin, s.bottomBarHeight + s.gap},
-                                                  {-s.margin, -(s.topBarHeight + 2 * s.gap)});
+  engine::RectTransform& column =
+      parts::Anchored("Column", safeArea, {0, 0}, {1, 1}, {s.margin, s.bottomBarHeight + s.gap},
+                      {-s.margin, -(s.topBarHeight + 2 * s.gap)});
   auto& layout = column.gameObject().AddComponent<engine::VerticalLayoutGroup>();
   layout.set_spacing(s.gap);
   layout.set_childControlWidth(true);

@@ -49,8 +49,8 @@ void PowerUpButtonView::RemapReferences(const engine::CloneMap& map) {
 void PowerUpButtonView::Start() {
   if (button == nullptr) return;
   clicked_ = button->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { Clicked.Raise(); });
-  disableClicked_ =
-      button->ClickedNonInteractive.Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { DisableClicked.Raise(); });
+  disableClicked_ = button->ClickedNonInteractive.Subscribe(
+      [this](CalMorren::Sembrolith::UI::IClickable&) { DisableClicked.Raise(); });
 }
 
 void PowerUpButtonView::OnDestroy() {

@@ -41,7 +41,8 @@ void PowerUpShuffleGameplayScreen::RemapReferences(const engine::CloneMap& map) 
 void PowerUpShuffleGameplayScreen::Initialize() {
   Screen::Initialize();
   if (backgroundButton != nullptr)
-    background_ = backgroundButton->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { Clicked.Raise(); });
+    background_ =
+        backgroundButton->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { Clicked.Raise(); });
   openStart_ = OpenStart.Subscribe([this](Screen&) { gameObject().SetActive(true); });
   closeComplete_ = CloseComplete.Subscribe([this](Screen&) { gameObject().SetActive(false); });
 }

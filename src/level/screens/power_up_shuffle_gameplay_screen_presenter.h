@@ -12,7 +12,8 @@ namespace level::screens {
 class PowerUpShuffleGameplayScreenPresenter final : public IGameplayScreenPresenter,
                                                     public level::PowerUpShuffleGameplayScreenPresenter {
  public:
-  PowerUpShuffleGameplayScreenPresenter(ScreenHandle<PowerUpShuffleGameplayScreen> handle, const app::GameCamera& camera);
+  PowerUpShuffleGameplayScreenPresenter(ScreenHandle<PowerUpShuffleGameplayScreen> handle,
+                                        const app::GameCamera& camera);
 
   engine::Task<> Enter() override;
   engine::Task<> Exit() override;

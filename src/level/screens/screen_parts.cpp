@@ -27,7 +27,8 @@ std::vector<std::pair<std::string, float>> ColourPose(const std::string& path, C
 
 }  // namespace
 
-std::shared_ptr<engine::AnimationClip> Pose(const std::string& name, const std::vector<std::pair<std::string, float>>& values) {
+std::shared_ptr<engine::AnimationClip> Pose(const std::string& name,
+                                            const std::vector<std::pair<std::string, float>>& values) {
   auto clip = std::make_shared<engine::AnimationClip>(name, 0);
   for (const auto& [property, value] : values) clip->SetCurve(property, engine::AnimationCurve::Constant(0, 0, value));
   return clip;
@@ -75,8 +76,8 @@ engine::RectTransform& Child(const std::string& name, engine::Transform& parent)
   return engine::GameObject::Create(name, &parent)->AddComponent<engine::RectTransform>();
 }
 
-engine::RectTransform& Anchored(const std::string& name, engine::Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
-                                Vector2 offsetMin, Vector2 offsetMax) {
+engine::RectTransform& Anchored(const std::string& name, engine::Transform& parent, Vector2 anchorMin,
+                                Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
   engine::RectTransform& rect = Child(name, parent);
   rect.set_anchorMin(anchorMin);
   rect.set_anchorMax(anchorMax);
@@ -131,8 +132,9 @@ UI::Components::Button& BuildButton(const std::string& name, engine::Transform& 
   rect.set_sizeDelta(look.size);
   engine::RectTransform& face = Child("Face", rect);
   face.set_layout(engine::AnchoredRect::Stretch());
-  Paint(face, RoundedSprite(look.size, std::min(style.cornerRadius, look.size.y / 2), Color::White(), 6,
-                            Color{0.75f, 0.75f, 0.75f, 1}),
+  Paint(face,
+        RoundedSprite(look.size, std::min(style.cornerRadius, look.size.y / 2), Color::White(), 6,
+                      Color{0.75f, 0.75f, 0.75f, 1}),
         look.face);
   if (!look.label.empty()) {
     engine::RectTransform& labelRect = Child("Label", face);
@@ -141,15 +143,16 @@ UI::Components::Button& BuildButton(const std::string& name, engine::Transform& 
   }
   const std::string facePath = "Face";
   std::vector<Group> groups;
-  groups.emplace_back(false, std::vector<State>{
-                                 PoseState("idle", Pose("Idle", {{facePath + ":localScale.x", 1},
-                                                                 {facePath + ":localScale.y", 1},
-                                                                 {facePath + ":anchoredPosition.y", 0}})),
-                                 PoseState("pressed", Pose("Pressed", {{facePath + ":localScale.x", style.pressedScale},
-                                                                       {facePath + ":localScale.y", style.pressedScale},
-                                                                       {facePath + ":anchoredPosition.y", -4}}))});
-  groups.emplace_back(false, std::vector<State>{PoseState("enabled", Pose("Enabled", ColourPose(facePath, look.face))),
-                                                PoseState("disabled", Pose("Disabled", ColourPose(facePath, style.disabled)))});
+  groups.emplace_back(
+      false, std::vector<State>{PoseState("idle", Pose("Idle", {{facePath + ":localScale.x", 1},
+                                                                {facePath + ":localScale.y", 1},
+                                                                {facePath + ":anchoredPosition.y", 0}})),
+                                PoseState("pressed", Pose("Pressed", {{facePath + ":localScale.x", style.pressedScale},
+                                                                      {facePath + ":localScale.y", style.pressedScale},
+                                                                      {facePath + ":anchoredPosition.y", -4}}))});
+  groups.emplace_back(
+      false, std::vector<State>{PoseState("enabled", Pose("Enabled", ColourPose(facePath, look.face))),
+                                PoseState("disabled", Pose("Disabled", ColourPose(facePath, style.disabled)))});
   rect.gameObject().AddComponent<VisualObject>(std::move(groups));
   auto& button = rect.gameObject().AddComponent<UI::Components::Button>();
   button.down = Sequence({Fade("pressed", style.pressSeconds, EaseType::EaseOutQuad)});
@@ -189,8 +192,8 @@ void FinishScreen(engine::GameObject& root, UI::Components::Screen& screen, cons
     }
   }
   std::vector<Group> groups;
-  groups.emplace_back(false, std::vector<State>{PoseState("closed", Pose("Closed", closed)),
-                                                PoseState("open", Pose("Open", open))});
+  groups.emplace_back(
+      false, std::vector<State>{PoseState("closed", Pose("Closed", closed)), PoseState("open", Pose("Open", open))});
   root.AddComponent<VisualObject>(std::move(groups));
   screen.opened = Sequence({Fade("open", style.openSeconds, EaseType::EaseOutQuad)});
   screen.closed = Sequence({Fade("closed", style.openSeconds, EaseType::EaseInQuad)});

@@ -11,9 +11,9 @@
 #include "engine/ui/text_label.h"
 #include "level/screens/gameplay_screens_style.h"
 #include "ui/sembrolith/button.h"
+#include "ui/sembrolith/easing.h"
 #include "ui/sembrolith/screen.h"
 #include "ui/sembrolith/state.h"
-#include "ui/sembrolith/easing.h"
 #include "ui/sembrolith/transition_data.h"
 
 // Building blocks the in-level screen prefabs share: painted sprites,
@@ -41,7 +41,8 @@ engine::RectTransform& Anchored(const std::string& name, engine::Transform& pare
 engine::RectTransform& Sized(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
                              engine::Vector2 size, engine::Vector2 position);
 
-void Paint(engine::RectTransform& rect, std::shared_ptr<engine::Sprite> sprite, engine::Color tint = engine::Color::White());
+void Paint(engine::RectTransform& rect, std::shared_ptr<engine::Sprite> sprite,
+           engine::Color tint = engine::Color::White());
 engine::TextLabel& AddLabel(engine::RectTransform& rect, std::string text, float size, engine::Color color,
                             bool bold = true);
 
@@ -56,10 +57,11 @@ struct ButtonLook {
 };
 // A button that sinks on press and greys out when not interactive.
 CalMorren::Sembrolith::UI::Components::Button& BuildButton(const std::string& name, engine::Transform& parent,
-                                                         const ButtonLook& look, const GameplayScreensStyle& style);
+                                                           const ButtonLook& look, const GameplayScreensStyle& style);
 
 // Lets the screen initialise, tick and switch a control with itself.
-void Adopt(CalMorren::Sembrolith::UI::Components::Screen& screen, CalMorren::Sembrolith::UI::Components::VisualComponent& control);
+void Adopt(CalMorren::Sembrolith::UI::Components::Screen& screen,
+           CalMorren::Sembrolith::UI::Components::VisualComponent& control);
 
 // The screen fades in (and the object at the `slide` path, e.g. "A/B",
 // moves in by `slideBy`) on

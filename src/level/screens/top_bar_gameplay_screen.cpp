@@ -61,8 +61,8 @@ engine::GameObject* BuildTopBar(engine::Transform* parent) {
   settingsRect.set_anchorMax({1, 0.5f});
   settingsRect.set_anchoredPosition({-side.x / 2, 0});
   // A cog drawn as a ring with a hub.
-  engine::RectTransform& cog = parts::Sized("Cog", *settings.gameObject().transform().children().front(),
-                                            {0.5f, 0.5f}, side * 0.5f, {0, 3});
+  engine::RectTransform& cog =
+      parts::Sized("Cog", *settings.gameObject().transform().children().front(), {0.5f, 0.5f}, side * 0.5f, {0, 3});
   parts::Paint(cog, parts::CircleSprite(side.x * 0.5f, Color::Clear(), 12, s.onDarkText));
 
   auto& screen = root->AddComponent<TopBarGameplayScreen>();
@@ -91,9 +91,8 @@ void TopBarCoinsWidget::SetCoins(int coins) {
 
 void TopBarCoinsWidget::Start() {
   if (purchaseButton == nullptr) return;
-  purchase_ = purchaseButton->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) {
-    ClickedPurchaseCoins.Raise();
-  });
+  purchase_ = purchaseButton->Clicked().Subscribe(
+      [this](CalMorren::Sembrolith::UI::IClickable&) { ClickedPurchaseCoins.Raise(); });
 }
 
 void TopBarGameplayScreen::RemapReferences(const engine::CloneMap& map) {
@@ -107,8 +106,8 @@ void TopBarGameplayScreen::RemapReferences(const engine::CloneMap& map) {
 void TopBarGameplayScreen::Initialize() {
   ScreenWithSafeArea::Initialize();
   if (settingsButton == nullptr) return;
-  settings_ = settingsButton->Clicked().Subscribe(
-      [this](CalMorren::Sembrolith::UI::IClickable&) { ClickedSettings.Raise(); });
+  settings_ =
+      settingsButton->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { ClickedSettings.Raise(); });
 }
 
 void TopBarGameplayScreen::SetLevelNumber(int level) {

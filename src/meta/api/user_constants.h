@@ -32,12 +32,9 @@ struct UserConstants {
     // The type's name in lower case: "undo", "shuffle", "extraflasks".
     static std::string TypeName(PowerUpType type) {
       switch (type) {
-        case PowerUpType::Undo:
-          return "undo";
-        case PowerUpType::Shuffle:
-          return "shuffle";
-        case PowerUpType::ExtraFlasks:
-          return "extraflasks";
+        case PowerUpType::Undo: return "undo";
+        case PowerUpType::Shuffle: return "shuffle";
+        case PowerUpType::ExtraFlasks: return "extraflasks";
       }
       throw std::out_of_range("powerUpType");
     }

@@ -40,8 +40,8 @@ Calmorren::Data::PersistentRawDataSource& PersistentDataSourceInventoryStorage::
   auto found = dataSources_.find(inventoryId);
   if (found == dataSources_.end())
     found = dataSources_
-                .emplace(std::string(inventoryId),
-                         std::make_unique<Calmorren::Data::PersistentRawDataSource>(FilePath(inventoryId), std::nullopt))
+                .emplace(std::string(inventoryId), std::make_unique<Calmorren::Data::PersistentRawDataSource>(
+                                                       FilePath(inventoryId), std::nullopt))
                 .first;
   return *found->second;
 }

@@ -11,8 +11,8 @@
 #include "engine/async/awaitables.h"
 #include "meta/api/user_constants.h"
 #include "meta/economy/config_wait.h"
-#include "meta/economy/inventory_extensions.h"
 #include "meta/economy/invariant_date_text.h"
+#include "meta/economy/inventory_extensions.h"
 
 namespace meta {
 
@@ -56,8 +56,8 @@ void UserInfiniteLivesService::SetProperTimeSource() {
   onboardingStartTimeGameClock_ = inventory_->GetItemCount(Lives::PlayerInfiniteLivesEndTimeGameClock);
   // A player who never had a period has nothing to compare.
   if (onboardingTime_ == 0 || startText.empty()) return;
-  const long long difference = std::llabs(static_cast<long long>(GetRemainingTimeBasedOnSystemDate()) -
-                                          GetRemainingTimeBasedOnGameClock());
+  const long long difference =
+      std::llabs(static_cast<long long>(GetRemainingTimeBasedOnSystemDate()) - GetRemainingTimeBasedOnGameClock());
   if (difference <= AcceptableDifferenceInTimeSystems) return;
   if (bootClock_() > onboardingStartTimeGameClock_) {
     shouldUseTimeFromGameClock_ = true;

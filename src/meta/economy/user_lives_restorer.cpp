@@ -87,8 +87,8 @@ void UserLivesRestorer::RestoreAppSuspendedLives() {
   Info(fmt::format("Restored {0} lives while user was away", restored));
   if (livesService_->CurrentLives() >= MaxRestorableLives) return;
   const double carried = std::fmod(Seconds(elapsed), regenTime);
-  SetRestoreStartingTime(utcNow_() - std::chrono::duration_cast<Calmorren::TimeSpan>(
-                                         std::chrono::duration<double>(carried)));
+  SetRestoreStartingTime(utcNow_() -
+                         std::chrono::duration_cast<Calmorren::TimeSpan>(std::chrono::duration<double>(carried)));
 }
 
 void UserLivesRestorer::RestoreLife() {
@@ -117,8 +117,7 @@ Calmorren::DateTime UserLivesRestorer::GetRestoreStartingTime() {
   const std::string text = prefs_->GetString(kStartKey, "");
   std::int64_t ticks = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-  if (error == std::errc() && end == text.data() + text.size() && ticks >= 0 &&
-      ticks <= Calmorren::DateTime::kMaxTicks)
+  if (error == std::errc() && end == text.data() + text.size() && ticks >= 0 && ticks <= Calmorren::DateTime::kMaxTicks)
     return Calmorren::DateTime(ticks, Calmorren::DateTimeKind::Utc);
   // A damaged value would stop regeneration for good: start the period anew.
   engine::Log::Warning(fmt::format("[{}] Unreadable restore start time \"{}\", reset to now", kLogName, text));
@@ -127,7 +126,9 @@ Calmorren::DateTime UserLivesRestorer::GetRestoreStartingTime() {
   return now;
 }
 
-Calmorren::TimeSpan UserLivesRestorer::GetTimestampSinceRestoreStarted() { return utcNow_() - GetRestoreStartingTime(); }
+Calmorren::TimeSpan UserLivesRestorer::GetTimestampSinceRestoreStarted() {
+  return utcNow_() - GetRestoreStartingTime();
+}
 
 void UserLivesRestorer::OnEachSecond() {
   if (livesService_->CurrentLives() >= MaxRestorableLives) return;

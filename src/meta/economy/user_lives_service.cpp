@@ -16,7 +16,9 @@ constexpr const char* kApplied = UserConstants::Lives::PlayerLivesInitialisation
 UserLivesService::UserLivesService(std::shared_ptr<Calmorren::Inventory::IInventory> inventory,
                                    std::shared_ptr<IUserInfiniteLivesService> infiniteLives,
                                    std::shared_ptr<Calmorren::Data::IDataSource<app::LivesConfig>> livesConfig)
-    : inventory_(std::move(inventory)), infiniteLives_(std::move(infiniteLives)), livesConfig_(std::move(livesConfig)) {}
+    : inventory_(std::move(inventory)),
+      infiniteLives_(std::move(infiniteLives)),
+      livesConfig_(std::move(livesConfig)) {}
 
 void UserLivesService::Initialize() {
   if (inventory_->GetItemCount(kApplied) > 0) return;

@@ -134,10 +134,12 @@ std::shared_ptr<JavaClass> MakeDesktopAdvertisingIdPlugin() {
     const std::string answer = Option("advertising-id-answer", "success");
     if (answer == "none") return {};
     if (answer == "error") {
-      engine::android::UnityMessages::Send("AdvertisingIdPluginCallback", "OnError", "Google Play services not available");
+      engine::android::UnityMessages::Send("AdvertisingIdPluginCallback", "OnError",
+                                           "Google Play services not available");
       return {};
     }
-    const std::string text = Option("advertising-id", kDesktopAdvertisingId) + ";" + Option("limit-ad-tracking", "False");
+    const std::string text =
+        Option("advertising-id", kDesktopAdvertisingId) + ";" + Option("limit-ad-tracking", "False");
     cached->Set(text);
     engine::android::UnityMessages::Send("AdvertisingIdPluginCallback", "OnSuccess", text);
     return {};
@@ -191,9 +193,9 @@ std::shared_ptr<JavaClass> MakeDesktopPlayer() {
 }
 
 void RegisterDesktopPlugIns(engine::android::JavaClassRegistry& registry) {
-  for (auto make : {MakeDesktopLanguageCode, MakeDesktopMemoryPlugin, MakeDesktopStartupTime,
-                    MakeDesktopAdvertisingIdPlugin, MakeDesktopAppSetUtility, MakeDesktopCrossPromotion,
-                    MakeDesktopPlayer})
+  for (auto make :
+       {MakeDesktopLanguageCode, MakeDesktopMemoryPlugin, MakeDesktopStartupTime, MakeDesktopAdvertisingIdPlugin,
+        MakeDesktopAppSetUtility, MakeDesktopCrossPromotion, MakeDesktopPlayer})
     registry.Register(make());
 }
 

@@ -16,7 +16,8 @@ DesktopGoogleCmpPlugin::Outcome FromLaunchArguments() {
   outcome.integrationValid = Flag("cmp-valid", true);
   outcome.consentRequired = Flag("cmp-required", true);
   if (!Flag("cmp-silent", false))
-    outcome.tcString = engine::Application::CommandLineValue("cmp-tcstring").value_or(DesktopGoogleCmpPlugin::kAcceptAllTcString);
+    outcome.tcString =
+        engine::Application::CommandLineValue("cmp-tcstring").value_or(DesktopGoogleCmpPlugin::kAcceptAllTcString);
   return outcome;
 }
 

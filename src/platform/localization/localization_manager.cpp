@@ -69,7 +69,8 @@ void LocalizationManager::SetCurrentLanguageCode(std::string_view code) {
   if (!GetLanguageFromCode(code).empty()) currentCode_ = std::string(code);
 }
 
-std::string LocalizationManager::GetTranslation(std::string_view term, const std::optional<std::string>& languageName) const {
+std::string LocalizationManager::GetTranslation(std::string_view term,
+                                                const std::optional<std::string>& languageName) const {
   std::string code = currentCode_;
   if (languageName) {
     for (const auto& language : languages_)

@@ -57,7 +57,8 @@ class LocalizationManager {
   [[nodiscard]] const std::string& CurrentLanguageCode() const { return currentCode_; }
   void SetCurrentLanguageCode(std::string_view code);
   // The term in the named language, or in the current one without a name.
-  [[nodiscard]] std::string GetTranslation(std::string_view term, const std::optional<std::string>& languageName = {}) const;
+  [[nodiscard]] std::string GetTranslation(std::string_view term,
+                                           const std::optional<std::string>& languageName = {}) const;
 
  private:
   SheetFetcher fetcher_;

@@ -16,7 +16,8 @@ constexpr std::int64_t kManagerHandle = 1;
 }  // namespace
 
 DesktopNotificationManager::DesktopNotificationManager()
-    : DesktopNotificationManager(engine::Application::CommandLineValue("push-token").value_or("desktop-push-token-0001")) {}
+    : DesktopNotificationManager(
+          engine::Application::CommandLineValue("push-token").value_or("desktop-push-token-0001")) {}
 
 DesktopNotificationManager::DesktopNotificationManager(std::optional<std::string> token)
     : JavaClass(kClassName), token_(std::move(token)) {

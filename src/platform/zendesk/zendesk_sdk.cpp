@@ -82,10 +82,12 @@ void ZendeskUI::ShowPage(const std::string& title, bool ticket) {
   if (page_) engine::Object::Destroy(page_.get());
   engine::GameObject* root = engine::GameObject::Create("ZendeskPage", &transform());
   engine::GameObject* panel = OverlayPanel(root, kPageOrder, kPanelSize, {0.06f, 0.18f}, {0.94f, 0.86f});
-  Label(&panel->transform(), title, 72, StandInLook::Text(), engine::TextAnchor::MiddleCenter, {0.05f, 0.86f}, {0.95f, 0.98f})
+  Label(&panel->transform(), title, 72, StandInLook::Text(), engine::TextAnchor::MiddleCenter, {0.05f, 0.86f},
+        {0.95f, 0.98f})
       .set_fontStyle(engine::FontStyle::Bold);
   const std::string body = zendeskSupportUI ? FieldLines(zendeskSupportUI->invisibleCustomFields()) : "";
-  Label(&panel->transform(), body, 36, StandInLook::Text(), engine::TextAnchor::UpperLeft, {0.07f, 0.2f}, {0.93f, 0.84f});
+  Label(&panel->transform(), body, 36, StandInLook::Text(), engine::TextAnchor::UpperLeft, {0.07f, 0.2f},
+        {0.93f, 0.84f});
   if (ticket) {
     PageButton(&panel->transform(), "Send", false, {0.07f, 0.04f}, {0.47f, 0.14f}, [this] { SendRequest(); });
     PageButton(&panel->transform(), "Close", true, {0.53f, 0.04f}, {0.93f, 0.14f}, [this] { Close(); });
@@ -102,9 +104,8 @@ void ZendeskMain::Update() {
 }
 
 void RegisterDesktopZendesk(std::optional<std::string> customFieldsCsv) {
-  engine::PrefabRegistry::Register("Zendesk", [csv = std::move(customFieldsCsv)](engine::Transform* parent) {
-    return BuildZendesk(csv, parent);
-  });
+  engine::PrefabRegistry::Register(
+      "Zendesk", [csv = std::move(customFieldsCsv)](engine::Transform* parent) { return BuildZendesk(csv, parent); });
 }
 
 }  // namespace platform::zendesk

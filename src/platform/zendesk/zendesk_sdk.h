@@ -31,8 +31,7 @@ class ZendeskHelpCenterUI final : public engine::ComponentBase<ZendeskHelpCenter
 class ZendeskSupportUI final : public engine::ComponentBase<ZendeskSupportUI> {
  public:
   ZendeskSupportUI() = default;
-  ZendeskSupportUI(const ZendeskSupportUI& other)
-      : ComponentBase(other), customFieldsFile(other.customFieldsFile) {}
+  ZendeskSupportUI(const ZendeskSupportUI& other) : ComponentBase(other), customFieldsFile(other.customFieldsFile) {}
 
   engine::Event<> SupportOpened;
   engine::Event<> RequestScreenOpened;

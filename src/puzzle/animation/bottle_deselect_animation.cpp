@@ -28,8 +28,11 @@ engine::Task<> BottleDeselectAnimation::Outline(engine::CancellationToken token)
   if (outline == nullptr) co_return;
   const engine::ObjectRef<BottleDeselectAnimation> self(this);
   engine::tween::Kill(outline, ID);
-  auto fade_out =
-      DoFade(*outline, 0, fade.fadeDuration).SetEase(fade.fadeEase).SetDelay(fade.fadeDelay).SetLink(gameObject()).SetId(ID);
+  auto fade_out = DoFade(*outline, 0, fade.fadeDuration)
+                      .SetEase(fade.fadeEase)
+                      .SetDelay(fade.fadeDelay)
+                      .SetLink(gameObject())
+                      .SetId(ID);
   co_await engine::tween::AwaitCompletion(fade_out, token);
   // A fade-out killed by the next select leaves the outline to it.
   if (fade_out.IsComplete() && self && selectionOutlineSpriteRenderer)

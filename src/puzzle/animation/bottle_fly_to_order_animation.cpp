@@ -39,8 +39,8 @@ engine::Task<> BottleFlyToOrderAnimation::Play(engine::CancellationToken token) 
   sequence.AppendCallback([layers] {
     if (layers) layers->SetLayer(LayerHandler::kOrdersLayer, false);
   });
-  sequence.Append(engine::tween::Move(bottle, order - kUp * height, config.PutToOrderDuration)
-                      .SetEase(config.PutToOrderEase));
+  sequence.Append(
+      engine::tween::Move(bottle, order - kUp * height, config.PutToOrderDuration).SetEase(config.PutToOrderEase));
   co_await engine::tween::AwaitCompletion(sequence, token);
 }
 

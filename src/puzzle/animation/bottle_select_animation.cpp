@@ -35,8 +35,11 @@ engine::Task<> BottleSelectAnimation::Outline() {
   outline->gameObject().SetActive(true);
   const engine::ObjectRef<BottleSelectAnimation> self(this);
   engine::tween::Kill(outline, ID);
-  auto fade_in =
-      DoFade(*outline, 1, fade.fadeDuration).SetEase(fade.fadeEase).SetDelay(fade.fadeDelay).SetLink(gameObject()).SetId(ID);
+  auto fade_in = DoFade(*outline, 1, fade.fadeDuration)
+                     .SetEase(fade.fadeEase)
+                     .SetDelay(fade.fadeDelay)
+                     .SetLink(gameObject())
+                     .SetId(ID);
   co_await engine::tween::AwaitCompletion(fade_in);
   // A fade-in killed by a deselect must not start the pulse behind it.
   outline = self ? selectionOutlineSpriteRenderer.get() : nullptr;

@@ -10,7 +10,8 @@ engine::Task<> BottleShowAnimation::Play(engine::CancellationToken token) {
   namespace tw = engine::tween;
   const engine::ObjectRef<BottleShowAnimation> self(this);
   gameObject().SetActive(true);
-  if (pivotHandler && bottleView && bottleView->bottonScalePivot) pivotHandler->SetPivot(bottleView->BottonScalePivot());
+  if (pivotHandler && bottleView && bottleView->bottonScalePivot)
+    pivotHandler->SetPivot(bottleView->BottonScalePivot());
   if (!root) co_return;
   root->set_localPosition({0, 5, 0});
   root->set_localScale({0, 0, 0});

@@ -57,8 +57,8 @@ BottleWaterPourAnimation& BottleWaterPourAnimation::SetLiquidColor(engine::Color
 }
 
 float BottleWaterPourAnimation::GetAngle(engine::Vector3 world_point, float fill) const {
-  const engine::Vector3 local =
-      waterView ? waterView->transform().InverseTransformPoint(world_point) : transform().InverseTransformPoint(world_point);
+  const engine::Vector3 local = waterView ? waterView->transform().InverseTransformPoint(world_point)
+                                          : transform().InverseTransformPoint(world_point);
   const float side = local.x >= 0 ? 1.0f : -1.0f;
   return -side * (emptyPourAngle + engine::Clamp01(fill) * (fullPourAngle - emptyPourAngle));
 }
@@ -134,9 +134,8 @@ engine::Task<> BottleWaterPourAnimation::Play(engine::CancellationToken token) {
   if (target_fill_) target_fill_->SetDuration(fill_time);
   const float prepare = PrepareDuration();
   const bool use_left_pivot = start_position_.x > target_position_.x;
-  engine::Transform* pivot = bottleView ? (use_left_pivot ? bottleView->leftLiquidPivot.get()
-                                                          : bottleView->rightLiquidPivot.get())
-                                        : nullptr;
+  engine::Transform* pivot =
+      bottleView ? (use_left_pivot ? bottleView->leftLiquidPivot.get() : bottleView->rightLiquidPivot.get()) : nullptr;
   float start_angle = 0;
   float end_angle = 0;
   if (pivot != nullptr) {
@@ -149,10 +148,10 @@ engine::Task<> BottleWaterPourAnimation::Play(engine::CancellationToken token) {
   }
   tw::LocalRotate(transform(), {0, 0, start_angle}, prepare).SetEase(config.PrepareRotationZEase);
   if (layerHandler) layerHandler->SetLayer(LayerHandler::kSelectionLayer, true);
-  co_await tw::AwaitCompletion(tw::LocalMove(transform(), target_position_ + engine::Vector3{0, config.PrepareOffsetY, 0},
-                                             prepare)
-                                   .SetEase(config.PrepareMoveEase)
-                                   .SetLink(gameObject()));
+  co_await tw::AwaitCompletion(
+      tw::LocalMove(transform(), target_position_ + engine::Vector3{0, config.PrepareOffsetY, 0}, prepare)
+          .SetEase(config.PrepareMoveEase)
+          .SetLink(gameObject()));
   if (!self) co_return;
 
   if (auto sfx = std::exchange(sfx_callback_, nullptr)) sfx();
@@ -202,7 +201,8 @@ engine::Task<> BottleWaterPourAnimation::EndPour(float fill_time, engine::Cancel
 engine::Task<> BottleWaterPourAnimation::WaitForStartPour(int started_pours_when_queued) {
   const engine::ObjectRef<BottleWaterPourAnimation> self(this);
   co_await engine::WaitUntil([self, started_pours_when_queued] {
-    return !self || self->is_pouring_ || (started_pours_when_queued >= 0 && self->started_pours_ > started_pours_when_queued);
+    return !self || self->is_pouring_ ||
+           (started_pours_when_queued >= 0 && self->started_pours_ > started_pours_when_queued);
   });
 }
 

@@ -13,8 +13,8 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/value_tween.h"
 #include "puzzle/view/config_json.h"
-#include "puzzle/view/prefab_parts.h"
 #include "puzzle/view/pour_stream_shader.h"
+#include "puzzle/view/prefab_parts.h"
 #include "puzzle/view/sprite_alpha.h"
 #include "puzzle/view/water_shader.h"
 
@@ -322,7 +322,8 @@ engine::GameObject* BuildRegularBottleView(engine::Transform* parent, int view_i
   ads_director.BindSignal(kAdCoverOffEvent, [cover = engine::ObjectRef<AdsView>(covers.ads),
                                              picture_ref = engine::ObjectRef<engine::Transform>(&art)] {
     if (cover) cover->gameObject().SetActive(false);
-    if (picture_ref) engine::tween::PunchScale(*picture_ref, {0.12f, 0.12f, 0}, 0.35f, 6).SetLink(picture_ref->gameObject());
+    if (picture_ref)
+      engine::tween::PunchScale(*picture_ref, {0.12f, 0.12f, 0}, 0.35f, 6).SetLink(picture_ref->gameObject());
   });
   auto& ads_animation = root->AddComponent<BottleAdsAnimation>();
   ads_animation.playableDirector = &ads_director;
@@ -344,14 +345,14 @@ engine::GameObject* BuildRegularBottleView(engine::Transform* parent, int view_i
                                                   length = s.covers.shuffle.timelineLength] {
     if (!picture_ref) return;
     auto progress = std::make_shared<float>(0.0f);
-    engine::tween::To([progress] { return *progress; },
-                      [progress, picture_ref, degrees](float t) {
-                        *progress = t;
-                        if (picture_ref)
-                          picture_ref->set_localEulerAngles(
-                              {0, 0, degrees * engine::tween::detail::PunchWave(t, kShuffleSwings, 1)});
-                      },
-                      1.0f, length)
+    engine::tween::To(
+        [progress] { return *progress; },
+        [progress, picture_ref, degrees](float t) {
+          *progress = t;
+          if (picture_ref)
+            picture_ref->set_localEulerAngles({0, 0, degrees * engine::tween::detail::PunchWave(t, kShuffleSwings, 1)});
+        },
+        1.0f, length)
         .SetEase(engine::tween::Ease::Linear)
         .SetLink(picture_ref->gameObject());
   });

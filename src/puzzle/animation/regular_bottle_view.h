@@ -93,7 +93,7 @@ struct BottleViewsSettings {
     float hapticCompleteTime = 0.6f;
   };
 
-  std::vector<BottleShape> views;  // by view id
+  std::vector<BottleShape> views;         // by view id
   std::vector<engine::Vector3> pourLine;  // the stream's template, for a pour to the left
   float streamWidth = 0.12f;
   SelectSettings select;
@@ -111,8 +111,7 @@ struct BottleViewsSettings {
   // From the "Puzzle/..." configuration assets; throws std::runtime_error
   // when one is missing or malformed.
   static const BottleViewsSettings& Shipped();
-  static BottleViewsSettings FromJson(const nlohmann::ordered_json& views,
-                                      const nlohmann::ordered_json& pour_config,
+  static BottleViewsSettings FromJson(const nlohmann::ordered_json& views, const nlohmann::ordered_json& pour_config,
                                       const nlohmann::ordered_json& done_config,
                                       const nlohmann::ordered_json& shake_config,
                                       const nlohmann::ordered_json& pour_line_config);

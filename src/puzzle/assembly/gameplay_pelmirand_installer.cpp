@@ -6,10 +6,10 @@
 
 #include "analytics/api/i_gameplay_stats_tracker.h"
 #include "app/api/win_trigger.h"
+#include "level/api/level_config_validator.h"
 #include "level/api/ulvenarde_level.h"
 #include "puzzle/assembly/assembly_log.h"
 #include "puzzle/assembly/bottles_level_root.h"
-#include "level/api/level_config_validator.h"
 #include "puzzle/controllers/bottles_moves_controller.h"
 #include "puzzle/controllers/level_win_when_all_completed_big_bottles_controller.h"
 #include "puzzle/controllers/level_win_when_all_completed_orders_controller.h"
@@ -64,8 +64,8 @@ void GameplayPelmirandInstaller::InstallLevel(engine::di::ContainerBuilder& buil
   for (std::size_t i = 0; i < config.Bottles.size(); ++i) {
     const auto& entry = config.Bottles[i];
     const auto index = static_cast<std::int32_t>(i);
-    bottles->Add(index, std::make_shared<BottleModel>(index, entry.Capacity, entry.Position, entry.ViewId,
-                                                      entry.StartColorsId));
+    bottles->Add(
+        index, std::make_shared<BottleModel>(index, entry.Capacity, entry.Position, entry.ViewId, entry.StartColorsId));
     slots->emplace(index, std::make_shared<BottleSlotModel>(index, entry.Position));
   }
   builder.RegisterInstance(bottles);
@@ -115,16 +115,18 @@ void GameplayPelmirandInstaller::InstallLevel(engine::di::ContainerBuilder& buil
       orderSlots[i] = std::make_shared<BottleOrderSlotModel>(static_cast<std::int32_t>(i), source, i < kOpenOrderSlots);
     builder.RegisterInstance(std::make_shared<BottleOrdersModel>(source, orderSlots));
     for (const auto& presentation : presentation_) presentation->InstallOrders(builder);
-    builder.RegisterEntryPoint<LevelWinWhenAllCompletedOrdersController, BottleOrdersModel, app::WinTrigger,
-                               TasksGroupService, level::ILevelProgression, analytics::IGameplayStatsTracker>()
+    builder
+        .RegisterEntryPoint<LevelWinWhenAllCompletedOrdersController, BottleOrdersModel, app::WinTrigger,
+                            TasksGroupService, level::ILevelProgression, analytics::IGameplayStatsTracker>()
         .AsSelf();
   }
 
   if (!config.BottlesNeedFill.empty()) {
     builder.RegisterInstance(std::make_shared<BottleNeedFillConfigs>(config.BottlesNeedFill));
-    builder.RegisterEntryPoint<LevelWinWhenAllCompletedBigBottlesController, BottleNeedFillConfigs,
-                               BottleModelDictionary, app::WinTrigger, TasksGroupService, level::ILevelProgression,
-                               analytics::IGameplayStatsTracker>()
+    builder
+        .RegisterEntryPoint<LevelWinWhenAllCompletedBigBottlesController, BottleNeedFillConfigs, BottleModelDictionary,
+                            app::WinTrigger, TasksGroupService, level::ILevelProgression,
+                            analytics::IGameplayStatsTracker>()
         .AsSelf();
   }
 

@@ -41,9 +41,8 @@ class IGameplayPresentationInstaller {
 // registered, so no half-built level remains.
 class GameplayPelmirandInstaller final : public engine::di::IInstaller {
  public:
-  explicit GameplayPelmirandInstaller(
-      std::shared_ptr<level::ILevelProgression> levelProgression,
-      std::vector<std::shared_ptr<IGameplayPresentationInstaller>> presentation = {});
+  explicit GameplayPelmirandInstaller(std::shared_ptr<level::ILevelProgression> levelProgression,
+                                      std::vector<std::shared_ptr<IGameplayPresentationInstaller>> presentation = {});
 
   void Install(engine::di::ContainerBuilder& builder) override;
 

@@ -3,15 +3,16 @@
 #include <fmt/format.h>
 
 #include "level/api/i_level_progression.h"
+#include "level/api/level_config_validator.h"
 #include "puzzle/assembly/assembly_log.h"
 #include "puzzle/assembly/gameplay_pelmirand_installer.h"
-#include "level/api/level_config_validator.h"
 
 namespace puzzle {
 
 void RegisterGameplayModes(engine::di::ContainerBuilder& builder) {
-  builder.Register<GameplayPelmirandInstaller, level::ILevelProgression,
-                   engine::di::All<IGameplayPresentationInstaller>>(engine::di::Lifetime::Transient);
+  builder
+      .Register<GameplayPelmirandInstaller, level::ILevelProgression, engine::di::All<IGameplayPresentationInstaller>>(
+          engine::di::Lifetime::Transient);
 }
 
 std::shared_ptr<engine::di::LifetimeScope> CreateLevelScope(engine::di::LifetimeScope& gameplayScope) {

@@ -20,12 +20,11 @@ void LevelWinWhenAllCompletedBigBottlesController::Start() {
   for (const auto& [index, bottle] : *bottleModelDictionary_) {
     subscriptions_.emplace_back(bottle->OnFullColorCompleted,
                                 std::function<void(BottleModel&)>([this](BottleModel& b) { OnFullColorCompleted(b); }));
-    subscriptions_.emplace_back(
-        bottle->OnColorMoved,
-        std::function<void(BottleModel&, BottleModel&, ColorArray)>(
-            [this](BottleModel& source, BottleModel& destination, ColorArray moved) {
-              OnColorMoved(source, destination, moved);
-            }));
+    subscriptions_.emplace_back(bottle->OnColorMoved,
+                                std::function<void(BottleModel&, BottleModel&, ColorArray)>(
+                                    [this](BottleModel& source, BottleModel& destination, ColorArray moved) {
+                                      OnColorMoved(source, destination, moved);
+                                    }));
   }
 }
 

@@ -27,7 +27,8 @@ void BottleAdsController::Start() {
       BlockBottle(*bottle, OwnerToken(model.get(), kTokenLabel));
     followed_.insert_or_assign(
         model.get(),
-        Followed{model, engine::ScopedSubscription(model->OnTryUnlock, Handler([this](BottleAdsModel& m) { OnTryUnlock(m); })),
+        Followed{model,
+                 engine::ScopedSubscription(model->OnTryUnlock, Handler([this](BottleAdsModel& m) { OnTryUnlock(m); })),
                  engine::ScopedSubscription(model->OnUnlocked, Handler([this](BottleAdsModel& m) { OnUnlocked(m); }))});
   }
 }

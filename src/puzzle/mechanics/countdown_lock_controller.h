@@ -31,9 +31,9 @@ class CountdownLockController : public engine::di::IStartable, public engine::ID
     for (const auto& [index, model] : *models_) {
       if (const auto bottle = bottles_->TryGetValue(model->BottleIndex())) BlockBottle(*bottle, Token(*model));
       completions_.insert_or_assign(
-          model.get(),
-          std::make_pair(model, engine::ScopedSubscription(model->OnCompleted, std::function<void(TModel&)>(
-                                                                                   [this](TModel& m) { OnComplete(m); }))));
+          model.get(), std::make_pair(model, engine::ScopedSubscription(
+                                                 model->OnCompleted,
+                                                 std::function<void(TModel&)>([this](TModel& m) { OnComplete(m); }))));
     }
     follower_.Start(bottles_, [this](BottleModel& bottle) { OnFullColorCompleted(bottle); });
   }

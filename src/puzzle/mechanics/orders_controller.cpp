@@ -16,10 +16,9 @@ OrdersController::OrdersController(std::shared_ptr<BottleOrdersModel> bottleOrde
 void OrdersController::Start() {
   follower_.Start(bottlesModelDictionary_, [this](BottleModel& bottle) { OnCompleteBottle(bottle); });
   for (const auto& slot : bottleOrdersModel_->GetSlots())
-    slotSubscriptions_.emplace_back(slot->OnOrderPlaced, std::function<void(BottleOrderSlotModel&, std::int32_t)>(
-                                                             [this](BottleOrderSlotModel& s, std::int32_t colorId) {
-                                                               OnOrderPlaced(s, colorId);
-                                                             }));
+    slotSubscriptions_.emplace_back(
+        slot->OnOrderPlaced, std::function<void(BottleOrderSlotModel&, std::int32_t)>(
+                                 [this](BottleOrderSlotModel& s, std::int32_t colorId) { OnOrderPlaced(s, colorId); }));
 }
 
 void OrdersController::Dispose() {

@@ -14,7 +14,7 @@ class BlockerToken {
  public:
   // A text token ("NEED_FILL", "COMPLETED_BOTTLE", ...).
   BlockerToken(std::string text) : text_(std::move(text)) {}  // NOLINT: implicit on purpose
-  BlockerToken(const char* text) : text_(text) {}              // NOLINT
+  BlockerToken(const char* text) : text_(text) {}             // NOLINT
   // An owner token; `label` is only its text form for debug lines.
   static BlockerToken Owner(const void* owner, std::string label) { return BlockerToken(owner, std::move(label)); }
 

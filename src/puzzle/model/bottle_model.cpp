@@ -9,8 +9,8 @@
 
 namespace puzzle {
 
-BottleModel::BottleModel(std::int32_t bottleIndex, std::int32_t capacity, engine::Vector3 position,
-                         std::int32_t viewId, std::span<const std::int32_t> colors)
+BottleModel::BottleModel(std::int32_t bottleIndex, std::int32_t capacity, engine::Vector3 position, std::int32_t viewId,
+                         std::span<const std::int32_t> colors)
     : bottleIndex_(bottleIndex), capacity_(capacity), position_(position), viewId_(viewId) {
   colors_.reserve(colors.size());
   for (std::size_t i = 0; i < colors.size(); ++i) {

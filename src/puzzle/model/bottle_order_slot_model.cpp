@@ -51,8 +51,7 @@ void BottleOrderSlotModel::OrderDone(BottleModel& bottleModel, IOrderPresenter& 
 }
 
 std::string BottleOrderSlotModel::ToString() const {
-  return fmt::format("BottleOrderSlotModel\ncolorId: {0}\nisAvailable: {1}", colorId_,
-                     isAvailable_ ? "True" : "False");
+  return fmt::format("BottleOrderSlotModel\ncolorId: {0}\nisAvailable: {1}", colorId_, isAvailable_ ? "True" : "False");
 }
 
 }  // namespace puzzle

@@ -56,7 +56,7 @@ class ReactiveDictionary {
   // Disposes every value that can be disposed, in key order; the entries and
   // subscribers stay.
   void Dispose() {
-    if constexpr (requires(TValue& v) { v.Dispose(); }) {
+    if constexpr (requires(TValue & v) { v.Dispose(); }) {
       for (auto& [key, value] : entries_)
         if (value) value->Dispose();
     }

@@ -6,12 +6,9 @@ namespace puzzle {
 
 std::string PowerUpAnalyticsHelper::ConvertToString(meta::PowerUpType powerUpType) {
   switch (powerUpType) {
-    case meta::PowerUpType::Undo:
-      return "undo";
-    case meta::PowerUpType::Shuffle:
-      return "shuffle";
-    case meta::PowerUpType::ExtraFlasks:
-      return "extra_flask";
+    case meta::PowerUpType::Undo: return "undo";
+    case meta::PowerUpType::Shuffle: return "shuffle";
+    case meta::PowerUpType::ExtraFlasks: return "extra_flask";
   }
   throw std::out_of_range("powerUpType");
 }

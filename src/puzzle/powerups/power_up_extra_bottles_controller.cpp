@@ -105,7 +105,9 @@ void PowerUpExtraBottlesController::Tick() {
   else
     powerUpModel_->Blocker().BlockBy(NO_EMPTY_SLOT);
   // A developer shortcut: it neither activates nor pays.
-  if (engine::Application::IsDeveloperBuild() && engine::PlayerLoop::Current().Service<engine::Input>().GetKeyDown(engine::KeyCode::Space)) Perform();
+  if (engine::Application::IsDeveloperBuild() &&
+      engine::PlayerLoop::Current().Service<engine::Input>().GetKeyDown(engine::KeyCode::Space))
+    Perform();
 }
 
 }  // namespace puzzle

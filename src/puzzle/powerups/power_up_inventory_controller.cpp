@@ -25,9 +25,10 @@ void PowerUpInventoryController::Start() {
       GrantStartAmount(*model);
     model->SetItemAmount(inventory_->GetItemCount(model->ItemKey()));
     PowerUpModel* raw = model.get();
-    observed_.push_back(Observed{model, inventory_->SubscribeItemObserver(model->ItemKey(), [raw](std::int32_t current, std::int32_t previous) {
-                                   raw->ChangeItemAmount(current, previous);
-                                 })});
+    observed_.push_back(Observed{
+        model, inventory_->SubscribeItemObserver(model->ItemKey(), [raw](std::int32_t current, std::int32_t previous) {
+          raw->ChangeItemAmount(current, previous);
+        })});
     model->GetterCoinsAmount = [this] { return GetCoinsAmount(); };
     model->TrySpendCoins = [this](PowerUpModel& m, int cost) { return OnTrySpendCoins(m, cost); };
     model->TrySpendItem = [this](PowerUpModel& m, int count) { return OnTrySpendItem(m, count); };

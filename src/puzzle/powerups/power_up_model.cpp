@@ -98,24 +98,18 @@ void PowerUpModel::Dispose() {
 
 std::string ToString(meta::PowerUpType type) {
   switch (type) {
-    case meta::PowerUpType::Undo:
-      return "Undo";
-    case meta::PowerUpType::Shuffle:
-      return "Shuffle";
-    case meta::PowerUpType::ExtraFlasks:
-      return "ExtraFlasks";
+    case meta::PowerUpType::Undo: return "Undo";
+    case meta::PowerUpType::Shuffle: return "Shuffle";
+    case meta::PowerUpType::ExtraFlasks: return "ExtraFlasks";
   }
   return std::to_string(static_cast<int>(type));
 }
 
 std::string ToString(PowerUpModel::NotActiveReason reason) {
   switch (reason) {
-    case PowerUpModel::NotActiveReason::IsBusy:
-      return "IsBusy";
-    case PowerUpModel::NotActiveReason::IsEmpty:
-      return "IsEmpty";
-    case PowerUpModel::NotActiveReason::IsBlocked:
-      return "IsBlocked";
+    case PowerUpModel::NotActiveReason::IsBusy: return "IsBusy";
+    case PowerUpModel::NotActiveReason::IsEmpty: return "IsEmpty";
+    case PowerUpModel::NotActiveReason::IsBlocked: return "IsBlocked";
   }
   return std::to_string(static_cast<int>(reason));
 }

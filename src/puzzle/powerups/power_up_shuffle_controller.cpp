@@ -28,8 +28,7 @@ void PowerUpShuffleController::Start() {
                                 model->CanPerform = nullptr;
                                 performedSubscriptions_.erase(model.get());
                               }));
-  subscriptions_.emplace_back(board_->Bottles()->OnRemoved,
-                              BottleEntry([this](const std::int32_t& key, const auto&) {
+  subscriptions_.emplace_back(board_->Bottles()->OnRemoved, BottleEntry([this](const std::int32_t& key, const auto&) {
                                 powerUpShuffleModelDictionary_->RemoveWithNotification(key);
                               }));
 }

@@ -1,7 +1,7 @@
 #include "puzzle/presenter/bottle_presentation_installer.h"
 
-#include "puzzle/assembly/bottles_level_root.h"
 #include "level/api/level_config_validator.h"
+#include "puzzle/assembly/bottles_level_root.h"
 #include "puzzle/controllers/bottles_moves_controller.h"
 #include "puzzle/controllers/tasks_group_service.h"
 #include "puzzle/presenter/bottle_presenter.h"

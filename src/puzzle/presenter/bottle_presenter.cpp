@@ -103,7 +103,8 @@ void FitCollider(engine::GameObject& click, const BottleView* bottle) {
   if (bottle == nullptr || !bottle->bottleSpriteRenderer) return;
   const engine::SpriteRenderer& glass = *bottle->bottleSpriteRenderer;
   const engine::Bounds local = glass.localBounds();
-  const engine::Vector3 centre = click.transform().InverseTransformPoint(glass.transform().TransformPoint(local.center));
+  const engine::Vector3 centre =
+      click.transform().InverseTransformPoint(glass.transform().TransformPoint(local.center));
   box.set_offset({centre.x, centre.y});
   box.set_size({local.size().x, local.size().y});
 }
@@ -283,12 +284,13 @@ void BottlePresenter::Subscribe() {
   Follow(model.OnFullColorCompleted, [this](BottleModel& m) { OnFullColorCompleted(m); });
   Follow(model.OnSelected, [this](BottleModel& m) { OnSelected(m); });
   Follow(model.OnDeselected, [this](BottleModel& m) { OnDeselected(m); });
-  Follow(model.OnColorMoved,
-         [this](BottleModel& source, BottleModel& destination, ColorArray colors) {
-           OnColorMoved(source, destination, colors);
-         });
-  Follow(model.OnColorPushed, [this](BottleModel& m, ColorArray colors, bool animate) { PushColor(m, colors, animate); });
-  Follow(model.OnColorPopped, [this](BottleModel& m, ColorArray colors, bool animate) { PopColor(m, colors, animate); });
+  Follow(model.OnColorMoved, [this](BottleModel& source, BottleModel& destination, ColorArray colors) {
+    OnColorMoved(source, destination, colors);
+  });
+  Follow(model.OnColorPushed,
+         [this](BottleModel& m, ColorArray colors, bool animate) { PushColor(m, colors, animate); });
+  Follow(model.OnColorPopped,
+         [this](BottleModel& m, ColorArray colors, bool animate) { PopColor(m, colors, animate); });
 
   const auto hidden = std::count_if(model.Colors().begin(), model.Colors().end(),
                                     [](const BottleColorModel& color) { return color.IsHidden; });
@@ -392,9 +394,8 @@ void BottlePresenter::OnColorMoved(BottleModel&, BottleModel& destination, const
 
   PourSetup setup{sourceFill, layers, model_->Position(), colorsPlate_.GetColorConfig(colors->back().ColorId).Color,
                   [audio = audioService_] { audio->PlayBottlePour(); }};
-  EnqueueBlocked([source = view_, destination = std::weak_ptr<BottlePresenter>(target), setup] {
-                   return PourStep(source, destination, setup);
-                 },
+  EnqueueBlocked([source = view_, destination = std::weak_ptr<BottlePresenter>(target),
+                  setup] { return PourStep(source, destination, setup); },
                  BlockOrder::PushFirst);
 
   target->Enqueue(target->Instant(&BottlePresenter::BlockPop));
@@ -461,9 +462,7 @@ void BottlePresenter::OnRefreshed(BottleModel& model) {
 
 void BottlePresenter::OnHapticCap() { hapticService_->TriggerGlimoType(device::GlimoHapticType::BottleCover); }
 
-void BottlePresenter::OnHapticComplete() {
-  hapticService_->TriggerGlimoType(device::GlimoHapticType::BottleComplete);
-}
+void BottlePresenter::OnHapticComplete() { hapticService_->TriggerGlimoType(device::GlimoHapticType::BottleComplete); }
 
 void BottlePresenter::ShowAnimation() {
   EnqueueBlocked([view = view_] { return ShowStep(view); }, BlockOrder::PushFirst);

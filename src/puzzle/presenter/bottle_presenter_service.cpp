@@ -31,10 +31,12 @@ engine::Task<> BottlePresenterService::StartAsync(engine::CancellationToken canc
     (*bottlePresenterDictionary_)[index] = presenter;
     loads.push_back(presenter->Initialize(model, false, cancellation));
   }
-  onAdded_ = engine::ScopedSubscription(
-      bottleModelDictionary_->OnAdded,
-      std::function<void(const std::int32_t&, const BottleModelDictionary::Value&)>(
-          [this](const std::int32_t& index, const BottleModelDictionary::Value& model) { OnCreateBottle(index, model); }));
+  onAdded_ =
+      engine::ScopedSubscription(bottleModelDictionary_->OnAdded,
+                                 std::function<void(const std::int32_t&, const BottleModelDictionary::Value&)>(
+                                     [this](const std::int32_t& index, const BottleModelDictionary::Value& model) {
+                                       OnCreateBottle(index, model);
+                                     }));
   co_await engine::WhenAll(std::move(loads));
 
   co_await mainGameplayScreenPresenter_->WaitForInstance();
@@ -59,7 +61,8 @@ void BottlePresenterService::FitBoard() {
   const engine::Bounds bounds = LevelUtilities::CalculateBounds(boxes);
   const engine::RectTransform& area = screen->LevelAreaViewRectTransform();
   bottlesLevelRoot_->SetScale(LevelUtilities::CalculateScale(bounds, area.GetWorldCorners()));
-  bottlesLevelRoot_->SetPosition(LevelUtilities::CalculatePosition(bounds, bottlesLevelRoot_->Parent(), area.position()));
+  bottlesLevelRoot_->SetPosition(
+      LevelUtilities::CalculatePosition(bounds, bottlesLevelRoot_->Parent(), area.position()));
 }
 
 }  // namespace puzzle

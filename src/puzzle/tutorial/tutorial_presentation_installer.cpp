@@ -6,10 +6,9 @@
 namespace puzzle {
 
 void TutorialPresentationInstaller::InstallTutorial(engine::di::ContainerBuilder& builder) {
-  builder
-      .RegisterEntryPoint<DeadEndTipsController, level::ITutorialService, app::GameCamera, level::ILevelProgression,
-                          Board, BottlePresenterDictionary,
-                          PowerUpModelDictionary, PowerUpPresenterDictionary, level::TutorialFingerScreenPresenter>();
+  builder.RegisterEntryPoint<DeadEndTipsController, level::ITutorialService, app::GameCamera, level::ILevelProgression,
+                             Board, BottlePresenterDictionary, PowerUpModelDictionary, PowerUpPresenterDictionary,
+                             level::TutorialFingerScreenPresenter>();
   builder.RegisterEntryPoint<FirstLevelTutorialService, level::ITutorialService, meta::IUserProgression,
                              app::FirstLevelTutorialConfigScriptableObject, BottlePresenterDictionary,
                              level::TutorialTapScreenPresenter, level::MainGameplayScreenPresenter,

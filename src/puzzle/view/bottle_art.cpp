@@ -31,8 +31,8 @@ float BottleDistance(const BottleShape& s, Vector2 p) {
   const Vector2 body_center{0, s.bodyHeight / 2};
   const float body = p.y < s.bodyHeight / 2 ? RoundBox(p, body_center, {half_w, s.bodyHeight / 2}, bottom_r)
                                             : RoundBox(p, body_center, {half_w, s.bodyHeight / 2}, top_r);
-  const float neck = RoundBox(p, {0, s.bodyHeight + s.neckHeight / 2 - 0.05f},
-                              {s.neckWidth / 2, s.neckHeight / 2 + 0.05f}, 0.06f);
+  const float neck =
+      RoundBox(p, {0, s.bodyHeight + s.neckHeight / 2 - 0.05f}, {s.neckWidth / 2, s.neckHeight / 2 + 0.05f}, 0.06f);
   return std::min(body, neck);
 }
 
@@ -166,9 +166,9 @@ std::shared_ptr<engine::Mesh> LiquidMesh(const BottleShape& shape) {
     }
   };
   arc({half_w - bottom_r, bottom + bottom_r}, bottom_r, -0.5f * engine::kPi);  // bottom right
-  arc({half_w - top_r, top - top_r}, top_r, 0);                               // top right
-  arc({-half_w + top_r, top - top_r}, top_r, 0.5f * engine::kPi);             // top left
-  arc({-half_w + bottom_r, bottom + bottom_r}, bottom_r, engine::kPi);        // bottom left
+  arc({half_w - top_r, top - top_r}, top_r, 0);                                // top right
+  arc({-half_w + top_r, top - top_r}, top_r, 0.5f * engine::kPi);              // top left
+  arc({-half_w + bottom_r, bottom + bottom_r}, bottom_r, engine::kPi);         // bottom left
   std::vector<engine::Vector3> vertices{{0, (bottom + top) / 2, 0}};
   vertices.insert(vertices.end(), ring.begin(), ring.end());
   std::vector<std::uint32_t> triangles;

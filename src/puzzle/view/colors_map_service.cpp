@@ -30,8 +30,7 @@ void ColorsMapService::ColorContainer::SetColor(engine::Color color) {
 
 engine::tween::Tween ColorsMapService::ColorContainer::DoColor(engine::Color color, float duration) {
   Kill();
-  tween_ = engine::tween::To([this] { return GetColor(); }, [this](engine::Color c) { SetColor(c); }, color,
-                             duration);
+  tween_ = engine::tween::To([this] { return GetColor(); }, [this](engine::Color c) { SetColor(c); }, color, duration);
   return tween_;
 }
 
@@ -42,8 +41,7 @@ void ColorsMapService::ColorContainer::Kill() {
 
 // ---- Handler --------------------------------------------------------------
 
-ColorsMapService::Handler::Handler(ColorsMapService& service, int x_offset,
-                                   std::shared_ptr<engine::Material> material)
+ColorsMapService::Handler::Handler(ColorsMapService& service, int x_offset, std::shared_ptr<engine::Material> material)
     : service_(&service), x_offset_(x_offset), material_(std::move(material)), texture_(service.texture_) {}
 
 std::shared_ptr<engine::Texture2D> ColorsMapService::Handler::CreateDefaultTexture() {

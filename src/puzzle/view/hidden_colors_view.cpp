@@ -10,7 +10,8 @@
 namespace puzzle {
 
 engine::Vector3 HiddenColorsView::SlotLocalPosition(int index) const {
-  engine::Vector3 local = transform().InverseTransformPoint(waterView->GetSegmentBounds(index, current_capacity_).center);
+  engine::Vector3 local =
+      transform().InverseTransformPoint(waterView->GetSegmentBounds(index, current_capacity_).center);
   local.z = kMarkDepth;
   return local;
 }

@@ -40,8 +40,8 @@ float SignedAngleZ(engine::Vector3 a, engine::Vector3 b) {
 
 }  // namespace
 
-std::vector<engine::Vector3> PourLineView::CutPoints(std::span<const engine::Vector3> points,
-                                                     engine::Vector3 target, float side) {
+std::vector<engine::Vector3> PourLineView::CutPoints(std::span<const engine::Vector3> points, engine::Vector3 target,
+                                                     float side) {
   std::vector<engine::Vector3> out(points.begin(), points.end());
   for (auto& p : out) p.x = -(side * p.x);
   const engine::Vector3 flat_target{target.x, target.y, 0};
@@ -81,9 +81,9 @@ void PourLineView::SetPour(float value) {
                                c.StartPourOffset + engine::Clamp01(value) * (c.EndPourOffset - c.StartPourOffset));
   const float s = 2 * std::clamp(pour_, 0.0f, 0.5f);
   const float e = pour_ < 0.5f ? 0.0f : 2 * (std::min(pour_, 1.0f) - 0.5f);
-  instance_material_->SetVector(ids.slice, {c.Slice3.x, c.EndCapStretch.x + (c.EndCapStretch.y - c.EndCapStretch.x) * e,
-                                            c.Slice3.y,
-                                            c.StartCapStretch.x + (c.StartCapStretch.y - c.StartCapStretch.x) * s});
+  instance_material_->SetVector(
+      ids.slice, {c.Slice3.x, c.EndCapStretch.x + (c.EndCapStretch.y - c.EndCapStretch.x) * e, c.Slice3.y,
+                  c.StartCapStretch.x + (c.StartCapStretch.y - c.StartCapStretch.x) * s});
 }
 
 engine::tween::Tween PourLineView::DoStartPour(float side, std::function<engine::Vector3()> get_world_position,

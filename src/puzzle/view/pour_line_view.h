@@ -26,8 +26,8 @@ class PourLineView : public engine::ComponentBase<PourLineView> {
   engine::ObjectRef<engine::LineRenderer> lineRenderer;
   PourLineViewConfig pourLineViewConfig;
 
-  engine::tween::Tween DoStartPour(float side, std::function<engine::Vector3()> get_world_position,
-                                   engine::Color color, float duration);
+  engine::tween::Tween DoStartPour(float side, std::function<engine::Vector3()> get_world_position, engine::Color color,
+                                   float duration);
   engine::tween::Tween DoEndPour(engine::Transform& new_root, float duration);
   void SetPour(float value);
   [[nodiscard]] float GetPour() const { return pour_; }

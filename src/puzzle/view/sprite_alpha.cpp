@@ -8,8 +8,8 @@ void SetAlpha(engine::SpriteRenderer& renderer, float alpha) { renderer.set_colo
 
 engine::tween::Tween DoFade(engine::SpriteRenderer& renderer, float alpha, float duration) {
   engine::SpriteRenderer* target = &renderer;
-  return engine::tween::To([target] { return target->color().a; }, [target](float a) { SetAlpha(*target, a); },
-                           alpha, duration)
+  return engine::tween::To([target] { return target->color().a; }, [target](float a) { SetAlpha(*target, a); }, alpha,
+                           duration)
       .SetTarget(target);
 }
 

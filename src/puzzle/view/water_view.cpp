@@ -11,9 +11,7 @@
 namespace puzzle {
 namespace {
 
-bool ApproximatelyZero(float value) {
-  return std::fabs(value) < std::max(1e-6f * std::fabs(value), FLT_MIN * 8.0f);
-}
+bool ApproximatelyZero(float value) { return std::fabs(value) < std::max(1e-6f * std::fabs(value), FLT_MIN * 8.0f); }
 
 struct Ids {
   int fill = engine::Shader::PropertyToID("_FillParameters");
@@ -33,8 +31,8 @@ void WaterView::SetFillAmount(float value) {
   if (meshRenderer) meshRenderer->set_enabled(!ApproximatelyZero(value));
 }
 
-engine::tween::Tween WaterView::DoValue(const char* id, float (WaterView::*get)() const,
-                                        void (WaterView::*set)(float), float value, float duration) {
+engine::tween::Tween WaterView::DoValue(const char* id, float (WaterView::*get)() const, void (WaterView::*set)(float),
+                                        float value, float duration) {
   engine::tween::Kill(this, id);
   return engine::tween::To([this, get] { return (this->*get)(); }, [this, set](float v) { (this->*set)(v); }, value,
                            duration)

@@ -43,25 +43,71 @@ constexpr std::array<Curve, 32> kCurves = {
     [](float t) { return t; },
     [](float t) { return t * t; },
     [](float t) { return -t * (t - 2); },
-    [](float t) { return InOut(t, [](float u) { return u * u; }, [](float u) { return -(u * (u - 2)); }); },
+    [](float t) {
+      return InOut(
+          t, [](float u) { return u * u; }, [](float u) { return -(u * (u - 2)); });
+    },
     [](float t) { return t * t * t; },
-    [](float t) { t -= 1; return t * t * t + 1; },
-    [](float t) { return InOut(t, [](float u) { return u * u * u; }, [](float u) { u -= 1; return u * u * u + 1; }); },
+    [](float t) {
+      t -= 1;
+      return t * t * t + 1;
+    },
+    [](float t) {
+      return InOut(
+          t, [](float u) { return u * u * u; },
+          [](float u) {
+            u -= 1;
+            return u * u * u + 1;
+          });
+    },
     [](float t) { return t * t * t * t; },
-    [](float t) { t -= 1; return -(t * t * t * t - 1); },
-    [](float t) { return InOut(t, [](float u) { return u * u * u * u; }, [](float u) { u -= 1; return -(u * u * u * u - 1); }); },
+    [](float t) {
+      t -= 1;
+      return -(t * t * t * t - 1);
+    },
+    [](float t) {
+      return InOut(
+          t, [](float u) { return u * u * u * u; },
+          [](float u) {
+            u -= 1;
+            return -(u * u * u * u - 1);
+          });
+    },
     [](float t) { return t * t * t * t * t; },
-    [](float t) { t -= 1; return t * t * t * t * t + 1; },
-    [](float t) { return InOut(t, [](float u) { return u * u * u * u * u; }, [](float u) { u -= 1; return u * u * u * u * u + 1; }); },
+    [](float t) {
+      t -= 1;
+      return t * t * t * t * t + 1;
+    },
+    [](float t) {
+      return InOut(
+          t, [](float u) { return u * u * u * u * u; },
+          [](float u) {
+            u -= 1;
+            return u * u * u * u * u + 1;
+          });
+    },
     [](float t) { return 1 - std::cos(t * kPi / 2); },
     [](float t) { return std::sin(t * kPi / 2); },
     [](float t) { return -(std::cos(kPi * t) - 1) / 2; },
     [](float t) { return std::pow(2.0f, 10 * (t - 1)); },
     [](float t) { return 1 - std::pow(2.0f, -10 * t); },
-    [](float t) { return InOut(t, [](float u) { return std::pow(2.0f, 10 * (u - 1)); }, [](float u) { return 1 - std::pow(2.0f, -10 * u); }); },
+    [](float t) {
+      return InOut(
+          t, [](float u) { return std::pow(2.0f, 10 * (u - 1)); }, [](float u) { return 1 - std::pow(2.0f, -10 * u); });
+    },
     [](float t) { return -(std::sqrt(1 - t * t) - 1); },
-    [](float t) { t -= 1; return std::sqrt(1 - t * t); },
-    [](float t) { return InOut(t, [](float u) { return -(std::sqrt(1 - u * u) - 1); }, [](float u) { u -= 1; return std::sqrt(1 - u * u); }); },
+    [](float t) {
+      t -= 1;
+      return std::sqrt(1 - t * t);
+    },
+    [](float t) {
+      return InOut(
+          t, [](float u) { return -(std::sqrt(1 - u * u) - 1); },
+          [](float u) {
+            u -= 1;
+            return std::sqrt(1 - u * u);
+          });
+    },
     [](float t) {
       return (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1 - t, 2.2f) + t) * (1 + 1.2f * (1 - t));
     },
@@ -69,13 +115,25 @@ constexpr std::array<Curve, 32> kCurves = {
     [](float t) { return Bounce(t); },
     [](float t) { return t < 0.5f ? (1 - Bounce(1 - 2 * t)) / 2 : Bounce(2 * t - 1) / 2 + 0.5f; },
     [](float t) { return t * t * ((kBack + 1) * t - kBack); },
-    [](float t) { t -= 1; return t * t * ((kBack + 1) * t + kBack) + 1; },
+    [](float t) {
+      t -= 1;
+      return t * t * ((kBack + 1) * t + kBack) + 1;
+    },
     [](float t) {
       constexpr float s = kBack * 1.525f;
-      return InOut(t, [](float u) { return u * u * ((s + 1) * u - s); }, [](float u) { u -= 1; return u * u * ((s + 1) * u + s) + 1; });
+      return InOut(
+          t, [](float u) { return u * u * ((s + 1) * u - s); },
+          [](float u) {
+            u -= 1;
+            return u * u * ((s + 1) * u + s) + 1;
+          });
     },
-    [](float t) { return t == 0 ? 0.0f : t == 1 ? 1.0f : -std::pow(2.0f, 10 * (t - 1)) * Elastic(t - 1); },
-    [](float t) { return t == 0 ? 0.0f : t == 1 ? 1.0f : std::pow(2.0f, -10 * t) * Elastic(t) + 1; },
+    [](float t) { return t == 0   ? 0.0f
+                         : t == 1 ? 1.0f
+                                  : -std::pow(2.0f, 10 * (t - 1)) * Elastic(t - 1); },
+    [](float t) { return t == 0   ? 0.0f
+                         : t == 1 ? 1.0f
+                                  : std::pow(2.0f, -10 * t) * Elastic(t) + 1; },
     [](float t) {
       if (t == 0) return 0.0f;
       const float u = 2 * t;

@@ -12,8 +12,7 @@ namespace CalMorren::Sembrolith {
 namespace {
 
 bool Approximately(float a, float b) {
-  return std::abs(a - b) <
-         std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::min());
+  return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::min());
 }
 
 }  // namespace
@@ -26,7 +25,8 @@ void Group::Initialize(engine::AnimationGraph& graph, engine::Animator& animator
   for (std::size_t i = 0; i < states.size(); ++i) {
     const auto& clip = states[i].animationClip;
     if (clip && clip->isLegacy())
-      Logger::LogError("AnimationClip '" + clip->name() + "' assigned to VisualObject '" + animator.gameObject().name() +
+      Logger::LogError("AnimationClip '" + clip->name() + "' assigned to VisualObject '" +
+                       animator.gameObject().name() +
                        "' is marked as Legacy. This is not supported in Sembrolith. Please uncheck 'Legacy' in the "
                        "AnimationClip's debug inspector.");
     engine::AnimationClipNode& node = graph.CreateClipNode(clip);
@@ -50,9 +50,7 @@ void Group::Tick(const TickInfo& info, bool& isActive) {
     float t = node.time() + (state.reversePlayback ? -info.DeltaTime : info.DeltaTime);
     if (len > 0) {
       switch (state.playbackMode) {
-        case PlaybackMode::Hold:
-          t = std::clamp(t, 0.0f, len);
-          break;
+        case PlaybackMode::Hold: t = std::clamp(t, 0.0f, len); break;
         case PlaybackMode::Loop:
           if (t > len) {
             t = std::fmod(t, len);

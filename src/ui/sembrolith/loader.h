@@ -33,8 +33,8 @@ class DefaultLoader final : public ILoader {
  public:
   void Load(std::string_view path, engine::Transform* parent, const Finder& find, const Loaded& onLoaded,
             bool initialize) override;
-  void Load(const engine::Prefab& objectTemplate, engine::Transform* parent, const Finder& find,
-            const Loaded& onLoaded, bool initialize) override;
+  void Load(const engine::Prefab& objectTemplate, engine::Transform* parent, const Finder& find, const Loaded& onLoaded,
+            bool initialize) override;
 };
 
 // Addressable loading is not offered yet; both forms fail.

@@ -19,7 +19,8 @@ void Search(engine::GameObject& object, const Container& precached, std::vector<
     PrecacheUtility::Precache(*nested, onPrecached);
     return;
   }
-  for (engine::Transform* child : object.transform().children()) Search(child->gameObject(), precached, results, onPrecached);
+  for (engine::Transform* child : object.transform().children())
+    Search(child->gameObject(), precached, results, onPrecached);
 }
 
 bool SameElements(const Refs& list, const std::vector<VisualComponent*>& elements) {

@@ -92,8 +92,7 @@ void Sequence::QueueStep(const std::shared_ptr<Shared>& shared, Entries entries,
                                  const auto alive = weak.lock();
                                  guard->handedOn = alive && target;
                                  if (alive && target)
-                                   QueueStep(alive, entries, index + 1, *target, instant, fireEvents,
-                                             guard->finished);
+                                   QueueStep(alive, entries, index + 1, *target, instant, fireEvents, guard->finished);
                                }),
       false);
 }

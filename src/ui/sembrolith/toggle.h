@@ -35,7 +35,9 @@ class Toggle final : public engine::ComponentBase<Toggle, VisualComponent>,
   [[nodiscard]] engine::Event<IToggleable&, bool>& Toggled() override { return toggled_; }
   [[nodiscard]] bool IsOn() const override { return isOn_; }
   void SetToggle(bool value, bool instant, bool interrupt, bool fireEvents) override;
-  void SetIsOn(bool value, bool instant, bool interrupt, bool fireEvents) { SetToggle(value, instant, interrupt, fireEvents); }
+  void SetIsOn(bool value, bool instant, bool interrupt, bool fireEvents) {
+    SetToggle(value, instant, interrupt, fireEvents);
+  }
   void SetIsOnWithoutNotify(bool value, bool instant, bool interrupt) { SetToggle(value, instant, interrupt, false); }
   // The sequence a switch to `value` plays.
   [[nodiscard]] Sequence& SequenceFor(bool value) { return value ? on : off; }

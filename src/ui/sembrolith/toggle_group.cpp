@@ -31,7 +31,8 @@ void ToggleGroup::Initialize() {
   toggles_ = gameObject().GetComponentsInChildren<IToggleable>(/*include_inactive=*/true);
   toggled_.clear();
   for (IToggleable* toggle : toggles_)
-    toggled_.push_back(toggle->Toggled().Subscribe([this](IToggleable& source, bool isOn) { OnToggled(source, isOn); }));
+    toggled_.push_back(
+        toggle->Toggled().Subscribe([this](IToggleable& source, bool isOn) { OnToggled(source, isOn); }));
   collected_ = true;
   if (toggles_.empty()) Logger::LogWarning("Toggle Group " + gameObject().name() + " has no child Toggles.", *this);
 }

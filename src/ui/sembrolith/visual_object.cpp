@@ -62,8 +62,7 @@ void VisualObject::Skip() {
 
 const VisualObject::StateInfo& VisualObject::Lookup(const std::string& stateId) const {
   const auto it = lookupTable_.find(stateId);
-  if (it == lookupTable_.end())
-    throw std::out_of_range("VisualObject '" + name() + "' has no state '" + stateId + "'");
+  if (it == lookupTable_.end()) throw std::out_of_range("VisualObject '" + name() + "' has no state '" + stateId + "'");
   return it->second;
 }
 
@@ -124,10 +123,11 @@ void TransitionDataWait::Queue(VisualObject& visualObject, bool /*instant*/) con
 }
 
 void TransitionDataUnityEvent::Queue(VisualObject& visualObject, bool /*instant*/) const {
-  visualObject.AddCallback(TransitionCallback::Data(id, [callbacks = settings.unityEvent] {
-                             for (const auto& callback : callbacks)
-                               if (callback) callback();
-                           }),
+  visualObject.AddCallback(TransitionCallback::Data(id,
+                                                    [callbacks = settings.unityEvent] {
+                                                      for (const auto& callback : callbacks)
+                                                        if (callback) callback();
+                                                    }),
                            false);
 }
 

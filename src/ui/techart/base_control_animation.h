@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_animation.h"

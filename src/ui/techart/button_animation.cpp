@@ -9,7 +9,8 @@ void ButtonAnimation::Awake() {
   button_ = gameObject().GetComponent<CalmorrenButton>();
   if (button_ == nullptr) return;
   listening_.push_back(button_->onSetInteractable.Subscribe([this](bool value) { OnSetInteractable(value); }));
-  listening_.push_back(button_->onFingerMoveOutWhilePressed.Subscribe([this](bool out) { OnFingerMoveOutWhilePressed(out); }));
+  listening_.push_back(
+      button_->onFingerMoveOutWhilePressed.Subscribe([this](bool out) { OnFingerMoveOutWhilePressed(out); }));
   listening_.push_back(button_->onPointerDown.Subscribe([this] { OnButtonDown(); }));
   listening_.push_back(button_->onPointerUp.Subscribe([this] { OnButtonUp(); }));
   listening_.push_back(button_->onClearState.Subscribe([this] { SetupInitialState(); }));

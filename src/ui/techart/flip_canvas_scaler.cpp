@@ -8,9 +8,12 @@ namespace CalMorren::UI {
 void FlipCanvasScaler::ApplyCanvasResolution() {
   auto* scaler = gameObject().GetComponent<engine::CanvasScaler>();
   if (scaler == nullptr) return;
-  if (!manager().IsWideScreen()) scaler->set_referenceResolution(phoneReferenceResolution);
-  else if (manager().IsPortraitOrientation()) scaler->set_referenceResolution(tabletPortraitReferenceResolution);
-  else scaler->set_referenceResolution(tabletLandscapeReferenceResolution);
+  if (!manager().IsWideScreen())
+    scaler->set_referenceResolution(phoneReferenceResolution);
+  else if (manager().IsPortraitOrientation())
+    scaler->set_referenceResolution(tabletPortraitReferenceResolution);
+  else
+    scaler->set_referenceResolution(tabletLandscapeReferenceResolution);
 }
 
 }  // namespace CalMorren::UI

@@ -10,15 +10,10 @@ namespace CalMorren::UI {
 
 bool IPhoneXCheck::NeedToApplyAdjustment() {
   switch (static_cast<int>(safeArea)) {
-    case static_cast<int>(SafeArea::Top):
-      return manager().HasTopSafeArea();
-    case static_cast<int>(SafeArea::Bottom):
-      return manager().HasBottomSafeArea();
-    case 0:
-      engine::Log::Error("[IPhoneXCheck] Please update safe area value to either Top or Bottom");
-      return false;
-    default:
-      return false;
+    case static_cast<int>(SafeArea::Top): return manager().HasTopSafeArea();
+    case static_cast<int>(SafeArea::Bottom): return manager().HasBottomSafeArea();
+    case 0: engine::Log::Error("[IPhoneXCheck] Please update safe area value to either Top or Bottom"); return false;
+    default: return false;
   }
 }
 
@@ -47,27 +42,15 @@ void IPhoneXCheck::DoAdjustment(float paddingOffset) {
     case Mode::PreferredHeight:
       if (element != nullptr) element->set_preferredHeight(element->preferredHeight() + paddingOffset);
       break;
-    case Mode::TopPadding:
-      rect->set_offsetMax(rect->offsetMax() + engine::Vector2{0, paddingOffset});
-      break;
-    case Mode::BottomPadding:
-      rect->set_offsetMin(rect->offsetMin() + engine::Vector2{0, paddingOffset});
-      break;
-    case Mode::LayoutGroupTopPadding:
-      changePadding(&engine::RectOffset::top);
-      break;
-    case Mode::LayoutGroupBottomPadding:
-      changePadding(&engine::RectOffset::bottom);
-      break;
-    case Mode::Height:
-      rect->set_sizeDelta(rect->sizeDelta() + engine::Vector2{0, paddingOffset});
-      break;
+    case Mode::TopPadding: rect->set_offsetMax(rect->offsetMax() + engine::Vector2{0, paddingOffset}); break;
+    case Mode::BottomPadding: rect->set_offsetMin(rect->offsetMin() + engine::Vector2{0, paddingOffset}); break;
+    case Mode::LayoutGroupTopPadding: changePadding(&engine::RectOffset::top); break;
+    case Mode::LayoutGroupBottomPadding: changePadding(&engine::RectOffset::bottom); break;
+    case Mode::Height: rect->set_sizeDelta(rect->sizeDelta() + engine::Vector2{0, paddingOffset}); break;
     case Mode::MinHeight:
       if (element != nullptr) element->set_minHeight(element->minHeight() + paddingOffset);
       break;
-    case Mode::Width:
-      rect->set_sizeDelta(rect->sizeDelta() + engine::Vector2{paddingOffset, 0});
-      break;
+    case Mode::Width: rect->set_sizeDelta(rect->sizeDelta() + engine::Vector2{paddingOffset, 0}); break;
   }
 }
 

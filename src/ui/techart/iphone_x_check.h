@@ -8,8 +8,17 @@ namespace CalMorren::UI {
 // bottom) safe-area inset, and back when it goes.
 class IPhoneXCheck : public TechArt::ScreenFitter<IPhoneXCheck> {
  public:
-  enum class Mode { Position = 0, PreferredHeight = 1, TopPadding = 2, BottomPadding = 3, LayoutGroupTopPadding = 4,
-                    LayoutGroupBottomPadding = 5, Height = 6, MinHeight = 7, Width = 8 };
+  enum class Mode {
+    Position = 0,
+    PreferredHeight = 1,
+    TopPadding = 2,
+    BottomPadding = 3,
+    LayoutGroupTopPadding = 4,
+    LayoutGroupBottomPadding = 5,
+    Height = 6,
+    MinHeight = 7,
+    Width = 8
+  };
   enum class SafeArea { Top = 1, Bottom = 2 };
 
   using ScreenFitter::ScreenFitter;

@@ -17,8 +17,7 @@ class KVRScreen {
   static constexpr float kUnknownDensity = 160;
 
   // `proxy` may be null: no overrides are read.
-  KVRScreen(engine::Screen& screen, std::shared_ptr<ITechArtProxy> proxy)
-      : screen_(screen), proxy_(std::move(proxy)) {}
+  KVRScreen(engine::Screen& screen, std::shared_ptr<ITechArtProxy> proxy) : screen_(screen), proxy_(std::move(proxy)) {}
 
   // Loads the overrides on the first read once remote configuration is
   // initialised (and again on every update of it).

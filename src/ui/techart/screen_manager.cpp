@@ -14,8 +14,7 @@ constexpr double kWatchSeconds = 0.3;
 
 // The engine's approximate float equality.
 bool Approximately(float a, float b) {
-  return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)),
-                                    std::numeric_limits<float>::min() * 8);
+  return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min() * 8);
 }
 
 }  // namespace

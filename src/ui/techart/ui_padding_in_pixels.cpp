@@ -28,7 +28,8 @@ engine::Vector2 UIPaddingInPixels::ApplyPadding() {
   const auto side = static_cast<float>(vertical ? screen.height() : screen.width());
   const float fraction = GetPadding() * (manager().screen().dpi() / 160) / side;
   auto* canvas = GetComponentInParent<engine::Canvas>();
-  auto* canvasRect = canvas != nullptr ? canvas->rootCanvas().gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  auto* canvasRect =
+      canvas != nullptr ? canvas->rootCanvas().gameObject().GetComponent<engine::RectTransform>() : nullptr;
   const engine::Rect rect = canvasRect != nullptr ? canvasRect->rect() : engine::Rect{};
   const engine::Vector2 offset{fraction * rect.width, fraction * rect.height};
   DoApplyPadding(offset);
@@ -39,21 +40,11 @@ void UIPaddingInPixels::DoApplyPadding(engine::Vector2 offset) {
   auto* rect = gameObject().GetComponent<engine::RectTransform>();
   if (rect == nullptr) return;
   switch (mode) {
-    case Mode::TopPadding:
-      rect->set_offsetMax(rect->offsetMax() - engine::Vector2{0, offset.y});
-      break;
-    case Mode::LeftPadding:
-      rect->set_offsetMin(rect->offsetMin() + engine::Vector2{offset.x, 0});
-      break;
-    case Mode::BottomPadding:
-      rect->set_offsetMin(rect->offsetMin() + engine::Vector2{0, offset.y});
-      break;
-    case Mode::RightPadding:
-      rect->set_offsetMax(rect->offsetMax() - engine::Vector2{offset.x, 0});
-      break;
-    case Mode::Height:
-      rect->set_sizeDelta(rect->sizeDelta() + engine::Vector2{0, offset.y});
-      break;
+    case Mode::TopPadding: rect->set_offsetMax(rect->offsetMax() - engine::Vector2{0, offset.y}); break;
+    case Mode::LeftPadding: rect->set_offsetMin(rect->offsetMin() + engine::Vector2{offset.x, 0}); break;
+    case Mode::BottomPadding: rect->set_offsetMin(rect->offsetMin() + engine::Vector2{0, offset.y}); break;
+    case Mode::RightPadding: rect->set_offsetMax(rect->offsetMax() - engine::Vector2{offset.x, 0}); break;
+    case Mode::Height: rect->set_sizeDelta(rect->sizeDelta() + engine::Vector2{0, offset.y}); break;
   }
 }
 

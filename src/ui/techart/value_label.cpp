@@ -72,8 +72,9 @@ engine::Task<> CalmorrenValueLabel::Count(engine::CancellationToken token) {
   isUpdating_ = true;
   while (elapsedTime_ < duration) {
     const float ratio = elapsedTime_ / duration;
-    currentValue_ = startingValue_ + static_cast<std::int64_t>(std::floor(
-                                         static_cast<double>(ratio) * static_cast<double>(targetValue_ - startingValue_)));
+    currentValue_ = startingValue_ +
+                    static_cast<std::int64_t>(
+                        std::floor(static_cast<double>(ratio) * static_cast<double>(targetValue_ - startingValue_)));
     WriteText();
     elapsedTime_ += static_cast<float>(engine::PlayerLoop::Current().time().delta_time());
     co_await engine::NextFrame(token);
@@ -111,7 +112,8 @@ std::string CalmorrenValueLabel::GetMonospaceFormattedText(const std::string& te
 
 void CalmorrenValueLabel::WriteText() {
   if (previousValue_ == currentValue_) return;
-  std::string text = useCommaSeparatorFormat ? GetDelimiterFormattedNumber(currentValue_) : std::to_string(currentValue_);
+  std::string text =
+      useCommaSeparatorFormat ? GetDelimiterFormattedNumber(currentValue_) : std::to_string(currentValue_);
   if (monospaceFont) text = GetMonospaceFormattedText(text);
   currentValueString_ = text;
   if (engine::TextLabel* label = Label()) label->set_text(std::move(text));

@@ -30,7 +30,8 @@ void CalmorrenValueNotificationLabel::HideValue() {
 void CalmorrenValueNotificationLabel::PlayAnimation(const std::shared_ptr<const engine::AnimationClip>& animationClip) {
   if (!animationClip || animationComponent_ == nullptr) return;
   if (animationComponent_->isPlaying()) animationComponent_->Stop();
-  if (!animationComponent_->GetClip(animationClip->name())) animationComponent_->AddClip(animationClip, animationClip->name());
+  if (!animationComponent_->GetClip(animationClip->name()))
+    animationComponent_->AddClip(animationClip, animationClip->name());
   animationComponent_->Play(animationClip->name());
 }
 

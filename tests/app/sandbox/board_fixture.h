@@ -4,17 +4,17 @@
 
 #include <memory>
 
+#include "app/sandbox/board_area.h"
+#include "app/sandbox/level_session.h"
+#include "app/sandbox/puzzle_bot.h"
+#include "app/sandbox/sandbox_audio_service.h"
+#include "app/sandbox/sandbox_haptics.h"
 #include "engine/prefs/scoped_data_folder.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/ui/physics_2d_raycaster.h"
-#include "app/sandbox/level_session.h"
-#include "app/sandbox/puzzle_bot.h"
-#include "app/sandbox/sandbox_audio_service.h"
-#include "app/sandbox/sandbox_haptics.h"
-#include "app/sandbox/board_area.h"
 #include "puzzle/presenter/bottle_presenter.h"
 #include "puzzle/presenter/bottle_presenter_dictionary.h"
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/sandbox/kit_demo_screen.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_render_backend.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
-#include "app/sandbox/kit_demo_screen.h"
 
 namespace sandbox::testing {
 namespace {

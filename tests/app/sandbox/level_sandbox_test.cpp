@@ -4,18 +4,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/sandbox/level_sandbox.h"
+#include "app/sandbox/puzzle_bot.h"
+#include "app/sandbox/sandbox_audio_service.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/prefs/scoped_data_folder.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
+#include "engine/runtime/player_loop.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/runtime/player_loop.h"
 #include "levels/level_files.h"
-#include "app/sandbox/level_sandbox.h"
-#include "app/sandbox/puzzle_bot.h"
-#include "app/sandbox/sandbox_audio_service.h"
 #include "platform/haptics/desktop_haptic_helper.h"
 #include "puzzle/controllers/tasks_group_service.h"
 
@@ -45,8 +45,7 @@ class LevelSandboxTest : public ::testing::Test {
   // level `shipped`.
   void Solve(LevelSandbox& sandbox, int shipped) {
     PuzzleBot bot(loop_, sandbox.Camera(), *sandbox.Session(), kFrame);
-    const auto solution =
-        levels::ReadSolutionFile(BuiltInLevels::DefaultFolder() / levels::SolutionFileName(shipped));
+    const auto solution = levels::ReadSolutionFile(BuiltInLevels::DefaultFolder() / levels::SolutionFileName(shipped));
     for (const auto& move : solution.moves) ASSERT_TRUE(bot.TryPour({move.from, move.to}, 300));
   }
   // Steps until `done`, at most `frames`.
@@ -115,8 +114,7 @@ TEST_F(LevelSandboxTest, PowerUpBarStaysOnScreenAndClearOfTheLevelArea) {
     barTop = std::max(barTop, corners[2].y);
   }
   const LevelArea area = sandbox.Area();
-  const float areaBottom =
-      sandbox.Camera().WorldToScreenPoint(area.centre - engine::Vector3{0, area.size.y / 2, 0}).y;
+  const float areaBottom = sandbox.Camera().WorldToScreenPoint(area.centre - engine::Vector3{0, area.size.y / 2, 0}).y;
   EXPECT_GT(areaBottom, barTop);
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
 #include "app/sandbox/built_in_level_catalogue.h"
 #include "app/sandbox/built_in_levels.h"
+#include "board_fixture.h"
 
 namespace sandbox::testing {
 namespace {

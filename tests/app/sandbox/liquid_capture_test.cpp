@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "board_fixture.h"
 #include "app/sandbox/built_in_level_catalogue.h"
+#include "app/sandbox/built_in_levels.h"
+#include "board_fixture.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_render_backend.h"
 #include "levels/level_files.h"
-#include "app/sandbox/built_in_levels.h"
 #include "puzzle/animation/regular_bottle_view.h"
 
 namespace sandbox::testing {

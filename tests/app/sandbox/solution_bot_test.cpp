@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
-#include "levels/level_files.h"
 #include "app/sandbox/built_in_level_catalogue.h"
 #include "app/sandbox/built_in_levels.h"
+#include "board_fixture.h"
+#include "levels/level_files.h"
 #include "puzzle/controllers/tasks_group_service.h"
 
 namespace sandbox::testing {
@@ -24,8 +24,7 @@ TEST_P(SolutionBotTest, StoredSolutionWinsByTapsOnce) {
   const int number = GetParam();
   BuiltInLevelCatalogue catalogue(loop_, BuiltInLevels());
   auto level = catalogue.Load(number);
-  const auto solution =
-      levels::ReadSolutionFile(BuiltInLevels::DefaultFolder() / levels::SolutionFileName(number));
+  const auto solution = levels::ReadSolutionFile(BuiltInLevels::DefaultFolder() / levels::SolutionFileName(number));
   ASSERT_EQ(solution.guid, level.Guid) << "the stored solution is for another level";
   Open(std::move(level), number);
 

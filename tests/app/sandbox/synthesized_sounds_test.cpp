@@ -12,9 +12,8 @@ namespace {
 // Every synthesised sound is audible, short, and peaks under -12 dBFS.
 TEST(SynthesizedSounds, AreAudibleAndStayUnderMinusTwelveDecibels) {
   using S = SynthesizedSounds;
-  const std::shared_ptr<engine::AudioClip> clips[] = {S::Glug(),        S::Chime(false), S::Chime(true),
-                                                      S::Click(true),   S::Click(false), S::Tick(true),
-                                                      S::Tick(false),   S::Swish()};
+  const std::shared_ptr<engine::AudioClip> clips[] = {S::Glug(),       S::Chime(false), S::Chime(true), S::Click(true),
+                                                      S::Click(false), S::Tick(true),   S::Tick(false), S::Swish()};
   const double limit = 32767.0 * std::pow(10.0, -12.0 / 20.0);
   for (const auto& clip : clips) {
     ASSERT_FALSE(clip->data().empty()) << clip->name();

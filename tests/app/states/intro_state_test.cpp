@@ -21,8 +21,10 @@ class IntroStateTest : public testing::StatesFixture {
     engine::PrefabRegistry::Register(kKey, [](engine::Transform* parent) {
       return testing::BuildFadingScreen<IntroScreen>(
           "Intro", parent, 0.25f, [](engine::GameObject& root, IntroScreen& screen) {
-            screen.progressBar = &engine::GameObject::Create("Fill", &root.transform())->AddComponent<engine::RectTransform>();
-            screen.progressText = &engine::GameObject::Create("Label", &root.transform())->AddComponent<engine::TextLabel>();
+            screen.progressBar =
+                &engine::GameObject::Create("Fill", &root.transform())->AddComponent<engine::RectTransform>();
+            screen.progressText =
+                &engine::GameObject::Create("Label", &root.transform())->AddComponent<engine::TextLabel>();
           });
     });
   }
@@ -51,9 +53,12 @@ class IntroStateTest : public testing::StatesFixture {
   testing::FakePopups popups_{journal_};
   std::shared_ptr<testing::FakeRemoteConfig> remoteConfig_ = std::make_shared<testing::FakeRemoteConfig>();
   flow::AssetSource<IntroScreen> handle_ = flow::AssetSource<IntroScreen>::FromKey(kKey);
-  IntroState state_{authentication_, ads_,     transition_, versionUpdate_service_, camera_,
-                    tutorialService_, handle_, {tutorial_, versionUpdate_, forward_}, remoteConfig_,
-                    progression_,     lives_,  popups_};
+  IntroState state_{authentication_, ads_,
+                    transition_,     versionUpdate_service_,
+                    camera_,         tutorialService_,
+                    handle_,         {tutorial_, versionUpdate_, forward_},
+                    remoteConfig_,   progression_,
+                    lives_,          popups_};
 };
 
 struct RouteCase {

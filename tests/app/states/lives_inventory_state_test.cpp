@@ -41,8 +41,8 @@ class LivesInventoryStateTest : public testing::StatesFixture {
   testing::RecordingAnalytics analytics_{journal_};
   testing::RecordingMetaData metaData_{journal_};
   testing::RecordingTip tip_{journal_};
-  LivesInventoryState state_{presenter_, back_, coins_, lives_, ads_, configSource_, shop_, menu_, analytics_,
-                             metaData_, tip_};
+  LivesInventoryState state_{presenter_, back_, coins_,     lives_,    ads_, configSource_,
+                             shop_,      menu_, analytics_, metaData_, tip_};
 
   void SetUp() override { (void)configSource_.Save(config_); }
 };
@@ -108,32 +108,29 @@ TEST_P(AdRefillTest, AdButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, AdRefillTest,
-    ::testing::Values(AdCase{"WatchedBelowFull",
-                             1,
-                             true,
-                             true,
-                             {"ScreenName LivesInventoryScreen", "ShowRewardedVideo rewarded_lives", "AddLives 2",
-                              "LivesTransaction LivesInventoryScreen 2 3 ad_impression", "LivesInventory.Exit",
-                              "fired back"}},
-                      AdCase{"WatchedToFull",
-                             4,
-                             true,
-                             true,
-                             {"ScreenName LivesInventoryScreen", "ShowRewardedVideo rewarded_lives", "AddLives 2",
-                              "LivesInventory.Exit", "fired back",
-                              "LivesTransaction LivesInventoryScreen 2 6 ad_impression"}},
-                      AdCase{"Skipped",
-                             1,
-                             false,
-                             true,
-                             {"ScreenName LivesInventoryScreen", "ShowRewardedVideo rewarded_lives",
-                              "AdFailure shown=true 3s"}},
-                      AdCase{"NotAvailable",
-                             1,
-                             false,
-                             false,
-                             {"ScreenName LivesInventoryScreen", "ShowRewardedVideo rewarded_lives",
-                              "AdFailure shown=false 3s"}}),
+    ::testing::Values(
+        AdCase{"WatchedBelowFull",
+               1,
+               true,
+               true,
+               {"ScreenName LivesInventoryScreen", "ShowRewardedVideo rewarded_lives", "AddLives 2",
+                "LivesTransaction LivesInventoryScreen 2 3 ad_impression", "LivesInventory.Exit", "fired back"}},
+        AdCase{"WatchedToFull",
+               4,
+               true,
+               true,
+               {"ScreenName LivesInventoryScreen", "ShowRewardedVideo rewarded_lives", "AddLives 2",
+                "LivesInventory.Exit", "fired back", "LivesTransaction LivesInventoryScreen 2 6 ad_impression"}},
+        AdCase{"Skipped",
+               1,
+               false,
+               true,
+               {"ScreenName LivesInventoryScreen", "ShowRewardedVideo rewarded_lives", "AdFailure shown=true 3s"}},
+        AdCase{"NotAvailable",
+               1,
+               false,
+               false,
+               {"ScreenName LivesInventoryScreen", "ShowRewardedVideo rewarded_lives", "AdFailure shown=false 3s"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LivesInventoryStateTest, TapsInTheFirst100MsAreIgnored) {

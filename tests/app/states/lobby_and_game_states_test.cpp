@@ -17,7 +17,6 @@ using testing::Journal;
 
 class LobbyAndGameStatesTest : public testing::StatesFixture {
  protected:
-
   SettingsTrigger settings_;
   Calmorren::Game::ForwardTrigger forward_;
   ProfileSettingsTrigger profile_;
@@ -35,8 +34,8 @@ class LobbyAndGameStatesTest : public testing::StatesFixture {
   testing::RecordingStats stats_{journal_};
   testing::FakeAdManager ads_{journal_};
   testing::RecordingLog log_{journal_};
-  MenuState menuState_{settings_, forward_, scenes_, transition_, menu_, bottomBar_, profile_,
-                       shop_,     livesInventory_, lives_, analytics_, stats_, infiniteLives_};
+  MenuState menuState_{settings_, forward_,        scenes_, transition_, menu_,  bottomBar_,    profile_,
+                       shop_,     livesInventory_, lives_,  analytics_,  stats_, infiniteLives_};
 };
 
 TEST_F(LobbyAndGameStatesTest, LobbyLoadsItsSceneOnlyWhenAnotherSceneIsActive) {
@@ -156,10 +155,16 @@ TEST_P(GameEndTest, PlacementFollowsWhetherTheLevelWasWon) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, GameEndTest,
     ::testing::Values(
-        GameEndCase{"Won", 8, 7, true,
+        GameEndCase{"Won",
+                    8,
+                    7,
+                    true,
                     {"ShowInterstitial game_end_win",
                      "Info Interstitial shown: adPlacementId is game_end_win, adResult is True", "fired forward"}},
-        GameEndCase{"LeftUnwon", 7, 7, false,
+        GameEndCase{"LeftUnwon",
+                    7,
+                    7,
+                    false,
                     {"ShowInterstitial game_end_lose",
                      "Info Interstitial shown: adPlacementId is game_end_lose, adResult is False", "fired forward"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -72,7 +72,6 @@ class StoredProfiles final : public IUserProfileService {
 
 class SettingsAndProfileStatesTest : public testing::StatesFixture {
  protected:
-
   Calmorren::Game::ForwardTrigger forward_;
   ReturnToMenuConfirmedTrigger returnToMenu_;
   std::vector<engine::Subscription> fired_ = testing::RecordFiring(journal_, {&forward_, &returnToMenu_});
@@ -124,18 +123,18 @@ TEST_P(ProfileTest, SaveStoresBeforeLeavingAndCloseStoresNothing) {
   EXPECT_EQ(profiles_.GetCurrentUserProfile().name, GetParam().storedName);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, ProfileTest,
-    ::testing::Values(ProfileCase{"Save",
-                                  true,
-                                  {"Profile.Initialize PLAYER_7", "Profile.Stored Mira",
-                                   "fired return-to-menu-confirmed", "Profile.Exit"},
-                                  "Mira"},
-                      ProfileCase{"Close",
-                                  false,
-                                  {"Profile.Initialize PLAYER_7", "fired return-to-menu-confirmed", "Profile.Exit"},
-                                  "PLAYER_7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Choices, ProfileTest,
+                         ::testing::Values(ProfileCase{"Save",
+                                                       true,
+                                                       {"Profile.Initialize PLAYER_7", "Profile.Stored Mira",
+                                                        "fired return-to-menu-confirmed", "Profile.Exit"},
+                                                       "Mira"},
+                                           ProfileCase{"Close",
+                                                       false,
+                                                       {"Profile.Initialize PLAYER_7", "fired return-to-menu-confirmed",
+                                                        "Profile.Exit"},
+                                                       "PLAYER_7"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsAndProfileStatesTest, NoWaitIsLeftAfterEachOverlay) {
   const std::size_t before = PendingWaits();

@@ -10,17 +10,17 @@
 #include "ads/api/i_ad_manager.h"
 #include "analytics/api/i_analytics_service.h"
 #include "analytics/api/i_gameplay_stats_tracker.h"
+#include "analytics/api/i_meta_data_analytics.h"
 #include "app/api/i_scene_loader.h"
 #include "app/api/i_transition_screen_service.h"
+#include "device/api/i_notification_tip.h"
 #include "engine/async/completion_source.h"
 #include "flow/api/app_state_trigger.h"
 #include "foundation/i_log.h"
-#include "analytics/api/i_meta_data_analytics.h"
-#include "device/api/i_notification_tip.h"
 #include "meta/api/i_bottom_bar_menu_presenter.h"
 #include "meta/api/i_lives_inventory_screen_presenter.h"
-#include "meta/api/i_user_coins_service.h"
 #include "meta/api/i_menu_screen_presenter.h"
+#include "meta/api/i_user_coins_service.h"
 #include "meta/api/i_user_infinite_lives_service.h"
 #include "meta/api/i_user_lives_service.h"
 #include "meta/api/i_user_progression.h"
@@ -65,14 +65,15 @@ class RecordingAnalytics final : public analytics::IAnalyticsService, Recorder {
                           const std::optional<analytics::PurchaseData>&) override {
     Note("PowerUpTransaction");
   }
-  void CoinsTransactionOneItem(analytics::ScreenType screen, int amount, int after, const std::string& item,
-                               int count, const std::string& source,
+  void CoinsTransactionOneItem(analytics::ScreenType screen, int amount, int after, const std::string& item, int count,
+                               const std::string& source,
                                const std::optional<analytics::PurchaseData>& purchase) override {
     Note(fmt::format("CoinsTransaction {} {} {} {} x{} {}{}", analytics::ToString(screen), amount, after, item, count,
                      source, purchase ? " purchase" : ""));
   }
   void StoreOpen(analytics::ScreenType screen) override { Note("StoreOpen " + analytics::ToString(screen)); }
-  void CoinsTransaction(analytics::ScreenType, int, int, const std::string&, const std::optional<analytics::PurchaseData>&,
+  void CoinsTransaction(analytics::ScreenType, int, int, const std::string&,
+                        const std::optional<analytics::PurchaseData>&,
                         const std::optional<std::map<std::string, int>>&) override {
     Note("CoinsTransaction");
   }
@@ -133,7 +134,9 @@ class FakeMenuPresenter final : public meta::IMenuScreenPresenter, Recorder {
   engine::Task<> Enter() override { return Step("Menu.Enter"); }
   engine::Task<> Exit() override { return Step("Menu.Exit"); }
   void SetLives(int livesToDisplay) override { Note(fmt::format("Menu.SetLives {}", livesToDisplay)); }
-  engine::Task<> AnimateFlyingLives(int count) override { return Step(fmt::format("Menu.AnimateFlyingLives {}", count)); }
+  engine::Task<> AnimateFlyingLives(int count) override {
+    return Step(fmt::format("Menu.AnimateFlyingLives {}", count));
+  }
   int frames = 1;
 
  private:

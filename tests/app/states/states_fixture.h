@@ -12,9 +12,9 @@
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
+#include "states_doubles.h"
 #include "ui/sembrolith/visual_object.h"
 #include "ui/sembrolith/visual_object_updater.h"
-#include "states_doubles.h"
 
 namespace app::testing {
 

@@ -106,7 +106,7 @@ TEST_F(TransitionScreenServiceTest, CloseThatFailsStillResetsTheFlags) {
 // finished, nor leave it reported running for good.
 struct RaceCase {
   const char* name;
-  bool openFirst;   // open runs, then a close starts after `lag` frames
+  bool openFirst;  // open runs, then a close starts after `lag` frames
   int lag;
   bool coverUpAfter;
 };

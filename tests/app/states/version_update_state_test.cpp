@@ -65,11 +65,11 @@ class VersionUpdateStateTest : public testing::StatesFixture {
   testing::RecordingLog log_{journal_};
   flow::AssetSource<VersionUpdateScreen> handle_ = flow::AssetSource<VersionUpdateScreen>::FromKey(kKey);
   bool storeFails_ = false;
-  VersionUpdateState state_{returnToMenu_, versionUpdate_, events_, handle_, camera_, log_,
-                            [this](const std::string& url) {
-                              journal_->push_back("Store " + url);
-                              if (storeFails_) throw std::runtime_error("no store app");
-                            }};
+  VersionUpdateState state_{
+      returnToMenu_, versionUpdate_, events_, handle_, camera_, log_, [this](const std::string& url) {
+        journal_->push_back("Store " + url);
+        if (storeFails_) throw std::runtime_error("no store app");
+      }};
 };
 
 const std::string kStore = "Store market://details?id=com.calmorren.glimo";
@@ -115,12 +115,12 @@ TEST_P(SoftDeclineTest, DeclineLeadsToTheLobby) {
   EXPECT_EQ(Take(), Journal{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, SoftDeclineTest,
-                         ::testing::Values(DeclineCase{"CloseButton", false, false, {"fired return-to-menu-confirmed"}},
-                                           DeclineCase{"BackKey", false, true, {"fired return-to-menu-confirmed"}},
-                                           DeclineCase{"UpdateThenClose", true, false,
-                                                       {kStore, "fired return-to-menu-confirmed"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SoftDeclineTest,
+    ::testing::Values(DeclineCase{"CloseButton", false, false, {"fired return-to-menu-confirmed"}},
+                      DeclineCase{"BackKey", false, true, {"fired return-to-menu-confirmed"}},
+                      DeclineCase{"UpdateThenClose", true, false, {kStore, "fired return-to-menu-confirmed"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VersionUpdateStateTest, StorePageThatCannotOpenIsLoggedAndThePopupStays) {
   Show(VersionUpdateType::Force);

@@ -32,7 +32,8 @@ class AdvertisingIdTest : public ::testing::Test {
     args_ = std::make_unique<Testing::CommandLineGuard>(std::move(args));
     file_ = std::make_shared<Testing::CountingDataSource<std::string>>(std::move(stored));
     auto manager = std::make_unique<AdvertisingIdManager>(std::make_shared<AndroidAdvertisingIdPlugin>(), file_);
-    subscription_ = manager->AdvertisingIdChanged().Subscribe([this](const std::string& id) { announced_.push_back(id); });
+    subscription_ =
+        manager->AdvertisingIdChanged().Subscribe([this](const std::string& id) { announced_.push_back(id); });
     return manager;
   }
 
@@ -124,8 +125,9 @@ TEST_F(AdvertisingIdTest, OverlappingFetchesAreAllAnsweredByTheOneReply) {
 
 TEST_F(AdvertisingIdTest, ACachedAnswerWithoutItsFlagFailsTheFetch) {
   auto broken = std::make_shared<engine::android::JavaClass>(platform::android::kAdvertisingIdPluginClass);
-  broken->Define("getCachedAdvertisingId",
-                 [](std::span<const engine::android::JavaValue>) -> engine::android::JavaValue { return "just-an-id"; });
+  broken->Define(
+      "getCachedAdvertisingId",
+      [](std::span<const engine::android::JavaValue>) -> engine::android::JavaValue { return "just-an-id"; });
   const engine::android::ScopedJavaClass scoped(broken);
   const auto manager = Manager({});
   const auto fetch = manager->FetchAdvertisingId(10'000, true);

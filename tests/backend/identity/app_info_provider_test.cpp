@@ -52,9 +52,9 @@ class FixedLanguage final : public I2Loc::II2LocService {
 class AppInfoProviderTest : public ::testing::Test {
  protected:
   std::unique_ptr<AppInfoProvider> Start(AppData appData = {}) {
-    return std::make_unique<AppInfoProvider>(std::make_shared<FixedBuildNumber>(), std::make_shared<FixedAdvertisingId>(),
-                                             std::make_shared<FixedLanguage>(), std::move(appData), debug_,
-                                             OperatingSystemProvider::Create());
+    return std::make_unique<AppInfoProvider>(std::make_shared<FixedBuildNumber>(),
+                                             std::make_shared<FixedAdvertisingId>(), std::make_shared<FixedLanguage>(),
+                                             std::move(appData), debug_, OperatingSystemProvider::Create());
   }
   [[nodiscard]] std::filesystem::path File() const { return folder_.path() / "AppInfo" / "AppInfoData.json"; }
   [[nodiscard]] nlohmann::json Saved() const { return nlohmann::json::parse(Testing::ReadFile(File())); }
@@ -95,7 +95,10 @@ TEST_F(AppInfoProviderTest, FirstRunFixesTheIdentityAndLaterRunsCountStarts) {
 }
 
 TEST_F(AppInfoProviderTest, AnUpdateRemembersThePreviousVersion) {
-  { const Testing::VersionGuard version("1.2.0"); Start(); }
+  {
+    const Testing::VersionGuard version("1.2.0");
+    Start();
+  }
   const Testing::VersionGuard version("1.3.0");
   const auto provider = Start();
   EXPECT_EQ(provider->PreviousAppVersion().ToString(), "1.2.0");
@@ -170,10 +173,10 @@ struct RuntimeUriCase {
 };
 
 TEST(AppData, GameRuntimeAddressHasOneSlashBeforeApiAndEndsInOne) {
-  for (const auto& c : {RuntimeUriCase{"https://h/", "https://h/api/v4/"}, RuntimeUriCase{"https://h", "https://h/api/v4/"},
-                        RuntimeUriCase{"//http://127.0.0.1:8080//", "http://127.0.0.1:8080/api/v4/"},
-                        RuntimeUriCase{"", std::nullopt}, RuntimeUriCase{"/", std::nullopt},
-                        RuntimeUriCase{std::nullopt, std::nullopt}}) {
+  for (const auto& c :
+       {RuntimeUriCase{"https://h/", "https://h/api/v4/"}, RuntimeUriCase{"https://h", "https://h/api/v4/"},
+        RuntimeUriCase{"//http://127.0.0.1:8080//", "http://127.0.0.1:8080/api/v4/"}, RuntimeUriCase{"", std::nullopt},
+        RuntimeUriCase{"/", std::nullopt}, RuntimeUriCase{std::nullopt, std::nullopt}}) {
     AppData appData;
     appData._environment = Environment::Production;
     appData._serverUrlProduction = c.base;
@@ -208,8 +211,9 @@ struct BrokenFileCase {
 TEST_F(AppInfoProviderTest, ABrokenFileIsKeptAsideAndWhatCanBeReadIsKept) {
   const std::string id = "5f1c7c55-32a4-4a8e-9a42-3f4d8b0c2e11";
   const std::vector<BrokenFileCase> cases = {
-      {"truncated", R"({"install_date":"2026-01-02T03:04:05Z","app_start_count":4,"install_id":")" + id +
-                        R"(","external_id":"0b3e2f44-7a10)",
+      {"truncated",
+       R"({"install_date":"2026-01-02T03:04:05Z","app_start_count":4,"install_id":")" + id +
+           R"(","external_id":"0b3e2f44-7a10)",
        id},
       {"wrong types", R"({"app_start_count":"four","install_id":")" + id + R"(","external_id":17})", id},
       {"not json", "\x01\x02garbage", std::nullopt},

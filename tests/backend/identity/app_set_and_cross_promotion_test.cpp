@@ -103,7 +103,9 @@ TEST(AppSetDataProvider, IsEmptyWhereThePlatformHasNone) {
 
 class CrossPromotionTest : public ::testing::Test {
  protected:
-  void Resource(const std::string& text) { Testing::WriteFile(assets_.path() / "Resources" / "CrossPromoApps.json", text); }
+  void Resource(const std::string& text) {
+    Testing::WriteFile(assets_.path() / "Resources" / "CrossPromoApps.json", text);
+  }
 
   engine::testing::ScopedAssetsFolder assets_;
   engine::LogCapture log_;

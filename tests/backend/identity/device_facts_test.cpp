@@ -81,7 +81,8 @@ TEST_F(DeviceFactsTest, AFailingLocaleCallGivesTheDefaultAndOneError) {
 }
 
 TEST_F(DeviceFactsTest, MemoryErrorsReachTheCaller) {
-  const engine::android::ScopedJavaClass missing(std::make_shared<engine::android::JavaClass>(platform::android::kMemoryPluginClass));
+  const engine::android::ScopedJavaClass missing(
+      std::make_shared<engine::android::JavaClass>(platform::android::kMemoryPluginClass));
   EXPECT_THROW((void)Device().MemoryInfo(), engine::android::JavaException);
   EXPECT_EQ(MemoryInfoProvider().GetMemoryInfo().TotalMemory, 0);
 }
@@ -114,8 +115,8 @@ TEST(DataRegulations, EveryWriteSavesAndAnnouncesEvenWithoutChange) {
   auto file = std::make_shared<Testing::CountingDataSource<DataRegulationsInfoData>>();
   DataRegulationsInfoProvider provider(file);
   std::vector<GdprConsentStatus> announced;
-  const auto subscription = provider.GdprConsentStatusChanged().Subscribe(
-      [&](GdprConsentStatus status) { announced.push_back(status); });
+  const auto subscription =
+      provider.GdprConsentStatusChanged().Subscribe([&](GdprConsentStatus status) { announced.push_back(status); });
   EXPECT_EQ(provider.GdprConsentStatus(), GdprConsentStatus::NotDetermined);
   provider.DenyGdprConsent();
   provider.DenyGdprConsent();

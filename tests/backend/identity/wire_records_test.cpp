@@ -16,7 +16,8 @@ using Serialization::JsonSerializer;
 using Serialization::NullValueHandling;
 
 std::string Golden(const char* name) {
-  std::string text = Testing::ReadFile(std::filesystem::path(GLIMO_SOURCE_DIR) / "tests/backend/identity/golden" / name);
+  std::string text =
+      Testing::ReadFile(std::filesystem::path(GLIMO_SOURCE_DIR) / "tests/backend/identity/golden" / name);
   while (!text.empty() && text.back() == '\n') text.pop_back();
   return text;
 }

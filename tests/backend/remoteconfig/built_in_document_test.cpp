@@ -52,8 +52,8 @@ const std::vector<KeyCase> kKeys = {
     {"mechanics", {"enable_ftue_tutorial"}},
     {"game_end_flow", {"lose_flow_steps", "enable_try_again", "reward_multiplier", "play_on"}},
     {"lives",
-     {"max_lives", "onboarding_infinite_lives_duration", "price_coins", "regeneration_time",
-      "enable_rewarded_purchase", "amount_for_rewarded"}},
+     {"max_lives", "onboarding_infinite_lives_duration", "price_coins", "regeneration_time", "enable_rewarded_purchase",
+      "amount_for_rewarded"}},
     {"coins", {"start_coins"}},
     {"coins_for_wins", {"schema"}},
     {"configs.level_chests_config", {"enable", "chests", "chest_for_all_next_levels"}},
@@ -75,9 +75,7 @@ std::shared_ptr<RemoteConfigRegistry> RegistryOfAllKeys(std::index_sequence<I...
   (registry->Register<Section<static_cast<int>(I)>>(kKeys[I].key, I == kLocalizations), ...);
   return registry;
 }
-std::shared_ptr<RemoteConfigRegistry> RegistryOfAllKeys() {
-  return RegistryOfAllKeys(std::make_index_sequence<16>());
-}
+std::shared_ptr<RemoteConfigRegistry> RegistryOfAllKeys() { return RegistryOfAllKeys(std::make_index_sequence<16>()); }
 
 using NodeReader = const Serialization::Json& (*)(const void* record);
 template <std::size_t... I>

@@ -32,7 +32,8 @@ class ExternalConfigLoaderTest : public ::testing::Test, public ProviderFixture<
   static ConfigInfo Info(const std::string& url) { return ConfigInfo{url}; }
 
   DownloadResult Await(const engine::Task<DownloadResult>& task, double frameSeconds = 0.05) {
-    EXPECT_TRUE(PumpUntil(loop_, [&] { return task.IsCompleted(); }, std::chrono::seconds(20), frameSeconds));
+    EXPECT_TRUE(PumpUntil(
+        loop_, [&] { return task.IsCompleted(); }, std::chrono::seconds(20), frameSeconds));
     return task.IsCompleted() ? task.Result() : DownloadResult::Cancelled;
   }
   static float Rate(const ConfigRecord& record) {
@@ -72,10 +73,12 @@ TEST_F(ExternalConfigLoaderTest, RetriesAfterOneThenTwoSecondsOfFrameTimeThenSto
   EXPECT_GE(requests[2] - failures[1], 2.0 - kFrame);
   EXPECT_LT(requests[2] - failures[1], 2.4);
   EXPECT_EQ(Rate(loader->Get()), 0.25f);
-  EXPECT_EQ(engine::ReadWholeFile(folder_.path() / "RemoteConfigInfo" / "telemetry"), "{\n  \"url\": \"" + url + "\"\n}");
+  EXPECT_EQ(engine::ReadWholeFile(folder_.path() / "RemoteConfigInfo" / "telemetry"),
+            "{\n  \"url\": \"" + url + "\"\n}");
   // Each failed attempt is reported once.
-  EXPECT_EQ(listener_->calls, std::vector<std::string>(2, "load failed remote " + ConfigType::Of<TelemetryConfig>().FullName() +
-                                                               " downloading failed " + url));
+  EXPECT_EQ(listener_->calls,
+            std::vector<std::string>(2, "load failed remote " + ConfigType::Of<TelemetryConfig>().FullName() +
+                                            " downloading failed " + url));
 
   // The stored url is not fetched again while its file is cached.
   EXPECT_EQ(Await(loader->Download(Info(url))), DownloadResult::NoDataChanges);
@@ -94,8 +97,7 @@ TEST_F(ExternalConfigLoaderTest, AnAppliedDocumentPointingAtAFileRaisesTheTypeOn
       telemetry.Updated(), std::function<void(const std::optional<TelemetryConfig>&)>(
                                [&](const std::optional<TelemetryConfig>& value) { updates += value ? 1 : 100; }));
   const std::string url = backend_.Url("/remote-config/files/t.json");
-  const std::string document =
-      R"({"configs":{"localizations":{"url":"u"}},"telemetry":{"url":")" + url + R"("}})";
+  const std::string document = R"({"configs":{"localizations":{"url":"u"}},"telemetry":{"url":")" + url + R"("}})";
   provider->HandleFetchedConfig(document);
   provider->ApplyFetchedConfig();
   ASSERT_TRUE(PumpUntil(loop_, [&] { return updates > 0; }));
@@ -187,13 +189,13 @@ TEST_P(RejectedFileTest, KeepsTheEarlierRecordAndUrl) {
       << listener_->calls[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RejectedFileTest,
-    ::testing::Values(RejectedFile{"WrongType", "/remote-config/files/bad.json", DownloadResult::ValidationFailed,
-                                   " deserialization failed: enabled: expected a boolean"},
-                      RejectedFile{"Malformed", "/remote-config/files/t2.json?malformed=1",
-                                   DownloadResult::ValidationFailed, " deserialization failed: "}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, RejectedFileTest,
+                         ::testing::Values(RejectedFile{"WrongType", "/remote-config/files/bad.json",
+                                                        DownloadResult::ValidationFailed,
+                                                        " deserialization failed: enabled: expected a boolean"},
+                                           RejectedFile{"Malformed", "/remote-config/files/t2.json?malformed=1",
+                                                        DownloadResult::ValidationFailed, " deserialization failed: "}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExternalConfigRetryTest, WaitsOneSecondMoreEachTimeUpToTwoMinutes) {
   EXPECT_EQ(ExternalConfigRetry::DelaySeconds(1), 1.0);
@@ -202,7 +204,8 @@ TEST(ExternalConfigRetryTest, WaitsOneSecondMoreEachTimeUpToTwoMinutes) {
   EXPECT_EQ(ExternalConfigRetry::DelaySeconds(121), 120.0);
   EXPECT_EQ(ExternalConfigRetry::DelaySeconds(100000), 120.0);
   for (const int permanent : {400, 403, 404, 410}) EXPECT_TRUE(ExternalConfigRetry::IsPermanentFailure(permanent));
-  for (const int transient : {0, 200, 408, 429, 500, 503}) EXPECT_FALSE(ExternalConfigRetry::IsPermanentFailure(transient));
+  for (const int transient : {0, 200, 408, 429, 500, 503})
+    EXPECT_FALSE(ExternalConfigRetry::IsPermanentFailure(transient));
 }
 
 TEST(ExternalConfigLoaderFactoryTest, TheDefaultUrlIsTheBuiltInCopyOfTheKeysLastSegment) {

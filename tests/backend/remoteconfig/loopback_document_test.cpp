@@ -56,8 +56,7 @@ TEST_P(LoopbackFaultTest, AFaultyAnswerChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Table, LoopbackFaultTest,
                          ::testing::Values(FaultCase{"NotFoundStatus", "?status=404"},
                                            FaultCase{"ServerError", "?status=500"},
-                                           FaultCase{"FailFirst", "?fail_first=1"},
-                                           FaultCase{"CutMidBody", "?drop=1"},
+                                           FaultCase{"FailFirst", "?fail_first=1"}, FaultCase{"CutMidBody", "?drop=1"},
                                            FaultCase{"Malformed", "?malformed=1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

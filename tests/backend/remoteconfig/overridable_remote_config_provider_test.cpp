@@ -28,8 +28,9 @@ TEST_F(OverridableProviderTest, BlankOrNullOverridesLeaveDocumentsUnchanged) {
 TEST_F(OverridableProviderTest, TopLevelMembersAreReplacedWholeAndWrittenCompact) {
   const std::string document = R"({"coins": {"start_coins": 200, "extra": 1},
                                    "configs": {"localizations": {"url": "u"}, "score": {"base_score": 1}}})";
-  EXPECT_EQ(OverridableRemoteConfigProvider::Merge(document, R"({"coins":{"start_coins":5},"new":true})"),
-            R"({"coins":{"start_coins":5},"configs":{"localizations":{"url":"u"},"score":{"base_score":1}},"new":true})");
+  EXPECT_EQ(
+      OverridableRemoteConfigProvider::Merge(document, R"({"coins":{"start_coins":5},"new":true})"),
+      R"({"coins":{"start_coins":5},"configs":{"localizations":{"url":"u"},"score":{"base_score":1}},"new":true})");
   EXPECT_EQ(OverridableRemoteConfigProvider::Merge(document, R"({"configs":{"score":{}}})"),
             R"({"coins":{"start_coins":200,"extra":1},"configs":{"score":{}}})");
   EXPECT_THROW((void)OverridableRemoteConfigProvider::Merge(document, "[1]"), std::invalid_argument);

@@ -37,7 +37,9 @@ class ProviderFixture {
     provider->RegisterAnalyticsEventListener(listener_);
     return provider;
   }
-  [[nodiscard]] std::filesystem::path CachePath() const { return folder_.path() / "RemoteConfig" / "RemoteConfig.json"; }
+  [[nodiscard]] std::filesystem::path CachePath() const {
+    return folder_.path() / "RemoteConfig" / "RemoteConfig.json";
+  }
 
   engine::testing::ScopedDataFolder folder_;
   engine::LogCapture log_;

@@ -51,7 +51,7 @@ TEST_F(RemoteConfigProcessorTest, CutsADocumentIntoItsRecords) {
   std::vector<std::string> order;
   for (const auto& [type, record] : processed.Configs) order.push_back(type.ShortName());
   EXPECT_EQ(order, (std::vector<std::string>{"LivesConfig", "CoinsConfig", "LocalizationConfigInfo",
-                                              "AdjustRemoteConfig", "AttributionConfig", "AnalyticsRemoteConfig"}));
+                                             "AdjustRemoteConfig", "AttributionConfig", "AnalyticsRemoteConfig"}));
 }
 
 struct ShapeCase {
@@ -122,12 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"configs":{"localizations":{"url":"u"},"adjust_config":{"android_token_remap":{"a":"b"}}}})",
                      true,
                      {"AdjustRemoteConfig validation failed:\n  IosTokenRemap is null or empty"}},
-        RejectedCase{"ThreeProblems",
-                     R"({"lives":[1],"appsflyer_att_timeout":"x"})",
-                     false,
-                     {kLivesName + " deserialization failed: expected an object, found JSON array", kMissingLocalizations,
-                      ConfigType::Of<AttributionConfig>().FullName() +
-                          " deserialization failed: appsflyer_att_timeout: expected an integer, found JSON string"}}),
+        RejectedCase{
+            "ThreeProblems",
+            R"({"lives":[1],"appsflyer_att_timeout":"x"})",
+            false,
+            {kLivesName + " deserialization failed: expected an object, found JSON array", kMissingLocalizations,
+             ConfigType::Of<AttributionConfig>().FullName() +
+                 " deserialization failed: appsflyer_att_timeout: expected an integer, found JSON string"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteConfigProcessorTest, StoresARecordThatWouldFailValidationWhenNotValidating) {

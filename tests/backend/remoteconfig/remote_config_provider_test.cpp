@@ -35,12 +35,11 @@ TEST_F(RemoteConfigProviderTest, AFetchedDocumentGoesIntoForceOnlyWhenAppliedAnd
   EXPECT_EQ(lives.Load().Result->maxLives, 5);
   EXPECT_EQ(lives.Load().ErrorCode, Data::ErrorCode::None);
   int updates = 0;
-  const engine::ScopedSubscription counting(lives.Updated(),
-                                            std::function<void(const std::optional<LivesConfig>&)>(
-                                                [&](const std::optional<LivesConfig>& value) {
-                                                  ++updates;
-                                                  EXPECT_EQ(value->maxLives, 7);
-                                                }));
+  const engine::ScopedSubscription counting(lives.Updated(), std::function<void(const std::optional<LivesConfig>&)>(
+                                                                 [&](const std::optional<LivesConfig>& value) {
+                                                                   ++updates;
+                                                                   EXPECT_EQ(value->maxLives, 7);
+                                                                 }));
 
   const engine::Task<> applied = provider->FetchedConfigAppliedTask();
   provider->HandleFetchedConfig(kFetched);
@@ -98,8 +97,7 @@ TEST_P(RejectedFetchTest, LeavesTheRecordsInForceAndThePendingDocumentAlone) {
   EXPECT_EQ(provider->FetchedJson(), kFetched);
   EXPECT_EQ(MaxLives(*provider), 5);
   ASSERT_EQ(listener_->calls.size(), 1u);
-  EXPECT_TRUE(listener_->calls[0].starts_with("validation failed remote " + GetParam().message))
-      << listener_->calls[0];
+  EXPECT_TRUE(listener_->calls[0].starts_with("validation failed remote " + GetParam().message)) << listener_->calls[0];
   EXPECT_TRUE(listener_->calls[0].ends_with(" -"));
   const auto errors = log_.Messages(engine::LogType::Error);
   ASSERT_EQ(errors.size(), 1u);

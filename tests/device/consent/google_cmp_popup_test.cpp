@@ -30,8 +30,10 @@ class GoogleCmpPopupTest : public ::testing::Test {
  protected:
   explicit GoogleCmpPopupTest(DesktopGoogleCmpPlugin::Outcome outcome = {})
       : plugin_(std::make_shared<DesktopGoogleCmpPlugin>(std::move(outcome))) {
-    EXPECT_FALSE(config_->Save(testing::ConfigFrom(R"({"order": ["Google_CMP"], "triggers": {
-        "Google_CMP": {"conditions": [{"app_starts": [1, 3], "game_starts": [0]}]}}})")).IsError());
+    EXPECT_FALSE(config_
+                     ->Save(testing::ConfigFrom(R"({"order": ["Google_CMP"], "triggers": {
+        "Google_CMP": {"conditions": [{"app_starts": [1, 3], "game_starts": [0]}]}}})"))
+                     .IsError());
     manager_->RegisterPopup(popup_);
   }
 

@@ -20,7 +20,9 @@ TEST(TcStringTest, CountsConsentedPurposesOfTheCoreSegment) {
       {kTenPurposes, 10},
       {kNoPurpose, 0},
       {kPurposeThree, 1},
-      {std::string(kPurposeThree) + ".IFoEUQQgAIQwgIwQABAEAAAAOIAACAIAAAAQAIAgEAACEAAAAAgAQBAAAAAAAGBAAgAAAAAAAAFAAECAAAgAAQARAEQAAAAAJAAIAAgAAAYQEAAAQmAgBC3ZAYzUw", 1},
+      {std::string(kPurposeThree) + ".IFoEUQQgAIQwgIwQABAEAAAAOIAACAIAAAAQAIAgEAACEAAAAAgAQBAAAAAAAGBAAgAAAAAAAAFAAECAA"
+                                    "AgAAQARAEQAAAAAJAAIAAgAAAYQEAAAQmAgBC3ZAYzUw",
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

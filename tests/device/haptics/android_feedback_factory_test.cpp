@@ -57,7 +57,8 @@ class FactoryDecisions : public ::testing::TestWithParam<Decision> {
 TEST_P(FactoryDecisions, PickTheEngineTheDeviceCanPlay) {
   const Decision& d = GetParam();
   testing::HapticDevice device(d.device);
-  const auto feedback = AndroidFeedbackFactory::Create(std::make_shared<testing::MemoryHapticProxy>(), testing::VerboseLoggers(loggers_));
+  const auto feedback =
+      AndroidFeedbackFactory::Create(std::make_shared<testing::MemoryHapticProxy>(), testing::VerboseLoggers(loggers_));
   const auto registered = device.helper().CallsOf("registerShape").size();
   if (d.engine == Engine::None) {
     EXPECT_NE(dynamic_cast<NoFeedback*>(feedback.get()), nullptr);
@@ -85,24 +86,64 @@ TEST_P(FactoryDecisions, PickTheEngineTheDeviceCanPlay) {
 INSTANTIATE_TEST_SUITE_P(
     Devices, FactoryDecisions,
     ::testing::Values(
-        Decision{"NoVibrator", {false, true, "Google", 34}, nullptr, "Pixel", Engine::None, false,
+        Decision{"NoVibrator",
+                 {false, true, "Google", 34},
+                 nullptr,
+                 "Pixel",
+                 Engine::None,
+                 false,
                  "There is no support haptic feedback"},
-        Decision{"NoAmplitudeAndFallbackNone", {true, false, "Google", 34}, R"({"fallback": 2})", "Pixel",
-                 Engine::None, false, "Amplitude is not supported, and fallback was set to None. So: NoFeedback"},
-        Decision{"ExcludedUntrustedWithAmplitudeAndFallbackNone", {true, true, "Acme", 34}, kExcludedNoneFallback,
-                 "Acme Two", Engine::OnOff, false, "Using vibration without amplitude (default fallback)"},
-        Decision{"ExcludedButTrustedModel", {true, true, "Acme", 30}, kExcludedNoneFallback, "Acme One",
-                 Engine::Amplitude, true, "Using vibration with amplitude"},
-        Decision{"TrustedAtApi29", {true, true, "Google", 29}, nullptr, "Pixel", Engine::Amplitude, false,
+        Decision{"NoAmplitudeAndFallbackNone",
+                 {true, false, "Google", 34},
+                 R"({"fallback": 2})",
+                 "Pixel",
+                 Engine::None,
+                 false,
+                 "Amplitude is not supported, and fallback was set to None. So: NoFeedback"},
+        Decision{"ExcludedUntrustedWithAmplitudeAndFallbackNone",
+                 {true, true, "Acme", 34},
+                 kExcludedNoneFallback,
+                 "Acme Two",
+                 Engine::OnOff,
+                 false,
+                 "Using vibration without amplitude (default fallback)"},
+        Decision{"ExcludedButTrustedModel",
+                 {true, true, "Acme", 30},
+                 kExcludedNoneFallback,
+                 "Acme One",
+                 Engine::Amplitude,
+                 true,
+                 "Using vibration with amplitude"},
+        Decision{"TrustedAtApi29",
+                 {true, true, "Google", 29},
+                 nullptr,
+                 "Pixel",
+                 Engine::Amplitude,
+                 false,
                  "Using vibration with amplitude"},
         Decision{"TrustedAtApi30", {true, true, "Google", 30}, nullptr, "Pixel", Engine::Amplitude, true, nullptr},
-        Decision{"NoAmplitudeOnOffByDefault", {true, false, "Google", 34}, nullptr, "Pixel", Engine::OnOff, false,
+        Decision{"NoAmplitudeOnOffByDefault",
+                 {true, false, "Google", 34},
+                 nullptr,
+                 "Pixel",
+                 Engine::OnOff,
+                 false,
                  "Using On-Off simulation as fallback"},
-        Decision{"NoAmplitudeShortBuzz", {true, false, "Google", 34}, R"({"fallback": 1})", "Pixel",
-                 Engine::ShortBuzz, false, "Using short buzz as fallback"},
+        Decision{"NoAmplitudeShortBuzz",
+                 {true, false, "Google", 34},
+                 R"({"fallback": 1})",
+                 "Pixel",
+                 Engine::ShortBuzz,
+                 false,
+                 "Using short buzz as fallback"},
         // Manufacturer names compare exactly: "acme" is not "Acme".
-        Decision{"ManufacturerCaseMatters", {true, true, "acme", 34}, kExcludedNoneFallback, "Acme Two",
-                 Engine::Amplitude, true, "Device is trusted"}),
+        Decision{"ManufacturerCaseMatters",
+                 {true, true, "acme", 34},
+                 kExcludedNoneFallback,
+                 "Acme Two",
+                 Engine::Amplitude,
+                 true,
+                 "Device is trusted"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AndroidFeedbackFactory, TrustedDevicesLogTheirVerdict) {
@@ -122,8 +163,9 @@ TEST(AndroidFeedbackFactory, TrustedDevicesLogTheirVerdict) {
 TEST(AndroidFeedbackFactory, AMissingHelperClassIsAJavaError) {
   engine::android::JavaClassRegistry::Default().Replace(platform::DesktopHapticHelper::kClassName, nullptr);
   Calmorren::Logging::LoggerFactory loggers;
-  EXPECT_THROW(AndroidFeedbackFactory::Create(std::make_shared<testing::MemoryHapticProxy>(), testing::VerboseLoggers(loggers)),
-               engine::android::JavaException);
+  EXPECT_THROW(
+      AndroidFeedbackFactory::Create(std::make_shared<testing::MemoryHapticProxy>(), testing::VerboseLoggers(loggers)),
+      engine::android::JavaException);
 }
 
 }  // namespace

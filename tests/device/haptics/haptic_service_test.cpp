@@ -161,7 +161,7 @@ TEST_F(HapticServiceOnOffDevice, RegistersTheGameShapesOnceAtStart) {
   const auto registered = device_.helper().CallsOf("registerShape");
   ASSERT_EQ(registered.size(), 8u);
   EXPECT_EQ(registered[0].waveform.timings, (std::vector<std::int64_t>{0, 8, 9}));  // LobbyRewardCollected
-  EXPECT_EQ(registered[3].waveform.timings.size(), 25u);                             // WildcardJar
+  EXPECT_EQ(registered[3].waveform.timings.size(), 25u);                            // WildcardJar
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ class SupportedIOSWrapper final : public IIOSNativeWrapper {
 class IOSHaptics : public ::testing::Test {
  protected:
   std::shared_ptr<IHapticFeedback> Make() {
-    return IOSFeedbackFactory::Create(proxy_, testing::VerboseLoggers(loggers_), std::make_shared<SupportedIOSWrapper>());
+    return IOSFeedbackFactory::Create(proxy_, testing::VerboseLoggers(loggers_),
+                                      std::make_shared<SupportedIOSWrapper>());
   }
   engine::LogCapture log_;
   Calmorren::Logging::LoggerFactory loggers_;
@@ -38,7 +39,8 @@ class IOSHaptics : public ::testing::Test {
 TEST_F(IOSHaptics, ABuilderTracksStartTimesAndSendsStrengths) {
   const auto feedback = Make();
   log_.Clear();
-  const auto shape = feedback->BuildNewShape().Buzz(100, 1.0f).Pause(50).Buzz(100, 0.2f).Ramp(300, 0.2f, 0.8f).Register();
+  const auto shape =
+      feedback->BuildNewShape().Buzz(100, 1.0f).Pause(50).Buzz(100, 0.2f).Ramp(300, 0.2f, 0.8f).Register();
   EXPECT_EQ(log_.Messages(), (std::vector<std::string>{
                                  "Calmorren_Pattern_reset()",
                                  "Calmorren_Pattern_addBuzz(0, 100, 1)",
@@ -50,9 +52,9 @@ TEST_F(IOSHaptics, ABuilderTracksStartTimesAndSendsStrengths) {
   feedback->TriggerShape(shape);
   feedback->Trigger(HapticType::Warning);
   feedback->TriggerRaw(40, -1.0f);
-  EXPECT_EQ(log_.Messages(), (std::vector<std::string>{"Calmorren_Haptics_triggerShape(7)",
-                                                       "Calmorren_Haptics_trigger(Warning)",
-                                                       "Calmorren_Haptics_triggerRaw(40, 0.25)"}));
+  EXPECT_EQ(log_.Messages(),
+            (std::vector<std::string>{"Calmorren_Haptics_triggerShape(7)", "Calmorren_Haptics_trigger(Warning)",
+                                      "Calmorren_Haptics_triggerRaw(40, 0.25)"}));
 }
 
 TEST_F(IOSHaptics, TheSwitchSavesStopsAndSilences) {

@@ -14,10 +14,10 @@ namespace {
 TEST(DesktopDeviceStandIns, AnswerUnderTheNamesTheDeviceCodeCalls) {
   engine::android::JavaClassRegistry registry;
   RegisterDesktopDeviceStandIns(registry);
-  for (const char* name : {GoogleCMP::AndroidGoogleCMP::kClassName, Popups::RateUs::AndroidNativeReviewPlugin::kClassName,
-                           NativePopup::AndroidNativePopup::kClassName,
-                           PushNotifications::AndroidRemotePushNotifications::kClassName,
-                           "com.calmorren.pushnotifications.NotificationSettings"}) {
+  for (const char* name :
+       {GoogleCMP::AndroidGoogleCMP::kClassName, Popups::RateUs::AndroidNativeReviewPlugin::kClassName,
+        NativePopup::AndroidNativePopup::kClassName, PushNotifications::AndroidRemotePushNotifications::kClassName,
+        "com.calmorren.pushnotifications.NotificationSettings"}) {
     SCOPED_TRACE(name);
     EXPECT_NE(registry.Find(name), nullptr);
   }

@@ -51,8 +51,8 @@ class PopupsComposerTest : public PushNotifications::testing::PushFixture {};
 // The intro's walk at the first start: consent, then the permission
 // request, every step answered by its desktop stand-in on a later frame.
 TEST_F(PopupsComposerTest, FirstStartWalksConsentThenPermission) {
-  auto cmpPlugin = std::make_shared<platform::DesktopGoogleCmpPlugin>(
-      platform::DesktopGoogleCmpPlugin::Outcome{true, true, true, platform::DesktopGoogleCmpPlugin::kAcceptAllTcString});
+  auto cmpPlugin = std::make_shared<platform::DesktopGoogleCmpPlugin>(platform::DesktopGoogleCmpPlugin::Outcome{
+      true, true, true, platform::DesktopGoogleCmpPlugin::kAcceptAllTcString});
   engine::android::ScopedJavaClass scopedCmp(cmpPlugin);
   engine::android::ScopedJavaClass scopedReview(std::make_shared<platform::DesktopNativeReview>(false));
   auto regulations = std::make_shared<Regulations>();
@@ -64,23 +64,22 @@ TEST_F(PopupsComposerTest, FirstStartWalksConsentThenPermission) {
         "Allow_Notifications": {"conditions": [{"app_starts": [1], "game_starts": [0]}]},
         "PushNotifications_Retry_OptIn": {"conditions": [{"app_starts": [1], "game_starts": [0]}]},
         "Rate_Us": {"conditions": [{"app_starts": [5], "game_starts": [0]}]}}})"));
-  PopupsComposer composer(provider, loggers_, analytics_, regulations, [] { return std::string("en"); },
-                          nativePopups.Create(),
-                          std::make_shared<I2Loc::I2LocService>(
-                              std::make_shared<platform::localization::LocalizationManager>(nullptr)),
-                          std::make_shared<GoogleCMP::GoogleCmpManager>(std::make_shared<GoogleCMP::AndroidGoogleCMP>()),
-                          push_);
+  PopupsComposer composer(
+      provider, loggers_, analytics_, regulations, [] { return std::string("en"); }, nativePopups.Create(),
+      std::make_shared<I2Loc::I2LocService>(std::make_shared<platform::localization::LocalizationManager>(nullptr)),
+      std::make_shared<GoogleCMP::GoogleCmpManager>(std::make_shared<GoogleCMP::AndroidGoogleCMP>()), push_);
   Start();
   composer.PopupManager()->IncrementAppStartCount();
   auto walk = composer.PopupManager()->ShowPopups("App_Start");
   Frames(10);
   ASSERT_TRUE(walk.IsCompletedSuccessfully());
-  EXPECT_TRUE(log_.Contains("Registered popups: Google_CMP, Allow_Notifications, PushNotifications_Retry_OptIn, Rate_Us"));
+  EXPECT_TRUE(
+      log_.Contains("Registered popups: Google_CMP, Allow_Notifications, PushNotifications_Retry_OptIn, Rate_Us"));
   EXPECT_EQ(regulations->decisions, std::vector<std::string>{"Accepted"});
   EXPECT_EQ(system_->requests(), 1);
   EXPECT_EQ(push_->Status(), PushNotifications::PermissionStatus::Authorized);
-  EXPECT_EQ(analytics_->Names(), (std::vector<std::string>{"GDPR_View", "GDPR_Consent",
-                                                           "PushNotification_Permission_Authorized"}));
+  EXPECT_EQ(analytics_->Names(),
+            (std::vector<std::string>{"GDPR_View", "GDPR_Consent", "PushNotification_Permission_Authorized"}));
   const auto counters = data_.path() / "Popups" / "AppStartCounters.json";
   EXPECT_TRUE(std::filesystem::exists(counters));
 }

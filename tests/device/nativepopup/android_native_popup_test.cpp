@@ -74,7 +74,8 @@ TEST_F(AndroidNativePopupTest, FailedNativeCallLeavesNothingPending) {
   const auto popup = factory_.Create();
   auto shown = popup->ShowPopup("Live", "m", "Yes", "No");
   {
-    engine::android::ScopedJavaClass broken(std::make_shared<engine::android::JavaClass>(platform::DesktopNativePopup::kClassName));
+    engine::android::ScopedJavaClass broken(
+        std::make_shared<engine::android::JavaClass>(platform::DesktopNativePopup::kClassName));
     EXPECT_THROW((void)popup->ShowPopup("Broken", "m", "Yes", "No"), engine::android::JavaException);
   }
   native_->Answer(true);

@@ -25,7 +25,9 @@ class ScriptedPopup : public Popup {
  public:
   ScriptedPopup(std::string name, std::shared_ptr<Data::IDataSource<PopupTriggerConfig>> config,
                 Logging::ILoggerFactory& loggers)
-      : Popup(std::move(config)), name_(std::move(name)), logger_(loggers.GetLogger(Logging::Tags{"KVRSDK", "Popups"})) {}
+      : Popup(std::move(config)),
+        name_(std::move(name)),
+        logger_(loggers.GetLogger(Logging::Tags{"KVRSDK", "Popups"})) {}
 
   [[nodiscard]] std::string Name() const override { return name_; }
   engine::Task<> Show(std::string source) override {

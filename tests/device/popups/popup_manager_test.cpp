@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "device/popups/popup_fixture.h"
 #include "engine/prefs/scoped_data_folder.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
-#include "device/popups/popup_fixture.h"
 
 namespace Calmorren::Popups {
 namespace {
@@ -174,9 +174,7 @@ TEST_F(PopupManagerTest, NoConfigTriesNothingAndStillSaves) {
   EXPECT_TRUE(log_.Contains("Popup order: "));
 }
 
-TEST(TriggerConditionTest, TextForm) {
-  EXPECT_EQ((TriggerCondition{3, 0}).ToString(), "AppStart: 3, GameStart: 0");
-}
+TEST(TriggerConditionTest, TextForm) { EXPECT_EQ((TriggerCondition{3, 0}).ToString(), "AppStart: 3, GameStart: 0"); }
 
 }  // namespace
 }  // namespace Calmorren::Popups

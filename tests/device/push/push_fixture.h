@@ -62,11 +62,15 @@ class PushFixture : public ::testing::Test {
   engine::Event<bool> focus_;
   std::shared_ptr<Data::InMemoryDataSource<Proxy::Host::HostPushNotificationsData>> stored_ =
       std::make_shared<Data::InMemoryDataSource<Proxy::Host::HostPushNotificationsData>>();
-  std::shared_ptr<Proxy::Host::HostPushNotificationsProxy> proxy_ = std::make_shared<Proxy::Host::HostPushNotificationsProxy>(
-      stored_,
-      std::make_shared<Proxy::Host::PushTokenSubmitter>(
-          service_, [] { return Proxy::Host::PushAppIdentity{"glimo-app", "install-42", "release"}; }),
-      nullptr, focus_, loggers_);
+  std::shared_ptr<Proxy::Host::HostPushNotificationsProxy> proxy_ =
+      std::make_shared<Proxy::Host::HostPushNotificationsProxy>(
+          stored_,
+          std::make_shared<Proxy::Host::PushTokenSubmitter>(
+              service_,
+              [] {
+                return Proxy::Host::PushAppIdentity{"glimo-app", "install-42", "release"};
+              }),
+          nullptr, focus_, loggers_);
   std::shared_ptr<AndroidPushNotificationsPermissions> permissions_ =
       std::make_shared<AndroidPushNotificationsPermissions>(proxy_, system_, loggers_);
   std::shared_ptr<AndroidRemotePushNotifications> remote_ =
@@ -77,8 +81,7 @@ class PushFixture : public ::testing::Test {
       std::make_shared<AndroidLocalNotifications>(proxy_, localPlatform_, loggers_);
   std::shared_ptr<PushNotifications> push_ = std::make_shared<PushNotifications>(
       permissions_, local_, remote_,
-      std::make_shared<PushTokenSender>(proxy_->Submitter(), "Android OS 14 / API-34", loggers_), analytics_,
-      loggers_);
+      std::make_shared<PushTokenSender>(proxy_->Submitter(), "Android OS 14 / API-34", loggers_), analytics_, loggers_);
 };
 
 }  // namespace Calmorren::PushNotifications::testing

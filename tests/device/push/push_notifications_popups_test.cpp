@@ -17,15 +17,18 @@ using Calmorren::PushNotifications::PermissionStatus;
 class PushNotificationsPopupsTest : public Calmorren::PushNotifications::testing::PushFixture {
  protected:
   PushNotificationsPopupsTest() {
-    EXPECT_FALSE(config_->Save(testing::ConfigFrom(R"({"order": ["Allow_Notifications", "PushNotifications_Retry_OptIn"],
+    EXPECT_FALSE(config_
+                     ->Save(testing::ConfigFrom(R"({"order": ["Allow_Notifications", "PushNotifications_Retry_OptIn"],
       "triggers": {
         "Allow_Notifications": {"conditions": [{"app_starts": [1], "game_starts": [0]}]},
-        "PushNotifications_Retry_OptIn": {"conditions": [{"app_starts": [1], "game_starts": [0]}]}}})")).IsError());
+        "PushNotifications_Retry_OptIn": {"conditions": [{"app_starts": [1], "game_starts": [0]}]}}})"))
+                     .IsError());
     Start();
   }
   // One app start's popup walk over fresh counters.
   engine::Task<> Walk() {
-    manager_ = std::make_shared<PopupManager>(std::make_shared<Data::InMemoryDataSource<PopupsData>>(), config_, loggers_);
+    manager_ =
+        std::make_shared<PopupManager>(std::make_shared<Data::InMemoryDataSource<PopupsData>>(), config_, loggers_);
     manager_->RegisterPopup(std::make_shared<PushNotificationsPopup>(config_, popupConfig_, push_, loggers_));
     manager_->RegisterPopup(std::make_shared<PushNotificationsRetryPopup>(
         config_, push_, std::make_shared<LocalizationHelper>(localization_, [] { return std::string("en"); }),

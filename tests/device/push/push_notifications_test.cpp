@@ -60,8 +60,8 @@ TEST_F(PushNotificationsTest, PermissionChangesAreRaisedOnceAndOnFocus) {
   Focus(false);
   Focus(true);
   EXPECT_EQ(raised, (std::vector<PermissionStatus>{PermissionStatus::Denied, PermissionStatus::Authorized}));
-  EXPECT_EQ(analytics_->Names(), (std::vector<std::string>{"PushNotification_Permission_Denied",
-                                                           "PushNotification_Permission_Authorized"}));
+  EXPECT_EQ(analytics_->Names(),
+            (std::vector<std::string>{"PushNotification_Permission_Denied", "PushNotification_Permission_Authorized"}));
 }
 
 TEST_F(PushNotificationsTest, UnknownPlatformStateIsLoggedNotThrown) {
@@ -80,7 +80,8 @@ TEST_F(PushNotificationsTest, OpenedIntentIsReportedOnce) {
   Focus(false);
   Focus(true);
   std::vector<std::string> late;
-  auto subscription = push_->OnPushNotificationOpened([&late](const NotificationData& d) { late.push_back(d.NotificationId); });
+  auto subscription =
+      push_->OnPushNotificationOpened([&late](const NotificationData& d) { late.push_back(d.NotificationId); });
   EXPECT_EQ(late, std::vector<std::string>{"7"}) << "a late subscriber gets the cached notification";
   ASSERT_EQ(analytics_->Names(), std::vector<std::string>{"PushNotification_Opened"});
   EXPECT_EQ(analytics_->events[0].payload.at("template_id"), "t1");

@@ -30,8 +30,8 @@ class PushTokenSenderTest : public ::testing::Test {
   // Lets a reply arrive and the sender settle.
   void Settle() {
     const auto start = backend_.push_tokens().Submissions().size();
-    glimo::backend::PumpUntil(loop_, [&] { return backend_.push_tokens().Submissions().size() > start; },
-                              std::chrono::milliseconds(300));
+    glimo::backend::PumpUntil(
+        loop_, [&] { return backend_.push_tokens().Submissions().size() > start; }, std::chrono::milliseconds(300));
   }
 
   engine::LogCapture log_;
@@ -40,7 +40,9 @@ class PushTokenSenderTest : public ::testing::Test {
   Logging::LoggerFactory loggers_;
   PushTokenSender sender_{std::make_shared<Proxy::Host::PushTokenSubmitter>(
                               std::make_shared<Http::UnityHttpConnection>(backend_.BaseUrl(), &loggers_),
-                              [] { return Proxy::Host::PushAppIdentity{"glimo-app", "install-42", "release"}; }),
+                              [] {
+                                return Proxy::Host::PushAppIdentity{"glimo-app", "install-42", "release"};
+                              }),
                           "Android OS 14 / API-34", loggers_};
 };
 
@@ -77,8 +79,8 @@ TEST_F(PushTokenSenderTest, RefusedSubmissionIsRetriedUntilAccepted) {
   sender_.SendPushToken(kToken, PermissionStatus::Authorized);
   ASSERT_TRUE(WaitForSubmissions(1));
   // Retries wait 5 s, then 10 s of game time.
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return backend_.push_tokens().Submissions().size() >= 3; },
-                                        std::chrono::seconds(5), 0.5));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return backend_.push_tokens().Submissions().size() >= 3; }, std::chrono::seconds(5), 0.5));
   const auto submissions = backend_.push_tokens().Submissions();
   EXPECT_EQ(submissions[0].status, 500);
   EXPECT_EQ(submissions[1].status, 503);

@@ -16,9 +16,11 @@ namespace {
 class RateUsPopupTest : public ::testing::Test {
  protected:
   RateUsPopupTest() {
-    EXPECT_FALSE(config_->Save(testing::ConfigFrom(R"({"order": ["Rate_Us", "Later"], "triggers": {
+    EXPECT_FALSE(config_
+                     ->Save(testing::ConfigFrom(R"({"order": ["Rate_Us", "Later"], "triggers": {
         "Rate_Us": {"conditions": [{"app_starts": [5], "game_starts": [0]}]},
-        "Later": {"conditions": [{"app_starts": [5], "game_starts": [0]}]}}})")).IsError());
+        "Later": {"conditions": [{"app_starts": [5], "game_starts": [0]}]}}})"))
+                     .IsError());
   }
   std::size_t CallbackObjects() const {
     return engine::GameObject::FindObjectsByType<engine::android::NativeMessageReceiver>().size();
@@ -40,7 +42,8 @@ TEST_F(RateUsPopupTest, RequestedAtTheFifthCountedStartAndAwaited) {
   for (int run = 1; run <= 6; ++run) {
     engine::PlayerLoop process;
     auto manager = std::make_shared<PopupManager>(counters_, config_, loggers_);
-    manager->RegisterPopup(std::make_shared<RateUsPopup>(config_, std::make_shared<AndroidNativeReviewPlugin>(), loggers_));
+    manager->RegisterPopup(
+        std::make_shared<RateUsPopup>(config_, std::make_shared<AndroidNativeReviewPlugin>(), loggers_));
     auto later = std::make_shared<testing::ScriptedPopup>("Later", config_, loggers_);
     manager->RegisterPopup(later);
     const int before = review_->requests();
@@ -68,7 +71,8 @@ TEST_F(RateUsPopupTest, CompletesOnceAndCleansUp) {
 }
 
 TEST_F(RateUsPopupTest, FailingNativeCallReachesTheCaller) {
-  engine::android::ScopedJavaClass broken(std::make_shared<engine::android::JavaClass>(platform::DesktopNativeReview::kClassName));
+  engine::android::ScopedJavaClass broken(
+      std::make_shared<engine::android::JavaClass>(platform::DesktopNativeReview::kClassName));
   RateUsPopup popup(config_, std::make_shared<AndroidNativeReviewPlugin>(), loggers_);
   EXPECT_THROW((void)popup.Show("App_Start"), engine::android::JavaException);
 }

@@ -27,12 +27,18 @@ class RecordingAnalytics final : public IZendeskAnalytics {
 };
 
 ZendeskFieldSources Sources() {
-  return {[] { return std::string("player-7"); }, [] { return std::string("idfv-1"); },
-          [] { return std::string("Pixel 8"); },  [] { return std::string("Android 14"); },
-          [] { return std::string("UTC"); },      [] { return std::string("00000000-0000-0000-0000-000000000000"); },
-          [] { return 1080; },                    [] { return 2400; },
-          [] { return 420.0f; },                  [] { return std::string("en"); },
-          [] { return std::string("1.4.0"); },    [] { return std::string("140"); },
+  return {[] { return std::string("player-7"); },
+          [] { return std::string("idfv-1"); },
+          [] { return std::string("Pixel 8"); },
+          [] { return std::string("Android 14"); },
+          [] { return std::string("UTC"); },
+          [] { return std::string("00000000-0000-0000-0000-000000000000"); },
+          [] { return 1080; },
+          [] { return 2400; },
+          [] { return 420.0f; },
+          [] { return std::string("en"); },
+          [] { return std::string("1.4.0"); },
+          [] { return std::string("140"); },
           [] { return std::string("en"); }};
 }
 

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "engine/assets/prefab.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_render_backend.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
-#include "engine/assets/prefab.h"
 #include "engine/runtime/player_loop.h"
 #include "platform/zendesk/zendesk_sdk.h"
 

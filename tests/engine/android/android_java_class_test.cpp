@@ -66,7 +66,8 @@ TEST(ScopedJavaClass, RestoresTheStandInAfterwards) {
   const auto before = JavaClassRegistry::Default().Find(kSystemClockClass);
   {
     auto fake = std::make_shared<JavaClass>(kSystemClockClass);
-    fake->Define("elapsedRealtime", [](std::span<const JavaValue>) -> JavaValue { return JavaValue(std::int64_t{12999}); });
+    fake->Define("elapsedRealtime",
+                 [](std::span<const JavaValue>) -> JavaValue { return JavaValue(std::int64_t{12999}); });
     const ScopedJavaClass scoped(fake);
     EXPECT_EQ(AndroidJavaClass(kSystemClockClass).CallStatic<std::int64_t>("elapsedRealtime"), 12999);
   }
@@ -92,12 +93,11 @@ TEST_P(DesktopCommandLine, AnswersFromLaunchArguments) {
   EXPECT_EQ(cls.CallStatic<std::optional<std::string>>("get", GetParam().name), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, DesktopCommandLine,
-    ::testing::Values(CommandLineCase{{"--kvrloglevel=Verbose"}, "kvrloglevel", "Verbose"},
-                      CommandLineCase{{"--other=1", "--kvrloglevel=loud"}, "kvrloglevel", "loud"},
-                      CommandLineCase{{"--other=1"}, "kvrloglevel", std::nullopt},
-                      CommandLineCase{{}, "kvrloglevel", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Arguments, DesktopCommandLine,
+                         ::testing::Values(CommandLineCase{{"--kvrloglevel=Verbose"}, "kvrloglevel", "Verbose"},
+                                           CommandLineCase{{"--other=1", "--kvrloglevel=loud"}, "kvrloglevel", "loud"},
+                                           CommandLineCase{{"--other=1"}, "kvrloglevel", std::nullopt},
+                                           CommandLineCase{{}, "kvrloglevel", std::nullopt}));
 
 TEST(DesktopNativeLog, RecordsTheLastLevel) {
   auto log = std::make_shared<DesktopNativeLog>();
@@ -111,8 +111,9 @@ TEST(DesktopNativeLog, RecordsTheLastLevel) {
 TEST(DesktopSystemClock, IsMonotonicMilliseconds) {
   const AndroidJavaClass cls(kSystemClockClass);
   const auto first = cls.CallStatic<std::int64_t>("elapsedRealtime");
-  const auto expected = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch()).count();
+  const auto expected =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count();
   const auto second = cls.CallStatic<std::int64_t>("elapsedRealtime");
   EXPECT_LE(first, second);
   EXPECT_NEAR(static_cast<double>(second), static_cast<double>(expected), 1000.0);

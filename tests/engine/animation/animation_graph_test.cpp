@@ -41,14 +41,18 @@ TEST_F(AnimationGraphTest, PropertiesResolveOnTheRootOrAlongAPath) {
   const PropertyCase cases[] = {
       {"localPosition.x", 3, [](GameObject& r, RectTransform&) { return r.transform().localPosition().x; }},
       {"localScale.y", 0.5f, [](GameObject& r, RectTransform&) { return r.transform().localScale().y; }},
-      {"rotation.z", -30, [](GameObject& r, RectTransform&) {
+      {"rotation.z", -30,
+       [](GameObject& r, RectTransform&) {
          const float z = r.transform().localEulerAngles().z;
          return z > 180 ? z - 360 : z;
        }},
       {"Panel:anchoredPosition.y", -36, [](GameObject&, RectTransform& p) { return p.anchoredPosition().y; }},
-      {"Panel:color.g", 0.25f, [](GameObject&, RectTransform& p) { return p.gameObject().GetComponent<Image>()->color().g; }},
-      {"Panel:alpha", 0.4f, [](GameObject&, RectTransform& p) { return p.gameObject().GetComponent<CanvasGroup>()->alpha(); }},
-      {"Panel/Badge:active", 0, [](GameObject&, RectTransform& p) {
+      {"Panel:color.g", 0.25f,
+       [](GameObject&, RectTransform& p) { return p.gameObject().GetComponent<Image>()->color().g; }},
+      {"Panel:alpha", 0.4f,
+       [](GameObject&, RectTransform& p) { return p.gameObject().GetComponent<CanvasGroup>()->alpha(); }},
+      {"Panel/Badge:active", 0,
+       [](GameObject&, RectTransform& p) {
          return p.transform().children().front()->gameObject().activeSelf() ? 1.0f : 0.0f;
        }},
   };

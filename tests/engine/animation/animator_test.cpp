@@ -85,13 +85,13 @@ TEST_P(AnimatorTriggers, MoveOnTheNextFrameAndAreUsedUp) {
   EXPECT_EQ(animator_.IsTriggerSet(AnimatorHash(c.trigger)), c.still_set);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AnimatorTriggers,
-    testing::Values(TriggerCase{"FromItsState", "Idle", "PlaceTrigger", "Place", false},
-                    TriggerCase{"FromAnyState", "Place", "Hide", "Hidden", false},
-                    TriggerCase{"NoTransitionFromHereKeepsIt", "Hidden", "PlaceTrigger", "Hidden", true},
-                    TriggerCase{"UnknownTriggerKeepsIt", "Idle", "Jump", "Idle", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AnimatorTriggers,
+                         testing::Values(TriggerCase{"FromItsState", "Idle", "PlaceTrigger", "Place", false},
+                                         TriggerCase{"FromAnyState", "Place", "Hide", "Hidden", false},
+                                         TriggerCase{"NoTransitionFromHereKeepsIt", "Hidden", "PlaceTrigger", "Hidden",
+                                                     true},
+                                         TriggerCase{"UnknownTriggerKeepsIt", "Idle", "Jump", "Idle", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimatorTest, APendingTriggerFiresOnceItsStateIsReached) {
   animator_.Play("Hidden");
@@ -120,7 +120,7 @@ TEST_F(AnimatorTest, PlayAtNormalisedTimeOneLandsAtTheEnd) {
   animator_.Advance(1);  // by hand, outside the frame
   info = animator_.GetCurrentStateInfo(1);
   EXPECT_FLOAT_EQ(info.normalizedTime, 1.5f);
-  EXPECT_FLOAT_EQ(scale_, 1);  // a clip that does not loop holds its end
+  EXPECT_FLOAT_EQ(scale_, 1);   // a clip that does not loop holds its end
   EXPECT_EQ(State(0), "Idle");  // other layers keep their state
 }
 
@@ -136,10 +136,10 @@ TEST_F(AnimatorTest, PlayingAnUnknownStateWarnsAndChangesNothing) {
   animator_.Play("OrderView@DoneIdle", 0);  // it lives on layer 1
   animator_.Play(AnimatorHash("Missing"));
   EXPECT_EQ(log.Messages(LogType::Warning),
-            (std::vector<std::string>{"Animator on OrderView: no state Missing on layer 0",
-                                      "Animator on OrderView: no state OrderView@DoneIdle on layer 0",
-                                      "Animator on OrderView: no state #" + std::to_string(AnimatorHash("Missing")) +
-                                          " on any layer"}));
+            (std::vector<std::string>{
+                "Animator on OrderView: no state Missing on layer 0",
+                "Animator on OrderView: no state OrderView@DoneIdle on layer 0",
+                "Animator on OrderView: no state #" + std::to_string(AnimatorHash("Missing")) + " on any layer"}));
   EXPECT_EQ(State(0), "Idle");
   EXPECT_EQ(State(1), "Empty");
 }

@@ -24,7 +24,7 @@ class ParticleSystemTest : public testing::Test {
     system_.SetRandomSeed(7);
     system_.set_emissionRate(0);
     system_.set_startLifetime(100);  // outlives every test unless set
-    loop_.StepFrame(0);  // the loop's first frame has no delta anyway
+    loop_.StepFrame(0);              // the loop's first frame has no delta anyway
   }
 
   void Step(int frames = 1) { loop_.StepFrames(frames, kStep); }
@@ -48,7 +48,7 @@ TEST_F(ParticleSystemTest, BurstParticlesDieAfterTheirLifetimeAndPlayingEnds) {
   Step(4);  // the cycle of 0.5 s is over: no more emission
   EXPECT_FALSE(system_.isEmitting());
   EXPECT_TRUE(system_.isPlaying());  // its particles still live
-  Step(3);  // aged 0.875 s
+  Step(3);                           // aged 0.875 s
   EXPECT_EQ(system_.particleCount(), 12);
   EXPECT_TRUE(system_.isPlaying());
   Step();  // aged 1 s
@@ -85,15 +85,14 @@ TEST_P(ParticleEmission, EmitsByRateAndBursts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParticleEmission,
-    testing::Values(
-        EmissionCase{"RateOfEightIsOneAFrame", true, 5, 8, {}, true, 1000, 4, 4},
-        EmissionCase{"FractionsOfTheRateCarryOver", true, 5, 3, {}, true, 1000, 8, 3},
-        EmissionCase{"BurstMidCycleOnce", false, 1, 0, {{0.25f, 5}}, true, 1000, 16, 5},
-        EmissionCase{"BurstNotYetReached", false, 1, 0, {{0.5f, 5}}, true, 1000, 3, 0},
-        EmissionCase{"LoopingBurstRepeatsEachCycle", true, 0.5f, 0, {{0, 3}}, true, 1000, 8, 9},
-        EmissionCase{"NonLoopingStopsAtItsDuration", false, 0.5f, 8, {}, true, 1000, 8, 4},
-        EmissionCase{"EmissionOffEmitsNothing", true, 5, 8, {{0, 5}}, false, 1000, 4, 0},
-        EmissionCase{"CappedAtMaxParticles", true, 5, 0, {{0, 20}}, true, 5, 2, 5}),
+    testing::Values(EmissionCase{"RateOfEightIsOneAFrame", true, 5, 8, {}, true, 1000, 4, 4},
+                    EmissionCase{"FractionsOfTheRateCarryOver", true, 5, 3, {}, true, 1000, 8, 3},
+                    EmissionCase{"BurstMidCycleOnce", false, 1, 0, {{0.25f, 5}}, true, 1000, 16, 5},
+                    EmissionCase{"BurstNotYetReached", false, 1, 0, {{0.5f, 5}}, true, 1000, 3, 0},
+                    EmissionCase{"LoopingBurstRepeatsEachCycle", true, 0.5f, 0, {{0, 3}}, true, 1000, 8, 9},
+                    EmissionCase{"NonLoopingStopsAtItsDuration", false, 0.5f, 8, {}, true, 1000, 8, 4},
+                    EmissionCase{"EmissionOffEmitsNothing", true, 5, 8, {{0, 5}}, false, 1000, 4, 0},
+                    EmissionCase{"CappedAtMaxParticles", true, 5, 0, {{0, 20}}, true, 5, 2, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ParticleSystemTest, EmissionOffStopsNewParticlesButKeepsPlaying) {

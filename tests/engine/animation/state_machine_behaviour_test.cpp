@@ -18,8 +18,12 @@ namespace {
 class Recorder final : public StateMachineBehaviour {
  public:
   Recorder(std::vector<std::string>* log, std::string tag) : log_(log), tag_(std::move(tag)) {}
-  void OnStateEnter(Animator&, const AnimatorStateInfo& state, int) override { log_->push_back(tag_ + ":enter:" + state.name); }
-  void OnStateExit(Animator&, const AnimatorStateInfo& state, int) override { log_->push_back(tag_ + ":exit:" + state.name); }
+  void OnStateEnter(Animator&, const AnimatorStateInfo& state, int) override {
+    log_->push_back(tag_ + ":enter:" + state.name);
+  }
+  void OnStateExit(Animator&, const AnimatorStateInfo& state, int) override {
+    log_->push_back(tag_ + ":exit:" + state.name);
+  }
 
  private:
   std::vector<std::string>* log_;

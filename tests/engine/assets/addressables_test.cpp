@@ -26,8 +26,8 @@ class AddressablesTest : public ::testing::Test {
     folder.Write("levels/2.json", R"({"number": 2})");
     folder.Write("notes/readme.txt", "hello");
     EXPECT_TRUE(addressables.LoadCatalog(folder.root() / "catalog.json"));
-    PrefabRegistry::Register(
-        "Views/Bottle", [](Transform* parent) { return GameObject::Create("Bottle", parent); }, {"Views"});
+    PrefabRegistry::Register("Views/Bottle", [](Transform* parent) { return GameObject::Create("Bottle", parent); },
+                             {"Views"});
   }
   ~AddressablesTest() override { PrefabRegistry::Unregister("Views/Bottle"); }
 

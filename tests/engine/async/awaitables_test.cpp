@@ -28,9 +28,7 @@ struct Stamp {
 
 class Awaitables : public LoopTest {
  protected:
-  Stamp Now() {
-    return Stamp{loop.time().frame_count(), loop.current_phase(), loop.time().unscaled_time()};
-  }
+  Stamp Now() { return Stamp{loop.time().frame_count(), loop.current_phase(), loop.time().unscaled_time()}; }
 
   Task<> StampAfter(Task<> wait, Stamp& stamp) {
     co_await wait;
@@ -123,15 +121,15 @@ TEST_P(DelayTest, MeasuresScaledOrUnscaledTime) {
   EXPECT_EQ(stamp.phase, kTasks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DelayTest,
-    testing::Values(DelayCase{"ScaledRunsAtScaleOne", DelayType::Scaled, 1.0, 2.0, 2.0},
-                    DelayCase{"ScaledStopsAtScaleZero", DelayType::Scaled, 0.0, 2.0, -1},
-                    DelayCase{"UnscaledRunsAtScaleZero", DelayType::Unscaled, 0.0, 2.0, 2.0},
-                    DelayCase{"ScaledHalfSpeed", DelayType::Scaled, 0.5, 2.0, 4.0},
-                    DelayCase{"UnscaledIgnoresHalfSpeed", DelayType::Unscaled, 0.5, 2.0, 2.0},
-                    DelayCase{"EndsOnTheFirstFrameAtOrAfterIt", DelayType::Scaled, 1.0, 0.11, 7 * kFrame}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DelayTest,
+                         testing::Values(DelayCase{"ScaledRunsAtScaleOne", DelayType::Scaled, 1.0, 2.0, 2.0},
+                                         DelayCase{"ScaledStopsAtScaleZero", DelayType::Scaled, 0.0, 2.0, -1},
+                                         DelayCase{"UnscaledRunsAtScaleZero", DelayType::Unscaled, 0.0, 2.0, 2.0},
+                                         DelayCase{"ScaledHalfSpeed", DelayType::Scaled, 0.5, 2.0, 4.0},
+                                         DelayCase{"UnscaledIgnoresHalfSpeed", DelayType::Unscaled, 0.5, 2.0, 2.0},
+                                         DelayCase{"EndsOnTheFirstFrameAtOrAfterIt", DelayType::Scaled, 1.0, 0.11,
+                                                   7 * kFrame}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Awaitables, ZeroDelayCompletesAtOnce) {
   EXPECT_TRUE(Delay(0).IsCompletedSuccessfully());
@@ -306,8 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CancelCase{"NextFrame", [](CancellationToken t) { return NextFrame(t); }},
                     CancelCase{"DelayFrames", [](CancellationToken t) { return DelayFrames(5, t); }},
                     CancelCase{"ScaledDelay", [](CancellationToken t) { return Delay(2.0, t); }},
-                    CancelCase{"UnscaledDelay",
-                               [](CancellationToken t) { return Delay(2.0, DelayType::Unscaled, t); }},
+                    CancelCase{"UnscaledDelay", [](CancellationToken t) { return Delay(2.0, DelayType::Unscaled, t); }},
                     CancelCase{"WaitUntil", [](CancellationToken t) { return WaitUntil([] { return false; }, t); }},
                     CancelCase{"WaitWhile", [](CancellationToken t) { return WaitWhile([] { return true; }, t); }},
                     CancelCase{"EndOfFrame", [](CancellationToken t) { return EndOfFrame(t); }}),

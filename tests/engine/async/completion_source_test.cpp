@@ -17,12 +17,9 @@ enum class Outcome { Result, Fault, Cancel };
 
 bool Apply(const TaskCompletionSource<int>& source, Outcome outcome, int value) {
   switch (outcome) {
-    case Outcome::Result:
-      return source.TrySetResult(value);
-    case Outcome::Fault:
-      return source.TrySetException(std::make_exception_ptr(std::runtime_error("fault")));
-    case Outcome::Cancel:
-      return source.TrySetCanceled();
+    case Outcome::Result: return source.TrySetResult(value);
+    case Outcome::Fault: return source.TrySetException(std::make_exception_ptr(std::runtime_error("fault")));
+    case Outcome::Cancel: return source.TrySetCanceled();
   }
   return false;
 }
@@ -30,9 +27,7 @@ bool Apply(const TaskCompletionSource<int>& source, Outcome outcome, int value) 
 void ExpectOutcome(const Task<int>& task, Outcome outcome, int value) {
   ASSERT_TRUE(task.IsCompleted());
   switch (outcome) {
-    case Outcome::Result:
-      EXPECT_EQ(task.Result(), value);
-      break;
+    case Outcome::Result: EXPECT_EQ(task.Result(), value); break;
     case Outcome::Fault:
       EXPECT_TRUE(task.IsFaulted());
       EXPECT_THROW((void)task.Result(), std::runtime_error);

@@ -19,17 +19,10 @@ enum class End { Pending, Result, Fault, Cancel };
 
 void Finish(const TaskCompletionSource<>& source, End end, const std::string& message = "fault") {
   switch (end) {
-    case End::Pending:
-      break;
-    case End::Result:
-      source.TrySetResult();
-      break;
-    case End::Fault:
-      source.TrySetException(std::make_exception_ptr(std::runtime_error(message)));
-      break;
-    case End::Cancel:
-      source.TrySetCanceled();
-      break;
+    case End::Pending: break;
+    case End::Result: source.TrySetResult(); break;
+    case End::Fault: source.TrySetException(std::make_exception_ptr(std::runtime_error(message))); break;
+    case End::Cancel: source.TrySetCanceled(); break;
   }
 }
 
@@ -75,12 +68,8 @@ TEST_P(WhenAllOutcome, FaultBeatsCancelAndEarlierBeatsLater) {
   for (std::size_t i = c.ends.size(); i-- > 0;) Finish(sources[i], c.ends[i], "fault " + std::to_string(i));
   ASSERT_TRUE(all.IsCompleted());
   switch (c.expected) {
-    case End::Result:
-      EXPECT_TRUE(all.IsCompletedSuccessfully());
-      break;
-    case End::Cancel:
-      EXPECT_TRUE(all.IsCanceled());
-      break;
+    case End::Result: EXPECT_TRUE(all.IsCompletedSuccessfully()); break;
+    case End::Cancel: EXPECT_TRUE(all.IsCanceled()); break;
     case End::Fault:
       EXPECT_TRUE(all.IsFaulted());
       try {
@@ -90,8 +79,7 @@ TEST_P(WhenAllOutcome, FaultBeatsCancelAndEarlierBeatsLater) {
         EXPECT_EQ(std::string(e.what()), c.message);
       }
       break;
-    case End::Pending:
-      break;
+    case End::Pending: break;
   }
   // Every child's fault was observed by WhenAll itself.
   EXPECT_TRUE(faults.Messages().empty());

@@ -52,7 +52,7 @@ TEST(Task, StartedTaskWithCompleteAwaitsFinishesInsideTheCall) {
     steps.push_back("after first");
     const int b = co_await Task<int>::FromResult(3);
     steps.push_back("after second");
-    co_return a * b + co_await AwaitsChain(50);
+    co_return a* b + co_await AwaitsChain(50);
   };
   const auto task = body();
   EXPECT_EQ(steps, (std::vector<std::string>{"start", "after first", "after second"}));

@@ -146,14 +146,14 @@ TEST_P(ResampleTest, Converts) {
   const auto& c = GetParam();
   EXPECT_EQ(Resample(c.in, c.channels, c.frequency, c.out_channels, c.out_frequency, c.speed), c.out);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ResampleTest,
-    ::testing::Values(ResampleCase{"Identity", {1, 2, 3}, 1, 100, 1, 100, 1, {1, 2, 3}},
-                      ResampleCase{"MonoToStereo", {5, -5}, 1, 100, 2, 100, 1, {5, 5, -5, -5}},
-                      ResampleCase{"Upsample", {0, 100}, 1, 100, 1, 200, 1, {0, 50, 100}},
-                      ResampleCase{"DoubleSpeed", {0, 10, 20, 30, 40}, 1, 100, 1, 100, 2, {0, 20, 40}},
-                      ResampleCase{"Empty", {}, 1, 100, 1, 100, 1, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ResampleTest,
+                         ::testing::Values(ResampleCase{"Identity", {1, 2, 3}, 1, 100, 1, 100, 1, {1, 2, 3}},
+                                           ResampleCase{"MonoToStereo", {5, -5}, 1, 100, 2, 100, 1, {5, 5, -5, -5}},
+                                           ResampleCase{"Upsample", {0, 100}, 1, 100, 1, 200, 1, {0, 50, 100}},
+                                           ResampleCase{
+                                               "DoubleSpeed", {0, 10, 20, 30, 40}, 1, 100, 1, 100, 2, {0, 20, 40}},
+                                           ResampleCase{"Empty", {}, 1, 100, 1, 100, 1, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AudioClipTone, HasItsLengthAndStaysInAmplitude) {
   const auto tone = AudioClip::Tone("a", 440, 0.25, 0.5f, 8000);

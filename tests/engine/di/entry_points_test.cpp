@@ -150,17 +150,16 @@ TEST_F(EntryPointsTest, ALevelScopeResolvesThroughItsParentAndHasItsOwnScopedIns
 TEST_F(EntryPointsTest, EntryPointsStartInsideCreationEachKindInRegistrationOrder) {
   auto level = CreateLevel(12);
   EXPECT_THAT(TakeLines(),
-              ElementsAre("first.initialize", "second.initialize", "first.post_initialize",
-                          "second.post_initialize", "first.start", "second.start", "first.start_async",
-                          "second.start_async"));
+              ElementsAre("first.initialize", "second.initialize", "first.post_initialize", "second.post_initialize",
+                          "first.start", "second.start", "first.start_async", "second.start_async"));
 }
 
 TEST_F(EntryPointsTest, TickablesTickEveryFrameUntilTheScopeIsDisposed) {
   auto level = CreateLevel(12);
   TakeLines();
   loop_.StepFrames(2, kFrame);
-  EXPECT_THAT(TakeLines(), ElementsAre("first.tick", "second.tick", "first.late_tick", "second.late_tick",
-                                       "first.tick", "second.tick", "first.late_tick", "second.late_tick"));
+  EXPECT_THAT(TakeLines(), ElementsAre("first.tick", "second.tick", "first.late_tick", "second.late_tick", "first.tick",
+                                       "second.tick", "first.late_tick", "second.late_tick"));
   level->Dispose();
   TakeLines();
   loop_.StepFrames(2, kFrame);
@@ -176,7 +175,8 @@ TEST_F(EntryPointsTest, DisposingCancelsTheAsyncStartAndDisposesWhatTheScopeMade
 
   level->Dispose();
   EXPECT_TRUE(loop_.StepUntil([&] { return journal_->Has("second.async_canceled"); }, 10, kFrame));
-  EXPECT_THAT(WithoutAsyncEnds(TakeLines()), ElementsAre("resource.dispose", "resource.dispose", "second.dispose", "first.dispose"));
+  EXPECT_THAT(WithoutAsyncEnds(TakeLines()),
+              ElementsAre("resource.dispose", "resource.dispose", "second.dispose", "first.dispose"));
   EXPECT_EQ(level->parent(), nullptr);
   EXPECT_FALSE(journal_->Has("first.async_done"));
 }
@@ -292,23 +292,26 @@ TEST_P(ExposureTest, OnlyTheExposedEntryPointKindsAreCalled) {
 
 INSTANTIATE_TEST_SUITE_P(
     EntryPoints, ExposureTest,
-    ::testing::Values(
-        ExposureCase{"OneKind", [](ContainerBuilder& b) { RegisterProbe(b).As<IInitializable>(); },
-                     {"p.initialize", "p.dispose"}},
-        ExposureCase{"TwoKinds", [](ContainerBuilder& b) { RegisterProbe(b).As<ILateTickable, IStartable>(); },
-                     {"p.start", "p.late_tick", "p.dispose"}},
-        ExposureCase{"NoEntryPointIsNotMade", [](ContainerBuilder& b) { RegisterProbe(b).AsSelf(); }, {}},
-        ExposureCase{"AllItsInterfaces",
-                     [](ContainerBuilder& b) { RegisterProbe(b).AsImplementedInterfaces(); },
-                     {"p.initialize", "p.post_initialize", "p.start", "p.start_async", "p.tick", "p.late_tick",
-                      "p.dispose"}},
-        ExposureCase{"AnInterfaceExtendingAMarker",
-                     [](ContainerBuilder& b) {
-                       b.Register<Chapters, Journal>(Lifetime::Singleton).AsImplementedInterfaces<IChapters>();
-                     },
-                     {"chapters.initialize", "chapters.dispose"}},
-        ExposureCase{"RegisterEntryPoint", [](ContainerBuilder& b) { b.RegisterEntryPoint<Chapters, Journal>(); },
-                     {"chapters.initialize", "chapters.dispose"}}),
+    ::testing::Values(ExposureCase{"OneKind",
+                                   [](ContainerBuilder& b) { RegisterProbe(b).As<IInitializable>(); },
+                                   {"p.initialize", "p.dispose"}},
+                      ExposureCase{"TwoKinds",
+                                   [](ContainerBuilder& b) { RegisterProbe(b).As<ILateTickable, IStartable>(); },
+                                   {"p.start", "p.late_tick", "p.dispose"}},
+                      ExposureCase{"NoEntryPointIsNotMade", [](ContainerBuilder& b) { RegisterProbe(b).AsSelf(); }, {}},
+                      ExposureCase{"AllItsInterfaces",
+                                   [](ContainerBuilder& b) { RegisterProbe(b).AsImplementedInterfaces(); },
+                                   {"p.initialize", "p.post_initialize", "p.start", "p.start_async", "p.tick",
+                                    "p.late_tick", "p.dispose"}},
+                      ExposureCase{
+                          "AnInterfaceExtendingAMarker",
+                          [](ContainerBuilder& b) {
+                            b.Register<Chapters, Journal>(Lifetime::Singleton).AsImplementedInterfaces<IChapters>();
+                          },
+                          {"chapters.initialize", "chapters.dispose"}},
+                      ExposureCase{"RegisterEntryPoint",
+                                   [](ContainerBuilder& b) { b.RegisterEntryPoint<Chapters, Journal>(); },
+                                   {"chapters.initialize", "chapters.dispose"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class FailingDispose final : public IDisposable {

@@ -110,9 +110,8 @@ TEST_F(LifetimeScopeTest, TheLaterRegistrationOfATypeWins) {
 
 TEST_F(LifetimeScopeTest, AChildRegistrationHidesTheParentsOnlyInTheChild) {
   auto root = Root([](ContainerBuilder& b) { b.Register<FrenchGreeter>(Lifetime::Singleton).As<IGreeter>(); });
-  auto child = root->CreateChild("child", [](ContainerBuilder& b) {
-    b.Register<EnglishGreeter>(Lifetime::Singleton).As<IGreeter>();
-  });
+  auto child = root->CreateChild(
+      "child", [](ContainerBuilder& b) { b.Register<EnglishGreeter>(Lifetime::Singleton).As<IGreeter>(); });
   EXPECT_EQ(child->Resolve<IGreeter>()->Greet(), "hello");
   EXPECT_EQ(root->Resolve<IGreeter>()->Greet(), "bonjour");
 }
@@ -130,9 +129,8 @@ TEST_F(LifetimeScopeTest, ResolveAllGivesEveryRegistrationInOrderFromTheNearestS
   };
   EXPECT_THAT(greetings(root->ResolveAll<IGreeter>()), ElementsAre("bonjour", "hallo", "hello"));
   EXPECT_THAT(greetings(root->CreateChild("empty")->ResolveAll<IGreeter>()), ElementsAre("bonjour", "hallo", "hello"));
-  auto own = root->CreateChild("own", [](ContainerBuilder& b) {
-    b.RegisterInstance<IGreeter>(std::make_shared<FixedGreeter>("ciao"));
-  });
+  auto own = root->CreateChild(
+      "own", [](ContainerBuilder& b) { b.RegisterInstance<IGreeter>(std::make_shared<FixedGreeter>("ciao")); });
   EXPECT_THAT(greetings(own->ResolveAll<IGreeter>()), ElementsAre("ciao"));
   EXPECT_THAT(root->ResolveAll<Widget>(), IsEmpty());
 }

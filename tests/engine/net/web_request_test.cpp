@@ -80,13 +80,13 @@ TEST_P(WebRequestOutcomeTest, ReportsResultStatusAndError) {
   EXPECT_NE(request.error().find(param.error_fragment), std::string::npos) << request.error();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WebRequestOutcomeTest,
-    ::testing::Values(OutcomeCase{"/status/200", 5, WebRequestResult::Success, 200, ""},
-                      OutcomeCase{"/status/404", 5, WebRequestResult::ProtocolError, 404, "404"},
-                      OutcomeCase{"/status/500", 5, WebRequestResult::ProtocolError, 500, "500"},
-                      OutcomeCase{"/slow?ms=3000", 0.3, WebRequestResult::ConnectionError, 0, "timeout"},
-                      OutcomeCase{"/drop", 5, WebRequestResult::ConnectionError, 0, ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, WebRequestOutcomeTest,
+                         ::testing::Values(OutcomeCase{"/status/200", 5, WebRequestResult::Success, 200, ""},
+                                           OutcomeCase{"/status/404", 5, WebRequestResult::ProtocolError, 404, "404"},
+                                           OutcomeCase{"/status/500", 5, WebRequestResult::ProtocolError, 500, "500"},
+                                           OutcomeCase{"/slow?ms=3000", 0.3, WebRequestResult::ConnectionError, 0,
+                                                       "timeout"},
+                                           OutcomeCase{"/drop", 5, WebRequestResult::ConnectionError, 0, ""}));
 
 TEST_F(WebRequestTest, UnreachablePortIsAConnectionError) {
   std::string url;

@@ -42,7 +42,6 @@ TEST_F(PlayerPrefsTest, ValuesSurviveAReloadFromTheFile) {
   EXPECT_EQ(PlayerPrefs::GetString("name"), "é \"q\"");
 }
 
-
 TEST_F(PlayerPrefsTest, AGetterOfAnotherTypeGivesItsDefault) {
   PlayerPrefs::SetInt("i", 4);
   PlayerPrefs::SetFloat("f", 4.0f);
@@ -125,15 +124,14 @@ TEST_P(UnreadablePrefsTest, IsKeptAsideBeforeTheFirstSave) {
   EXPECT_FALSE(files_.Exists(std::filesystem::path(Aside()) += "-2"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UnreadablePrefsTest,
-                         ::testing::Values(UnreadableCase{"truncated", R"({"coins": 12, "na)", false},
-                                           UnreadableCase{"read_error", R"({"coins": 12})", true},
-                                           UnreadableCase{"not_an_object", "[12]", false},
-                                           UnreadableCase{"deep",
-                                                          "{\"coins\": " + std::string(100000, '[') +
-                                                              std::string(100000, ']') + "}",
-                                                          false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnreadablePrefsTest,
+    ::testing::Values(UnreadableCase{"truncated", R"({"coins": 12, "na)", false},
+                      UnreadableCase{"read_error", R"({"coins": 12})", true},
+                      UnreadableCase{"not_an_object", "[12]", false},
+                      UnreadableCase{"deep", "{\"coins\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerPrefsTest, AStoreThatCannotBeKeptAsideIsNotOverwritten) {
   testing::FaultyFileSystem files;

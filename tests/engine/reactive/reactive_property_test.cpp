@@ -51,8 +51,7 @@ TEST_P(ReactiveAssignments, OnlyChangesNotify) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReactiveAssignments,
-                         testing::Values(AssignCase{"EqualToInitial", {0}, {}},
-                                         AssignCase{"Change", {3}, {3}},
+                         testing::Values(AssignCase{"EqualToInitial", {0}, {}}, AssignCase{"Change", {3}, {3}},
                                          AssignCase{"RepeatedValue", {3, 3, 3}, {3}},
                                          AssignCase{"BackAndForth", {1, 0, 1}, {1, 0, 1}}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -44,9 +44,9 @@ TEST_P(CameraScreenPoints, WorldToScreenAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, CameraScreenPoints,
-                         testing::Values(ScreenCase{{1, 2, 0}, {200, 400, 10}},       // view centre
-                                         ScreenCase{{-1, -2, 0}, {0, 0, 10}},         // bottom left
-                                         ScreenCase{{3, 6, 5}, {400, 800, 15}},       // top right, farther
+                         testing::Values(ScreenCase{{1, 2, 0}, {200, 400, 10}},         // view centre
+                                         ScreenCase{{-1, -2, 0}, {0, 0, 10}},           // bottom left
+                                         ScreenCase{{3, 6, 5}, {400, 800, 15}},         // top right, farther
                                          ScreenCase{{1.5f, 1, -12}, {250, 300, -2}}));  // behind the camera
 
 TEST_F(CameraTest, AspectFollowsTheScreenUnlessSet) {

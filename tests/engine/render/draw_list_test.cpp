@@ -12,7 +12,7 @@ SortKey Key(int pass, SortingLevel outer, SortingLevel inner = {}) { return {pas
 
 struct OrderCase {
   std::string name;
-  SortKey first;   // expected to draw first
+  SortKey first;  // expected to draw first
   SortKey second;
 };
 
@@ -26,13 +26,13 @@ TEST_P(SortKeyOrder, DrawsFirstKeyBeforeSecond) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SortKeyOrder,
-    testing::Values(
-        OrderCase{"EarlierPass", Key(0, {4, 9, 0}), Key(1, {0, 0, 0})},
-        OrderCase{"LowerLayerBeatsHigherOrder", Key(0, {1, 100, 0}), Key(0, {2, -100, 0})},
-        OrderCase{"LowerOrderInLayer", Key(0, {2, -1, 0}), Key(0, {2, 0, 0})},
-        OrderCase{"FartherDepthFirst", Key(0, {2, 0, 10}), Key(0, {2, 0, 1})},
-        OrderCase{"GroupOrderBeforeMemberLayer", Key(0, {1, 0, 0}, {4, 0, 0}), Key(0, {1, 1, 0}, {0, 0, 0})},
-        OrderCase{"MembersByOwnLevel", Key(0, {1, 0, 0}, {0, 1, 0}), Key(0, {1, 0, 0}, {0, 2, 0})}),
+    testing::Values(OrderCase{"EarlierPass", Key(0, {4, 9, 0}), Key(1, {0, 0, 0})},
+                    OrderCase{"LowerLayerBeatsHigherOrder", Key(0, {1, 100, 0}), Key(0, {2, -100, 0})},
+                    OrderCase{"LowerOrderInLayer", Key(0, {2, -1, 0}), Key(0, {2, 0, 0})},
+                    OrderCase{"FartherDepthFirst", Key(0, {2, 0, 10}), Key(0, {2, 0, 1})},
+                    OrderCase{"GroupOrderBeforeMemberLayer", Key(0, {1, 0, 0}, {4, 0, 0}),
+                              Key(0, {1, 1, 0}, {0, 0, 0})},
+                    OrderCase{"MembersByOwnLevel", Key(0, {1, 0, 0}, {0, 1, 0}), Key(0, {1, 0, 0}, {0, 2, 0})}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SortKeyOrder, EqualKeysAreNotOrdered) {

@@ -47,9 +47,8 @@ TEST_P(Texture2DRejects, BlocksOutsideOrMisSized) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, Texture2DRejects,
-                         testing::Values(BadBlock{3, 0, 2, 1, 2}, BadBlock{0, 3, 1, 2, 2},
-                                         BadBlock{-1, 0, 1, 1, 1}, BadBlock{0, 0, 2, 2, 3},
-                                         BadBlock{0, 0, 4, 4, 15}));
+                         testing::Values(BadBlock{3, 0, 2, 1, 2}, BadBlock{0, 3, 1, 2, 2}, BadBlock{-1, 0, 1, 1, 1},
+                                         BadBlock{0, 0, 2, 2, 3}, BadBlock{0, 0, 4, 4, 15}));
 
 TEST(Texture2D, ReinitializeClearsAndResizes) {
   Texture2D texture(2, 2);

@@ -4,8 +4,8 @@
 
 #include <memory>
 #include <ostream>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace engine {

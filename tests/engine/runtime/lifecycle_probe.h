@@ -10,8 +10,7 @@ namespace engine::testing {
 // Writes "tag:Hook" into a shared journal for every hook the world calls.
 class LifecycleProbe : public ComponentBase<LifecycleProbe> {
  public:
-  LifecycleProbe(std::vector<std::string>* journal, std::string tag)
-      : journal_(journal), tag_(std::move(tag)) {}
+  LifecycleProbe(std::vector<std::string>* journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
 
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }

@@ -67,8 +67,8 @@ TEST(Matrix4x4, TrsScalesThenRotatesThenMoves) {
   const Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 0, 90), {2, 2, 2});
   ExpectNear(m.MultiplyPoint3x4({1, 0, 0}), {1, 4, 3});
   ExpectNear(m.MultiplyVector({1, 0, 0}), {0, 2, 0});
-  const Matrix4x4 composed = Matrix4x4::Translate({1, 2, 3}) * Matrix4x4::Rotate(Quaternion::Euler(0, 0, 90)) *
-                             Matrix4x4::Scale({2, 2, 2});
+  const Matrix4x4 composed =
+      Matrix4x4::Translate({1, 2, 3}) * Matrix4x4::Rotate(Quaternion::Euler(0, 0, 90)) * Matrix4x4::Scale({2, 2, 2});
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 4; ++col) EXPECT_NEAR(composed(row, col), m(row, col), 1e-5f);
 }

@@ -24,17 +24,20 @@ TEST(PlayerLoop, PhasesRunInTheDocumentedOrder) {
   loop.Add(LoopPhase::Tasks, [&] { calls.push_back("tasks"); });
   loop.Add(LoopPhase::Update, [&] { calls.push_back("update"); });
   loop.StepFrame(1.0 / 60);
-  EXPECT_EQ(calls, (std::vector<std::string>{"input", "update", "tasks", "tweens", "late",
-                                             "destroy", "render", "end"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"input", "update", "tasks", "tweens", "late", "destroy", "render", "end"}));
 }
 
 TEST(PlayerLoop, OrderValueSortsHandlersWithinAPhase) {
   PlayerLoop loop;
   std::vector<int> calls;
-  loop.Add(LoopPhase::Update, [&] { calls.push_back(2); }, 10);
-  loop.Add(LoopPhase::Update, [&] { calls.push_back(0); }, -5);
+  loop.Add(
+      LoopPhase::Update, [&] { calls.push_back(2); }, 10);
+  loop.Add(
+      LoopPhase::Update, [&] { calls.push_back(0); }, -5);
   loop.Add(LoopPhase::Update, [&] { calls.push_back(1); });
-  loop.Add(LoopPhase::Update, [&] { calls.push_back(3); }, 10);
+  loop.Add(
+      LoopPhase::Update, [&] { calls.push_back(3); }, 10);
   loop.StepFrame(0.1);
   EXPECT_EQ(calls, (std::vector<int>{0, 1, 2, 3}));
 }

@@ -48,11 +48,8 @@ TEST(Color, FromHexTable) {
     const char* text;
     Color32 expected;
   } cases[] = {
-      {"#1E1B4B", {0x1E, 0x1B, 0x4B, 255}},
-      {"22C55E", {0x22, 0xC5, 0x5E, 255}},
-      {"#FFFFFF80", {255, 255, 255, 128}},
-      {"#12345", {0, 0, 0, 255}},
-      {"#GG0000", {0, 0, 0, 255}},
+      {"#1E1B4B", {0x1E, 0x1B, 0x4B, 255}}, {"22C55E", {0x22, 0xC5, 0x5E, 255}}, {"#FFFFFF80", {255, 255, 255, 128}},
+      {"#12345", {0, 0, 0, 255}},           {"#GG0000", {0, 0, 0, 255}},
   };
   for (const auto& c : cases) EXPECT_EQ(Color32::From(Color::FromHex(c.text)), c.expected) << c.text;
 }

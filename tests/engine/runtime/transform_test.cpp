@@ -138,8 +138,9 @@ TEST_F(TransformTest, PointsRoundTripThroughADeepChain) {
   const Vector3 p{1, -1, 2};
   ExpectNear(c.TransformPoint(p),
              b.TransformPoint(c.localPosition() + c.localRotation() * Vector3::Scale(c.localScale(), p)));
-  ExpectNear(b.TransformPoint(p), (a.localToWorldMatrix() * Matrix4x4::TRS(b.localPosition(), b.localRotation(),
-                                                                            b.localScale())).MultiplyPoint3x4(p));
+  ExpectNear(b.TransformPoint(p),
+             (a.localToWorldMatrix() * Matrix4x4::TRS(b.localPosition(), b.localRotation(), b.localScale()))
+                 .MultiplyPoint3x4(p));
 }
 
 }  // namespace

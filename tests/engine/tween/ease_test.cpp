@@ -53,8 +53,7 @@ const std::vector<EaseCase> kPennerTable = {
 TEST(Ease, MatchesPennerReferenceTable) {
   for (const EaseCase& c : kPennerTable) {
     for (std::size_t i = 0; i < kTimes.size(); ++i) {
-      EXPECT_NEAR(Evaluate(c.ease, kTimes[i]), c.values[i], 2e-6f)
-          << ToString(c.ease) << " at t=" << kTimes[i];
+      EXPECT_NEAR(Evaluate(c.ease, kTimes[i]), c.values[i], 2e-6f) << ToString(c.ease) << " at t=" << kTimes[i];
     }
   }
 }
@@ -75,12 +74,11 @@ TEST(Ease, FlashSweepsByItsCount) {
     float expected;
   };
   const std::vector<Case> cases = {
-      {Ease::Flash, 3, 1.0f / 6, 0.5f},  {Ease::Flash, 3, 1.0f / 3, 1},  {Ease::Flash, 3, 0.5f, 0.5f},
-      {Ease::Flash, 3, 2.0f / 3, 0},     {Ease::Flash, 3, 1, 1},         {Ease::Flash, 2, 1, 0},
-      {Ease::Flash, 2, 0.25f, 0.5f},     {Ease::Flash, 0, 0.5f, 0.5f},  // at least one sweep
-      {Ease::InFlash, 1, 0.5f, 0.25f},   {Ease::OutFlash, 1, 0.5f, 0.75f},
-      {Ease::InOutFlash, 1, 0.25f, 0.125f}, {Ease::InOutFlash, 1, 0.75f, 0.875f},
-      {Ease::InFlash, 3, 1, 1},
+      {Ease::Flash, 3, 1.0f / 6, 0.5f},     {Ease::Flash, 3, 1.0f / 3, 1},    {Ease::Flash, 3, 0.5f, 0.5f},
+      {Ease::Flash, 3, 2.0f / 3, 0},        {Ease::Flash, 3, 1, 1},           {Ease::Flash, 2, 1, 0},
+      {Ease::Flash, 2, 0.25f, 0.5f},        {Ease::Flash, 0, 0.5f, 0.5f},  // at least one sweep
+      {Ease::InFlash, 1, 0.5f, 0.25f},      {Ease::OutFlash, 1, 0.5f, 0.75f}, {Ease::InOutFlash, 1, 0.25f, 0.125f},
+      {Ease::InOutFlash, 1, 0.75f, 0.875f}, {Ease::InFlash, 3, 1, 1},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(Evaluate(c.ease, c.t, c.overshoot), c.expected, 1e-5f)

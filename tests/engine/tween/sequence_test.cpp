@@ -36,8 +36,8 @@ TEST_F(SequenceTest, InsertsProduceTheTableValues) {
     int marks;
   };
   const std::vector<Row> table = {
-      {0.25, 2.5f, 0, 0}, {0.5, 5, 0, 0},  {0.75, 7.5f, 1, 0}, {1.0, 10, 2, 0},  {1.5, 10, 4, 0},
-      {1.75, 10, 4, 0},   {2.0, 10, 4, 1}, {2.25, 5, 4, 1},    {2.5, 0, 4, 1},   {3.0, 0, 4, 1},
+      {0.25, 2.5f, 0, 0}, {0.5, 5, 0, 0},  {0.75, 7.5f, 1, 0}, {1.0, 10, 2, 0}, {1.5, 10, 4, 0},
+      {1.75, 10, 4, 0},   {2.0, 10, 4, 1}, {2.25, 5, 4, 1},    {2.5, 0, 4, 1},  {3.0, 0, 4, 1},
   };
   Sequence sequence = Build();
   EXPECT_FLOAT_EQ(sequence.Duration(), 2.5f);
@@ -65,7 +65,7 @@ TEST_F(SequenceTest, OneLongFrameRunsEverythingInTimeOrder) {
 TEST_F(SequenceTest, RestartLoopsRewindAndRepeatCallbacks) {
   Sequence::Create().Append(TweenOf(x, 1, 1)).AppendCallback([this] { ++marks; }).SetLoops(2);
   // (x, marks) after each 0.25 s frame; at 1.0 the second cycle starts over.
-  const std::vector<std::pair<float, int>> table = {{0.25f, 0}, {0.5f, 0}, {0.75f, 0}, {0, 1}, {0.25f, 1},
+  const std::vector<std::pair<float, int>> table = {{0.25f, 0}, {0.5f, 0},  {0.75f, 0}, {0, 1}, {0.25f, 1},
                                                     {0.5f, 1},  {0.75f, 1}, {1, 2},     {1, 2}};
   for (std::size_t i = 0; i < table.size(); ++i) {
     loop.StepFrame(0.25);
@@ -77,7 +77,7 @@ TEST_F(SequenceTest, RestartLoopsRewindAndRepeatCallbacks) {
 TEST_F(SequenceTest, YoyoPlaysBackwards) {
   Sequence::Create().Append(TweenOf(x, 1, 1)).Append(TweenOf(y, 2, 1)).SetLoops(2, LoopType::Yoyo);
   // (x, y) after each 0.5 s frame.
-  const std::vector<std::pair<float, float>> table = {{0.5f, 0}, {1, 0}, {1, 1},     {1, 2},
+  const std::vector<std::pair<float, float>> table = {{0.5f, 0}, {1, 0}, {1, 1},    {1, 2},
                                                       {1, 1},    {1, 0}, {0.5f, 0}, {0, 0}};
   for (std::size_t i = 0; i < table.size(); ++i) {
     loop.StepFrame(0.5);

@@ -86,9 +86,8 @@ TEST(PunchWave, SwingsFadeAndElasticityLimitsTheBackSwing) {
     float expected;
   };
   const std::vector<Case> cases = {
-      {0, 5, 1, 0},          {1, 5, 1, 0},          {0.05f, 5, 1, 0.95f},   // first peak: sin = 1
-      {0.15f, 5, 1, -0.85f}, {0.15f, 5, 0, 0},      {0.15f, 5, 0.5f, -0.425f},
-      {0.25f, 1, 1, 0.75f},  {0.5f, 2, 1, 0},
+      {0, 5, 1, 0},          {1, 5, 1, 0},     {0.05f, 5, 1, 0.95f},  // first peak: sin = 1
+      {0.15f, 5, 1, -0.85f}, {0.15f, 5, 0, 0}, {0.15f, 5, 0.5f, -0.425f}, {0.25f, 1, 1, 0.75f}, {0.5f, 2, 1, 0},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(detail::PunchWave(c.t, c.vibrato, c.elasticity), c.expected, 1e-5f)
@@ -117,11 +116,9 @@ TEST_F(TransformTweensTest, DestroyingALinkedObjectKillsItsTweens) {
   GameObject& other = *GameObject::Create("Other");
   float value = 0;
   bool value_killed = false;
-  Tween linked_value = To([&] { return value; }, [&](float v) { value = v; }, 1, 1)
-                           .SetLink(object)
-                           .OnKill([&] { value_killed = true; });
-  Sequence linked_sequence =
-      Sequence::Create().Append(To([] { return 0.0f; }, [](float) {}, 1, 1)).SetLink(object);
+  Tween linked_value =
+      To([&] { return value; }, [&](float v) { value = v; }, 1, 1).SetLink(object).OnKill([&] { value_killed = true; });
+  Sequence linked_sequence = Sequence::Create().Append(To([] { return 0.0f; }, [](float) {}, 1, 1)).SetLink(object);
   Tween own_move = LocalMove(transform, {5, 0, 0}, 1);  // bound to its transform, no link
   Tween unrelated = LocalMove(other.transform(), {5, 0, 0}, 1);
   loop.StepFrame(0.25);

@@ -15,7 +15,9 @@ namespace {
 class TweenCompletionTest : public TweenTest {
  protected:
   Tween Lift(float duration = 1) {
-    return To([this] { return value; }, [this](float v) { value = v; }, 10, duration).SetTarget(this).SetId("Selection");
+    return To([this] { return value; }, [this](float v) { value = v; }, 10, duration)
+        .SetTarget(this)
+        .SetId("Selection");
   }
   // Awaits `tween`, then notes how the wait ended.
   Task<> Play(Tween tween, CancellationToken token = {}) {

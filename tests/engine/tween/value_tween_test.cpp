@@ -171,7 +171,11 @@ TEST_F(ValueTweenTest, KillStopsWhereItStandsOrCompletes) {
 
 TEST_F(ValueTweenTest, FailingSetterIsLoggedAndKillsOnlyThatTween) {
   bool killed = false;
-  To([] { return 0.0f; }, [](float v) { if (v > 0.15f) throw std::runtime_error("setter broke"); }, 1, 1)
+  To([] { return 0.0f; },
+     [](float v) {
+       if (v > 0.15f) throw std::runtime_error("setter broke");
+     },
+     1, 1)
       .OnKill([&] { killed = true; });
   TweenValue(1, 1);
   Run(0.3);
@@ -182,9 +186,7 @@ TEST_F(ValueTweenTest, FailingSetterIsLoggedAndKillsOnlyThatTween) {
 
 TEST_F(ValueTweenTest, TweenMadeInsideTheTweenPhaseStartsNextFrame) {
   float later = 0;
-  TweenValue(1, 0.125f).OnComplete([&] {
-    To([&] { return later; }, [&](float v) { later = v; }, 1, 1);
-  });
+  TweenValue(1, 0.125f).OnComplete([&] { To([&] { return later; }, [&](float v) { later = v; }, 1, 1); });
   loop.StepFrame(0.125);
   EXPECT_EQ(later, 0);
   loop.StepFrame(0.125);

@@ -28,13 +28,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AnchoredRectPlaceTest,
     ::testing::Values(
         PlaceCase{"CentredFixedSize", AnchoredRect{}, Rect{-100, -50, 200, 100}, {0, 0}, Rect{-50, -50, 100, 100}},
-        PlaceCase{"Stretched", AnchoredRect::Stretch(), Rect{-100, -50, 200, 100}, {0, 0},
-                  Rect{-100, -50, 200, 100}},
+        PlaceCase{"Stretched", AnchoredRect::Stretch(), Rect{-100, -50, 200, 100}, {0, 0}, Rect{-100, -50, 200, 100}},
         PlaceCase{"TopLeftPivotOffset",
-                  AnchoredRect{{0, 1}, {0, 1}, {0, 1}, {10, -20}, {30, 40}}, Rect{0, 0, 200, 100}, {10, 80},
+                  AnchoredRect{{0, 1}, {0, 1}, {0, 1}, {10, -20}, {30, 40}},
+                  Rect{0, 0, 200, 100},
+                  {10, 80},
                   Rect{0, -40, 30, 40}},
-        PlaceCase{"StretchedWithInset", AnchoredRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {5, 0}, {-20, -10}},
-                  Rect{0, 0, 200, 100}, {105, 50}, Rect{-90, -45, 180, 90}}),
+        PlaceCase{"StretchedWithInset",
+                  AnchoredRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {5, 0}, {-20, -10}},
+                  Rect{0, 0, 200, 100},
+                  {105, 50},
+                  Rect{-90, -45, 180, 90}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnchoredRectOffsets, SettingOffsetsMovesEdgesOnly) {
@@ -65,8 +69,8 @@ TEST_P(ReferenceScaleTest, Scales) {
 INSTANTIATE_TEST_SUITE_P(Cases, ReferenceScaleTest,
                          ::testing::Values(ScaleCase{{540, 960}, 0, 0.5f}, ScaleCase{{1080, 1920}, 0.3f, 1},
                                            ScaleCase{{540, 1920}, 0, 0.5f}, ScaleCase{{540, 1920}, 1, 1},
-                                           ScaleCase{{540, 1920}, 0.5f, 0.70710678f},
-                                           ScaleCase{{2160, 960}, 0.5f, 1}, ScaleCase{{0, 0}, 0, 1}));
+                                           ScaleCase{{540, 1920}, 0.5f, 0.70710678f}, ScaleCase{{2160, 960}, 0.5f, 1},
+                                           ScaleCase{{0, 0}, 0, 1}));
 
 }  // namespace
 }  // namespace engine

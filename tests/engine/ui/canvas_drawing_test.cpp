@@ -35,8 +35,7 @@ class CanvasDrawingTest : public ::testing::Test {
     loop.StepFrame(1.0 / 60);
     const DrawList& frame = loop.Service<RenderSystem>().BuildFrame();
     std::vector<Color32> colours;
-    for (const DrawCommand* command : frame.Sorted())
-      colours.push_back(frame.vertices()[command->first_vertex].color);
+    for (const DrawCommand* command : frame.Sorted()) colours.push_back(frame.vertices()[command->first_vertex].color);
     return colours;
   }
 

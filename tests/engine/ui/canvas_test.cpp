@@ -89,12 +89,9 @@ TEST_P(CanvasTest, ScreenPointToLocalPointRoundTrips) {
   EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(panel, {10, 20}, view()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, CanvasTest,
-                         ::testing::Values(Canvas::RenderMode::ScreenSpaceOverlay,
-                                           Canvas::RenderMode::ScreenSpaceCamera),
-                         [](const auto& info) {
-                           return info.param == Canvas::RenderMode::ScreenSpaceOverlay ? "Overlay" : "Camera";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CanvasTest, ::testing::Values(Canvas::RenderMode::ScreenSpaceOverlay, Canvas::RenderMode::ScreenSpaceCamera),
+    [](const auto& info) { return info.param == Canvas::RenderMode::ScreenSpaceOverlay ? "Overlay" : "Camera"; });
 
 struct ChildSpec {
   float preferred_height;
@@ -158,19 +155,29 @@ TEST_P(VerticalGroupTest, PlacesChildrenAsTheTableSays) {
   EXPECT_EQ(free.anchoredPosition(), (Vector2{7, 7}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, VerticalGroupTest,
-    ::testing::Values(
-        VerticalCase{"Stacked", TextAnchor::UpperLeft, false, {{50, 0}, {60, 0}, {70, 0}},
-                     {{10, 30, 170, 50}, {10, 85, 170, 60}, {10, 150, 170, 70}}},
-        VerticalCase{"BottomAligned", TextAnchor::LowerLeft, false, {{50, 0}, {60, 0}},
-                     {{10, 245, 170, 50}, {10, 300, 170, 60}}},
-        // 400 - 70 padding - 5 spacing - 100 preferred leaves 225, shared 1:2.
-        VerticalCase{"Flexible", TextAnchor::UpperLeft, false, {{50, 1}, {50, 2}},
-                     {{10, 30, 170, 125}, {10, 160, 170, 200}}},
-        VerticalCase{"ForceExpand", TextAnchor::UpperLeft, true, {{50, 0}, {50, 0}},
-                     {{10, 30, 170, 162.5f}, {10, 197.5f, 170, 162.5f}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, VerticalGroupTest,
+                         ::testing::Values(VerticalCase{"Stacked",
+                                                        TextAnchor::UpperLeft,
+                                                        false,
+                                                        {{50, 0}, {60, 0}, {70, 0}},
+                                                        {{10, 30, 170, 50}, {10, 85, 170, 60}, {10, 150, 170, 70}}},
+                                           VerticalCase{"BottomAligned",
+                                                        TextAnchor::LowerLeft,
+                                                        false,
+                                                        {{50, 0}, {60, 0}},
+                                                        {{10, 245, 170, 50}, {10, 300, 170, 60}}},
+                                           // 400 - 70 padding - 5 spacing - 100 preferred leaves 225, shared 1:2.
+                                           VerticalCase{"Flexible",
+                                                        TextAnchor::UpperLeft,
+                                                        false,
+                                                        {{50, 1}, {50, 2}},
+                                                        {{10, 30, 170, 125}, {10, 160, 170, 200}}},
+                                           VerticalCase{"ForceExpand",
+                                                        TextAnchor::UpperLeft,
+                                                        true,
+                                                        {{50, 0}, {50, 0}},
+                                                        {{10, 30, 170, 162.5f}, {10, 197.5f, 170, 162.5f}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RectTransformPose, MovingTheTransformMovesTheAnchoredPosition) {
   LogCapture log;

@@ -42,15 +42,14 @@ void Circle(GameObject& o) {
 }
 void Triangle(GameObject& o) { o.AddComponent<PolygonCollider2D>().set_points({{0, 0}, {2, 0}, {0, 2}}); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, ColliderShapeTest,
-    ::testing::Values(ShapeCase{"BoxUprightInside", Box, {10.5f, 3.5f}, true},
-                      ShapeCase{"BoxWidthNowVertical", Box, {13, 0}, false},
-                      ShapeCase{"CircleAtItsOffset", Circle, {10, 3.5f}, true},
-                      ShapeCase{"CircleAtTheOrigin", Circle, {10, -0.5f}, false},
-                      ShapeCase{"TriangleInside", Triangle, {9, 1}, true},
-                      ShapeCase{"TriangleBeyondTheSlope", Triangle, {7.5f, 3}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, ColliderShapeTest,
+                         ::testing::Values(ShapeCase{"BoxUprightInside", Box, {10.5f, 3.5f}, true},
+                                           ShapeCase{"BoxWidthNowVertical", Box, {13, 0}, false},
+                                           ShapeCase{"CircleAtItsOffset", Circle, {10, 3.5f}, true},
+                                           ShapeCase{"CircleAtTheOrigin", Circle, {10, -0.5f}, false},
+                                           ShapeCase{"TriangleInside", Triangle, {9, 1}, true},
+                                           ShapeCase{"TriangleBeyondTheSlope", Triangle, {7.5f, 3}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Physics2DRegistry, DisabledAndDestroyedCollidersLeave) {
   LogCapture log;

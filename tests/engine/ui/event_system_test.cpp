@@ -120,15 +120,16 @@ TEST_P(ClickRoutingSilencedTest, InactiveHandlerReceivesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, ClickRoutingSilencedTest,
-    ::testing::Values(Silenced{"InactiveObject", [](GameObject& b) { b.SetActive(false); }},
-                      Silenced{"DisabledHandler", [](GameObject& b) { b.GetComponent<PointerRecorder>()->set_enabled(false); }},
-                      Silenced{"DisabledCollider", [](GameObject& b) { b.GetComponent<BoxCollider2D>()->set_enabled(false); }},
-                      Silenced{"InactiveParent",
-                               [](GameObject& b) {
-                                 GameObject* parent = GameObject::Create("Parent");
-                                 b.transform().SetParent(&parent->transform());
-                                 parent->SetActive(false);
-                               }}),
+    ::testing::Values(
+        Silenced{"InactiveObject", [](GameObject& b) { b.SetActive(false); }},
+        Silenced{"DisabledHandler", [](GameObject& b) { b.GetComponent<PointerRecorder>()->set_enabled(false); }},
+        Silenced{"DisabledCollider", [](GameObject& b) { b.GetComponent<BoxCollider2D>()->set_enabled(false); }},
+        Silenced{"InactiveParent",
+                 [](GameObject& b) {
+                   GameObject* parent = GameObject::Create("Parent");
+                   b.transform().SetParent(&parent->transform());
+                   parent->SetActive(false);
+                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClickRoutingTest, FilterThatDropsEveryHitBlocksTheClick) {
@@ -140,9 +141,10 @@ TEST_F(ClickRoutingTest, FilterThatDropsEveryHitBlocksTheClick) {
 
 TEST_F(ClickRoutingTest, FilterCanLetOneObjectThroughTheOverlay) {
   overlay->SetActive(true);
-  const auto id = PlayerLoop::Current().Service<EventSystem>().AddRaycastFilter([this](std::vector<RaycastResult>& hits) {
-    std::erase_if(hits, [this](const RaycastResult& r) { return r.gameObject.get() != bottle; });
-  });
+  const auto id =
+      PlayerLoop::Current().Service<EventSystem>().AddRaycastFilter([this](std::vector<RaycastResult>& hits) {
+        std::erase_if(hits, [this](const RaycastResult& r) { return r.gameObject.get() != bottle; });
+      });
   Tap(ScreenOf(*bottle));
   EXPECT_EQ(log.back(), "Bottle:click");
   log.clear();
@@ -221,8 +223,9 @@ TEST_F(ClickRoutingTest, WorldSpaceCanvasIsDrawnAndHitThroughTheCamera) {
   EXPECT_EQ(log, (std::vector<std::string>{"Badge:exit"}));
 
   const DrawList& frame = loop.Service<RenderSystem>().BuildFrame();
-  const auto drawn = std::find_if(frame.commands().begin(), frame.commands().end(),
-                                  [](const DrawCommand& c) { return c.key.outer.layer == *SortingLayer::Find("Orders"); });
+  const auto drawn = std::find_if(frame.commands().begin(), frame.commands().end(), [](const DrawCommand& c) {
+    return c.key.outer.layer == *SortingLayer::Find("Orders");
+  });
   ASSERT_NE(drawn, frame.commands().end());
   EXPECT_EQ(drawn->key.pass, 0);  // the camera's pass, not the overlay's
 }

@@ -7,9 +7,7 @@
 namespace engine {
 namespace {
 
-LayoutItem Preferred(float width, float height) {
-  return LayoutItem{{0, width, 0}, {0, height, 0}, {width, height}};
-}
+LayoutItem Preferred(float width, float height) { return LayoutItem{{0, width, 0}, {0, height, 0}, {width, height}}; }
 
 struct LinearCase {
   const char* name;
@@ -51,21 +49,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Controlled sizes, no expansion: preferred heights stacked from the
         // top padding; widths shrink/grow to preferred, aligned left.
-        LinearCase{"VerticalUpperLeft", Vertical(TextAnchor::UpperLeft, true, false), {200, 400}, kThree,
+        LinearCase{"VerticalUpperLeft",
+                   Vertical(TextAnchor::UpperLeft, true, false),
+                   {200, 400},
+                   kThree,
                    {{10, 30, 40, 50}, {10, 85, 60, 60}, {10, 150, 80, 70}}},
         // Centred: the block of 190 (plus padding 70) centres in 400; each
         // width centres in 200 after the uneven side padding.
-        LinearCase{"VerticalMiddleCenter", Vertical(TextAnchor::MiddleCenter, true, false), {200, 400}, kThree,
+        LinearCase{"VerticalMiddleCenter",
+                   Vertical(TextAnchor::MiddleCenter, true, false),
+                   {200, 400},
+                   kThree,
                    {{75, 100, 40, 50}, {65, 155, 60, 60}, {55, 220, 80, 70}}},
         // Forced expansion shares the spare 140 equally and fills the width.
-        LinearCase{"VerticalExpand", Vertical(TextAnchor::UpperLeft, true, true), {200, 400},
+        LinearCase{"VerticalExpand",
+                   Vertical(TextAnchor::UpperLeft, true, true),
+                   {200, 400},
                    kThree,
-                   {{10, 30, 170, 50 + 140.0f / 3}, {10, 85 + 140.0f / 3, 170, 60 + 140.0f / 3},
+                   {{10, 30, 170, 50 + 140.0f / 3},
+                    {10, 85 + 140.0f / 3, 170, 60 + 140.0f / 3},
                     {10, 150 + 280.0f / 3, 170, 70 + 140.0f / 3}}},
         // Uncontrolled children keep their own size; expansion only spreads
         // the cells, each child sits at its cell's top.
-        LinearCase{"VerticalUncontrolledLowerRight", Vertical(TextAnchor::LowerRight, false, false), {200, 400},
-                   kThree, {{140, 170, 40, 50}, {120, 225, 60, 60}, {100, 290, 80, 70}}},
+        LinearCase{"VerticalUncontrolledLowerRight",
+                   Vertical(TextAnchor::LowerRight, false, false),
+                   {200, 400},
+                   kThree,
+                   {{140, 170, 40, 50}, {120, 225, 60, 60}, {100, 290, 80, 70}}},
         // Too little room: sizes fall from preferred towards min (halfway
         // here: 110 lies midway between the totals 70 and 150).
         LinearCase{"HorizontalShrinksToMin",
@@ -81,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {{5, 0, 40, 20}, {45, 0, 80, 20}}},
         LinearCase{"HorizontalReverse",
                    LinearLayout{false, {0, 0, 0, 0}, 2, TextAnchor::UpperLeft, true, true, false, false, true},
-                   {100, 20}, {Preferred(10, 5), Preferred(20, 5)}, {{22, 0, 10, 5}, {0, 0, 20, 5}}}),
+                   {100, 20},
+                   {Preferred(10, 5), Preferred(20, 5)},
+                   {{22, 0, 10, 5}, {0, 0, 20, 5}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LayoutMeasure, GroupAsksForPaddingPlusChildrenAndGaps) {
@@ -109,12 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
     Grids, GridLayoutTest,
     ::testing::Values(
         // 250 wide fits two 100-wide cells with spacing 10.
-        GridCase{"FlexibleWraps", GridLayout{{5, 5, 5, 5}, {100, 50}, {10, 10}, TextAnchor::UpperLeft,
-                                             GridLayout::Constraint::Flexible, 0},
-                 {250, 300}, 3, {{5, 5, 100, 50}, {115, 5, 100, 50}, {5, 65, 100, 50}}},
-        GridCase{"FixedColumnsCentred", GridLayout{{0, 0, 0, 0}, {10, 10}, {0, 0}, TextAnchor::MiddleCenter,
-                                                   GridLayout::Constraint::FixedColumnCount, 1},
-                 {30, 30}, 2, {{10, 5, 10, 10}, {10, 15, 10, 10}}}),
+        GridCase{
+            "FlexibleWraps",
+            GridLayout{{5, 5, 5, 5}, {100, 50}, {10, 10}, TextAnchor::UpperLeft, GridLayout::Constraint::Flexible, 0},
+            {250, 300},
+            3,
+            {{5, 5, 100, 50}, {115, 5, 100, 50}, {5, 65, 100, 50}}},
+        GridCase{
+            "FixedColumnsCentred",
+            GridLayout{
+                {0, 0, 0, 0}, {10, 10}, {0, 0}, TextAnchor::MiddleCenter, GridLayout::Constraint::FixedColumnCount, 1},
+            {30, 30},
+            2,
+            {{10, 5, 10, 10}, {10, 15, 10, 10}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -69,15 +69,26 @@ TEST_P(ScreenPoseTest, ReadsTheLaunchArguments) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScreenPoseTest,
-    ::testing::Values(
-        PoseCase{"Desktop", {}, 160, "", ScreenOrientation::Unknown, {0, 0, 1080, 2340}},
-        PoseCase{"NotchedPhone",
-                 {"--screen-dpi=420", "--device-model=Pixel 7", "--orientation=1", "--safe-area=0,90,1080,2160"},
-                 420, "Pixel 7", ScreenOrientation::Portrait, {0, 90, 1080, 2160}},
-        PoseCase{"Tablet", {"--screen-dpi=264", "--device-model=iPad4,7", "--orientation=3"}, 264, "iPad4,7",
-                 ScreenOrientation::LandscapeLeft, {0, 0, 1080, 2340}},
-        PoseCase{"MalformedValuesIgnored", {"--screen-dpi=lots", "--orientation=9", "--safe-area=1,2,3"}, 160, "",
-                 ScreenOrientation::Unknown, {0, 0, 1080, 2340}}),
+    ::testing::Values(PoseCase{"Desktop", {}, 160, "", ScreenOrientation::Unknown, {0, 0, 1080, 2340}},
+                      PoseCase{"NotchedPhone",
+                               {"--screen-dpi=420", "--device-model=Pixel 7", "--orientation=1",
+                                "--safe-area=0,90,1080,2160"},
+                               420,
+                               "Pixel 7",
+                               ScreenOrientation::Portrait,
+                               {0, 90, 1080, 2160}},
+                      PoseCase{"Tablet",
+                               {"--screen-dpi=264", "--device-model=iPad4,7", "--orientation=3"},
+                               264,
+                               "iPad4,7",
+                               ScreenOrientation::LandscapeLeft,
+                               {0, 0, 1080, 2340}},
+                      PoseCase{"MalformedValuesIgnored",
+                               {"--screen-dpi=lots", "--orientation=9", "--safe-area=1,2,3"},
+                               160,
+                               "",
+                               ScreenOrientation::Unknown,
+                               {0, 0, 1080, 2340}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

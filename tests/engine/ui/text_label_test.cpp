@@ -30,14 +30,13 @@ TEST_P(TextLayoutTest, BreaksLines) {
   EXPECT_FLOAT_EQ(layout.size().y, 12.0f * static_cast<float>(lines.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextLayoutTest,
-    ::testing::Values(WrapCase{"NoWrap", "one two three", 0, {"one two three"}},
-                      WrapCase{"WrapsAtSpaces", "one two three", 75, {"one two", "three"}},
-                      WrapCase{"LongWordKeepsItsLine", "a enormous b", 40, {"a", "enormous", "b"}},
-                      WrapCase{"LineBreaks", "up\n\ndown", 0, {"up", "", "down"}},
-                      WrapCase{"Empty", "", 100, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TextLayoutTest,
+                         ::testing::Values(WrapCase{"NoWrap", "one two three", 0, {"one two three"}},
+                                           WrapCase{"WrapsAtSpaces", "one two three", 75, {"one two", "three"}},
+                                           WrapCase{"LongWordKeepsItsLine", "a enormous b", 40, {"a", "enormous", "b"}},
+                                           WrapCase{"LineBreaks", "up\n\ndown", 0, {"up", "", "down"}},
+                                           WrapCase{"Empty", "", 100, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class TextLabelTest : public ::testing::Test {
  protected:

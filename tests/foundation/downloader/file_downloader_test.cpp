@@ -80,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FileNameTest,
 
 TEST_F(FileDownloaderTest, AChangedQueryIsAnotherFile) {
   EXPECT_NE(downloader_.GetFilePath("https://h/x.png?v=1"), downloader_.GetFilePath("https://h/x.png?v=2"));
-  EXPECT_EQ(FileDownloader::ComputeHash("abc"),
-            "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+  EXPECT_EQ(FileDownloader::ComputeHash("abc"), "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
 }
 
 TEST_F(FileDownloaderTest, EmptyUrlsAreRefusedWithAnError) {
@@ -129,7 +128,8 @@ TEST_F(FileDownloaderTest, AFourthDownloadWaitsForASlot) {
     tasks.push_back(downloader_.Download(Url("/files/slot" + std::to_string(i) + ".bin?delay_ms=300"), nullptr));
   ASSERT_TRUE(PumpUntil(loop_, [&] {
     return backend_.HitCount("/files/slot0.bin") + backend_.HitCount("/files/slot1.bin") +
-               backend_.HitCount("/files/slot2.bin") == 3;
+               backend_.HitCount("/files/slot2.bin") ==
+           3;
   }));
   EXPECT_EQ(backend_.HitCount("/files/slot3.bin"), 0u);
   EXPECT_FALSE(log_.Contains("Starting download `" + Url("/files/slot3.bin") + "`"));
@@ -238,8 +238,8 @@ TEST_F(FileDownloaderTest, ADownloadOverItsCapEndsWithAClearError) {
   FileDownloader capped(nullptr, root_ / "cache", settings);
   EXPECT_TRUE(Await(capped.Download(Url("/files/small.bin?size=1000"), nullptr)));
   EXPECT_FALSE(Await(capped.Download(Url("/files/large.bin?size=5000"), nullptr)));
-  EXPECT_TRUE(log_.Contains("Failed to download `" + Url("/files/large.bin") +
-                            "` with error: Reply larger than 1000 bytes"));
+  EXPECT_TRUE(
+      log_.Contains("Failed to download `" + Url("/files/large.bin") + "` with error: Reply larger than 1000 bytes"));
 }
 
 TEST_F(FileDownloaderTest, ATransferCutShortLeavesNoFileAndFreesItsSlot) {

@@ -38,13 +38,12 @@ TEST_P(HttpDataSourceCodeTest, MapsTheReplyToACode) {
   EXPECT_EQ(source.Load().ErrorCode, GetParam().has_data || GetParam().code != 0 ? GetParam().code : 999);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HttpDataSourceCodeTest,
-    ::testing::Values(CodeCase{"/status/200?body=%7B%22name%22%3A%22a%22%7D", 0, true},
-                      CodeCase{"/status/201?body=%7B%22name%22%3A%22a%22%7D", 0, true},
-                      CodeCase{"/malformed", 0, false}, CodeCase{"/status/404", 404, false},
-                      CodeCase{"/status/500", 500, false}, CodeCase{"/status/400", 400, false},
-                      CodeCase{"/slow?ms=3000", 400, false}, CodeCase{"/drop", 400, false}));
+INSTANTIATE_TEST_SUITE_P(Table, HttpDataSourceCodeTest,
+                         ::testing::Values(CodeCase{"/status/200?body=%7B%22name%22%3A%22a%22%7D", 0, true},
+                                           CodeCase{"/status/201?body=%7B%22name%22%3A%22a%22%7D", 0, true},
+                                           CodeCase{"/malformed", 0, false}, CodeCase{"/status/404", 404, false},
+                                           CodeCase{"/status/500", 500, false}, CodeCase{"/status/400", 400, false},
+                                           CodeCase{"/slow?ms=3000", 400, false}, CodeCase{"/drop", 400, false}));
 
 TEST_F(HttpTest, DataSourceLoadsNothingBeforeAndKeepsItsResultOffline) {
   ItemSource source(std::make_shared<UnityHttpConnection>(backend_.BaseUrl()),
@@ -67,9 +66,10 @@ TEST_F(HttpTest, DataSourceLoadsNothingBeforeAndKeepsItsResultOffline) {
 
 TEST_F(HttpTest, DataSourceAsksTheGetterOnEveryLoad) {
   int calls = 0;
-  HttpDataSource<nlohmann::ordered_json, Item> source(
-      std::make_shared<UnityHttpConnection>(backend_.Url("/echo/")), "items", HttpMethod::Get(),
-      [&] { return engine::Task<Item>::FromResult(Item{"n", ++calls}); });
+  HttpDataSource<nlohmann::ordered_json, Item> source(std::make_shared<UnityHttpConnection>(backend_.Url("/echo/")),
+                                                      "items", HttpMethod::Get(), [&] {
+                                                        return engine::Task<Item>::FromResult(Item{"n", ++calls});
+                                                      });
   (void)Await(source.LoadAsync());
   const auto second = Await(source.LoadAsync());
   EXPECT_EQ(calls, 2);

@@ -47,9 +47,9 @@ TEST(UriTest, KeepsTheQueryOfTheReference) {
 }
 
 TEST_F(HttpTest, SetsTheFixedHeadersInOrderAndRepeatsReplace) {
-  const UnityHttpConnection connection(backend_.Url("/echo/"), nullptr, "sig-key", "tok",
-                                       UnityHttpConnection::Headers{{"X-Host-Version", "7"},
-                                                                    {"Content-Type", "text/plain"}});
+  const UnityHttpConnection connection(
+      backend_.Url("/echo/"), nullptr, "sig-key", "tok",
+      UnityHttpConnection::Headers{{"X-Host-Version", "7"}, {"Content-Type", "text/plain"}});
   const auto request = connection.CreateUnityWebRequest(backend_.Url("/echo/x"), HttpMethod::Post());
   const std::vector<engine::WebRequest::Header> expected{{"Content-Type", "text/plain"},
                                                          {"Signature", "sig-key"},
@@ -178,13 +178,13 @@ class QueryTest : public ::testing::TestWithParam<QueryCase> {};
 
 TEST_P(QueryTest, WritesFormEncodedPairs) { EXPECT_EQ(Extensions::GetQuery(GetParam().object), GetParam().query); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, QueryTest,
-    ::testing::Values(QueryCase{{{"a", nullptr}}, ""},
-                      QueryCase{{{"name", "two words"}, {"n", 5}}, "name=two+words&n=5"},
-                      QueryCase{{{"on", true}, {"off", false}, {"gone", nullptr}}, "on=True&off=False"},
-                      QueryCase{{{"x", 1.5}, {"list", {1, 2}}}, "x=1.5&list=%5B1%2C2%5D"},
-                      QueryCase{{{"q", "a&b=c/é"}}, "q=a%26b%3Dc%2F%C3%A9"}));
+INSTANTIATE_TEST_SUITE_P(Table, QueryTest,
+                         ::testing::Values(QueryCase{{{"a", nullptr}}, ""},
+                                           QueryCase{{{"name", "two words"}, {"n", 5}}, "name=two+words&n=5"},
+                                           QueryCase{{{"on", true}, {"off", false}, {"gone", nullptr}},
+                                                     "on=True&off=False"},
+                                           QueryCase{{{"x", 1.5}, {"list", {1, 2}}}, "x=1.5&list=%5B1%2C2%5D"},
+                                           QueryCase{{{"q", "a&b=c/é"}}, "q=a%26b%3Dc%2F%C3%A9"}));
 
 struct NullableQuery {
   std::optional<std::string> filter;
@@ -253,17 +253,16 @@ TEST_P(CredentialMaskTest, MasksCredentialMembersAndHidesWhatIsNotJson) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CredentialMaskTest,
-    ::testing::Values(
-        MaskCase{R"({"accessToken":"a","items":[{"secret":"s"}],"n":null,"name":"x"})", "",
-                 R"({"accessToken":"********","items":[{"secret":"********"}],"n":null,"name":"x"})"},
-        MaskCase{R"({ "name": "x" })", "", R"({ "name": "x" })"}, MaskCase{"", "", ""},
-        MaskCase{"token=abc", "", "(9 bytes, not JSON)"},
-        MaskCase{"<html>token abc</html>", "text/html", "(22 bytes of text/html, not JSON)"},
-        // Cut short by a reset: it may hold anything.
-        MaskCase{R"({"token":"abc","na)", "application/json", "(18 bytes of application/json, not JSON)"},
-        MaskCase{R"({"payload":"{\"refresh_token\":\"r\"}"})", "",
-                 R"({"payload":"{\"refresh_token\":\"********\"}"})"},
-        MaskCase{std::string(30000, '[') + std::string(30000, ']'), "", "(60000 bytes, not JSON)"}));
+    ::testing::Values(MaskCase{R"({"accessToken":"a","items":[{"secret":"s"}],"n":null,"name":"x"})", "",
+                               R"({"accessToken":"********","items":[{"secret":"********"}],"n":null,"name":"x"})"},
+                      MaskCase{R"({ "name": "x" })", "", R"({ "name": "x" })"}, MaskCase{"", "", ""},
+                      MaskCase{"token=abc", "", "(9 bytes, not JSON)"},
+                      MaskCase{"<html>token abc</html>", "text/html", "(22 bytes of text/html, not JSON)"},
+                      // Cut short by a reset: it may hold anything.
+                      MaskCase{R"({"token":"abc","na)", "application/json", "(18 bytes of application/json, not JSON)"},
+                      MaskCase{R"({"payload":"{\"refresh_token\":\"r\"}"})", "",
+                               R"({"payload":"{\"refresh_token\":\"********\"}"})"},
+                      MaskCase{std::string(30000, '[') + std::string(30000, ']'), "", "(60000 bytes, not JSON)"}));
 
 struct QueryMaskCase {
   const char* uri;
@@ -274,12 +273,12 @@ class QueryMaskTest : public ::testing::TestWithParam<QueryMaskCase> {};
 
 TEST_P(QueryMaskTest, MasksCredentialParameters) { EXPECT_EQ(MaskQuery(GetParam().uri), GetParam().logged); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, QueryMaskTest,
-    ::testing::Values(QueryMaskCase{"/a/b", "/a/b"}, QueryMaskCase{"q?name=x&n=1", "q?name=x&n=1"},
-                      QueryMaskCase{"q?token=t1&n=1", "q?token=********&n=1"},
-                      QueryMaskCase{"q?n=1&api_key=k&X-Amz-Signature=s#top", "q?n=1&api_key=********&X-Amz-Signature=********#top"},
-                      QueryMaskCase{"q?", "q?"}, QueryMaskCase{"q?password", "q?password"}));
+INSTANTIATE_TEST_SUITE_P(Table, QueryMaskTest,
+                         ::testing::Values(QueryMaskCase{"/a/b", "/a/b"}, QueryMaskCase{"q?name=x&n=1", "q?name=x&n=1"},
+                                           QueryMaskCase{"q?token=t1&n=1", "q?token=********&n=1"},
+                                           QueryMaskCase{"q?n=1&api_key=k&X-Amz-Signature=s#top",
+                                                         "q?n=1&api_key=********&X-Amz-Signature=********#top"},
+                                           QueryMaskCase{"q?", "q?"}, QueryMaskCase{"q?password", "q?password"}));
 
 struct TokenQuery {
   std::string token;

@@ -87,16 +87,14 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusalTest,
-    ::testing::Values(RefusalCase{true, 0, 0, "It's not possible to add 0. Value must be positive."},
-                      RefusalCase{true, 0, -3, "It's not possible to add -3. Value must be positive."},
-                      RefusalCase{false, 3, 0, "It's not possible to remove negative value. Value must be positive."},
-                      RefusalCase{false, 3, 5,
-                                  "There are only 3 a items in inventory. It's not possible to Remove 5"},
-                      RefusalCase{true, kMax - 1, 2,
-                                  "It's not possible to add 2 to 2147483646 a items. The count would overflow."},
-                      // Holding exactly the maximum is allowed; one more is not.
-                      RefusalCase{true, kMax, 1,
-                                  "It's not possible to add 1 to 2147483647 a items. The count would overflow."}));
+    ::testing::Values(
+        RefusalCase{true, 0, 0, "It's not possible to add 0. Value must be positive."},
+        RefusalCase{true, 0, -3, "It's not possible to add -3. Value must be positive."},
+        RefusalCase{false, 3, 0, "It's not possible to remove negative value. Value must be positive."},
+        RefusalCase{false, 3, 5, "There are only 3 a items in inventory. It's not possible to Remove 5"},
+        RefusalCase{true, kMax - 1, 2, "It's not possible to add 2 to 2147483646 a items. The count would overflow."},
+        // Holding exactly the maximum is allowed; one more is not.
+        RefusalCase{true, kMax, 1, "It's not possible to add 1 to 2147483647 a items. The count would overflow."}));
 
 TEST_F(InventoryTest, ObserversSeeNewAndPreviousCountsBeforeTheSave) {
   auto storage = std::make_shared<MemoryStorage>();
@@ -144,7 +142,12 @@ TEST_F(InventoryTest, FallbackDataMigratesOnceIntoTheMainStorage) {
   auto unused = std::make_shared<MemoryStorage>();
   old->texts["inv"] = R"({"items":{"gems":{"itemId":"gems","count":7}}})";
   unused->texts["inv"] = R"({"items":{"gems":{"itemId":"gems","count":99}}})";
-  auto first = Builder().WithId("inv").WithStorage(main).WithFallbackInventoryLoader(old).WithFallbackInventoryLoader(unused).Build();
+  auto first = Builder()
+                   .WithId("inv")
+                   .WithStorage(main)
+                   .WithFallbackInventoryLoader(old)
+                   .WithFallbackInventoryLoader(unused)
+                   .Build();
   EXPECT_EQ(first->GetItemCount("gems"), 7);
   EXPECT_EQ(main->texts["inv"], R"({"items":{"gems":{"itemId":"gems","count":7}}})");
   EXPECT_FALSE(old->texts.contains("inv"));
@@ -167,7 +170,8 @@ TEST_F(InventoryTest, UnreadableStoredTextIsKeptAsideAndReportedOnce) {
   EXPECT_EQ(inventory->GetItemCount("coins"), 0);
   // One report (its nested causes follow on " ---> " lines).
   const auto reports = log_.Messages(engine::LogType::Exception);
-  EXPECT_EQ(std::count_if(reports.begin(), reports.end(), [](const std::string& m) { return !m.starts_with(" ---> "); }), 1);
+  EXPECT_EQ(
+      std::count_if(reports.begin(), reports.end(), [](const std::string& m) { return !m.starts_with(" ---> "); }), 1);
   EXPECT_TRUE(inventory->Add("coins", 1));
   EXPECT_EQ(engine::PlayerPrefs::GetString(PlayerPrefsStorage::UnreadableKey("main_inventory")), broken);
 }

@@ -41,9 +41,8 @@ TEST_P(TickTest, RaisesAtMostOneTickAFrameAndKeepsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TickTest,
-                         ::testing::Values(TickCase{{0.4, 0.4, 0.4}, {0, 0, 1}, 200.0f},
-                                           TickCase{{3.7}, {1}, 700.0f}, TickCase{{2.5, 0.5}, {1, 2}, 0.0f},
-                                           TickCase{{0.999}, {0}, 999.0f}));
+                         ::testing::Values(TickCase{{0.4, 0.4, 0.4}, {0, 0, 1}, 200.0f}, TickCase{{3.7}, {1}, 700.0f},
+                                           TickCase{{2.5, 0.5}, {1, 2}, 0.0f}, TickCase{{0.999}, {0}, 999.0f}));
 
 // The lifecycle object outlives the composer; a frame after the composer is
 // gone must not reach its freed tick service (ASan would report it).
@@ -126,7 +125,8 @@ TEST_F(ClockTest, TheOverrideFileShiftsTheClockWithGameTime) {
 }
 
 TEST_F(ClockTest, WithoutAnUsableFileTheClockIsTheSystemClock) {
-  for (const std::string text : {"", "null", "{broken", R"({"is_override_enabled": false, "date_time_override": "2024-01-01T00:00:00Z"})"}) {
+  for (const std::string text :
+       {"", "null", "{broken", R"({"is_override_enabled": false, "date_time_override": "2024-01-01T00:00:00Z"})"}) {
     if (!text.empty()) WriteSettings(text);
     DateTimeProvider::SystemDateTimeProvider clock;
     const DateTime before = DateTime::UtcNow();

@@ -12,7 +12,9 @@ using engine::NetworkReachability;
 
 class NetworkStateTest : public ::testing::Test {
  protected:
-  ~NetworkStateTest() override { engine::Network::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork); }
+  ~NetworkStateTest() override {
+    engine::Network::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+  }
 
   void Flip(NetworkReachability value) { engine::Network::SetInternetReachability(value); }
 

@@ -215,8 +215,7 @@ TEST_F(GameObjectPoolServiceTest, CreatingTwiceKeepsTheFirstPool) {
   const auto again = service_.CreatePoolAddressables("Coins", 5, -1);
   EXPECT_TRUE(again.IsCompletedSuccessfully());
 
-  EXPECT_THAT(log_->errors,
-              ElementsAre("Pool with name Coins already exists", "Pool with name Coins already exists"));
+  EXPECT_THAT(log_->errors, ElementsAre("Pool with name Coins already exists", "Pool with name Coins already exists"));
   EXPECT_TRUE(Holder("Coins")->activeSelf());
   EXPECT_EQ(Parked("Coins").size(), 2u);
   EXPECT_EQ(Count("Other"), 1);

@@ -56,9 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Capacities, ListsPoolCapacityTest,
                          ::testing::Values(CapacityCase{-1, 0}, CapacityCase{0, 0}, CapacityCase{16, 16},
                                            CapacityCase{1000, 1000}));
 
-TEST(ListsPoolTest, RefusesANegativeListCapacity) {
-  EXPECT_THROW(ListsPool<int>(2, -2), std::invalid_argument);
-}
+TEST(ListsPoolTest, RefusesANegativeListCapacity) { EXPECT_THROW(ListsPool<int>(2, -2), std::invalid_argument); }
 
 struct Bullet final : IReusable {
   int hits = 0;

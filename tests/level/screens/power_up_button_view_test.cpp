@@ -56,32 +56,39 @@ TEST_P(Badges, AtMostOneBadgeShows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Views, Badges,
-    ::testing::Values(
-        BadgeCase{"Amount", [](PowerUpButtonView& v) { v.SetAmount(3); }, {"Amount"}, "3", ""},
-        BadgeCase{"PriceAfterAmount",
-                  [](PowerUpButtonView& v) {
-                    v.SetAmount(3);
-                    v.SetMoneyCost(250);
-                  },
-                  {"Price"}, "", "250"},
-        BadgeCase{"FreeAfterLock",
-                  [](PowerUpButtonView& v) {
-                    v.SetLock();
-                    v.SetFree();
-                  },
-                  {"Free"}, "", ""},
-        BadgeCase{"LockAfterPrice",
-                  [](PowerUpButtonView& v) {
-                    v.SetMoneyCost(90);
-                    v.SetLock();
-                  },
-                  {"Lock"}, "", ""},
-        BadgeCase{"Reset",
-                  [](PowerUpButtonView& v) {
-                    v.SetAmount(1);
-                    v.ResetView();
-                  },
-                  {}, "", ""}),
+    ::testing::Values(BadgeCase{"Amount", [](PowerUpButtonView& v) { v.SetAmount(3); }, {"Amount"}, "3", ""},
+                      BadgeCase{"PriceAfterAmount",
+                                [](PowerUpButtonView& v) {
+                                  v.SetAmount(3);
+                                  v.SetMoneyCost(250);
+                                },
+                                {"Price"},
+                                "",
+                                "250"},
+                      BadgeCase{"FreeAfterLock",
+                                [](PowerUpButtonView& v) {
+                                  v.SetLock();
+                                  v.SetFree();
+                                },
+                                {"Free"},
+                                "",
+                                ""},
+                      BadgeCase{"LockAfterPrice",
+                                [](PowerUpButtonView& v) {
+                                  v.SetMoneyCost(90);
+                                  v.SetLock();
+                                },
+                                {"Lock"},
+                                "",
+                                ""},
+                      BadgeCase{"Reset",
+                                [](PowerUpButtonView& v) {
+                                  v.SetAmount(1);
+                                  v.ResetView();
+                                },
+                                {},
+                                "",
+                                ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PowerUpButtonViewTest, HighlightSwitchesTheOverrideSortingWithIt) {

@@ -41,8 +41,8 @@ class AppliedRemoteConfig final : public Calmorren::RemoteConfig::IRemoteConfigP
   void ApplyFetchedConfig() override {}
   ConfigUpdatedEvent& ConfigUpdated() override { return updated; }
   ConfigUpdatedForTypeEvent& ConfigUpdatedForType() override { return updatedForType; }
-  void RegisterAnalyticsEventListener(std::shared_ptr<Calmorren::RemoteConfig::IRemoteConfigAnalyticsEventListener>)
-      override {}
+  void RegisterAnalyticsEventListener(
+      std::shared_ptr<Calmorren::RemoteConfig::IRemoteConfigAnalyticsEventListener>) override {}
   engine::TaskCompletionSource<> applied;
   ConfigUpdatedEvent updated;
   ConfigUpdatedForTypeEvent updatedForType;

@@ -95,17 +95,17 @@ TEST_P(CoinChangeTest, RaisesOnlyOnAcceptedChanges) {
   EXPECT_EQ(raised, c.raised);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CoinChangeTest,
-    ::testing::Values(ChangeCase{"AddTen", &IUserCoinsService::AddCoins, 10, 110, true},
-                      ChangeCase{"AddZero", &IUserCoinsService::AddCoins, 0, 100, false},
-                      ChangeCase{"AddNegative", &IUserCoinsService::AddCoins, -5, 100, false},
-                      ChangeCase{"RemoveAll", &IUserCoinsService::RemoveCoins, 100, 0, true},
-                      ChangeCase{"RemoveAboveBalance", &IUserCoinsService::RemoveCoins, 101, 100, false},
-                      ChangeCase{"RemoveZero", &IUserCoinsService::RemoveCoins, 0, 100, false},
-                      ChangeCase{"SetFortyTwo", &IUserCoinsService::SetCoins, 42, 42, true},
-                      ChangeCase{"SetNegative", &IUserCoinsService::SetCoins, -4, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CoinChangeTest,
+                         ::testing::Values(ChangeCase{"AddTen", &IUserCoinsService::AddCoins, 10, 110, true},
+                                           ChangeCase{"AddZero", &IUserCoinsService::AddCoins, 0, 100, false},
+                                           ChangeCase{"AddNegative", &IUserCoinsService::AddCoins, -5, 100, false},
+                                           ChangeCase{"RemoveAll", &IUserCoinsService::RemoveCoins, 100, 0, true},
+                                           ChangeCase{"RemoveAboveBalance", &IUserCoinsService::RemoveCoins, 101, 100,
+                                                      false},
+                                           ChangeCase{"RemoveZero", &IUserCoinsService::RemoveCoins, 0, 100, false},
+                                           ChangeCase{"SetFortyTwo", &IUserCoinsService::SetCoins, 42, 42, true},
+                                           ChangeCase{"SetNegative", &IUserCoinsService::SetCoins, -4, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct WinCase {
   const char* name;

@@ -23,9 +23,9 @@ class InfiniteLivesTest : public testing::LivesTest {
     service.reset();
     log = std::make_shared<RecordingLog>();
     if (!session) Run();
-    service = std::make_shared<UserInfiniteLivesService>([this] { return boot; }, session->inventory, config,
-                                                         [this] { return now; }, log, session->remoteConfig,
-                                                         session->prefs);
+    service =
+        std::make_shared<UserInfiniteLivesService>([this] { return boot; }, session->inventory, config,
+                                                   [this] { return now; }, log, session->remoteConfig, session->prefs);
     service->Initialize();
   }
   // Runs the countdown until it stops, counting its events.
@@ -91,8 +91,8 @@ TEST_F(InfiniteLivesTest, ForcedPeriodCountsDownToZero) {
   service->DebugForceInfiniteLivesStartTime(120);
   EXPECT_TRUE(service->InfiniteLivesActive());
   int last = -1;
-  auto subscription = service->InfiniteLivesRemainingTimeChanged.Subscribe(
-      [&] { last = service->InfiniteLivesRemainingTime(); });
+  auto subscription =
+      service->InfiniteLivesRemainingTimeChanged.Subscribe([&] { last = service->InfiniteLivesRemainingTime(); });
   EXPECT_EQ(CountDown(), 120);
   EXPECT_EQ(last, 0);
   EXPECT_FALSE(service->InfiniteLivesActive());

@@ -34,10 +34,11 @@ TEST(NativeAlertWindow, DrawsTheDialogAndAClickAnswersIt) {
 
   DesktopNativePopup nativePopup(std::nullopt);
   ShowAlertsInWindow(nativePopup);
-  nativePopup.CallStatic("ShowPopup", std::vector<engine::android::JavaValue>{
-                                          std::string("Notifications not Available"),
-                                          std::string("You have previously denied Notifications. Please go to settings to enable."),
-                                          std::string("Settings"), std::string("Cancel")});
+  nativePopup.CallStatic("ShowPopup",
+                         std::vector<engine::android::JavaValue>{
+                             std::string("Notifications not Available"),
+                             std::string("You have previously denied Notifications. Please go to settings to enable."),
+                             std::string("Settings"), std::string("Cancel")});
   loop.StepFrames(2, 1.0 / 60.0);
   backend->SavePng(std::filesystem::path(::testing::TempDir()) / "native_alert.png");
 

@@ -24,9 +24,9 @@ class PourTest : public testing_support::BottleFixture {
         .SetTargetWaterFillAnimation(*destination.WaterFillAnimation)
         .SetStartPosition(source.transform().localPosition())
         .SetTargetPosition(neck)
-        .SetDestinationWaterSurface(destination.transform(), [&destination, neck] {
-          return destination.WaterView->GetSurfaceWorldPosition(neck);
-        })
+        .SetDestinationWaterSurface(
+            destination.transform(),
+            [&destination, neck] { return destination.WaterView->GetSurfaceWorldPosition(neck); })
         .SetLiquidColor(engine::Color{1, 0, 0, 1});
   }
 };
@@ -74,8 +74,8 @@ TEST_F(PourTest, TheLipFacesTheDestinationAndTheTiltLeansToIt) {
     Vector3 neck;
     bool left_lip;
   };
-  const Case cases[] = {{"to the right", {4, 3, 0}, false}, {"straight above", {0, 6, 0}, false},
-                        {"to the left", {-4, 3, 0}, true}};
+  const Case cases[] = {
+      {"to the right", {4, 3, 0}, false}, {"straight above", {0, 6, 0}, false}, {"to the left", {-4, 3, 0}, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto& source = AddBottle({0, 0, 0});

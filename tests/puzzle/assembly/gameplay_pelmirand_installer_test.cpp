@@ -10,9 +10,9 @@
 #include "app/api/win_trigger.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
+#include "level/api/level_config_validator.h"
 #include "level/api/ulvenarde_level.h"
 #include "puzzle/assembly/gameplay_scope.h"
-#include "level/api/level_config_validator.h"
 #include "puzzle/controllers/bottles_moves_controller.h"
 #include "puzzle/controllers/level_win_when_all_completed_big_bottles_controller.h"
 #include "puzzle/controllers/level_win_when_all_completed_orders_controller.h"
@@ -178,35 +178,76 @@ TEST_F(LevelAssemblyTest, BrokenRecordsAreRefusedAsAWhole) {
   const std::vector<BrokenRecord> cases{
       {"NeedFillIndexOutOfRange", [](LevelConfig& c) { c.BottlesNeedFill = {{3}}; },
        "BottlesNeedFill[0].EntityIndex 3 names no bottle (Bottles has 3)"},
-      {"NegativeIndex", [](LevelConfig& c) { c.BottlesHiddenColors = {{-1, 1}}; },
+      {"NegativeIndex",
+       [](LevelConfig& c) {
+         c.BottlesHiddenColors = {{-1, 1}};
+       },
        "BottlesHiddenColors[0].EntityIndex -1 names no bottle"},
-      {"PacketIndex", [](LevelConfig& c) { c.BottlesPacket = {{9, 1}}; }, "BottlesPacket[0].EntityIndex 9"},
-      {"FrozenIndex", [](LevelConfig& c) { c.BottlesFrozen = {{5, 1, 1}}; }, "BottlesFrozen[0].EntityIndex 5"},
-      {"AdsIndex", [](LevelConfig& c) { c.BottlesAds = {{0}, {3}}; }, "BottlesAds[1].EntityIndex 3"},
-      {"RepeatedIndex", [](LevelConfig& c) { c.BottlesPacket = {{0, 1}, {0, 2}}; },
+      {"PacketIndex",
+       [](LevelConfig& c) {
+         c.BottlesPacket = {{9, 1}};
+       },
+       "BottlesPacket[0].EntityIndex 9"},
+      {"FrozenIndex",
+       [](LevelConfig& c) {
+         c.BottlesFrozen = {{5, 1, 1}};
+       },
+       "BottlesFrozen[0].EntityIndex 5"},
+      {"AdsIndex",
+       [](LevelConfig& c) {
+         c.BottlesAds = {{0}, {3}};
+       },
+       "BottlesAds[1].EntityIndex 3"},
+      {"RepeatedIndex",
+       [](LevelConfig& c) {
+         c.BottlesPacket = {{0, 1}, {0, 2}};
+       },
        "BottlesPacket[1].EntityIndex 0 is listed twice"},
       {"ZeroCapacity", [](LevelConfig& c) { c.Bottles[1].Capacity = 0; }, "Bottles[1].Capacity 0 is below 1"},
-      {"TooManyColours", [](LevelConfig& c) { c.Bottles[2].StartColorsId = {1, 1, 1, 1}; },
+      {"TooManyColours",
+       [](LevelConfig& c) {
+         c.Bottles[2].StartColorsId = {1, 1, 1, 1};
+       },
        "Bottles[2].StartColorsId holds 4 colours for capacity 3"},
-      {"NegativeColour", [](LevelConfig& c) { c.Bottles[0].StartColorsId = {1, -1}; },
+      {"NegativeColour",
+       [](LevelConfig& c) {
+         c.Bottles[0].StartColorsId = {1, -1};
+       },
        "Bottles[0].StartColorsId holds colour id -1"},
       {"NegativeOrderColour", [](LevelConfig& c) { c.Orders.ColorOrders = {-1}; },
        "Orders.ColorOrders holds colour id -1"},
-      {"NegativeHiddenAmount", [](LevelConfig& c) { c.BottlesHiddenColors = {{0, -2}}; },
+      {"NegativeHiddenAmount",
+       [](LevelConfig& c) {
+         c.BottlesHiddenColors = {{0, -2}};
+       },
        "BottlesHiddenColors[0].Amount -2 is negative"},
       {"NoWayToWin", [](LevelConfig& c) { c.BottlesNeedFill.clear(); }, "BottlesNeedFill is empty"},
-      {"NoBottles", [](LevelConfig& c) { c.Bottles.clear(); c.BottlesNeedFill.clear(); }, "Bottles is empty"},
+      {"NoBottles",
+       [](LevelConfig& c) {
+         c.Bottles.clear();
+         c.BottlesNeedFill.clear();
+       },
+       "Bottles is empty"},
       {"TooManyBottles", [](LevelConfig& c) { c.Bottles.resize(10000, c.Bottles[0]); },
        "Bottles holds 10000 bottles, more than 64"},
       {"HugeCapacity", [](LevelConfig& c) { c.Bottles[1].Capacity = 2147483647; },
        "Bottles[1].Capacity 2147483647 is above 64"},
       {"FarPosition", [](LevelConfig& c) { c.Bottles[0].Position.x = 1e30f; }, "Bottles[0].Position"},
       {"NanPosition", [](LevelConfig& c) { c.Bottles[2].Position.y = std::nanf(""); }, "Bottles[2].Position"},
-      {"NegativeFrozenAmount", [](LevelConfig& c) { c.BottlesFrozen = {{0, -5, 1}}; },
+      {"NegativeFrozenAmount",
+       [](LevelConfig& c) {
+         c.BottlesFrozen = {{0, -5, 1}};
+       },
        "BottlesFrozen[0].AmountToUnlock -5 is negative"},
-      {"HugePacketAmount", [](LevelConfig& c) { c.BottlesPacket = {{1, 2147483647}}; },
+      {"HugePacketAmount",
+       [](LevelConfig& c) {
+         c.BottlesPacket = {{1, 2147483647}};
+       },
        "BottlesPacket[0].AmountToUnlock 2147483647 is above 64"},
-      {"HugeHiddenAmount", [](LevelConfig& c) { c.BottlesHiddenColors = {{0, 65}}; },
+      {"HugeHiddenAmount",
+       [](LevelConfig& c) {
+         c.BottlesHiddenColors = {{0, 65}};
+       },
        "BottlesHiddenColors[0].Amount 65 is above 64"},
       {"TooManyOrders", [](LevelConfig& c) { c.Orders.ColorOrders.assign(256, 1); },
        "Orders.ColorOrders holds 256 orders, more than 255"},

@@ -11,10 +11,10 @@
 #include "engine/di/entry_points.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
+#include "level/api/level_config_validator.h"
 #include "level/api/ulvenarde_level.h"
 #include "puzzle/assembly/gameplay_pelmirand_installer.h"
 #include "puzzle/assembly/gameplay_scope.h"
-#include "level/api/level_config_validator.h"
 #include "puzzle/doubles/fake_level_progression.h"
 #include "puzzle/doubles/recording_stats_tracker.h"
 

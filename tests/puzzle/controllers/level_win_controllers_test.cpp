@@ -50,8 +50,8 @@ class WinControllerTest : public ::testing::Test {
   std::unique_ptr<LevelWinWhenAllCompletedBigBottlesController> MakeNeedFill(std::vector<int> need_fill) {
     auto configs = std::make_shared<BottleNeedFillConfigs>();
     for (int index : need_fill) configs->push_back({index});
-    auto controller = std::make_unique<LevelWinWhenAllCompletedBigBottlesController>(
-        configs, bottles_, trigger_, tasks_, progression_, stats_);
+    auto controller = std::make_unique<LevelWinWhenAllCompletedBigBottlesController>(configs, bottles_, trigger_,
+                                                                                     tasks_, progression_, stats_);
     controller->Start();
     return controller;
   }

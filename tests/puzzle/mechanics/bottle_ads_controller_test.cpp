@@ -7,8 +7,8 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "mechanic_board.h"
-#include "puzzle/mechanics/mechanics_test_doubles.h"
 #include "puzzle/mechanics/bottle_ads_controller.h"
+#include "puzzle/mechanics/mechanics_test_doubles.h"
 
 namespace puzzle {
 namespace {

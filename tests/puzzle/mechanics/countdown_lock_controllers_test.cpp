@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "mechanic_board.h"
-#include "puzzle/mechanics/mechanics_test_doubles.h"
 #include "puzzle/mechanics/bottle_frozen_controller.h"
 #include "puzzle/mechanics/bottle_packet_controller.h"
+#include "puzzle/mechanics/mechanics_test_doubles.h"
 
 namespace puzzle {
 namespace {

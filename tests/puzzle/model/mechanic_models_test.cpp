@@ -15,9 +15,9 @@ struct SpendCase {
   std::string name;
   int start;
   std::vector<int> spends;
-  std::vector<int> packet_reports;   // remaining
+  std::vector<int> packet_reports;  // remaining
   std::vector<bool> packet_results;
-  std::vector<int> frozen_reports;   // spent
+  std::vector<int> frozen_reports;  // spent
   int completions;
 };
 

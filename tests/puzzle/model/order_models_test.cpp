@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/model/bottle_notation.h"
 #include "puzzle/model/bottle_orders_model.h"
 #include "puzzle/model/i_order_presenter.h"
 #include "puzzle/model/model_dictionaries.h"
-#include "puzzle/model/bottle_notation.h"
 
 namespace puzzle {
 namespace {
@@ -37,7 +37,8 @@ class OrderModelsTest : public ::testing::Test {
   void Build(std::vector<std::int32_t> orders) {
     source_ = std::make_shared<BottleOrdersSourceModel>(orders);
     BottleOrdersModel::Slots slots;
-    for (int i = 0; i < 4; ++i) slots[static_cast<std::size_t>(i)] = std::make_shared<BottleOrderSlotModel>(i, source_, i < 2);
+    for (int i = 0; i < 4; ++i)
+      slots[static_cast<std::size_t>(i)] = std::make_shared<BottleOrderSlotModel>(i, source_, i < 2);
     model_ = std::make_unique<BottleOrdersModel>(source_, slots);
   }
   BottleOrderSlotModel& Slot(int i) { return *model_->GetSlots()[static_cast<std::size_t>(i)]; }

@@ -29,8 +29,7 @@ class PowerUpUndoTest : public ::testing::Test {
     Undo().SetItemAmount(99);
     Undo().TrySpendItem = [](PowerUpModel&, int) { return true; };
     controller->Start();
-    service->UndoPerformed.Listen(
-        [this](IUndoCommand& command) { affected.push_back(command.GetAffectedBottles()); });
+    service->UndoPerformed.Listen([this](IUndoCommand& command) { affected.push_back(command.GetAffectedBottles()); });
     for (const auto& [index, bottle] : *board) Record(*bottle);
   }
   void TearDown() override {

@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "presenter_fixture.h"
+#include "app/sandbox/world_screen_presenter.h"
 #include "engine/async/awaitables.h"
 #include "engine/input/input.h"
 #include "engine/render/texture_2d.h"
-#include "app/sandbox/world_screen_presenter.h"
+#include "presenter_fixture.h"
 #include "puzzle/assembly/bottles_level_root.h"
 #include "puzzle/controllers/bottles_moves_controller.h"
 #include "puzzle/controllers/level_utilities.h"
@@ -37,7 +37,8 @@ std::string LevelJson(const std::vector<BottleSpec>& bottles, std::vector<int> n
                                 {"Capacity", 4},
                                 {"StartColorsId", bottle.colors}});
   for (int index : needFill) level["BottlesNeedFill"].push_back({{"EntityIndex", index}});
-  for (auto [index, amount] : hidden) level["BottlesHiddenColors"].push_back({{"EntityIndex", index}, {"Amount", amount}});
+  for (auto [index, amount] : hidden)
+    level["BottlesHiddenColors"].push_back({{"EntityIndex", index}, {"Amount", amount}});
   return level.dump();
 }
 
@@ -119,7 +120,7 @@ TEST_F(BottlePresenterTest, TwoPoursIntoOneBottleQueueBehindEachOtherAndTheLater
 
   // B's own queue: the pop steps around each wait and fill, nothing on push.
   EXPECT_EQ(timeline.Matching(" 1"), (std::vector<std::string>{"BlockPop called 1", "UnblockPop called 1",
-                                                                 "BlockPop called 1", "UnblockPop called 1"}));
+                                                               "BlockPop called 1", "UnblockPop called 1"}));
   const long block1 = timeline.Find("BlockPop called 1");
   const long unblock1 = timeline.Find("UnblockPop called 1");
   const long block2 = timeline.Find("BlockPop called 1", 1);
@@ -244,7 +245,7 @@ TEST_F(BottlePresenterTest, PourThatMovesNoLayerQueuesNoPourAndLandsTheSource) {
   EXPECT_TRUE(timeline.Matching(" 1").empty()) << "the destination has nothing to wait for";
   // Only the reveal of A's new top runs on A.
   EXPECT_EQ(timeline.Matching(" 0"), (std::vector<std::string>{"BlockPop called 0", "BlockPush called 0",
-                                                                "UnblockPop called 0", "UnblockPush called 0"}));
+                                                               "UnblockPop called 0", "UnblockPush called 0"}));
   EXPECT_EQ(View(0).WaterPourAnimation->startedPours(), 0);
   EXPECT_FLOAT_EQ(View(1).WaterView->GetFillAmount(), 0.0f);
   EXPECT_EQ(View(0).transform().localPosition(), Bottle(0).Position()) << "back in its slot";
@@ -273,7 +274,8 @@ TEST_F(BottlePresenterTest, UndonePourFillsBothBottlesBetweenTheirOwnBlocks) {
   for (int index : {0, 1}) {
     std::vector<std::string> steps;
     for (const auto& line : lines)
-      if (line.find(" called " + std::to_string(index)) != std::string::npos) steps.push_back(line.substr(0, line.find(' ')));
+      if (line.find(" called " + std::to_string(index)) != std::string::npos)
+        steps.push_back(line.substr(0, line.find(' ')));
     EXPECT_EQ(steps, (std::vector<std::string>{"BlockPush", "BlockPop", "UnblockPush", "UnblockPop"})) << index;
     EXPECT_FALSE(HoldsPresenterToken(index));
   }
@@ -371,11 +373,10 @@ TEST_P(BoardFitTest, BoardIsFittedInsideTheLevelArea) {
   EXPECT_TRUE(fillsWidth || fillsHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, BoardFitTest,
-    ::testing::Values(Board{"Wide", {{-40, {0}}, {-20, {1}}, {0, {}}, {20, {}}, {40, {}, 1}}},
-                      Board{"Narrow", {{-1, {0}}, {1, {}, 1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, BoardFitTest,
+                         ::testing::Values(Board{"Wide", {{-40, {0}}, {-20, {1}}, {0, {}}, {20, {}}, {40, {}, 1}}},
+                                           Board{"Narrow", {{-1, {0}}, {1, {}, 1}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BottlePresenterTest, WaitsForViewAndIdleQueueEndWhenTheyHold) {
   Open(LevelJson({{-14, {1, 0}}, {0, {0}}, {14, {}, 1}}, {2}));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/sandbox/level_session.h"
+#include "app/sandbox/puzzle_bot.h"
 #include "device/api/i_haptic_service.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/game_object.h"
@@ -14,14 +16,12 @@
 #include "engine/runtime/player_loop.h"
 #include "engine/ui/physics_2d_raycaster.h"
 #include "level/level_config_json.h"
-#include "app/sandbox/level_session.h"
-#include "app/sandbox/puzzle_bot.h"
 #include "meta/api/audio_service.h"
 #include "puzzle/animation/regular_bottle_view.h"
-#include "puzzle/presenter/bottle_presenter.h"
-#include "puzzle/presenter/bottle_presenter_dictionary.h"
 #include "puzzle/doubles/recording_audio.h"
 #include "puzzle/doubles/recording_haptics.h"
+#include "puzzle/presenter/bottle_presenter.h"
+#include "puzzle/presenter/bottle_presenter_dictionary.h"
 
 namespace puzzle::testing {
 

@@ -31,12 +31,21 @@ TEST(PourLineCutTest, CutsAtTheFirstSegmentThatTurnsPastTheTarget) {
       {"one point stays", {{1, 2, 0}}, {5, 5, 0}, -1, {{1, 2, 0}}},
       {"no points", {}, {5, 5, 0}, 1, {}},
       {"first segment already past the target", left_template, {0, 3, 4}, -1, {{0, 0, 0}, {0, 3, 0}}},
-      {"target on the first segment's line does not cut there", left_template, {-2, 2, 0}, -1,
+      {"target on the first segment's line does not cut there",
+       left_template,
+       {-2, 2, 0},
+       -1,
        {{0, 0, 0}, {-1, 1, 0}, {-2, 2, 0}}},
-      {"cut further down the line", left_template, {-4, -2, 0}, -1,
+      {"cut further down the line",
+       left_template,
+       {-4, -2, 0},
+       -1,
        {{0, 0, 0}, {-1, 1, 0}, {-2, 1, 0}, {-3, 0, 0}, {-4, -2, 0}}},
       {"side +1 mirrors x", left_template, {0, 3, 0}, 1, {{0, 0, 0}, {0, 3, 0}}},
-      {"side +1 mirrors every point when nothing is cut", left_template, {1, -10, 0}, 1,
+      {"side +1 mirrors every point when nothing is cut",
+       left_template,
+       {1, -10, 0},
+       1,
        {{0, 0, 0}, {1, 1, 0}, {2, 1, 0}, {3, 0, 0}, {3, -3, 0}}},
       {"a target the line never turns past keeps every point", left_template, {-1, -10, 0}, -1, left_template},
   };
@@ -61,9 +70,7 @@ class PourLineViewTest : public testing::Test {
     view_->pourLineViewConfig = {0.0f, 2.0f, {0.1f, 0.9f}, {0.2f, 0.6f}, {0.05f, 0.07f}};
     destination_ = engine::GameObject::Create("Destination");
   }
-  Vector4 Slice() const {
-    return view_->instanceMaterial()->GetVector(engine::Shader::PropertyToID("_Slice"));
-  }
+  Vector4 Slice() const { return view_->instanceMaterial()->GetVector(engine::Shader::PropertyToID("_Slice")); }
   float OffsetU() const { return view_->instanceMaterial()->GetFloat(engine::Shader::PropertyToID("_OffsetU")); }
 
   engine::PlayerLoop loop_;
@@ -100,7 +107,8 @@ TEST_F(PourLineViewTest, SlicesFollowTheProgress) {
 
 TEST_F(PourLineViewTest, AStreamRunsFromStartToEndAndLeavesWithTheDestination) {
   Vector3 target{-1.5f, -2, 0};
-  auto start = view_->DoStartPour(-1, [&] { return target; }, engine::Color{0, 0, 1, 1}, 0.6f);
+  auto start = view_->DoStartPour(
+      -1, [&] { return target; }, engine::Color{0, 0, 1, 1}, 0.6f);
   auto* line = view_->instanceLineRenderer();
   ASSERT_NE(line, nullptr);
   EXPECT_TRUE(view_->isPouring());
@@ -123,7 +131,12 @@ TEST_F(PourLineViewTest, AStreamRunsFromStartToEndAndLeavesWithTheDestination) {
 }
 
 TEST_F(PourLineViewTest, EndingWhileTheStartRunsStopsTheStartWhereItStands) {
-  auto start = view_->DoStartPour(1, [] { return Vector3{1, -3, 0}; }, engine::Color::White(), 1.0f);
+  auto start = view_->DoStartPour(
+      1,
+      [] {
+        return Vector3{1, -3, 0};
+      },
+      engine::Color::White(), 1.0f);
   loop_.StepFrames(3, 0.1);
   const float reached = view_->GetPour();
   EXPECT_GT(reached, 0.0f);
@@ -137,12 +150,22 @@ TEST_F(PourLineViewTest, EndingWhileTheStartRunsStopsTheStartWhereItStands) {
 }
 
 TEST_F(PourLineViewTest, TheNextPourMakesANewLineWithTheSameMaterial) {
-  view_->DoStartPour(-1, [] { return Vector3{-1, -3, 0}; }, engine::Color::White(), 0.1f);
+  view_->DoStartPour(
+      -1,
+      [] {
+        return Vector3{-1, -3, 0};
+      },
+      engine::Color::White(), 0.1f);
   const auto material = view_->instanceMaterial();
   view_->DoEndPour(destination_->transform(), 0.1f);
   ASSERT_TRUE(loop_.StepUntil([&] { return !view_->isPouring(); }, 60, 0.05));
   loop_.StepFrame(0.05);
-  view_->DoStartPour(-1, [] { return Vector3{-1, -3, 0}; }, engine::Color::White(), 0.1f);
+  view_->DoStartPour(
+      -1,
+      [] {
+        return Vector3{-1, -3, 0};
+      },
+      engine::Color::White(), 0.1f);
   ASSERT_NE(view_->instanceLineRenderer(), nullptr);
   EXPECT_EQ(view_->instanceMaterial(), material);
   EXPECT_EQ(view_->instanceLineRenderer()->sharedMaterial(), material);

@@ -44,7 +44,7 @@ class WaterViewTest : public testing::Test {
 };
 
 TEST_F(WaterViewTest, SendsTheFourVectorsWithOffsetsScaledToWorldUnits) {
-  view_->topOffset = -0.4f;    // local units: world height / local height = 0.5
+  view_->topOffset = -0.4f;  // local units: world height / local height = 0.5
   view_->bottomOffset = 0.2f;
   view_->fillParameters = {0.5f, 0.25f, 0.1f, 0.2f};
   view_->colorsParameters = {3, 4, 0.3f, 1.5f};

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -48,7 +48,8 @@ TEST(BuiltInLevels, HoldSixtyNeedFillLevelsThenTheMechanics) {
   ASSERT_GE(BuiltInLevels().size(), 150u);
   for (const auto& [level, solution] : BuiltInLevels()) {
     const bool needFill = solution.levelNumber <= kNeedFillLevelCount;
-    EXPECT_EQ(level.BottlesNeedFill.empty(), !(needFill || GoalOf(level) == Goal::FillNeedFill)) << solution.levelNumber;
+    EXPECT_EQ(level.BottlesNeedFill.empty(), !(needFill || GoalOf(level) == Goal::FillNeedFill))
+        << solution.levelNumber;
     EXPECT_NO_THROW(BoardFromLevel(level, GoalOf(level))) << solution.levelNumber;
   }
 }
@@ -150,10 +151,12 @@ TEST(BuiltInLevels, HiddenLayersOnlyAfterTheFirstLevelsAndDifficultyRises) {
 
 TEST(BuiltInLevels, EachMechanicStartsEasyAndGrowsWithinItsBlock) {
   const auto& levels = BuiltInLevels();
-  const auto length = [&](int n) { return levels.at(static_cast<std::size_t>(n - 1)).solution.difficulty.optimalMoves; };
-  for (const auto [first, last] : {std::pair{kOrdersFirstLevel, kFrozenFirstLevel - 1},
-                                   std::pair{kFrozenFirstLevel, kPacketFirstLevel - 1},
-                                   std::pair{kPacketFirstLevel, kAdsFirstLevel - 1}}) {
+  const auto length = [&](int n) {
+    return levels.at(static_cast<std::size_t>(n - 1)).solution.difficulty.optimalMoves;
+  };
+  for (const auto [first, last] :
+       {std::pair{kOrdersFirstLevel, kFrozenFirstLevel - 1}, std::pair{kFrozenFirstLevel, kPacketFirstLevel - 1},
+        std::pair{kPacketFirstLevel, kAdsFirstLevel - 1}}) {
     EXPECT_LT(length(first), length(last)) << "levels " << first << " to " << last;
     EXPECT_LT(length(first), length(kNeedFillLevelCount)) << "level " << first;
   }
@@ -279,8 +282,8 @@ TEST(LevelGenerator, MeasuresTheFewestEmptyBottlesThatStillSolve) {
 // A kill or a full disk during generate-set leaves each file old or new.
 TEST(LevelSet, IsWrittenThroughTheAtomicSavePath) {
   const std::filesystem::path source = GLIMO_LEVELS_DIR;
-  const GeneratedLevel first{ReadLevelFile(source / LevelFileName(1)),
-                             ReadSolutionFile(source / SolutionFileName(1)).moves, {}};
+  const GeneratedLevel first{
+      ReadLevelFile(source / LevelFileName(1)), ReadSolutionFile(source / SolutionFileName(1)).moves, {}};
   engine::testing::FaultyFileSystem files;
   const std::filesystem::path folder = "/generated/Levels";
   WriteLevelSet(folder, "Levels", {first});

@@ -43,7 +43,8 @@ TEST_P(RulesPour, MovesTheGamesAmountAndReveals) {
   EXPECT_EQ(rules.PourAmount(board.start, c.move.from, c.move.to), c.amount);
   EXPECT_EQ(rules.TryPour(board.start, c.move), c.amount >= 0);
   const auto expected = MakeTestBoard(c.after, Goal::SortAll);
-  for (int b = 0; b < board.puzzle.bottleCount(); ++b) EXPECT_EQ(Layers(board, b), Layers(expected, b)) << "bottle " << b;
+  for (int b = 0; b < board.puzzle.bottleCount(); ++b)
+    EXPECT_EQ(Layers(board, b), Layers(expected, b)) << "bottle " << b;
   EXPECT_EQ(rules.IsCompleted(board.start, c.move.to), c.destinationCompleted);
 }
 

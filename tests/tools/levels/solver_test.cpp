@@ -75,15 +75,15 @@ TEST_P(SolverKnownBoards, FindsTheKnownOptimalLength) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SolverKnownBoards,
-    ::testing::Values(
-        KnownBoard{"TwoPoursIntoNeedFill", {"1 0 0", "1 0 0", "*"}, Goal::FillNeedFill, 2},
-        KnownBoard{"OneDigBeforeTheSecondRun", {"0 1", "1 0", "", "*/2"}, Goal::FillNeedFill, 3},
-        KnownBoard{"DigsTwiceAndRevealsOnTheWay", {"0h 1", "0 0 0 1", "", "*"}, Goal::FillNeedFill, 4},
-        KnownBoard{"FullyHiddenBottleRevealedByAnEmptyPour", {"0h 0h", "0 0", "*"}, Goal::FillNeedFill, 3},
-        KnownBoard{"StartLayerFixesTheColour", {"1 1 1 0", "0 0 1", "", "*0"}, Goal::FillNeedFill, 3},
-        KnownBoard{"AlreadySorted", {"1 1 1 1", ""}, Goal::SortAll, 0},
-        KnownBoard{"SwapTwoColours", {"0 1/2", "1 0/2", "/2"}, Goal::SortAll, 3},
-        KnownBoard{"ThreeColoursOneEmpty", {"0 1 2/3", "2 0 1/3", "1 2 0/3", "/3"}, Goal::SortAll, 7}),
+    ::testing::Values(KnownBoard{"TwoPoursIntoNeedFill", {"1 0 0", "1 0 0", "*"}, Goal::FillNeedFill, 2},
+                      KnownBoard{"OneDigBeforeTheSecondRun", {"0 1", "1 0", "", "*/2"}, Goal::FillNeedFill, 3},
+                      KnownBoard{"DigsTwiceAndRevealsOnTheWay", {"0h 1", "0 0 0 1", "", "*"}, Goal::FillNeedFill, 4},
+                      KnownBoard{
+                          "FullyHiddenBottleRevealedByAnEmptyPour", {"0h 0h", "0 0", "*"}, Goal::FillNeedFill, 3},
+                      KnownBoard{"StartLayerFixesTheColour", {"1 1 1 0", "0 0 1", "", "*0"}, Goal::FillNeedFill, 3},
+                      KnownBoard{"AlreadySorted", {"1 1 1 1", ""}, Goal::SortAll, 0},
+                      KnownBoard{"SwapTwoColours", {"0 1/2", "1 0/2", "/2"}, Goal::SortAll, 3},
+                      KnownBoard{"ThreeColoursOneEmpty", {"0 1 2/3", "2 0 1/3", "1 2 0/3", "/3"}, Goal::SortAll, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Solver, ProvesBoardsUnsolvable) {
@@ -175,9 +175,7 @@ TEST(Solver, AgreesWithBreadthFirstSearchOnRandomMechanicBoards) {
         locked.lock = BottleLock::Packet;
         locked.lockAmount = 1 + random.Below(2);
         break;
-      default:
-        bottles.push_back({{3, false, BottleLock::Ads}, {}});
-        break;
+      default: bottles.push_back({{3, false, BottleLock::Ads}, {}}); break;
     }
     std::vector<int> orders;
     for (int color = 0; color < colors; ++color) orders.push_back(color);

@@ -27,8 +27,8 @@ struct SafeAreaCase {
 
 TEST(ScreenWithSafeAreaTest, MovesTheAnchorOnlyForInsetsDeeperThanTheOverlap) {
   engine::PlayerLoop loop;
-  const SafeAreaCase cases[] = {{132, 2, false, -36}, {40, 2, false, 0}, {0, 2, false, 0},
-                                {132, 2, true, -36},  {100, 1, true, -70}};
+  const SafeAreaCase cases[] = {
+      {132, 2, false, -36}, {40, 2, false, 0}, {0, 2, false, 0}, {132, 2, true, -36}, {100, 1, true, -70}};
   for (const auto& c : cases) {
     engine::RectTransform& root = engine::MakeRect("Canvas");
     root.gameObject().AddComponent<engine::Canvas>().set_scaleFactor(c.scale);
@@ -87,12 +87,12 @@ TEST_P(FilteredRaycasterTest, AFilterEditsWhatATapReaches) {
   EXPECT_EQ(filter->calls > 0, GetParam().withFilter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Filters, FilteredRaycasterTest,
-    ::testing::Values(RaycasterCase{"WithoutFilterLikeThePlainRaycaster", false,
-                                    {"Target:enter", "Target:down", "Target:up", "Target:click"}},
-                      RaycasterCase{"FilterThatDropsEveryHit", true, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Filters, FilteredRaycasterTest,
+                         ::testing::Values(RaycasterCase{"WithoutFilterLikeThePlainRaycaster",
+                                                         false,
+                                                         {"Target:enter", "Target:down", "Target:up", "Target:click"}},
+                                           RaycasterCase{"FilterThatDropsEveryHit", true, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextValueAnimatorTest, CountsFromTheShownValueAndRestartsMidWay) {
   engine::PlayerLoop loop;

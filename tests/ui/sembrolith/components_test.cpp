@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/runtime/log.h"
 #include "components_fixture.h"
+#include "engine/runtime/log.h"
+#include "engine/ui/text_label.h"
 #include "ui/sembrolith/awaitable_extensions.h"
 #include "ui/sembrolith/button.h"
-#include "engine/ui/text_label.h"
 #include "ui/sembrolith/container.h"
 #include "ui/sembrolith/label.h"
 #include "ui/sembrolith/screen.h"
@@ -51,8 +51,10 @@ TEST_F(ComponentsTest, ButtonInteractivityEventsFollowTheSequence) {
   button.Initialize();
   Ticks(button, 4);
   std::vector<std::string> events;
-  auto start = button.SetInteractiveStart().Subscribe([&](UI::IInteractive&, bool v) { events.push_back(v ? "start on" : "start off"); });
-  auto done = button.SetInteractiveComplete().Subscribe([&](UI::IInteractive&, bool v) { events.push_back(v ? "done on" : "done off"); });
+  auto start = button.SetInteractiveStart().Subscribe(
+      [&](UI::IInteractive&, bool v) { events.push_back(v ? "start on" : "start off"); });
+  auto done = button.SetInteractiveComplete().Subscribe(
+      [&](UI::IInteractive&, bool v) { events.push_back(v ? "done on" : "done off"); });
   button.SetInteractive(false, false);
   EXPECT_FALSE(button.IsInteractive());
   EXPECT_TRUE(events.empty());
@@ -66,7 +68,8 @@ TEST_F(ComponentsTest, AToggleClickFlipsAtOnceAndReportsAtTheNextTick) {
   Toggle& toggle = MakeToggle();
   Ticks(toggle, 4);
   std::vector<std::string> events;
-  auto toggled = toggle.Toggled().Subscribe([&](UI::IToggleable&, bool on) { events.push_back(on ? "toggled on" : "toggled off"); });
+  auto toggled = toggle.Toggled().Subscribe(
+      [&](UI::IToggleable&, bool on) { events.push_back(on ? "toggled on" : "toggled off"); });
   auto changed = toggle.ValueChanged.Subscribe([&](bool on) { events.push_back(on ? "changed on" : "changed off"); });
   toggle.Click();
   EXPECT_TRUE(toggle.IsOn());
@@ -144,8 +147,9 @@ TEST_F(ComponentsTest, UpdaterWarnings) {
   engine::LogCapture log;
   engine::GameObject* bare = engine::GameObject::Create("Bare");
   bare->AddComponent<VisualObjectUpdater>();
-  EXPECT_TRUE(log.Contains("VisualObjectUpdater attempted to call Initialize() on Bare, which has no Sembrolith "
-                           "components attached."));
+  EXPECT_TRUE(
+      log.Contains("VisualObjectUpdater attempted to call Initialize() on Bare, which has no Sembrolith "
+                   "components attached."));
   engine::GameObject* manual = engine::GameObject::Create("Manual");
   manual->SetActive(false);
   auto& updater = manual->AddComponent<VisualObjectUpdater>();

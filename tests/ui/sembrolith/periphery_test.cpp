@@ -141,12 +141,14 @@ TEST_F(PrecacheTest, TopmostComponentsSkipThoseBelowAndInactiveObjects) {
 class LoaderTest : public ComponentsTest {
  protected:
   LoaderTest()
-      : withLabel_("Loaded", [](engine::Transform* parent) {
-          engine::GameObject* object = engine::GameObject::Create("Loaded", parent);
-          object->AddComponent<VisualObject>(ControlGroups());
-          object->AddComponent<Label>();
-          return object;
-        }, {}),
+      : withLabel_("Loaded",
+                   [](engine::Transform* parent) {
+                     engine::GameObject* object = engine::GameObject::Create("Loaded", parent);
+                     object->AddComponent<VisualObject>(ControlGroups());
+                     object->AddComponent<Label>();
+                     return object;
+                   },
+                   {}),
         bare_("Bare", [](engine::Transform* parent) { return engine::GameObject::Create("Bare", parent); }, {}) {}
 
   engine::Prefab withLabel_;
@@ -157,7 +159,8 @@ class LoaderTest : public ComponentsTest {
 TEST_F(LoaderTest, InstantiatesUnderTheParentAndHandsOverTheComponent) {
   engine::GameObject* parent = engine::GameObject::Create("Parent");
   Label* loaded = nullptr;
-  loader_.Load<Label>(withLabel_, &parent->transform(), [&](Label* label) { loaded = label; }, true);
+  loader_.Load<Label>(
+      withLabel_, &parent->transform(), [&](Label* label) { loaded = label; }, true);
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->gameObject().transform().parent(), &parent->transform());
   EXPECT_TRUE(loaded->IsInitialized());
@@ -165,13 +168,20 @@ TEST_F(LoaderTest, InstantiatesUnderTheParentAndHandsOverTheComponent) {
 
 TEST_F(LoaderTest, FailuresOfTheDefaultLoader) {
   bool called = false;
-  loader_.Load<Label>(bare_, nullptr, [&](Label* label) { called = label == nullptr; }, false);
+  loader_.Load<Label>(
+      bare_, nullptr, [&](Label* label) { called = label == nullptr; }, false);
   EXPECT_TRUE(called);  // not initialising: no component is fine
-  EXPECT_THROW(loader_.Load<Label>(bare_, nullptr, [](Label*) {}, true), std::invalid_argument);
+  EXPECT_THROW(loader_.Load<Label>(
+                   bare_, nullptr, [](Label*) {}, true),
+               std::invalid_argument);
   EXPECT_THROW(loader_.Load<Label>(withLabel_, nullptr, {}, false), std::invalid_argument);
-  EXPECT_THROW(loader_.Load<Label>("No/Such/Template", nullptr, [](Label*) {}, false), std::invalid_argument);
+  EXPECT_THROW(loader_.Load<Label>(
+                   "No/Such/Template", nullptr, [](Label*) {}, false),
+               std::invalid_argument);
   loader_.SetLoader(std::make_unique<AddressableLoader>());
-  EXPECT_THROW(loader_.Load<Label>(withLabel_, nullptr, [](Label*) {}, false), std::logic_error);
+  EXPECT_THROW(loader_.Load<Label>(
+                   withLabel_, nullptr, [](Label*) {}, false),
+               std::logic_error);
 }
 
 TEST(SembrolithGUITest, ScalesAboutAPivotAndShrinksRegionsBelowTheTab) {

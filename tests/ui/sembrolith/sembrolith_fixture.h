@@ -30,8 +30,7 @@ inline State MakeState(std::string id, std::shared_ptr<const engine::AnimationCl
   return state;
 }
 
-inline std::shared_ptr<const TransitionData> Fade(std::string id, float duration,
-                                                   EaseType ease = EaseType::Linear) {
+inline std::shared_ptr<const TransitionData> Fade(std::string id, float duration, EaseType ease = EaseType::Linear) {
   TransitionSettingsCrossFade settings;
   settings.duration = duration;
   settings.easeType = ease;
@@ -55,9 +54,9 @@ class SembrolithFixture : public ::testing::Test {
   VisualObject& MakeObject(const std::string& name = "Object") {
     engine::GameObject* object = engine::GameObject::Create(name);
     std::vector<Group> groups;
-    groups.emplace_back(false, std::vector<State>{MakeState("a", MoveClip("A", 0, 0, 0)),
-                                                  MakeState("b", MoveClip("B", 1, 100, 100)),
-                                                  MakeState("e", MoveClip("E", 2, 0, 50))});
+    groups.emplace_back(
+        false, std::vector<State>{MakeState("a", MoveClip("A", 0, 0, 0)), MakeState("b", MoveClip("B", 1, 100, 100)),
+                                  MakeState("e", MoveClip("E", 2, 0, 50))});
     groups.emplace_back(false, std::vector<State>{MakeState("c", nullptr), MakeState("d", nullptr)});
     return object->AddComponent<VisualObject>(std::move(groups));
   }

@@ -84,7 +84,8 @@ TEST_P(CrossFades, WeightFollowsTheEase) {
   EXPECT_NEAR(WeightOf(object, "b"), c.expected, 1e-5f);
   const float others = WeightOf(object, "a") + WeightOf(object, "e");
   EXPECT_NEAR(others + WeightOf(object, "b"), 1, 1e-5f);
-  if (aBefore + eBefore > 0 && others > 0) EXPECT_NEAR(WeightOf(object, "a") / others, aBefore / (aBefore + eBefore), 1e-4f);
+  if (aBefore + eBefore > 0 && others > 0)
+    EXPECT_NEAR(WeightOf(object, "a") / others, aBefore / (aBefore + eBefore), 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fades, CrossFades,
@@ -230,8 +231,8 @@ TEST_F(VisualObjectTest, EmptySequencesDoNothingAndBadIdsFailWhenQueued) {
 
 TEST_F(VisualObjectTest, RepeatedIdsAndEmptyGroupsFailToInitialize) {
   engine::GameObject* twice = engine::GameObject::Create("Twice");
-  auto& repeated = twice->AddComponent<VisualObject>(std::vector<Group>{
-      Group(false, {MakeState("x", nullptr)}), Group(false, {MakeState("x", nullptr)})});
+  auto& repeated = twice->AddComponent<VisualObject>(
+      std::vector<Group>{Group(false, {MakeState("x", nullptr)}), Group(false, {MakeState("x", nullptr)})});
   EXPECT_THROW(repeated.Initialize(), std::invalid_argument);
   engine::GameObject* hollow = engine::GameObject::Create("Hollow");
   auto& empty = hollow->AddComponent<VisualObject>(std::vector<Group>{Group(false, {})});
@@ -286,8 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(VisualObjectTest, AHeldClipStopsCountingAsActiveOnceItRests) {
   engine::GameObject* holder = engine::GameObject::Create("Holder");
-  auto& object = holder->AddComponent<VisualObject>(
-      std::vector<Group>{Group(false, {MakeState("s", MoveClip("S", 0.1f, 0, 1))})});
+  auto& object =
+      holder->AddComponent<VisualObject>(std::vector<Group>{Group(false, {MakeState("s", MoveClip("S", 0.1f, 0, 1))})});
   object.Initialize();
   object.Tick(0.2f);
   const int afterEnd = object.Graph()->evaluationCount();

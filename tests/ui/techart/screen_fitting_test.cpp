@@ -31,10 +31,18 @@ float TopEdge(engine::RectTransform& rect) { return rect.offsetMax().y; }
 float BottomEdge(engine::RectTransform& rect) { return rect.offsetMin().y; }
 float SizeY(engine::RectTransform& rect) { return rect.sizeDelta().y; }
 float SizeX(engine::RectTransform& rect) { return rect.sizeDelta().x; }
-float Preferred(engine::RectTransform& rect) { return rect.gameObject().GetComponent<engine::LayoutElement>()->preferredHeight(); }
-float MinHeight(engine::RectTransform& rect) { return rect.gameObject().GetComponent<engine::LayoutElement>()->minHeight(); }
-float GroupTop(engine::RectTransform& rect) { return rect.gameObject().GetComponent<engine::LayoutGroup>()->padding().top; }
-float GroupBottom(engine::RectTransform& rect) { return rect.gameObject().GetComponent<engine::LayoutGroup>()->padding().bottom; }
+float Preferred(engine::RectTransform& rect) {
+  return rect.gameObject().GetComponent<engine::LayoutElement>()->preferredHeight();
+}
+float MinHeight(engine::RectTransform& rect) {
+  return rect.gameObject().GetComponent<engine::LayoutElement>()->minHeight();
+}
+float GroupTop(engine::RectTransform& rect) {
+  return rect.gameObject().GetComponent<engine::LayoutGroup>()->padding().top;
+}
+float GroupBottom(engine::RectTransform& rect) {
+  return rect.gameObject().GetComponent<engine::LayoutGroup>()->padding().bottom;
+}
 
 // The inset arrives and goes: the element moves by the padding and back,
 // once each, whatever the number of notifications.
@@ -50,15 +58,17 @@ TEST_P(IPhoneXCheckTest, MovesOnceWhenTheInsetArrivesAndBackWhenItGoes) {
   check.safeArea = c.side;
   check.padding = 44.6f;
   const float start = c.read(element);
-  const float moved = c.mode == IPhoneXCheck::Mode::LayoutGroupTopPadding ||
-                              c.mode == IPhoneXCheck::Mode::LayoutGroupBottomPadding
-                          ? 44
-                          : 44.6f;
+  const float moved =
+      c.mode == IPhoneXCheck::Mode::LayoutGroupTopPadding || c.mode == IPhoneXCheck::Mode::LayoutGroupBottomPadding
+          ? 44
+          : 44.6f;
   loop_.StepFrame(kFrame);
   EXPECT_FLOAT_EQ(c.read(element), start);
 
-  if (c.side == IPhoneXCheck::SafeArea::Top) screen().set_safeArea({0, 0, 1080, 2296});
-  else screen().set_safeArea({0, 44, 1080, 2296});
+  if (c.side == IPhoneXCheck::SafeArea::Top)
+    screen().set_safeArea({0, 0, 1080, 2296});
+  else
+    screen().set_safeArea({0, 44, 1080, 2296});
   manager.ScreenChanged();
   manager.ScreenChanged();
   EXPECT_FLOAT_EQ(c.read(element), start + moved);
@@ -77,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{IPhoneXCheck::Mode::TopPadding, IPhoneXCheck::SafeArea::Top, TopEdge},
                       CheckCase{IPhoneXCheck::Mode::BottomPadding, IPhoneXCheck::SafeArea::Bottom, BottomEdge},
                       CheckCase{IPhoneXCheck::Mode::LayoutGroupTopPadding, IPhoneXCheck::SafeArea::Top, GroupTop},
-                      CheckCase{IPhoneXCheck::Mode::LayoutGroupBottomPadding, IPhoneXCheck::SafeArea::Bottom, GroupBottom},
+                      CheckCase{IPhoneXCheck::Mode::LayoutGroupBottomPadding, IPhoneXCheck::SafeArea::Bottom,
+                                GroupBottom},
                       CheckCase{IPhoneXCheck::Mode::Height, IPhoneXCheck::SafeArea::Bottom, SizeY},
                       CheckCase{IPhoneXCheck::Mode::MinHeight, IPhoneXCheck::SafeArea::Top, MinHeight},
                       CheckCase{IPhoneXCheck::Mode::Width, IPhoneXCheck::SafeArea::Top, SizeX}));

@@ -75,7 +75,7 @@ TEST_P(ScreenClassificationTest, MeasuresInInches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScreenClassificationTest,
-                         ::testing::Values(WideCase{1668, 2388, 264, 7, 6, true, true},    // 11.0 in, 6.3 in wide
+                         ::testing::Values(WideCase{1668, 2388, 264, 7, 6, true, true},  // 11.0 in, 6.3 in wide
                                            WideCase{1668, 2388, 264, 12, 7, false, false},
                                            WideCase{1668, 2388, 264, 1000, 1000, false, false},
                                            WideCase{2388, 1668, 264, 7, 9, true, true},
@@ -92,8 +92,10 @@ TEST_F(ScreenManagerTest, DefaultSettingsNeverForceAutoRotation) {
 TEST_F(ScreenManagerTest, WideScreensAutoRotateUpsideDownOnlyWithoutANotch) {
   for (const bool notch : {false, true}) {
     Pose(1668, 2388, 264);
-    if (notch) screen().set_safeArea({0, 0, 1668, 2300});
-    else screen().ResetSafeArea();
+    if (notch)
+      screen().set_safeArea({0, 0, 1668, 2300});
+    else
+      screen().ResetSafeArea();
     ScreenManager& manager = MakeManager();
     manager.minWidescreenDiagonalInInches = 7;
     manager.EnableAutoRotation();

@@ -31,7 +31,8 @@ class FakeProvider final : public Calmorren::RemoteConfig::IRemoteConfigProvider
   void ApplyFetchedConfig() override { updated_(); }
   ConfigUpdatedEvent& ConfigUpdated() override { return updated_; }
   ConfigUpdatedForTypeEvent& ConfigUpdatedForType() override { return updatedForType_; }
-  void RegisterAnalyticsEventListener(std::shared_ptr<Calmorren::RemoteConfig::IRemoteConfigAnalyticsEventListener>) override {}
+  void RegisterAnalyticsEventListener(
+      std::shared_ptr<Calmorren::RemoteConfig::IRemoteConfigAnalyticsEventListener>) override {}
 
  private:
   ConfigUpdatedEvent updated_;

@@ -11,9 +11,7 @@ BottleAdsPresenter::BottleAdsPresenter(std::shared_ptr<TasksGroupService> tasksG
                                        std::shared_ptr<meta::AudioService> audioService)
     : tasksGroupService_(std::move(tasksGroupService)), audioService_(std::move(audioService)) {}
 
-BottleAdsPresenter::~BottleAdsPresenter() {
-  clickSubscription_.Reset();
-}
+BottleAdsPresenter::~BottleAdsPresenter() { clickSubscription_.Reset(); }
 
 engine::Task<> BottleAdsPresenter::Initialize(std::shared_ptr<BottleAdsModel> inModel,
                                               std::shared_ptr<BottleModel> inBottleModel,
@@ -29,9 +27,10 @@ engine::Task<> BottleAdsPresenter::Initialize(std::shared_ptr<BottleAdsModel> in
   if (adsView_) adsView_->Initialize();
   adsAnimation_ = view->AdsAnimation;
   if (view->ClickHandler) clickHandler_ = view->ClickHandler->GetComponent<BottleClickHandler>();
-  unlocked_ = engine::ScopedSubscription(model_->OnUnlocked,
-                                         std::function<void(BottleAdsModel&)>([this](BottleAdsModel& m) { OnUnlocked(m); }));
-  tryUnlock_ = engine::ScopedSubscription(model_->OnTryUnlock, std::function<void(BottleAdsModel&)>([](BottleAdsModel&) {}));
+  unlocked_ = engine::ScopedSubscription(
+      model_->OnUnlocked, std::function<void(BottleAdsModel&)>([this](BottleAdsModel& m) { OnUnlocked(m); }));
+  tryUnlock_ =
+      engine::ScopedSubscription(model_->OnTryUnlock, std::function<void(BottleAdsModel&)>([](BottleAdsModel&) {}));
   if (clickHandler_) clickSubscription_ = clickHandler_->OnClicked.Subscribe([this] { OnClicked(); });
 }
 

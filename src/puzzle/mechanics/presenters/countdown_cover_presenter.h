@@ -36,8 +36,9 @@ class CountdownCoverPresenter : public engine::IDisposable,
     bottlePresenter_ = std::move(bottlePresenter);
     model_ = std::move(model);
     // Before the view exists, so no spend is missed while it loads.
-    spended_ = engine::ScopedSubscription(model_->OnSpended, std::function<void(TModel&, std::int32_t)>(
-                                                                 [this](TModel& m, std::int32_t a) { OnSpended(m, a); }));
+    spended_ = engine::ScopedSubscription(
+        model_->OnSpended,
+        std::function<void(TModel&, std::int32_t)>([this](TModel& m, std::int32_t a) { OnSpended(m, a); }));
     completed_ = engine::ScopedSubscription(model_->OnCompleted,
                                             std::function<void(TModel&)>([this](TModel& m) { OnCompleted(m); }));
     const auto keepAlive = this->shared_from_this();

@@ -40,9 +40,9 @@ void MechanicsPresentationInstaller::InstallOrders(engine::di::ContainerBuilder&
   builder.RegisterInstance(std::make_shared<OrderPrefabHandles>(OrderPrefabHandles::Shipped()));
   builder.RegisterEntryPoint<OrdersController, BottleOrdersModel, BottleModelDictionary, OrderPresenterDictionary>();
   builder.Register<OrderPresenterDictionary>(Lifetime::Singleton);
-  builder.Register<OrderPresenter, OrderPrefabHandles, ColorsPlateSource, BottlePresenterDictionary,
-                   TasksGroupService, ads::IAdManager, analytics::IMetaDataAnalytics, device::IHapticService,
-                   device::INotificationTip, meta::AudioService, BottleModelDictionary>(Lifetime::Transient);
+  builder.Register<OrderPresenter, OrderPrefabHandles, ColorsPlateSource, BottlePresenterDictionary, TasksGroupService,
+                   ads::IAdManager, analytics::IMetaDataAnalytics, device::IHapticService, device::INotificationTip,
+                   meta::AudioService, BottleModelDictionary>(Lifetime::Transient);
   builder.RegisterEntryPoint<OrderPresenterService, IObjectResolver, BottleOrdersModel, OrderPresenterDictionary,
                              level::MainGameplayScreenPresenter, OrderPrefabHandles>();
 }

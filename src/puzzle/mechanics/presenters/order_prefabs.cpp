@@ -103,7 +103,8 @@ std::shared_ptr<const engine::AnimatorController> OrderController(const OrderVie
   place->SetCurve(kScale, engine::AnimationCurve::EaseInOut(0, 0, s.placeDuration, 1));
   place->SetCurve(kIconAlpha, engine::AnimationCurve::Linear(0, 1, s.placeDuration, 1));
   auto done = std::make_shared<engine::AnimationClip>("Done", s.doneDuration);
-  done->SetCurve(kScale, engine::AnimationCurve({{0, 1, 0, 0}, {s.doneDuration / 2, 1.15f, 0, 0}, {s.doneDuration, 1, 0, 0}}));
+  done->SetCurve(kScale,
+                 engine::AnimationCurve({{0, 1, 0, 0}, {s.doneDuration / 2, 1.15f, 0, 0}, {s.doneDuration, 1, 0, 0}}));
   done->SetCurve(kIconAlpha, engine::AnimationCurve::Linear(0, 1, s.doneDuration, 0.25f));
   auto hide = std::make_shared<engine::AnimationClip>("AdHide", s.adHideDuration);
   hide->SetCurve(kScale, engine::AnimationCurve::Linear(0, 1, s.adHideDuration, 0));
@@ -135,7 +136,9 @@ engine::GameObject* BuildOrderView(engine::Transform* parent, Look look, engine:
   AddPlateSprite(*visual, RoundedPanel(s.plateSize, 0.22f), plate, kPlateOrder);
   engine::GameObject* icon_object = engine::GameObject::Create("Icon", &visual->transform());
   auto& icon = AddPlateSprite(*icon_object, Disc(s.iconRadius, look == Look::Empty ? 0.06f : 0),
-                              look == Look::Order ? color : look == Look::Empty ? s.emptyColor : s.badgeColor,
+                              look == Look::Order   ? color
+                              : look == Look::Empty ? s.emptyColor
+                                                    : s.badgeColor,
                               kPlateOrder + 1);
   if (look == Look::Empty) icon.set_color(engine::Color{1, 1, 1, 0.25f});
   if (look == Look::Locked) AddLabel(icon_object->transform(), "AD", s.lockedColor, kPlateOrder + 2);
@@ -250,7 +253,8 @@ OrderPrefabHandles OrderPrefabHandles::Shipped() {
   }();
   (void)registered;
   OrderPrefabHandles handles;
-  for (std::size_t id = 0; id < s.colors.size(); ++id) handles.OrdersView.push_back(kOrderViewPrefix + std::to_string(id));
+  for (std::size_t id = 0; id < s.colors.size(); ++id)
+    handles.OrdersView.push_back(kOrderViewPrefix + std::to_string(id));
   handles.OrdersLayoutView = kOrdersLayoutView;
   handles.OrderAdsView = kOrderAdsView;
   handles.DebugOrderView = kDebugOrderView;

@@ -31,9 +31,7 @@ OrderPresenter::OrderPresenter(std::shared_ptr<OrderPrefabHandles> gameplayPrefa
       audioService_(std::move(audioService)),
       bottleModelDictionary_(std::move(bottleModelDictionary)) {}
 
-OrderPresenter::~OrderPresenter() {
-  clickSubscription_.Reset();
-}
+OrderPresenter::~OrderPresenter() { clickSubscription_.Reset(); }
 
 engine::Task<> OrderPresenter::Initialize(int index, std::shared_ptr<BottleOrderSlotModel> model,
                                           OrderLayoutView* orderLayoutView, engine::CancellationToken token) {
@@ -80,7 +78,8 @@ engine::Task<OrderView*> OrderPresenter::LoadView(int colorId, bool isAvailable)
 }
 
 void OrderPresenter::PutInSlot(OrderView& view) const {
-  if (orderLayoutView_) view.transform().set_position(orderLayoutView_->GetSlotPosition(static_cast<std::size_t>(index_)));
+  if (orderLayoutView_)
+    view.transform().set_position(orderLayoutView_->GetSlotPosition(static_cast<std::size_t>(index_)));
 }
 
 void OrderPresenter::Enqueue(std::function<engine::Task<>()> step) {

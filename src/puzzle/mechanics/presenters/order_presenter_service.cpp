@@ -16,11 +16,11 @@ engine::RectTransform* OrdersArea(level::MainGameplayScreenPresenter& presenter)
 
 }  // namespace
 
-OrderPresenterService::OrderPresenterService(std::shared_ptr<engine::di::IObjectResolver> objectResolver,
-                                             std::shared_ptr<BottleOrdersModel> bottleOrdersModel,
-                                             std::shared_ptr<OrderPresenterDictionary> ordersPresenterDictionary,
-                                             std::shared_ptr<level::MainGameplayScreenPresenter> mainGameplayScreenPresenter,
-                                             std::shared_ptr<OrderPrefabHandles> gameplayPrefabHandles)
+OrderPresenterService::OrderPresenterService(
+    std::shared_ptr<engine::di::IObjectResolver> objectResolver, std::shared_ptr<BottleOrdersModel> bottleOrdersModel,
+    std::shared_ptr<OrderPresenterDictionary> ordersPresenterDictionary,
+    std::shared_ptr<level::MainGameplayScreenPresenter> mainGameplayScreenPresenter,
+    std::shared_ptr<OrderPrefabHandles> gameplayPrefabHandles)
     : objectResolver_(std::move(objectResolver)),
       bottleOrdersModel_(std::move(bottleOrdersModel)),
       ordersPresenterDictionary_(std::move(ordersPresenterDictionary)),
@@ -44,7 +44,8 @@ void OrderPresenterService::FitLayout(const engine::RectTransform& area) {
   if (!orderLayoutView_) return;
   const engine::Bounds& bounds = orderLayoutView_->Bounds();
   orderLayoutView_->SetScale(LevelUtilities::CalculateScale(bounds, area.GetWorldCorners()));
-  orderLayoutView_->SetPosition(LevelUtilities::CalculatePosition(bounds, orderLayoutView_->transform(), area.position()));
+  orderLayoutView_->SetPosition(
+      LevelUtilities::CalculatePosition(bounds, orderLayoutView_->transform(), area.position()));
 }
 
 }  // namespace puzzle

@@ -28,8 +28,7 @@ engine::Task<> CounterCoverView::PlayChangeCounterAmount(int amount) {
   co_await engine::Delay(kCounterChangeDelay);
   if (!self) co_return;
   if (self->counterLabel)
-    engine::tween::PunchScale(self->counterLabel->transform(), kPunch, kPunchDuration, kPunchVibrato,
-                              kPunchElasticity)
+    engine::tween::PunchScale(self->counterLabel->transform(), kPunch, kPunchDuration, kPunchVibrato, kPunchElasticity)
         .SetLink(self->counterLabel->gameObject());
   self->SetCounterAmount(amount);
 }

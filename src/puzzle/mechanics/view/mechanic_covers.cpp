@@ -18,8 +18,8 @@
 #include "engine/ui/anchored_rect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "puzzle/view/prefab_parts.h"
 #include "puzzle/view/painted_sprite_cache.h"
+#include "puzzle/view/prefab_parts.h"
 #include "puzzle/view/sprite_alpha.h"
 
 namespace puzzle {
@@ -59,8 +59,8 @@ std::shared_ptr<engine::Sprite> Disc(float radius, float ppu) {
   });
 }
 
-engine::TextLabel& AddLabel(engine::Transform& parent, engine::Vector3 position, const MechanicCoverSettings::Counter& s,
-                            int order) {
+engine::TextLabel& AddLabel(engine::Transform& parent, engine::Vector3 position,
+                            const MechanicCoverSettings::Counter& s, int order) {
   engine::GameObject* canvas_object = Child("CounterCanvas", parent);
   auto& rect = canvas_object->AddComponent<engine::RectTransform>();
   rect.set_sizeDelta({100, 60});
@@ -100,8 +100,8 @@ void BuildCounterCover(CounterCoverView& cover, const BottleShape& shape, const 
   const float width = shape.bodyWidth * 1.12f;
   const float height = shape.bodyHeight * 1.04f;
   engine::GameObject* panel_object = Child("Cover", root, {0, -shape.bodyHeight * 0.02f});
-  auto& panel = AddSprite(*panel_object, Panel(width, height, shape.bottomRadius, shape.pixelsPerUnit), s.coverColor,
-                          order);
+  auto& panel =
+      AddSprite(*panel_object, Panel(width, height, shape.bottomRadius, shape.pixelsPerUnit), s.coverColor, order);
   const engine::Vector3 badge_at{0, shape.bodyHeight * s.badgeHeight, 0};
   engine::GameObject* badge_object = Child("Badge", root, badge_at);
   badge = &AddSprite(*badge_object, Disc(s.badgeRadius, shape.pixelsPerUnit), engine::Color::White(), order + 1);
@@ -141,8 +141,8 @@ MechanicCovers BuildMechanicCovers(engine::Transform& art, const BottleShape& sh
   engine::SpriteRenderer* packet_badge = nullptr;
   BuildCounterCover(*covers.packet, shape, settings.packet, packet_badge, sortingOrder);
   // The packet's band runs round it at the badge.
-  engine::GameObject* band = Child("Band", packet_object->transform(),
-                                   {0, shape.bodyHeight * settings.packet.badgeHeight - 0.08f, 0});
+  engine::GameObject* band =
+      Child("Band", packet_object->transform(), {0, shape.bodyHeight * settings.packet.badgeHeight - 0.08f, 0});
   AddSprite(*band, Panel(shape.bodyWidth * 1.14f, 0.16f, 0.04f, shape.pixelsPerUnit),
             settings.packet.labelColor.WithAlpha(0.85f), sortingOrder);
   packet_badge->set_color(settings.packet.coverColor);
@@ -151,7 +151,8 @@ MechanicCovers BuildMechanicCovers(engine::Transform& art, const BottleShape& sh
   engine::GameObject* ads_object = Child("AdsView", art);
   covers.ads = &ads_object->AddComponent<AdsView>();
   engine::GameObject* ads_panel = Child("Cover", ads_object->transform(), {0, -shape.bodyHeight * 0.02f});
-  AddSprite(*ads_panel, Panel(shape.bodyWidth * 1.12f, shape.bodyHeight * 1.04f, shape.bottomRadius, shape.pixelsPerUnit),
+  AddSprite(*ads_panel,
+            Panel(shape.bodyWidth * 1.12f, shape.bodyHeight * 1.04f, shape.bottomRadius, shape.pixelsPerUnit),
             settings.ads.coverColor, sortingOrder);
   engine::GameObject* button = Child("Button", ads_object->transform(), {0, shape.bodyHeight * 0.5f, 0});
   AddSprite(*button, Disc(0.3f, shape.pixelsPerUnit), settings.ads.buttonColor, sortingOrder + 1);

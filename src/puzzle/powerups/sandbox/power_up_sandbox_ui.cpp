@@ -25,7 +25,8 @@ std::shared_ptr<app::FirstLevelTutorialConfigScriptableObject> SandboxTutorial()
       "Configs/FirstLevelTutorialConfig", std::nullopt);
   auto steps = asset.Load().Result;
   if (!steps) engine::Log::Error("Config asset \"Configs/FirstLevelTutorialConfig\" is missing");
-  return std::make_shared<app::FirstLevelTutorialConfigScriptableObject>(steps.value_or(app::FirstLevelTutorialConfigScriptableObject{}));
+  return std::make_shared<app::FirstLevelTutorialConfigScriptableObject>(
+      steps.value_or(app::FirstLevelTutorialConfigScriptableObject{}));
 }
 
 }  // namespace
@@ -59,10 +60,9 @@ std::shared_ptr<PowerUpSandboxUi> InstallPowerUpSandboxUi(engine::di::ContainerB
   b.Register<LevelUserProgression, level::ILevelProgression>(engine::di::Lifetime::Singleton)
       .As<meta::IUserProgression>();
   b.RegisterInstance(SandboxTutorial());
-  b
-      .RegisterInstance(std::make_shared<PowerUpsPresentationInstaller>(
-          app::ScriptableObjectOverridableDataSource<app::PowerUpsConfig>::LoadAsset(
-              "Configs/PowerUpsConfigScriptableObject")))
+  b.RegisterInstance(std::make_shared<PowerUpsPresentationInstaller>(
+                         app::ScriptableObjectOverridableDataSource<app::PowerUpsConfig>::LoadAsset(
+                             "Configs/PowerUpsConfigScriptableObject")))
       .As<IGameplayPresentationInstaller>();
   b.RegisterInstance(std::make_shared<TutorialPresentationInstaller>()).As<IGameplayPresentationInstaller>();
   return ui;

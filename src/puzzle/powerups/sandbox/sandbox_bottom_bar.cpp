@@ -19,8 +19,8 @@ SandboxBottomBar::SandboxBottomBar() : canvas_(sandbox_ui::CreateOverlayCanvas("
   constexpr float rowY = kMargin + SandboxPowerUpButton::kSize.y / 2;
   for (int i = 0; i < kCount; ++i) {
     const float x = static_cast<float>(i - 1) * (kWidth + kGap);
-    buttons_.push_back(std::make_unique<SandboxPowerUpButton>(canvas_->transform(), titles[i],
-                                                              engine::Vector2{x, rowY}, kWidth));
+    buttons_.push_back(
+        std::make_unique<SandboxPowerUpButton>(canvas_->transform(), titles[i], engine::Vector2{x, rowY}, kWidth));
     views_.push_back(buttons_.back().get());
   }
 }

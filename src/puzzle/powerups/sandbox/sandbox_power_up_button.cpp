@@ -21,8 +21,8 @@ const engine::Color kInactive = engine::Color::FromHex("#50586A");
 
 }  // namespace
 
-SandboxPowerUpButton::SandboxPowerUpButton(engine::Transform& parent, const std::string& title,
-                                           engine::Vector2 offset, float width) {
+SandboxPowerUpButton::SandboxPowerUpButton(engine::Transform& parent, const std::string& title, engine::Vector2 offset,
+                                           float width) {
   object_ = sandbox_ui::CreateRect(title, parent, {0.5f, 0}, offset, {width, kSize.y});
   image_ = &object_->AddComponent<engine::Image>();
   image_->set_color(kActive);

@@ -25,8 +25,7 @@ void LoggedAnalytics::PowerUpTransaction(analytics::ScreenType screen, const std
 }
 
 void LoggedAnalytics::CoinsTransaction(analytics::ScreenType screen, int coinsAmount, int coinsAfter,
-                                       const std::string& economySource,
-                                       const std::optional<analytics::PurchaseData>&,
+                                       const std::string& economySource, const std::optional<analytics::PurchaseData>&,
                                        const std::optional<std::map<std::string, int>>&) {
   engine::Log::Info(fmt::format("[Analytics] coins {0} (now {1}) from {2} on {3}", coinsAmount, coinsAfter,
                                 economySource, analytics::ToString(screen)));

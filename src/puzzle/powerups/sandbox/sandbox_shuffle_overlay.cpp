@@ -22,12 +22,14 @@ engine::Task<> SandboxShuffleOverlay::Enter() {
   sandbox_ui::AddLabel(*hint, "Tap a bottle to shuffle it", 34);
   // The dim stands behind the bottles: a hit on anything else wins.
   const engine::ObjectRef<engine::GameObject> dim = dim_;
-  filter_ = engine::PlayerLoop::Current().Service<engine::EventSystem>().AddRaycastFilter([dim](std::vector<engine::RaycastResult>& results) {
-    const bool hitsOther = std::any_of(results.begin(), results.end(),
-                                       [&](const engine::RaycastResult& r) { return r.gameObject.get() != dim.get(); });
-    if (hitsOther)
-      std::erase_if(results, [&](const engine::RaycastResult& r) { return r.gameObject.get() == dim.get(); });
-  });
+  filter_ = engine::PlayerLoop::Current().Service<engine::EventSystem>().AddRaycastFilter(
+      [dim](std::vector<engine::RaycastResult>& results) {
+        const bool hitsOther = std::any_of(results.begin(), results.end(), [&](const engine::RaycastResult& r) {
+          return r.gameObject.get() != dim.get();
+        });
+        if (hitsOther)
+          std::erase_if(results, [&](const engine::RaycastResult& r) { return r.gameObject.get() == dim.get(); });
+      });
 }
 
 engine::Task<> SandboxShuffleOverlay::Exit() {

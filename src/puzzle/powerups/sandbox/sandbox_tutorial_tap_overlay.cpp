@@ -29,11 +29,12 @@ engine::Task<> SandboxTutorialTapOverlay::Show(engine::GameObject& target, std::
     CreateFingerMarker(canvas_->transform(), {screen.x, screen.y});
   }
   const engine::ObjectRef<engine::GameObject> only = &target;
-  filter_ = engine::PlayerLoop::Current().Service<engine::EventSystem>().AddRaycastFilter([only](std::vector<engine::RaycastResult>& results) {
-    std::erase_if(results, [&](const engine::RaycastResult& r) {
-      return !only || !r.gameObject || !r.gameObject->transform().IsChildOf(only->transform());
-    });
-  });
+  filter_ = engine::PlayerLoop::Current().Service<engine::EventSystem>().AddRaycastFilter(
+      [only](std::vector<engine::RaycastResult>& results) {
+        std::erase_if(results, [&](const engine::RaycastResult& r) {
+          return !only || !r.gameObject || !r.gameObject->transform().IsChildOf(only->transform());
+        });
+      });
   std::function<engine::Task<>()> step = std::move(nextStep);
   if (step) co_await step();
 }

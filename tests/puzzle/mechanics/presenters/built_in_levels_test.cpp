@@ -34,7 +34,8 @@ class BuiltInLevelTest : public testing::MechanicsLevelFixture, public ::testing
     if (!ready()) {
       const auto source = bottles_->TryGetValue(from);
       const auto destination = bottles_->TryGetValue(to);
-      ADD_FAILURE() << "source " << (source ? source->ToString() + " pop " + source->BlockerForPop().ToString() : "gone")
+      ADD_FAILURE() << "source "
+                    << (source ? source->ToString() + " pop " + source->BlockerForPop().ToString() : "gone")
                     << "\ndestination "
                     << (destination ? destination->ToString() + " push " + destination->BlockerForPush().ToString()
                                     : "gone");

@@ -70,10 +70,8 @@ TEST_F(LockedBottlesLevelTest, AFrozenCountFollowsEachCompletionTwoSecondsLater)
 
 TEST_F(LockedBottlesLevelTest, TwoPacketsOpenedByOneCompletionShareOneHaptic) {
   auto record = Board(1);
-  record["Bottles"].push_back({{"Position", {{"x", 42.0}, {"y", 0.0}, {"z", 0.0}}},
-                               {"ViewId", 0},
-                               {"Capacity", 4},
-                               {"StartColorsId", {7}}});
+  record["Bottles"].push_back(
+      {{"Position", {{"x", 42.0}, {"y", 0.0}, {"z", 0.0}}}, {"ViewId", 0}, {"Capacity", 4}, {"StartColorsId", {7}}});
   const int second = static_cast<int>(record["Bottles"].size()) - 1;
   record["BottlesPacket"] = {{{"EntityIndex", 0}, {"AmountToUnlock", 1}},
                              {{"EntityIndex", second}, {"AmountToUnlock", 1}}};

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/render/render_system.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/software_render_backend.h"
+#include "engine/render/sprite_renderer.h"
 #include "mechanics_level_fixture.h"
 #include "puzzle/mechanics/order_presenter_dictionary.h"
 #include "puzzle/mechanics/presenters/order_presenter.h"

@@ -124,7 +124,8 @@ class MechanicsLevelFixture : public ::testing::Test {
   void Open(const nlohmann::ordered_json& record) {
     Close();
     auto progression = std::make_shared<FakeLevelProgression>();
-    progression->SetCurrentLevel(std::make_shared<level::UlvenardeLevel>(Game::Configs::ParseLevelConfig(record.dump())));
+    progression->SetCurrentLevel(
+        std::make_shared<level::UlvenardeLevel>(Game::Configs::ParseLevelConfig(record.dump())));
     progression->SetLevelNumber(1);
     winTrigger_ = std::make_shared<app::WinTrigger>();
     winTrigger_->Fired.Listen([this] { ++wins_; });

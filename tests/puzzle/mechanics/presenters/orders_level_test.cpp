@@ -89,7 +89,8 @@ TEST_F(OrdersLevelTest, TheViewEachSlotStartsWith) {
     for (int slot = 0; slot < 4; ++slot) sources.push_back(Slot(slot)->ViewSource());
     EXPECT_EQ(sources, c.sources);
     bool debugColorLogged = false;
-    for (const auto& line : log_.lines()) debugColorLogged |= line.message.find("Not found color by id") != std::string::npos;
+    for (const auto& line : log_.lines())
+      debugColorLogged |= line.message.find("Not found color by id") != std::string::npos;
     EXPECT_EQ(debugColorLogged, c.orders.front() == 99);
     if (c.orders.front() == 99) EXPECT_EQ(Slot(0)->View()->debugColorLabel->text(), "99");
   }

@@ -27,7 +27,8 @@ class MechanicCoversTest : public ::testing::Test {
 };
 
 TEST_F(MechanicCoversTest, CoversStartHiddenAndShowTheirCountOnceInitialised) {
-  for (const CounterCoverView* cover : {static_cast<CounterCoverView*>(covers_.frozen), static_cast<CounterCoverView*>(covers_.packet)})
+  for (const CounterCoverView* cover :
+       {static_cast<CounterCoverView*>(covers_.frozen), static_cast<CounterCoverView*>(covers_.packet)})
     EXPECT_FALSE(cover->gameObject().activeSelf());
   EXPECT_FALSE(covers_.ads->gameObject().activeSelf());
   covers_.frozen->Initialize(-1, engine::Color{0, 1, 0, 1});
