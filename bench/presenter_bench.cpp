@@ -176,7 +176,7 @@ BENCHMARK(BM_FrameAtRestOnFourteenBottles)->Unit(benchmark::kMicrosecond);
 // Building an 11-bottle built-in level until every bottle has its view.
 void BM_OpenElevenBottleLevel(benchmark::State& state) {
   Screen screen;
-  const sandbox::BuiltInLevels levels;
+  sandbox::BuiltInLevelCatalogue levels(screen.loop, sandbox::BuiltInLevels());
   int number = 1;
   while (number < levels.Count() && levels.Load(number).Bottles.size() != 11) ++number;
   const auto level = levels.Load(number);
