@@ -5,6 +5,7 @@
 #include "engine/ui/anchored_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
 #include "puzzle/powerups/sandbox/sandbox_canvas.h"
 #include "puzzle/powerups/sandbox/sandbox_finger_overlay.h"
 
@@ -21,8 +22,9 @@ engine::Task<> SandboxTutorialTapOverlay::Show(engine::GameObject& target, std::
   image.set_color({0, 0, 0, 0.45f});
   image.set_raycastTarget(false);
   engine::GameObject* text =
-      sandbox_ui::CreateRect("Message", canvas_->transform(), {0.5f, 0.5f}, {0, -300}, {800, 80});
-  sandbox_ui::AddLabel(*text, message_, 36);
+      sandbox_ui::CreateRect("Message", canvas_->transform(), {0.5f, 0.5f}, {0, -300}, {480, 110});
+  // Long messages wrap inside the screen's width.
+  sandbox_ui::AddLabel(*text, message_, 36).set_enableWordWrapping(true);
   const engine::Camera* camera = camera_ ? camera_->Camera() : nullptr;
   if (camera != nullptr) {
     const engine::Vector3 screen = camera->WorldToScreenPoint(target.transform().position());
