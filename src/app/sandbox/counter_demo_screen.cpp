@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "ui/helpers/prefab_building.h"
 #include "ui/techart/circle_progressbar.h"
 #include "ui/techart/value_label.h"
 #include "ui/techart/value_notification_label.h"
@@ -76,17 +77,7 @@ std::optional<CounterDemoStyle> LoadStyle() {
 }
 
 std::shared_ptr<engine::Sprite> Painted(Vector2 size, const std::function<void(engine::Texture2D&)>& paint) {
-  auto texture = engine::Texture2D::Create(static_cast<int>(size.x), static_cast<int>(size.y));
-  paint(*texture);
-  texture->Apply();
-  return engine::Sprite::Create(texture, 1.0f);
-}
-
-engine::RectTransform& Child(const std::string& name, engine::Transform& parent, Vector2 size, Vector2 position) {
-  auto& rect = engine::GameObject::Create(name, &parent)->AddComponent<engine::RectTransform>();
-  rect.set_sizeDelta(size);
-  rect.set_anchoredPosition(position);
-  return rect;
+  return ui::helpers::PaintedSprite(static_cast<int>(size.x), static_cast<int>(size.y), paint);
 }
 
 engine::TextLabel& Text(engine::RectTransform& rect, const std::string& text, float size, Color color) {
@@ -104,11 +95,11 @@ void BuildRing(const CounterDemoStyle& s, engine::Transform& panel, float progre
   const Vector2 size{s.ringSize, s.ringSize};
   const Vector2 centre{s.ringSize / 2, s.ringSize / 2};
   const float radius = s.ringSize / 2 - 2;
-  engine::RectTransform& track = Child("Track", panel, size, {0, 50});
+  engine::RectTransform& track = ui::helpers::SizedChild("Track", panel, size, {0, 50});
   track.gameObject().AddComponent<engine::Image>().set_sprite(Painted(size, [&](engine::Texture2D& t) {
     engine::shape_painter::Circle(t, centre, radius, Color::Clear(), s.ringWidth, s.ringTrack);
   }));
-  engine::RectTransform& fill = Child("Fill", track, size, {0, 0});
+  engine::RectTransform& fill = ui::helpers::SizedChild("Fill", track, size, {0, 0});
   auto& image = fill.gameObject().AddComponent<engine::Image>();
   image.set_sprite(Painted(size, [&](engine::Texture2D& t) {
     engine::shape_painter::Circle(t, centre, radius, Color::Clear(), s.ringWidth, Color::White());
@@ -119,24 +110,25 @@ void BuildRing(const CounterDemoStyle& s, engine::Transform& panel, float progre
   image.set_fillOrigin(engine::Image::Origin::Top);
   auto& bar = fill.gameObject().AddComponent<CalMorren::UI::CircleProgressbar>();
   bar.SetProgress(progress);
-  engine::RectTransform& percent = Child("Percent", track, {s.ringSize, s.percentSize * 1.4f}, {0, 0});
+  engine::RectTransform& percent =
+      ui::helpers::SizedChild("Percent", track, {s.ringSize, s.percentSize * 1.4f}, {0, 0});
   Text(percent, std::to_string(static_cast<int>(std::lround(bar.Progress() * 100))) + "%", s.percentSize, s.titleColor);
 }
 
 void BuildCoins(const CounterDemoStyle& s, engine::Transform& panel) {
   const Vector2 coinSize{s.coinSize, s.coinSize};
-  engine::RectTransform& coin = Child("Coin", panel, coinSize, {-200, -290});
+  engine::RectTransform& coin = ui::helpers::SizedChild("Coin", panel, coinSize, {-200, -290});
   coin.gameObject().AddComponent<engine::Image>().set_sprite(Painted(coinSize, [&](engine::Texture2D& t) {
     engine::shape_painter::Circle(t, {s.coinSize / 2, s.coinSize / 2}, s.coinSize / 2 - 2, s.coinColor, 8, s.coinRim);
   }));
 
-  engine::RectTransform& delta = Child("Gain", panel, {320, s.deltaSize * 1.4f}, {190, -210});
+  engine::RectTransform& delta = ui::helpers::SizedChild("Gain", panel, {320, s.deltaSize * 1.4f}, {190, -210});
   auto& notification = delta.gameObject().AddComponent<CalMorren::UI::CalmorrenValueNotificationLabel>();
   notification.label = &Text(delta, "", s.deltaSize, s.deltaPositive);
   notification.positiveColour = s.deltaPositive;
   notification.negativeColour = s.deltaNegative;
 
-  engine::RectTransform& coins = Child("Coins", panel, {420, s.coinsSize * 1.4f}, {60, -290});
+  engine::RectTransform& coins = ui::helpers::SizedChild("Coins", panel, {420, s.coinsSize * 1.4f}, {60, -290});
   Text(coins, "", s.coinsSize, s.coinsColor).set_alignment(engine::TextAnchor::MiddleLeft);
   auto& label = coins.gameObject().AddComponent<CalMorren::UI::CalmorrenValueLabel>(&notification);
   label.duration = s.countSeconds;
@@ -158,18 +150,18 @@ bool OpenCounterDemoScreen(float progress) {
   scaler.set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler.set_referenceResolution({1080, 1920});
 
-  engine::RectTransform& background = Child("Background", rootRect, {}, {});
+  engine::RectTransform& background = ui::helpers::SizedChild("Background", rootRect, {}, {});
   background.set_layout(engine::AnchoredRect::Stretch());
   background.gameObject().AddComponent<engine::Image>().set_sprite(Painted({4, 256}, [&](engine::Texture2D& t) {
     engine::shape_painter::VerticalGradient(t, s.backgroundBottom, s.backgroundTop);
   }));
 
-  engine::RectTransform& panel = Child("Panel", rootRect, s.panelSize, {});
+  engine::RectTransform& panel = ui::helpers::SizedChild("Panel", rootRect, s.panelSize, {});
   panel.gameObject().AddComponent<engine::Image>().set_sprite(Painted(s.panelSize, [&](engine::Texture2D& t) {
     engine::shape_painter::RoundedRect(t, {1, 1, s.panelSize.x - 2, s.panelSize.y - 2}, s.panelRadius, s.panelColor);
   }));
   engine::RectTransform& title =
-      Child("Title", panel, {s.panelSize.x, s.titleSize * 1.5f}, {0, s.panelSize.y / 2 - 80});
+      ui::helpers::SizedChild("Title", panel, {s.panelSize.x, s.titleSize * 1.5f}, {0, s.panelSize.y / 2 - 80});
   Text(title, s.title, s.titleSize, s.titleColor);
 
   BuildRing(s, panel, progress);

@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "ui/helpers/prefab_building.h"
 #include "ui/sembrolith/visual_object_updater.h"
 
 namespace app {
@@ -72,20 +73,6 @@ std::optional<AppScreensStyle> LoadStyle() {
   }
 }
 
-std::shared_ptr<engine::Sprite> Painted(int width, int height, const std::function<void(engine::Texture2D&)>& paint) {
-  auto texture = engine::Texture2D::Create(width, height);
-  paint(*texture);
-  texture->Apply();
-  return engine::Sprite::Create(texture, 1.0f);
-}
-
-engine::RectTransform& Child(const std::string& name, engine::Transform& parent, Vector2 size, Vector2 position) {
-  auto& rect = engine::GameObject::Create(name, &parent)->AddComponent<engine::RectTransform>();
-  rect.set_sizeDelta(size);
-  rect.set_anchoredPosition(position);
-  return rect;
-}
-
 engine::RectTransform& Stretched(const std::string& name, engine::Transform& parent) {
   auto& rect = engine::GameObject::Create(name, &parent)->AddComponent<engine::RectTransform>();
   rect.set_layout(engine::AnchoredRect::Stretch());
@@ -93,8 +80,8 @@ engine::RectTransform& Stretched(const std::string& name, engine::Transform& par
 }
 
 void Gradient(engine::RectTransform& rect, Color bottom, Color top) {
-  rect.gameObject().AddComponent<engine::Image>().set_sprite(
-      Painted(4, 256, [&](engine::Texture2D& t) { engine::shape_painter::VerticalGradient(t, bottom, top); }));
+  rect.gameObject().AddComponent<engine::Image>().set_sprite(ui::helpers::PaintedSprite(
+      4, 256, [&](engine::Texture2D& t) { engine::shape_painter::VerticalGradient(t, bottom, top); }));
 }
 
 engine::TextLabel& Text(engine::RectTransform& rect, const std::string& text, float size, Color color, bool bold) {
@@ -149,7 +136,8 @@ TScreen& FadingScreen(engine::GameObject& root, float seconds) {
 }
 
 void Title(const AppScreensStyle& s, engine::Transform& parent) {
-  Text(Child("Title", parent, {900, s.titleSize * 1.6f}, {0, 360}), s.title, s.titleSize, s.titleColor, true);
+  Text(ui::helpers::SizedChild("Title", parent, {900, s.titleSize * 1.6f}, {0, 360}), s.title, s.titleSize,
+       s.titleColor, true);
 }
 
 engine::GameObject* BuildIntroScreen(engine::Transform* parent) {
@@ -163,17 +151,19 @@ engine::GameObject* BuildIntroScreen(engine::Transform* parent) {
 
   const int barW = static_cast<int>(s.barSize.x), barH = static_cast<int>(s.barSize.y);
   const float radius = s.barSize.y / 2;
-  engine::RectTransform& track = Child("ProgressTrack", content, s.barSize, {0, s.barY});
-  track.gameObject().AddComponent<engine::Image>().set_sprite(Painted(barW, barH, [&](engine::Texture2D& t) {
-    engine::shape_painter::RoundedRect(t, {0, 0, s.barSize.x, s.barSize.y}, radius, s.barTrack);
-  }));
+  engine::RectTransform& track = ui::helpers::SizedChild("ProgressTrack", content, s.barSize, {0, s.barY});
+  track.gameObject().AddComponent<engine::Image>().set_sprite(
+      ui::helpers::PaintedSprite(barW, barH, [&](engine::Texture2D& t) {
+        engine::shape_painter::RoundedRect(t, {0, 0, s.barSize.x, s.barSize.y}, radius, s.barTrack);
+      }));
   engine::RectTransform& fill = Stretched("ProgressFill", track);
   fill.set_anchorMax({0, 1});
-  fill.gameObject().AddComponent<engine::Image>().set_sprite(Painted(barW, barH, [&](engine::Texture2D& t) {
-    engine::shape_painter::RoundedRect(t, {0, 0, s.barSize.x, s.barSize.y}, radius, s.barFill);
-  }));
-  engine::RectTransform& label =
-      Child("ProgressLabel", content, {s.barSize.x, s.labelSize * 1.6f}, {0, s.barY - s.barSize.y - s.labelSize});
+  fill.gameObject().AddComponent<engine::Image>().set_sprite(
+      ui::helpers::PaintedSprite(barW, barH, [&](engine::Texture2D& t) {
+        engine::shape_painter::RoundedRect(t, {0, 0, s.barSize.x, s.barSize.y}, radius, s.barFill);
+      }));
+  engine::RectTransform& label = ui::helpers::SizedChild("ProgressLabel", content, {s.barSize.x, s.labelSize * 1.6f},
+                                                         {0, s.barY - s.barSize.y - s.labelSize});
 
   auto& screen = FadingScreen<IntroScreen>(*root, s.fadeSeconds);
   screen.progressBar = &fill;
@@ -186,12 +176,14 @@ engine::GameObject* BuildIntroScreen(engine::Transform* parent) {
 engine::GameObject* Picture(const AppScreensStyle& s, engine::Transform& parent, int index, Color color) {
   const float r = s.pictureRadius;
   const int size = static_cast<int>(r * 3);
-  engine::RectTransform& rect = Child("Picture" + std::to_string(index), parent, {r * 3, r * 3}, {0, 40});
-  rect.gameObject().AddComponent<engine::Image>().set_sprite(Painted(size, size, [&](engine::Texture2D& t) {
-    const Vector2 centre{r * 1.5f, r * 1.5f};
-    engine::shape_painter::Glow(t, centre, r * 1.5f, s.pictureGlow);
-    engine::shape_painter::Circle(t, centre, r, color, 8, Color{1, 1, 1, 0.9f});
-  }));
+  engine::RectTransform& rect =
+      ui::helpers::SizedChild("Picture" + std::to_string(index), parent, {r * 3, r * 3}, {0, 40});
+  rect.gameObject().AddComponent<engine::Image>().set_sprite(
+      ui::helpers::PaintedSprite(size, size, [&](engine::Texture2D& t) {
+        const Vector2 centre{r * 1.5f, r * 1.5f};
+        engine::shape_painter::Glow(t, centre, r * 1.5f, s.pictureGlow);
+        engine::shape_painter::Circle(t, centre, r, color, 8, Color{1, 1, 1, 0.9f});
+      }));
   return &rect.gameObject();
 }
 
@@ -207,7 +199,8 @@ engine::GameObject* BuildTransitionScreen(engine::Transform* parent) {
   std::vector<engine::GameObject*> pictures;
   for (std::size_t i = 0; i < s.pictureColors.size(); ++i)
     pictures.push_back(Picture(s, loading, static_cast<int>(i), s.pictureColors[i]));
-  Text(Child("Caption", loading, {900, s.labelSize * 1.6f}, {0, s.barY}), "Loading", s.labelSize, s.labelColor, false);
+  Text(ui::helpers::SizedChild("Caption", loading, {900, s.labelSize * 1.6f}, {0, s.barY}), "Loading", s.labelSize,
+       s.labelColor, false);
 
   engine::RectTransform& splash = Stretched("SplashToMenu", content);
   Gradient(Stretched("Background", splash), s.lobbyBottom, s.lobbyTop);
