@@ -1,4 +1,5 @@
 #include "level/addressables_chapter_service.h"
+#include "support/fixed_user_progression.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,6 @@
 namespace level {
 namespace {
 
-class FixedProgression final : public meta::IUserProgression {
- public:
-  [[nodiscard]] int CurrentLevelNumber() const override { return realLevel + 1; }
-  [[nodiscard]] int RealLevel() const override { return realLevel; }
-  int realLevel = 0;
-};
-
 engine::ResourceLocation LevelLocation(std::string key) {
   return engine::ResourceLocation{key, std::move(key), "LevelAsset", {"Level"}};
 }
@@ -41,7 +35,8 @@ class ChapterServiceTest : public ::testing::Test {
   engine::LogCapture log;
   engine::PlayerLoop loop;
   engine::Addressables& addressables = loop.Service<engine::Addressables>();
-  std::shared_ptr<FixedProgression> progression = std::make_shared<FixedProgression>();
+  std::shared_ptr<test_support::FixedUserProgression> progression =
+      std::make_shared<test_support::FixedUserProgression>();
   AddressablesChapterService service{addressables, progression};
 };
 

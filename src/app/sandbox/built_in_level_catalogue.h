@@ -24,8 +24,13 @@ class BuiltInLevelCatalogue {
   // The catalogue asks only for the next level, which the sandbox never does.
   class NoProgression final : public meta::IUserProgression {
    public:
-    [[nodiscard]] int CurrentLevelNumber() const override { return 1; }
+    [[nodiscard]] int FinishedLevels() const override { return 0; }
     [[nodiscard]] int RealLevel() const override { return 0; }
+    [[nodiscard]] int ReplayLevel() const override { return 9; }
+    [[nodiscard]] bool IsProgressionLoaded() const override { return true; }
+    void IncrementLevelProgress(bool) override {}
+    void SetLevelProgress(int, int) override {}
+    void SetFinishedLevels(int) override {}
   };
 
   engine::Addressables addressables_;

@@ -48,7 +48,7 @@ class IntroStateTest : public testing::StatesFixture {
   testing::FakeTransitionService transition_{journal_};
   testing::FakeVersionUpdate versionUpdate_service_;
   testing::FakeTutorial tutorialService_;
-  testing::FakeUserProgression progression_;
+  test_support::FixedUserProgression progression_;
   testing::FakeLives lives_{journal_};
   testing::FakePopups popups_{journal_};
   std::shared_ptr<testing::FakeRemoteConfig> remoteConfig_ = std::make_shared<testing::FakeRemoteConfig>();
@@ -76,7 +76,7 @@ TEST_P(IntroRouteTest, RoutesByTheFirstRuleThatHolds) {
   const RouteCase& c = GetParam();
   versionUpdate_service_.type = c.update;
   tutorialService_.active = c.tutorialActive;
-  progression_.currentLevelNumber = c.currentLevel;
+  progression_.SetCurrentLevel(c.currentLevel);
   lives_.lives = c.lives;
   const auto start = Start();
   FramesUntil(start);
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IntroStateTest, ProgressRunsAboutThreeSecondsFromZeroTo96Percent) {
-  progression_.currentLevelNumber = 3;
+  progression_.SetCurrentLevel(3);
   remoteConfig_->HandleFetchedConfig("{}");
   const auto start = Start();
   FramesUntil(start);
@@ -119,7 +119,7 @@ TEST_F(IntroStateTest, ProgressRunsAboutThreeSecondsFromZeroTo96Percent) {
 }
 
 TEST_F(IntroStateTest, ConfigurationAppliedAt200MsReleasesTheWaitAndTheBarRunsOn) {
-  progression_.currentLevelNumber = 3;
+  progression_.SetCurrentLevel(3);
   const auto start = Start();
   Seconds(0.2);
   remoteConfig_->HandleFetchedConfig("{}");
@@ -157,7 +157,7 @@ class IntroFailureTest : public IntroStateTest, public ::testing::WithParamInter
 TEST_P(IntroFailureTest, AFailingStepIsLoggedAndTheIntroStillRoutes) {
   popups_.fail = GetParam().popupsFail;
   authentication_.fail = GetParam().authenticationFails;
-  progression_.currentLevelNumber = 4;
+  progression_.SetCurrentLevel(4);
   remoteConfig_->HandleFetchedConfig("{}");
   const auto start = Start();
   FramesUntil(start);

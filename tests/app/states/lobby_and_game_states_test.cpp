@@ -144,8 +144,8 @@ TEST_P(GameEndTest, PlacementFollowsWhetherTheLevelWasWon) {
   const GameEndCase& c = GetParam();
   level::LevelProgression played;
   played.SetLevelNumber(c.playedLevel);
-  testing::FakeUserProgression progression;
-  progression.currentLevelNumber = c.currentLevelNumber;
+  test_support::FixedUserProgression progression;
+  progression.SetCurrentLevel(c.currentLevelNumber);
   ads_.outcome = c.outcome;
   GameEndInterstitialState state(played, progression, forward_, ads_, log_);
   Run(state.Enter());

@@ -24,6 +24,7 @@
 #include "meta/api/i_user_infinite_lives_service.h"
 #include "meta/api/i_user_lives_service.h"
 #include "meta/api/i_user_progression.h"
+#include "support/fixed_user_progression.h"
 
 // Recording doubles: every call lands, in order, in one shared journal.
 namespace app::testing {
@@ -118,13 +119,6 @@ class FakeInfiniteLives final : public meta::IUserInfiniteLivesService {
   bool active = false;
   [[nodiscard]] bool InfiniteLivesActive() const override { return active; }
   [[nodiscard]] int InfiniteLivesRemainingTime() const override { return active ? 60 : 0; }
-};
-
-class FakeUserProgression final : public meta::IUserProgression {
- public:
-  int currentLevelNumber = 1;
-  [[nodiscard]] int CurrentLevelNumber() const override { return currentLevelNumber; }
-  [[nodiscard]] int RealLevel() const override { return currentLevelNumber - 1; }
 };
 
 // Enter and Exit of a presenter take `frames` frames each.

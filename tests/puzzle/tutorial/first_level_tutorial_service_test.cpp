@@ -4,6 +4,7 @@
 #include "engine/runtime/player_loop.h"
 #include "puzzle/powerups/power_up_doubles.h"
 #include "puzzle/tutorial/first_level_tutorial_service.h"
+#include "support/fixed_user_progression.h"
 
 namespace puzzle {
 namespace {
@@ -16,13 +17,6 @@ class FakeTutorial final : public level::ITutorialService {
   void FinishTutorial() override { ++finished; }
   bool active = true;
   int finished = 0;
-};
-
-class FixedProgression final : public meta::IUserProgression {
- public:
-  [[nodiscard]] int CurrentLevelNumber() const override { return level; }
-  [[nodiscard]] int RealLevel() const override { return level - 1; }
-  int level = 1;
 };
 
 class FakeTap final : public level::TutorialTapScreenPresenter {
@@ -58,7 +52,8 @@ class FirstLevelTutorialServiceTest : public ::testing::Test {
   engine::PlayerLoop loop;
   engine::LogCapture log;
   std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
-  std::shared_ptr<FixedProgression> progression = std::make_shared<FixedProgression>();
+  std::shared_ptr<test_support::FixedUserProgression> progression =
+      std::make_shared<test_support::FixedUserProgression>();
   std::shared_ptr<FakeTap> tap = std::make_shared<FakeTap>();
   std::shared_ptr<testing::RecordingAnalytics> analytics = std::make_shared<testing::RecordingAnalytics>();
 };
@@ -74,7 +69,7 @@ TEST_F(FirstLevelTutorialServiceTest, RunsOnlyOnLevelOneWhileActiveAndWithSteps)
        {Case{"level_two", 2, true, true}, Case{"finished", 1, false, true}, Case{"no_steps", 1, true, false}}) {
     SCOPED_TRACE(c.name);
     analytics->calls.clear();
-    progression->level = c.level;
+    progression->SetCurrentLevel(c.level);
     tutorial->active = c.active;
     auto service = Start(c.withSteps ? std::vector<app::FirstLevelTutorialStepConfig>{{0, "a", {}}}
                                      : std::vector<app::FirstLevelTutorialStepConfig>{});

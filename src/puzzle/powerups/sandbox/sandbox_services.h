@@ -48,8 +48,14 @@ class LevelUserProgression final : public meta::IUserProgression {
  public:
   explicit LevelUserProgression(std::shared_ptr<level::ILevelProgression> levelProgression)
       : levelProgression_(std::move(levelProgression)) {}
-  [[nodiscard]] int CurrentLevelNumber() const override { return levelProgression_->LevelNumber(); }
+  [[nodiscard]] int FinishedLevels() const override { return levelProgression_->LevelNumber() - 1; }
   [[nodiscard]] int RealLevel() const override { return levelProgression_->LevelNumber() - 1; }
+  [[nodiscard]] int ReplayLevel() const override { return 9; }
+  [[nodiscard]] bool IsProgressionLoaded() const override { return true; }
+  // The sandbox moves through levels by itself.
+  void IncrementLevelProgress(bool) override {}
+  void SetLevelProgress(int, int) override {}
+  void SetFinishedLevels(int) override {}
 
  private:
   std::shared_ptr<level::ILevelProgression> levelProgression_;
