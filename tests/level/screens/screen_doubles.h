@@ -8,6 +8,7 @@
 #include "engine/async/task.h"
 #include "foundation/data_source.h"
 #include "meta/api/coins_widget.h"
+#include "meta/api/i_user_coins_service.h"
 
 namespace level::screens::testing {
 
@@ -31,6 +32,17 @@ class BalanceOnly final : public meta::CoinsWidgetPresenter {
   }
   engine::Task<> Exit() override { return engine::Task<>::CompletedTask(); }
   void Dispose() override {}
+};
+
+// A level pays five coins per level number; the balance is not used here.
+class CoinsPerLevel final : public meta::IUserCoinsService {
+ public:
+  [[nodiscard]] int CurrentCoins() const override { return 0; }
+  void SetCoins(int) override {}
+  void AddCoins(int) override {}
+  void RemoveCoins(int) override {}
+  [[nodiscard]] int GetCoinsForLevelWin(int levelNumber) const override { return 5 * levelNumber; }
+  [[nodiscard]] int GetCoinsForRewardedAd(int levelNumber) const override { return 5 * levelNumber; }
 };
 
 // The game-end configuration as the test sets it; none reads as a failed
