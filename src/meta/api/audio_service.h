@@ -24,6 +24,10 @@ class AudioService {
   virtual void PlayPowerUpPerformShuffle() = 0;
   virtual void PlayForwardButtonPressed() = 0;
   virtual void PlayBackButtonPressed() = 0;
+  virtual void PlayLevelWinBanner() = 0;
+  virtual void PlayLevelWin() = 0;
+  // Stops the music that is playing, if any.
+  virtual void StopMusic() = 0;
 };
 
 }  // namespace meta
