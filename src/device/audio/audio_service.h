@@ -10,7 +10,7 @@
 #include "foundation/data_source.h"
 #include "meta/api/audio_service.h"
 
-namespace meta::services {
+namespace device::audio {
 
 using SoundEffectPtr = std::shared_ptr<Calmorren::Sound::SoundEffect>;
 
@@ -31,6 +31,8 @@ class AudioService final : public engine::ComponentBase<AudioService, Calmorren:
                            public meta::AudioService {
  public:
   static constexpr float kSilentDecibels = -80;
+  // The longest wait for a fetched configuration before the settings load.
+  static constexpr double kConfigWaitSeconds = 3.0;
 
   AudioService() = default;
   AudioService(const AudioService& other);
@@ -93,4 +95,4 @@ class AudioService final : public engine::ComponentBase<AudioService, Calmorren:
   SoundEffectPtr currentMusic_;
 };
 
-}  // namespace meta::services
+}  // namespace device::audio

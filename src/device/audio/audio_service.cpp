@@ -1,9 +1,12 @@
-#include "meta/services/audio_service.h"
+#include "device/audio/audio_service.h"
 
+#include <vector>
+
+#include "engine/async/awaitables.h"
+#include "engine/async/task_combinators.h"
 #include "engine/runtime/object_ref.h"
-#include "meta/economy/config_wait.h"
 
-namespace meta::services {
+namespace device::audio {
 
 AudioService::AudioService(const AudioService& other)
     : ComponentBase(other),
@@ -51,7 +54,10 @@ engine::Task<> AudioService::LoadSettings(
     std::shared_ptr<Calmorren::Data::IDataSource<app::AppSettingsData>> settings,
     Calmorren::RemoteConfig::IRemoteConfigProvider& remoteConfig) {
   const engine::ObjectRef<AudioService> self(this);
-  co_await AwaitAppliedConfig(remoteConfig);
+  std::vector<engine::Task<>> applied;
+  applied.push_back(remoteConfig.FetchedConfigAppliedTask());
+  applied.push_back(engine::Delay(kConfigWaitSeconds));
+  co_await engine::WhenAny(std::move(applied));
   // The service may be gone by the time the wait ends.
   if (!self) co_return;
   const auto loaded = settings->Load();
@@ -59,4 +65,4 @@ engine::Task<> AudioService::LoadSettings(
   UpdateAudioSettings(loaded.Result->MusicEnabled(), loaded.Result->SoundEnabled());
 }
 
-}  // namespace meta::services
+}  // namespace device::audio

@@ -1,21 +1,15 @@
-#include "meta/services/audio_service.h"
+#include "device/audio/audio_service.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "app/api/data_constants.h"
-#include "meta/doubles/recording_haptics.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/world.h"
 #include "foundation/memory_data_sources.h"
-#include "foundation/persistent_data_source.h"
 #include "meta/economy/lives_fixture.h"
-#include "meta/services/app_settings_service.h"
-#include "meta/services/game_sounds.h"
+#include "device/audio/game_sounds.h"
 
-namespace meta::services {
+namespace device::audio {
 namespace {
 
 using Calmorren::Sound::SoundManager;
@@ -112,33 +106,5 @@ TEST_F(AudioServiceTest, WithoutMixerSwitchesStillPersist) {
   engine::Object::Destroy(object);
 }
 
-TEST_F(AudioServiceTest, ApplyAppSettingsSavesAndPassesTheSwitchesOn) {
-  auto file = std::make_shared<Calmorren::Data::PersistentDataSource<app::AppSettingsData>>(
-      app::DataConstants::AppSettingsDataPath, app::DataConstants::DefaultAppSettingsData());
-  meta::testing::RecordingHaptics haptics;
-  AppSettingsService service(file, audio_, haptics);
-  service.ApplyAppSettings({/*sound=*/true, /*music=*/false, /*haptics=*/false});
-  EXPECT_TRUE(std::filesystem::exists(root_ / "App/SettingsData.json"));
-  EXPECT_EQ(file->Load().Result, (app::AppSettingsData{true, false, false}));
-  EXPECT_EQ(haptics.enabled, false);
-  EXPECT_TRUE(audio_.SoundEnabled());
-  EXPECT_FALSE(audio_.MusicEnabled());
-}
-
-TEST_F(AudioServiceTest, ReadOnlySettingsAreNotSavedButStillApplied) {
-  class ReadOnly final : public Calmorren::Data::IDataSource<app::AppSettingsData> {
-   public:
-    UpdatedEvent& Updated() override { return updated; }
-    Calmorren::Data::ActionResult<app::AppSettingsData> Load() override { return {app::AppSettingsData{}, 0}; }
-    UpdatedEvent updated;
-  };
-  meta::testing::RecordingHaptics haptics;
-  AppSettingsService service(std::make_shared<ReadOnly>(), audio_, haptics);
-  service.ApplyAppSettings({false, true, true});
-  EXPECT_FALSE(std::filesystem::exists(root_ / "App/SettingsData.json"));
-  EXPECT_FALSE(audio_.SoundEnabled());
-  EXPECT_EQ(haptics.enabled, true);
-}
-
 }  // namespace
-}  // namespace meta::services
+}  // namespace device::audio

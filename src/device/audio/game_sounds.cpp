@@ -1,4 +1,4 @@
-#include "meta/services/game_sounds.h"
+#include "device/audio/game_sounds.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -10,7 +10,7 @@
 #include "engine/runtime/math.h"
 #include "engine/runtime/random.h"
 
-namespace meta::services {
+namespace device::audio {
 namespace {
 
 using Calmorren::Sound::SoundEffect;
@@ -151,4 +151,4 @@ AudioService& CreateGameAudioService() {
   return service;
 }
 
-}  // namespace meta::services
+}  // namespace device::audio

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/audio/audio_mixer.h"
-#include "meta/services/audio_service.h"
+#include "device/audio/audio_service.h"
 
-namespace meta::services {
+namespace device::audio {
 
 // The game's sounds synthesised at start-up (no sound files), each peak
 // under -12 dBFS: clicks for buttons, a coin ting, a rising chime, a
@@ -19,4 +19,4 @@ GameSounds SynthesizeGameSounds(const std::shared_ptr<engine::AudioMixerGroup>& 
 // and the synthesised sounds. Its owner destroys the object.
 AudioService& CreateGameAudioService();
 
-}  // namespace meta::services
+}  // namespace device::audio
