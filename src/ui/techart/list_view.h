@@ -64,7 +64,7 @@ class IListView {
 // Not virtualised. The caller's item list is held by reference and must
 // outlive the list's use of it.
 template <class TCell, class TModel>
-  requires std::derived_from<TCell, ListViewCell<TModel>>
+requires std::derived_from<TCell, ListViewCell<TModel>>
 class SimpleListView : public IListView<TCell, TModel> {
  public:
   SimpleListView() = default;
