@@ -1,10 +1,11 @@
 # make play   – build and open the game in a window
+# make play-online – the same against the local backend on loopback (started and stopped with it)
 # make test   – build the sanitizer test build and run every test suite and a bounded fuzz run
 # make bench  – build and run the benchmarks
 # make fuzz   – only the libFuzzer targets of that build, each for FUZZ_SECONDS
 # make arm64  – cross-build everything for aarch64-linux-gnu (release, no sanitizers)
 # make arm64-test – run its ctest suites under qemu-aarch64 (ARM64_TESTS=regex for a subset)
-.PHONY: play test unit fuzz bench bench-smoke build setup clean arm64 arm64-test arm64-ci setup-arm64
+.PHONY: play play-online test unit fuzz bench bench-smoke build setup clean arm64 arm64-test arm64-ci setup-arm64
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS := -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_C_COMPILER=clang-19
@@ -21,6 +22,19 @@ build: setup build/release/build.ninja
 
 play: build
 	build/release/src/main/glimo $(ARGS)
+
+BACKEND_PORT ?= 8787
+
+# The backend and the game share one signature key for this session only
+# ($GLIMO_SIGNATURE_KEY when set, else a fresh random one); it is never stored.
+play-online: build
+	cmake --build build/release --target glimo_backend -j $(JOBS)
+	@key=$${GLIMO_SIGNATURE_KEY:-$$(head -c 16 /dev/urandom | od -An -tx1 | tr -d ' \n')}; \
+	GLIMO_SIGNATURE_KEY=$$key build/release/tools/backend/glimo_backend --host 127.0.0.1 --port $(BACKEND_PORT) \
+	  > build/release/backend.log 2>&1 & backend=$$!; \
+	trap "kill $$backend 2>/dev/null" EXIT INT TERM; sleep 0.5; \
+	echo "backend on http://127.0.0.1:$(BACKEND_PORT) (log: build/release/backend.log)"; \
+	GLIMO_SIGNATURE_KEY=$$key build/release/src/main/glimo --server http://127.0.0.1:$(BACKEND_PORT) $(ARGS)
 
 FUZZ_SECONDS ?= 15
 

@@ -21,6 +21,9 @@ class AppStateWithScreenAnalyticsDecorator final : public flow::AppState {
         sourceType(sourceType),
         analyticsService(std::move(analyticsService)) {}
 
+  // The state it reports for.
+  [[nodiscard]] const std::shared_ptr<flow::AppState>& Inner() const { return inner; }
+
   engine::Task<> Load() override { return inner->Load(); }
   engine::Task<> Enter() override {
     analyticsService->SendScreenShown(screenType, sourceType);

@@ -11,9 +11,10 @@ namespace app {
 
 using engine::di::Lifetime;
 
-void FlowInstaller::Install(engine::di::IContainerBuilder& builder,
-                            std::shared_ptr<AppScreenHandles> appScreenHandles) {
-  builder.RegisterInstance(std::move(appScreenHandles));
+void FlowInstaller::Install(engine::di::IContainerBuilder& builder, const AppStartScreenHandles& appScreenHandles) {
+  builder.RegisterInstance(appScreenHandles.IntroScreenHandle);
+  builder.RegisterInstance(appScreenHandles.TransitionScreenHandle);
+  builder.RegisterInstance(appScreenHandles.VersionUpdateScreenHandle);
   builder.Register<UnitySceneLoader>(Lifetime::Singleton).As<ISceneLoader>();
   builder.Register<flow::AppStateMachine>(Lifetime::Singleton);
   // Where the app-state composer leaves the machine's provider for views.

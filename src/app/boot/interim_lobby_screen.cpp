@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
@@ -58,6 +59,7 @@ engine::Task<> LobbyScreenPresenter::Enter() {
   auto& canvas = root->AddComponent<engine::Canvas>();
   canvas.set_renderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
   canvas.set_worldCamera(camera_->Camera());
+  root->AddComponent<engine::GraphicRaycaster>();
   auto& scaler = root->AddComponent<engine::CanvasScaler>();
   scaler.set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler.set_referenceResolution({1080, 1920});

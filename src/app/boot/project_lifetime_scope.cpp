@@ -2,7 +2,6 @@
 
 #include "ads/api/i_ad_manager.h"
 #include "app/api/ui_safe_area_service.h"
-#include "app/app_screen_handles.h"
 #include "app/boot/flow_installer.h"
 #include "app/boot/game_application.h"
 #include "app/boot/glimo_shop_layers.h"
@@ -14,16 +13,18 @@
 #include "app/dummy_authentication_service.h"
 #include "app/game_data_installer.h"
 #include "app/overridable_remote_config.h"
-#include "app/sandbox/sandbox_audio_service.h"
 #include "app/sandbox/sandbox_screens.h"
 #include "app/states/transition_screen_service.h"
 #include "app/version_update_service.h"
 #include "app/zendesk_service.h"
+#include "device/audio/audio_service.h"
+#include "device/audio/game_sounds.h"
 #include "device/haptics/haptic_service.h"
 #include "engine/assets/addressables.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/player_loop.h"
+#include "engine/runtime/world.h"
 #include "foundation/game_clock_service.h"
 #include "foundation/inventory/inventory_builder.h"
 #include "foundation/network/network_state_provider.h"
@@ -43,6 +44,10 @@
 #include "meta/economy/user_infinite_lives_service.h"
 #include "meta/economy/user_lives_restorer.h"
 #include "meta/economy/user_lives_service.h"
+#include "meta/progression/user_progression.h"
+#include "meta/services/app_settings_service.h"
+#include "meta/services/level_chest_service.h"
+#include "meta/services/user_profile_service.h"
 #include "puzzle/powerups/sandbox/sandbox_services.h"
 
 namespace app {
@@ -80,6 +85,12 @@ Calmorren::Network::NetworkStateSettings NetworkSettings(const std::optional<std
 }
 
 }  // namespace
+
+ProjectLifetimeScope* ProjectLifetimeScope::FindLoaded() {
+  for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects())
+    if (auto* scope = object->IsAlive() ? object->GetComponent<ProjectLifetimeScope>() : nullptr) return scope;
+  return nullptr;
+}
 
 void ProjectLifetimeScope::Awake() {
   engine::GameObject::DontDestroyOnLoad(&gameObject());
@@ -126,9 +137,8 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
                 *r.Resolve<Source<TutorialConfig>>(), *r.Resolve<ILoggerFactory>(), Get<foundation::IPlayerPrefs>(r));
           })
       .AsImplementedInterfaces<level::ITutorialService>();
-  // Waiting for the meta game's progression.
-  builder.Register<interim::InventoryUserProgression, Calmorren::Inventory::IInventory>(Lifetime::Singleton)
-      .As<meta::IUserProgression, engine::di::IInitializable>();
+  builder.Register<meta::UserProgression, Calmorren::Inventory::IInventory, foundation::ILog>(Lifetime::Singleton)
+      .As<engine::di::IInitializable, engine::IDisposable, meta::IUserProgression>();
   builder
       .Register<meta::UserCoinsService, Calmorren::Inventory::IInventory, analytics::IAnalyticsService,
                 Source<CoinsConfig>, Source<CoinsForWinsConfig>, Source<GameEndFlow>>(Lifetime::Singleton)
@@ -164,10 +174,16 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
   builder.Register<level::LevelProgression>(Lifetime::Singleton).As<level::ILevelProgression>();
   builder.Register<level::LevelLoader, level::IChapterService, IObjectResolver>(Lifetime::Singleton)
       .As<level::ILevelLoader>();
-  // Waiting for the lobby's profile service.
-  builder.Register<interim::StoredUserProfile, Source<UserProfile>>(Lifetime::Singleton).As<IUserProfileService>();
+  builder.Register<meta::services::UserProfileService, Source<UserProfile>>(Lifetime::Singleton)
+      .AsSelf()
+      .As<IUserProfileService>();
   // Waiting for the meta game and the shop: reward icons, rewards, the shop
-  // and its lose offer, level chests.
+  // and its lose offer.
+  builder.RegisterFactory<meta::services::LevelChestService>(
+      Lifetime::Scoped, [chests = fields_.configsHolder.LevelChestsConfigScriptableObject](IObjectResolver& r) {
+        return std::make_shared<meta::services::LevelChestService>(Get<Source<LevelChestsConfig>>(r),
+                                                                   chests->Record().value_or(LevelChestsConfig{}));
+      });
   builder.RegisterInstance(fields_.gameCamera);
   // Waiting for the lobby: the tab descriptions and their resolver.
   builder.Register<foundation::GameObjectPoolService, foundation::ILog>(Lifetime::Singleton)
@@ -183,10 +199,31 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
   builder.Register<foundation::PlayerPrefsHost, foundation::IUnityEventsService>(Lifetime::Singleton)
       .As<foundation::IPlayerPrefs, engine::IDisposable>();
   // Waiting for the developer tools: the debug service and its commands.
-  // Waiting for the lobby's settings service.
-  builder.Register<interim::StoredAppSettings, Source<AppSettingsData>>(Lifetime::Singleton).As<IAppSettingsService>();
-  // Waiting for the lobby's audio service.
-  builder.Register<sandbox::SandboxAudioService>(Lifetime::Singleton).As<meta::AudioService>();
+  builder
+      .RegisterFactory<meta::services::AppSettingsService>(
+          Lifetime::Singleton,
+          [](IObjectResolver& r) {
+            return std::make_shared<meta::services::AppSettingsService>(Get<Source<AppSettingsData>>(r),
+                                                                        *r.Resolve<meta::AudioService>(),
+                                                                        *r.Resolve<device::IHapticService>());
+          })
+      .AsSelf()
+      .As<IAppSettingsService>();
+  builder
+      .RegisterFactory<device::audio::AudioService>(
+          Lifetime::Singleton,
+          [](IObjectResolver& r) {
+            device::audio::AudioService& audio = device::audio::CreateGameAudioService();
+            audio.Inject(Get<Source<AppSettingsData>>(r), *r.Resolve<IRemoteConfigProvider>());
+            // The object is kept across scene loads; the scope's end destroys it.
+            return std::shared_ptr<device::audio::AudioService>(
+                &audio,
+                [object = engine::ObjectRef<engine::GameObject>(&audio.gameObject())](device::audio::AudioService*) {
+                  if (object) engine::Object::Destroy(object.get());
+                });
+          })
+      .AsSelf()
+      .As<meta::AudioService>();
   builder
       .RegisterFactory<device::HapticService>(Lifetime::Singleton,
                                               [](IObjectResolver& r) {
@@ -229,7 +266,7 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
       .RegisterFactory<TransitionScreenService>(Lifetime::Singleton,
                                                 [](IObjectResolver& r) {
                                                   return std::make_shared<TransitionScreenService>(
-                                                      r.Resolve<AppScreenHandles>()->TransitionScreenHandle,
+                                                      *r.Resolve<flow::AssetSource<TransitionScreen>>(),
                                                       *r.Resolve<GameCamera>());
                                                 })
       .As<ITransitionScreenService>();
