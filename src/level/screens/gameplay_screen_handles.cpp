@@ -10,6 +10,7 @@
 #include "level/screens/lose_gameplay_screen.h"
 #include "level/screens/main_gameplay_screen.h"
 #include "level/screens/power_up_shuffle_gameplay_screen.h"
+#include "level/screens/settings_gameplay_screen.h"
 #include "level/screens/top_bar_gameplay_screen.h"
 #include "level/screens/win_gameplay_screen.h"
 
@@ -37,6 +38,7 @@ std::optional<GameplayScreenHandles> GameplayScreenHandles::Load() {
     handle(handles.PowerUpShuffleScreen, "PowerUpShuffleScreen");
     handle(handles.WinScreenHandle, "WinScreenHandle");
     handle(handles.LoseScreenHandle, "LoseScreenHandle");
+    handle(handles.SettingsScreenHandle, "SettingsScreenHandle");
     handle(handles.SettingsConfirmExitGameplayScreen, "SettingsConfirmExitGameplayScreen");
     handle(handles.SettingsConfirmRestartGameplayScreen, "SettingsConfirmRestartGameplayScreen");
     return handles;
