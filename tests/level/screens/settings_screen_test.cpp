@@ -37,7 +37,6 @@ class SettingsScreenTest : public ScreensTest {
     return 0;
   }
 
-  GameplayScreenHandles handles_ = GameplayScreenHandles::Load().value();
   FakeDebugService debug_;
   test_support::FakeAppInfo appInfo_;
   puzzle::testing::RecordingAudio audio_;
