@@ -15,7 +15,7 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr Vector2 kPanel{880, 1040};
+constexpr Vector2 kPanel{880, 960};
 constexpr Vector2 kWideButton{560, 144};
 constexpr Vector2 kLevelTab{440, 112};
 
@@ -56,7 +56,7 @@ engine::GameObject* BuildWinScreen(engine::Transform* parent) {
   parts::AddLabel(title, "Well done!", s.headingSize + 16, s.surfaceText);
 
   // The coins won: a coin and the amount side by side.
-  engine::RectTransform& reward = parts::Sized("Reward", panel, {0.5f, 0.5f}, {kPanel.x - 2 * s.margin, 160}, {0, 170});
+  engine::RectTransform& reward = parts::Sized("Reward", panel, {0.5f, 0.5f}, {kPanel.x - 2 * s.margin, 160}, {0, 130});
   parts::Paint(reward, parts::RoundedSprite({kPanel.x - 2 * s.margin, 160}, s.cornerRadius, Color::White()),
                Color{s.coin.r, s.coin.g, s.coin.b, 0.18f});
   const float coin = 112;
@@ -65,7 +65,7 @@ engine::GameObject* BuildWinScreen(engine::Transform* parent) {
   engine::RectTransform& amount = parts::Sized("Amount", reward, {0.5f, 0.5f}, {320, 120}, {60, 0});
   auto& coinsLabel = parts::AddLabel(amount, "+ 0", s.headingSize + 16, s.surfaceText);
 
-  engine::RectTransform& offer = parts::Sized("AdPurchasePanel", panel, {0.5f, 0.5f}, kWideButton, {0, -60});
+  engine::RectTransform& offer = parts::Sized("AdPurchasePanel", panel, {0.5f, 0.5f}, kWideButton, {0, -90});
   engine::TextLabel* multiplierLabel = nullptr;
   AdsButtonView& watchAd = BuildWatchAdButton(offer, s, &multiplierLabel);
 
