@@ -82,11 +82,8 @@ void LoseGameplayScreen::RemapReferences(const engine::CloneMap& map) {
 
 void LoseGameplayScreen::Initialize() {
   Screen::Initialize();
-  using CalMorren::Sembrolith::UI::IClickable;
-  if (tryAgainButton != nullptr)
-    tryAgain_ = tryAgainButton->Clicked().Subscribe([this](IClickable&) { TryAgainButtonClicked.Raise(); });
-  if (closeButton != nullptr)
-    close_ = closeButton->Clicked().Subscribe([this](IClickable&) { CloseButtonClicked.Raise(); });
+  tryAgain_ = parts::RelayClicks(tryAgainButton, TryAgainButtonClicked);
+  close_ = parts::RelayClicks(closeButton, CloseButtonClicked);
 }
 
 void LoseGameplayScreen::OnDestroy() {

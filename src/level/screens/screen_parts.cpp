@@ -196,6 +196,11 @@ UI::Components::Button& PlaceButton(const std::string& name, engine::Transform& 
   return button;
 }
 
+engine::Subscription RelayClicks(UI::Components::Button* button, engine::Event<>& event) {
+  if (button == nullptr) return {};
+  return button->Clicked().Subscribe([&event](UI::IClickable&) { event.Raise(); });
+}
+
 void Adopt(UI::Components::Screen& screen, UI::Components::VisualComponent& control) {
   screen.initialisables.emplace_back(&control);
   screen.tickables.emplace_back(&control);

@@ -115,9 +115,7 @@ void WinGameplayScreen::RemapReferences(const engine::CloneMap& map) {
 
 void WinGameplayScreen::Initialize() {
   Screen::Initialize();
-  if (collectButton == nullptr) return;
-  collect_ = collectButton->Clicked().Subscribe(
-      [this](CalMorren::Sembrolith::UI::IClickable&) { CollectButtonClicked.Raise(); });
+  collect_ = parts::RelayClicks(collectButton, CollectButtonClicked);
 }
 
 void WinGameplayScreen::SetCamera(engine::Camera* camera) {
