@@ -103,33 +103,35 @@ class PopupCaptureTest : public CaptureTest {
 struct WinCapture {
   const char* name;
   bool offer;
+  int coinY, offerY, collectY;
+  std::vector<int> gapYs;  // rows of bare panel between the parts
 };
 
 class WinScreenCapture : public PopupCaptureTest, public ::testing::WithParamInterface<WinCapture> {};
 
 TEST_P(WinScreenCapture, ShowsTheLevelTheCoinsAndCollectWithTheOfferBetweenThemWhenGiven) {
+  const WinCapture& c = GetParam();
   FixedGameEndFlow config;
   config.value = app::GameEndFlow{};
-  config.value->rewardMultiplier = {GetParam().offer, 2, 1};
+  config.value->rewardMultiplier = {c.offer, 2, 1};
   WinGameplayScreenPresenter win(camera_, handles_, user_, audio_, haptics_, config);
   win.SetCoinsRewards(10, 10);
   ShowOver(win);
-  Save(GetParam().offer ? "win_screen_offer.png" : "win_screen.png");
+  Save(c.offer ? "win_screen_offer.png" : "win_screen.png");
   // The panel sits inside the screen, dimmed level all around it.
   EXPECT_FALSE(Surface(At(20, 480)));
   EXPECT_TRUE(Surface(At(70, 300)));
-  // The level tab on the panel's top edge, the coin, and collect at the bottom.
-  EXPECT_TRUE(Blue(At(175, 220)));
-  EXPECT_TRUE(Yellow(At(195, 395)));
-  EXPECT_TRUE(Green(At(150, 672)));
-  // The offer is the blue button between coins and collect, apart from both.
-  EXPECT_EQ(Blue(At(140, 510)), GetParam().offer);
-  EXPECT_TRUE(Surface(At(140, 590)));
-  EXPECT_TRUE(Surface(At(140, 470)));
+  EXPECT_TRUE(Blue(At(175, 240)));  // the level tab on the panel's top edge
+  EXPECT_TRUE(Yellow(At(195, c.coinY)));
+  EXPECT_EQ(Blue(At(140, c.offerY)), c.offer);
+  EXPECT_TRUE(Green(At(150, c.collectY)));
+  for (const int y : c.gapYs) EXPECT_TRUE(Surface(At(140, y))) << y;
 }
 
+// Without the offer the coins and collect close up around the middle.
 INSTANTIATE_TEST_SUITE_P(Offer, WinScreenCapture,
-                         ::testing::Values(WinCapture{"WithOffer", true}, WinCapture{"WithoutOffer", false}),
+                         ::testing::Values(WinCapture{"WithOffer", true, 427, 525, 622, {478, 574, 690}},
+                                           WinCapture{"WithoutOffer", false, 474, 525, 574, {400, 526, 640}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupCaptureTest, TheLoseScreenShowsTheLevelTheRewardTryAgainAndClose) {
