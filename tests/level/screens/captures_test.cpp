@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "devtools/debug_level_switching_service.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_render_backend.h"
 #include "level/level_progression.h"
 #include "level/screens/bottom_bar_gameplay_screen_presenter.h"
+#include "level/screens/debug_gameplay_screen_presenter.h"
 #include "level/screens/lose_gameplay_screen_presenter.h"
 #include "level/screens/main_gameplay_screen_presenter.h"
 #include "level/screens/settings_gameplay_screen_presenter.h"
@@ -16,6 +18,7 @@
 #include "puzzle/doubles/recording_haptics.h"
 #include "puzzle/powerups/power_up_doubles.h"
 #include "screens_fixture.h"
+#include "support/counted_chapter_service.h"
 #include "support/fake_app_info.h"
 #include "support/fixed_user_progression.h"
 
@@ -200,6 +203,36 @@ TEST_F(CaptureTest, TheLevelScreenShowsBothBarsInsideTheScreen) {
   // The orders tray sits between the bars.
   const auto& orders = *main.ScreenInstance()->LevelOrdersViewRectTransform();
   EXPECT_GT(orders.rect().height, 0);
+}
+
+TEST_F(CaptureTest, TheTestersOverlaySitsBelowTheTopBarWithItsFourButtonsApart) {
+  RegisterDebugGameplayScreenPrefab();
+  BackgroundGameplayScreenPresenter background(handles_, camera_);
+  TopBarGameplayScreenPresenter top(
+      handles_, {camera_, safeArea_, progression_, coins_, settings_, shop_, audio_, haptics_, analytics_});
+  FakeDebugService debug;
+  debug.showGameplayButtons = true;
+  test_support::FixedUserProgression user;
+  test_support::CountedChapterService catalogue(40);
+  devtools::DebugLevelSwitchingService switcher(user, catalogue);
+  app::WinTrigger win;
+  app::LoseRevivableTrigger lose;
+  app::ReloadGameSceneTrigger reload;
+  DebugGameplayScreenPresenter overlay(
+      handles_, {switcher, debug, safeArea_, camera_, win, lose, reload, user, progression_, top, top});
+  Await(background.Enter());
+  Await(top.Enter());
+  Await(overlay.Enter());
+  loop_.StepFrames(40, 1.0 / 60);
+  Save("debug_overlay.png");
+  EXPECT_TRUE(Blue(At(480, 32)));  // the top bar's settings button stays clear
+  // Previous, next (blue), win (green), lose (red) in one row under the bar.
+  const int row = 131;
+  EXPECT_TRUE(Blue(At(56, row)));
+  EXPECT_TRUE(Blue(At(170, row)));
+  EXPECT_TRUE(Green(At(284, row)));
+  EXPECT_TRUE(Red(At(398, row)));
+  for (const int x : {156, 270, 384}) EXPECT_FALSE(Blue(At(x, row)) || Green(At(x, row)) || Red(At(x, row))) << x;
 }
 
 }  // namespace
