@@ -24,6 +24,13 @@ class AudioService {
   virtual void PlayPowerUpPerformShuffle() = 0;
   virtual void PlayForwardButtonPressed() = 0;
   virtual void PlayBackButtonPressed() = 0;
+  // Music and the level-end effects; services without them keep the empty
+  // defaults (an effect that is not assigned plays nothing).
+  virtual void PlayInGameMusic() {}
+  virtual void StopMusic() {}
+  virtual void PlayLevelLoseBanner() {}
+  virtual void PlayLevelLose() {}
+  virtual void PlayPlayOnForce() {}
 };
 
 }  // namespace meta
