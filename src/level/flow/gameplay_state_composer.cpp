@@ -50,6 +50,8 @@ void GameplayStateComposer::BuildGameplayStateMachine() {
                        .Connect(confirmExit, lose, triggers_.forward)
                        .Connect(confirmRestart, settings, triggers_.backward)
                        .Connect(confirmRestart, lose, triggers_.forward)
+                       .Add(win)
+                       .Add(lose)
                        .Build();
   appStateMachine_->AddLayers({loseOfferPurchaseLayer_->Value()});
   appStateMachine_->AddLayers({shopOverlayLayer_->Value()});
