@@ -305,7 +305,7 @@ TEST_F(GameplayLayerTest, ClosingAConfirmationReopensTheSettings) {
 }
 
 TEST_F(GameplayLayerTest, ASettingChangeIsAppliedAtOnce) {
-  appSettings->Save(app::AppSettingsData{true, false, true}).IsError();
+  ASSERT_FALSE(appSettings->Save(app::AppSettingsData{true, false, true}).IsError());
   StartScene();
   Fire("gameplay-settings");
   EXPECT_EQ(presenters->settings->shown, (app::AppSettingsData{true, false, true}));

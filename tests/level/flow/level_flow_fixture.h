@@ -183,9 +183,10 @@ class LevelFlowTest : public ::testing::Test {
     scene_.reset();
     Frames(2);
   }
+  // Null while no scene is loaded.
   template <class T>
   std::shared_ptr<T> FromScene() const {
-    return scene_->Resolve<T>();
+    return scene_ ? scene_->Resolve<T>() : nullptr;
   }
   [[nodiscard]] flow::AppState* Current() const { return machine->CurrentState(); }
   // The level's current state by name ("none" outside the level's layer).
