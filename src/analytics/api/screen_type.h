@@ -17,7 +17,12 @@ enum class ScreenType {
   FirstPourTutorialGameScreen = 27
 };
 enum class ScreenSourceType { gameplay = 0, menu = 1 };
-enum class ScreenInteractionType { NewGameButton = 11, TutorialFirstBottle = 53, TutorialSecondBottle = 54 };
+enum class ScreenInteractionType {
+  LeaderboardButton = 0,
+  NewGameButton = 11,
+  TutorialFirstBottle = 53,
+  TutorialSecondBottle = 54
+};
 
 inline std::string ToString(ScreenType type) {
   switch (type) {
