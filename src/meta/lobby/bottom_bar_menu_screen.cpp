@@ -117,6 +117,8 @@ engine::GameObject* BuildBottomBar(engine::Transform* parent) {
     parts::Adopt(screen, *tab.comingSoonButton);
   }
   screen.canvas = root->GetComponent<engine::Canvas>();
+  // Over the lobby and its overlays' backgrounds.
+  screen.canvas->set_sortingOrder(10);
   screen.canvasGroup = root->GetComponent<engine::CanvasGroup>();
   const auto slideTo = [&](const char* id, float x) {
     return parts::Hold(id, {{"Bar/Indicator:anchoredPosition.x", x}});

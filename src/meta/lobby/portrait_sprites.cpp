@@ -24,7 +24,8 @@ std::shared_ptr<engine::Sprite> Paint(const std::string& portrait) {
     Circle(t, {64, 96}, 6, ink);
     Circle(t, {96, 96}, 6, ink);
     RoundedRect(t, {62, 64, 36, 10}, 5, ink);
-    RoundedRect(t, {30, 10, 100, 36}, 18, skin);
+    // Shoulders in a white shirt.
+    RoundedRect(t, {30, 6, 100, 40}, 20, engine::Color::FromHex("#F8FAFC"));
   });
 }
 

@@ -115,8 +115,12 @@ LivesWidget& BuildLivesWidget(engine::Transform& parent, engine::Transform& flyL
 LevelChestWidget& BuildLevelChestWidget(engine::Transform& parent, const LobbyStyle& s) {
   engine::RectTransform& root = parts::Stretched("LevelChestWidget", parent);
   const Vector2 trackSize{720, 64};
-  engine::RectTransform& caption = parts::Stretched("Caption", root, {0, 1}, {1, 1}, {0, -56}, {0, 0});
-  auto& levelLabel = parts::Text(caption, "Level 1", s.bodySize, s.onDarkText);
+  engine::RectTransform& caption = parts::Stretched("Caption", root, {0.5f, 1}, {0.5f, 1}, {-trackSize.x / 2 - 40, -56},
+                                                   {trackSize.x / 2 - 40, 0});
+  auto& levelLabel = parts::Text(caption, "Level 1", s.smallSize, engine::Color{1, 1, 1, 0.8f});
+  levelLabel.set_alignment(engine::TextAnchor::MiddleLeft);
+  engine::RectTransform& next = parts::Stretched("NextChest", caption);
+  parts::Text(next, "Next chest", s.smallSize, engine::Color{1, 1, 1, 0.8f}).set_alignment(engine::TextAnchor::MiddleRight);
 
   engine::RectTransform& track = parts::Placed("Track", root, {0.5f, 0}, trackSize, {-40, trackSize.y / 2 + 8});
   parts::Paint(track, parts::Rounded(trackSize, trackSize.y / 2, Color::White()), s.track);
