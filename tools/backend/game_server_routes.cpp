@@ -199,7 +199,10 @@ GameServerRoutes::Outcome GameServerRoutes::Answer(const std::string& path, cons
       reply["progress"] = {{"version", 1}, {"install_id", request.value("install_id", Json())}};
       reply["update_required"] = nullptr;
       outcome = {200, reply.dump(), false, install ? "token issued to " + known->second : "welcome " + known->second};
-      if (fault.malformed) outcome.body = outcome.body.substr(0, outcome.body.size() / 2);
+      if (fault.malformed) {
+        outcome.body = outcome.body.substr(0, outcome.body.size() / 2);
+        outcome.note += ", body cut to half";
+      }
     }
   }
   if (fault.drop) {
