@@ -1,0 +1,33 @@
+#pragma once
+
+#include "analytics/telemetry/i_telemetry_proxy.h"
+#include "analytics/telemetry/metric_collector.h"
+
+namespace Calmorren::Telemetry {
+
+// The app data folder's size in KiB, once, 60 s of frames after enabling on
+// the install's first start.
+class DataDownloadVolumeCollector final : public MetricCollector {
+ public:
+  DataDownloadVolumeCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
+                              std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper, bool isFirstTime);
+
+  [[nodiscard]] const std::set<Metric>& CollectableMetrics() const override { return collectableMetrics_; }
+
+ protected:
+  void SetEnabled(bool enable) override;
+
+ private:
+  void OnUpdate(float deltaTime);
+  engine::Task<> ReportDownloadedDataSizeAsync();
+
+  std::set<Metric> collectableMetrics_{Metric::DataDownloadVolume};
+  std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper_;
+  bool isFirstTime_;
+  bool isEnabled_ = false;
+  float elapsedCheckTime_ = 0;
+  ReportStatus reportStatus_ = ReportStatus::Undefined;
+  engine::Subscription update_;
+};
+
+}  // namespace Calmorren::Telemetry

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "analytics/telemetry/device_status.h"
+#include "analytics/telemetry/i_telemetry_proxy.h"
+#include "analytics/telemetry/metric_collector.h"
+
+namespace Calmorren::Telemetry {
+
+// The process's used memory in whole MiB, every 60 s of frames, six times a run.
+class RuntimeMemoryCollector final : public MetricCollector {
+ public:
+  RuntimeMemoryCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
+                         std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper);
+
+  [[nodiscard]] const std::set<Metric>& CollectableMetrics() const override { return collectableMetrics_; }
+
+ protected:
+  void SetEnabled(bool enable) override;
+
+ private:
+  void OnUpdate(float deltaTime);
+
+  std::set<Metric> collectableMetrics_{Metric::RuntimeMemory};
+  std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper_;
+  SystemMemoryRecorder systemMemoryRecorder_;
+  std::int32_t reportsCounter_ = 0;
+  float elapsedReportTime_ = 0;
+  engine::Subscription update_;
+};
+
+}  // namespace Calmorren::Telemetry
