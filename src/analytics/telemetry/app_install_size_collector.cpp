@@ -17,14 +17,8 @@ void AppInstallSizeCollector::SetEnabled(bool enable) {
 }
 
 engine::Task<> AppInstallSizeCollector::ReportInstallSizeAsync() {
-  const auto alive = Lifetime();
-  try {
-    const std::int64_t size = co_await InstallSizeHelper::GetInstallSizeKb();
-    if (alive.expired()) co_return;
-    ReportEvent(Metric::AppInstallSize, static_cast<float>(size));
-  } catch (const std::exception& error) {
-    if (!alive.expired()) LogError(Logger(), std::string("Failed to report app install size: ") + error.what());
-  }
+  return ReportMeasurementAsync(Metric::AppInstallSize, InstallSizeHelper::GetInstallSizeKb(),
+                                "Failed to report app install size: ");
 }
 
 }  // namespace Calmorren::Telemetry

@@ -12,16 +12,16 @@ namespace Config = CollectorsConfig::Battery;
 
 BatteryCollector::BatteryCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                                    std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper)
-    : MetricCollector(std::move(reporter), std::move(logger)), appLifecycleHelper_(std::move(appLifecycleHelper)) {}
+    : FrameCollector(std::move(reporter), std::move(logger), std::move(appLifecycleHelper)) {}
 
 void BatteryCollector::SetEnabled(bool enable) {
   if (enable == isEnabled_) return;
   if (enable && reportsCounter_ < Config::ReportsToBeSent) {
     lastLevel_ = DeviceStatus::BatteryLevel();
-    update_ = appLifecycleHelper_->Update().Subscribe([this](float deltaTime) { OnUpdate(deltaTime); });
+    ListenToFrames(true);
     isEnabled_ = true;
   } else {
-    update_.Reset();
+    ListenToFrames(false);
     isEnabled_ = false;
   }
 }

@@ -7,7 +7,7 @@ namespace Calmorren::Telemetry {
 
 // The battery level's drop over each 300 s of frames (0 while charging),
 // six attempts a run.
-class BatteryCollector final : public MetricCollector {
+class BatteryCollector final : public FrameCollector {
  public:
   BatteryCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                    std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper);
@@ -16,18 +16,16 @@ class BatteryCollector final : public MetricCollector {
 
  protected:
   void SetEnabled(bool enable) override;
+  void OnUpdate(float deltaTime) override;
 
  private:
-  void OnUpdate(float deltaTime);
   void ReportBatteryConsumption();
 
   std::set<Metric> collectableMetrics_{Metric::BatteryConsumption};
-  std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper_;
   bool isEnabled_ = false;
   float lastLevel_ = 0;
   std::int32_t reportsCounter_ = 0;
   float elapsedReportTime_ = 0;
-  engine::Subscription update_;
 };
 
 }  // namespace Calmorren::Telemetry

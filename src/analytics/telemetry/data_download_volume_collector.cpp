@@ -9,16 +9,15 @@ DataDownloadVolumeCollector::DataDownloadVolumeCollector(std::shared_ptr<IMetric
                                                          TelemetryLogger logger,
                                                          std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper,
                                                          bool isFirstTime)
-    : MetricCollector(std::move(reporter), std::move(logger)),
-      appLifecycleHelper_(std::move(appLifecycleHelper)),
+    : FrameCollector(std::move(reporter), std::move(logger), std::move(appLifecycleHelper)),
       isFirstTime_(isFirstTime) {}
 
 void DataDownloadVolumeCollector::SetEnabled(bool enable) {
-  update_.Reset();
+  ListenToFrames(false);
   isEnabled_ = enable && isFirstTime_;
   if (!isEnabled_ || reportStatus_ == ReportStatus::Sent) return;
   reportStatus_ = ReportStatus::Pending;
-  update_ = appLifecycleHelper_->Update().Subscribe([this](float deltaTime) { OnUpdate(deltaTime); });
+  ListenToFrames(true);
 }
 
 void DataDownloadVolumeCollector::OnUpdate(float deltaTime) {
@@ -26,19 +25,13 @@ void DataDownloadVolumeCollector::OnUpdate(float deltaTime) {
   elapsedCheckTime_ += deltaTime;
   if (elapsedCheckTime_ < CollectorsConfig::DataDownloadVolume::ReportingIntervalInSeconds) return;
   reportStatus_ = ReportStatus::Sent;
-  update_.Reset();
+  ListenToFrames(false);
   ReportDownloadedDataSizeAsync().Forget();
 }
 
 engine::Task<> DataDownloadVolumeCollector::ReportDownloadedDataSizeAsync() {
-  const auto alive = Lifetime();
-  try {
-    const std::int64_t size = co_await InstallSizeHelper::GetDownloadedContentSizeKb();
-    if (alive.expired()) co_return;
-    ReportEvent(Metric::DataDownloadVolume, static_cast<float>(size));
-  } catch (const std::exception& error) {
-    if (!alive.expired()) LogError(Logger(), std::string("Failed to report downloaded data size: ") + error.what());
-  }
+  return ReportMeasurementAsync(Metric::DataDownloadVolume, InstallSizeHelper::GetDownloadedContentSizeKb(),
+                                "Failed to report downloaded data size: ");
 }
 
 }  // namespace Calmorren::Telemetry

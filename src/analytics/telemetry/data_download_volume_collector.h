@@ -7,7 +7,7 @@ namespace Calmorren::Telemetry {
 
 // The app data folder's size in KiB, once, 60 s of frames after enabling on
 // the install's first start.
-class DataDownloadVolumeCollector final : public MetricCollector {
+class DataDownloadVolumeCollector final : public FrameCollector {
  public:
   DataDownloadVolumeCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                               std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper, bool isFirstTime);
@@ -16,18 +16,16 @@ class DataDownloadVolumeCollector final : public MetricCollector {
 
  protected:
   void SetEnabled(bool enable) override;
+  void OnUpdate(float deltaTime) override;
 
  private:
-  void OnUpdate(float deltaTime);
   engine::Task<> ReportDownloadedDataSizeAsync();
 
   std::set<Metric> collectableMetrics_{Metric::DataDownloadVolume};
-  std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper_;
   bool isFirstTime_;
   bool isEnabled_ = false;
   float elapsedCheckTime_ = 0;
   ReportStatus reportStatus_ = ReportStatus::Undefined;
-  engine::Subscription update_;
 };
 
 }  // namespace Calmorren::Telemetry

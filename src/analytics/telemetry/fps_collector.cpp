@@ -13,13 +13,11 @@ namespace Config = CollectorsConfig::FPS;
 
 FPSCollector::FPSCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                            std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper)
-    : MetricCollector(std::move(reporter), std::move(logger)), appLifecycleHelper_(std::move(appLifecycleHelper)) {}
+    : FrameCollector(std::move(reporter), std::move(logger), std::move(appLifecycleHelper)) {}
 
 void FPSCollector::SetEnabled(bool enable) {
-  update_.Reset();
-  if (!enable) return;
-  RetrieveTargetFrameRate().Forget();
-  update_ = appLifecycleHelper_->Update().Subscribe([this](float deltaTime) { OnUpdate(deltaTime); });
+  if (enable) RetrieveTargetFrameRate().Forget();
+  ListenToFrames(enable);
 }
 
 engine::Task<> FPSCollector::RetrieveTargetFrameRate() {

@@ -7,7 +7,7 @@ namespace Calmorren::Telemetry {
 
 // Frame-rate stability (the share of 0.1-s samples below the threshold) and
 // the average rate, reported every 60 s of running frames, six times a run.
-class FPSCollector final : public MetricCollector {
+class FPSCollector final : public FrameCollector {
  public:
   static constexpr int kMaxTargetFrameRateWaits = 15;
   static constexpr double kTargetFrameRateWaitSeconds = 0.2;
@@ -22,17 +22,16 @@ class FPSCollector final : public MetricCollector {
 
  protected:
   void SetEnabled(bool enable) override;
+  void OnUpdate(float deltaTime) override;
 
  private:
   engine::Task<> RetrieveTargetFrameRate();
   void SetTargetFrameRateThresholds(std::int32_t target);
-  void OnUpdate(float deltaTime);
   void SampleFrameStability(float deltaTime);
   void HandleReporting(float deltaTime);
   void SendReport(std::int32_t lowSamples, float aggregated, std::int32_t totalSamples);
 
   std::set<Metric> collectableMetrics_{Metric::FrameStability, Metric::FrameAverage};
-  std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper_;
   std::int32_t lowFPSThreshold_ = 0;
   std::int32_t lowSamplesCounter_ = 0;
   std::int32_t framesInSample_ = 0;
@@ -44,7 +43,6 @@ class FPSCollector final : public MetricCollector {
   std::int32_t reportsCounter_ = 0;
   float aggregatedFPS_ = 0;
   float elapsedReportTime_ = 0;
-  engine::Subscription update_;
 };
 
 }  // namespace Calmorren::Telemetry

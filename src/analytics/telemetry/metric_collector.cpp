@@ -31,4 +31,26 @@ void MetricCollector::ReportTrace(Metric metric, std::int32_t millisecondsDurati
   if (enabledMetrics_.contains(metric)) metricReporter_->ReportTrace(metric, millisecondsDuration);
 }
 
+engine::Task<> MetricCollector::ReportMeasurementAsync(Metric metric, engine::Task<std::int64_t> measure,
+                                                       std::string failure) {
+  const auto alive = Lifetime();
+  try {
+    const std::int64_t value = co_await measure;
+    if (alive.expired()) co_return;
+    ReportEvent(metric, static_cast<float>(value));
+  } catch (const std::exception& error) {
+    if (!alive.expired()) LogError(*logger_, failure + error.what());
+  }
+}
+
+FrameCollector::FrameCollector(std::shared_ptr<IMetricReporter> metricReporter, TelemetryLogger logger,
+                               std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper)
+    : MetricCollector(std::move(metricReporter), std::move(logger)),
+      appLifecycleHelper_(std::move(appLifecycleHelper)) {}
+
+void FrameCollector::ListenToFrames(bool listen) {
+  update_.Reset();
+  if (listen) update_ = appLifecycleHelper_->Update().Subscribe([this](float deltaTime) { OnUpdate(deltaTime); });
+}
+
 }  // namespace Calmorren::Telemetry

@@ -8,7 +8,9 @@
 
 #include "analytics/telemetry/i_metric_collector.h"
 #include "analytics/telemetry/i_metric_reporter.h"
+#include "analytics/telemetry/i_telemetry_proxy.h"
 #include "analytics/telemetry/logger_helper.h"
+#include "engine/async/task.h"
 
 namespace Calmorren::Telemetry {
 
@@ -26,6 +28,9 @@ class MetricCollector : public IMetricCollector {
   void ReportEvent(Metric metric, const std::string& value);
   void ReportEvent(Metric metric, float value);
   void ReportTrace(Metric metric, std::int32_t millisecondsDuration);
+  // Reports what `measure` gives as a float event of `metric`; an error is
+  // logged after `failure`, and nothing is reported once the collector is gone.
+  engine::Task<> ReportMeasurementAsync(Metric metric, engine::Task<std::int64_t> measure, std::string failure);
 
   [[nodiscard]] const Logging::ILogger<>& Logger() const { return *logger_; }
   // Expires with the collector: work it left running checks it after a wait.
@@ -36,6 +41,21 @@ class MetricCollector : public IMetricCollector {
   std::shared_ptr<IMetricReporter> metricReporter_;
   TelemetryLogger logger_;
   std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
+};
+
+// A collector driven by the frame-time event.
+class FrameCollector : public MetricCollector {
+ protected:
+  FrameCollector(std::shared_ptr<IMetricReporter> metricReporter, TelemetryLogger logger,
+                 std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper);
+
+  // Subscribes OnUpdate to every frame, or unsubscribes it.
+  void ListenToFrames(bool listen);
+  virtual void OnUpdate(float deltaTime) = 0;
+
+ private:
+  std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper_;
+  engine::Subscription update_;
 };
 
 // Report states of the collectors that report once.

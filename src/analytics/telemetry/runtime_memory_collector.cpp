@@ -8,14 +8,14 @@ namespace Config = CollectorsConfig::RuntimeMemory;
 
 RuntimeMemoryCollector::RuntimeMemoryCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                                                std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper)
-    : MetricCollector(std::move(reporter), std::move(logger)), appLifecycleHelper_(std::move(appLifecycleHelper)) {}
+    : FrameCollector(std::move(reporter), std::move(logger), std::move(appLifecycleHelper)) {}
 
 void RuntimeMemoryCollector::SetEnabled(bool enable) {
-  update_.Reset();
+  ListenToFrames(false);
   systemMemoryRecorder_.Stop();
   if (!enable || reportsCounter_ >= Config::ReportsToBeSent) return;
   systemMemoryRecorder_.Start();
-  update_ = appLifecycleHelper_->Update().Subscribe([this](float deltaTime) { OnUpdate(deltaTime); });
+  ListenToFrames(true);
 }
 
 void RuntimeMemoryCollector::OnUpdate(float deltaTime) {

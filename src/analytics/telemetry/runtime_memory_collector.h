@@ -7,7 +7,7 @@
 namespace Calmorren::Telemetry {
 
 // The process's used memory in whole MiB, every 60 s of frames, six times a run.
-class RuntimeMemoryCollector final : public MetricCollector {
+class RuntimeMemoryCollector final : public FrameCollector {
  public:
   RuntimeMemoryCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                          std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper);
@@ -16,16 +16,13 @@ class RuntimeMemoryCollector final : public MetricCollector {
 
  protected:
   void SetEnabled(bool enable) override;
+  void OnUpdate(float deltaTime) override;
 
  private:
-  void OnUpdate(float deltaTime);
-
   std::set<Metric> collectableMetrics_{Metric::RuntimeMemory};
-  std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper_;
   SystemMemoryRecorder systemMemoryRecorder_;
   std::int32_t reportsCounter_ = 0;
   float elapsedReportTime_ = 0;
-  engine::Subscription update_;
 };
 
 }  // namespace Calmorren::Telemetry

@@ -31,16 +31,16 @@ ThermalState ParseThermalState(std::int32_t status) {
 
 ThermalStateCollector::ThermalStateCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                                              std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper)
-    : MetricCollector(std::move(reporter), std::move(logger)), appLifecycleHelper_(std::move(appLifecycleHelper)) {}
+    : FrameCollector(std::move(reporter), std::move(logger), std::move(appLifecycleHelper)) {}
 
 void ThermalStateCollector::SetEnabled(bool enable) {
   if (enable == isEnabled_) return;
   if (enable) {
     changed_ = thermalStateHelper_.SubscribeToChanges([this](std::int32_t status) { OnThermalStateChanged(status); });
-    update_ = appLifecycleHelper_->Update().Subscribe([this](float deltaTime) { OnUpdate(deltaTime); });
+    ListenToFrames(true);
   } else {
     changed_.Reset();
-    update_.Reset();
+    ListenToFrames(false);
   }
   thermalStateHelper_.SetEnabled(enable);
   isEnabled_ = enable;

@@ -15,7 +15,7 @@ std::string_view ThermalStateName(ThermalState state);
 ThermalState ParseThermalState(std::int32_t status);
 
 // The latest thermal state after each change, looked at every 10 s of frames.
-class ThermalStateCollector final : public MetricCollector {
+class ThermalStateCollector final : public FrameCollector {
  public:
   ThermalStateCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                         std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper);
@@ -24,21 +24,19 @@ class ThermalStateCollector final : public MetricCollector {
 
  protected:
   void SetEnabled(bool enable) override;
+  void OnUpdate(float deltaTime) override;
 
  private:
   // May run on the plug-in's thread: it only stores.
   void OnThermalStateChanged(std::int32_t status);
-  void OnUpdate(float deltaTime);
 
   std::set<Metric> collectableMetrics_{Metric::ThermalState};
-  std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper_;
   ThermalStateHelper thermalStateHelper_;
   std::atomic<ReportStatus> reportStatus_ = ReportStatus::Undefined;
   bool isEnabled_ = false;
   float elapsedCheckTime_ = 0;
   std::atomic<ThermalState> lastThermalState_ = ThermalState::Unknown;
   engine::Subscription changed_;
-  engine::Subscription update_;
 };
 
 }  // namespace Calmorren::Telemetry

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -67,7 +68,7 @@ double LoopSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t MillisecondsSince(double seconds) { return static_cast<std::int64_t>((LoopSeconds() - seconds) * 1000.0); }
+std::int64_t MillisecondsSince(double seconds) { return std::llround((LoopSeconds() - seconds) * 1000.0); }
 
 // Both clocks of the telemetry plug-in count from the desktop process's start.
 double ProcessStartSeconds() {

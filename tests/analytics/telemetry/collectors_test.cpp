@@ -9,7 +9,7 @@
 #include "analytics/telemetry/load_time_collector.h"
 #include "analytics/telemetry/plug_in_doubles.h"
 #include "analytics/telemetry/runtime_memory_collector.h"
-#include "analytics/telemetry/telemetry_fakes.h"
+#include "analytics/telemetry/telemetry_test_fixture.h"
 #include "analytics/telemetry/thermal_state_collector.h"
 #include "engine/runtime/application.h"
 #include "platform/telemetry/desktop_telemetry_plug_ins.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/telemetry/fps_collector.h"
-#include "analytics/telemetry/telemetry_fakes.h"
+#include "analytics/telemetry/telemetry_test_fixture.h"
 #include "engine/ui/screen.h"
 
 namespace Calmorren::Telemetry::testing {

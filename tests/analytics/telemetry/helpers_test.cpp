@@ -7,7 +7,7 @@
 #include "analytics/telemetry/low_end_device_helper.h"
 #include "analytics/telemetry/startup_time_helper.h"
 #include "analytics/telemetry/target_frame_rate_helper.h"
-#include "analytics/telemetry/telemetry_fakes.h"
+#include "analytics/telemetry/telemetry_test_fixture.h"
 #include "engine/ui/screen.h"
 #include "platform/telemetry/desktop_telemetry_plug_ins.h"
 

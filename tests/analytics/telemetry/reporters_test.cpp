@@ -4,7 +4,7 @@
 #include "analytics/telemetry/android_trace_reporter.h"
 #include "analytics/telemetry/editor_reporter.h"
 #include "analytics/telemetry/reporters_registry.h"
-#include "analytics/telemetry/telemetry_fakes.h"
+#include "analytics/telemetry/telemetry_test_fixture.h"
 #include "platform/telemetry/desktop_telemetry_plug_ins.h"
 
 namespace Calmorren::Telemetry::testing {

@@ -1,11 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,15 +9,13 @@
 #include "analytics/api/i_analytics.h"
 #include "analytics/telemetry/i_metric_reporter.h"
 #include "analytics/telemetry/i_telemetry_proxy.h"
-#include "engine/android/java_class_registry.h"
-#include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
-#include "foundation/logger_factory.h"
+#include "support/analytics_stub.h"
 
 namespace Calmorren::Telemetry::testing {
 
 // Keeps the name and the two telemetry payload members of every event.
-class RecordingAnalytics final : public Analytics::IAnalytics {
+class RecordingAnalytics final : public testing_support::AnalyticsStub {
  public:
   struct Sent {
     std::string name;
@@ -31,8 +23,6 @@ class RecordingAnalytics final : public Analytics::IAnalytics {
     float value = 0;
   };
 
-  Analytics::IEventCounter& EventCounter() override { throw std::logic_error("not used"); }
-  void Init() override {}
   void SendEvent(Analytics::AnalyticsEvent& event) override {
     Sent sent{event.Name, std::nullopt, 0};
     if (const auto* text = event.Payload->Find("value_string")) {
@@ -41,14 +31,6 @@ class RecordingAnalytics final : public Analytics::IAnalytics {
     if (const auto* value = event.Payload->Find("value_float")) sent.value = std::get<float>(*value);
     events.push_back(std::move(sent));
   }
-  void AddDecorators(const std::vector<std::shared_ptr<Analytics::IAnalyticsDecorator>>&,
-                     const std::vector<std::string>&) override {}
-  void AddSinks(const std::vector<std::shared_ptr<Analytics::IAnalyticsSink>>&,
-                const std::vector<std::string>&) override {}
-  void AddPreprocessors(const std::vector<std::shared_ptr<Analytics::IAnalyticsPreprocessor>>&,
-                        const std::vector<std::string>&) override {}
-  void AddPostprocessors(const std::vector<std::shared_ptr<Analytics::IAnalyticsPostprocessor>>&,
-                         const std::vector<std::string>&) override {}
 
   [[nodiscard]] std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -178,35 +160,6 @@ class FakeProxy final : public ITelemetryProxy {
   TelemetryLogger logger;
   std::shared_ptr<FakeRemoteConfig> remoteConfig = std::make_shared<FakeRemoteConfig>();
   std::shared_ptr<FakeStartupInfo> startupInfo = std::make_shared<FakeStartupInfo>();
-};
-
-// A folder no other test process uses.
-inline std::filesystem::path UniqueTempFolder(const std::string& prefix) {
-  static std::atomic<int> counter{0};
-  return std::filesystem::temp_directory_path() /
-         (prefix + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-}
-
-// A frame loop on a manual clock with every telemetry log level on; the
-// engine log is captured.
-class TelemetryTest : public ::testing::Test {
- protected:
-  TelemetryTest() {
-    Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Verbose);
-    logger_ = Logging::LoggerFactory::Default().GetLogger({"KVRSDK", "Telemetry"});
-  }
-  ~TelemetryTest() override { Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Error); }
-
-  [[nodiscard]] std::size_t LinesWith(std::string_view fragment) const {
-    std::size_t count = 0;
-    for (const auto& line : log_.lines())
-      if (line.message.find(fragment) != std::string::npos) ++count;
-    return count;
-  }
-
-  engine::PlayerLoop loop_;
-  engine::LogCapture log_;
-  TelemetryLogger logger_;
 };
 
 }  // namespace Calmorren::Telemetry::testing

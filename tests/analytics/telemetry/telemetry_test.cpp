@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/telemetry/telemetry_factory.h"
-#include "analytics/telemetry/telemetry_fakes.h"
+#include "analytics/telemetry/telemetry_test_fixture.h"
 
 namespace Calmorren::Telemetry::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include "analytics/telemetry/host/host_telemetry_remote_config.h"
 #include "analytics/telemetry/host/telemetry_composer.h"
 #include "analytics/telemetry/plug_in_doubles.h"
-#include "analytics/telemetry/telemetry_fakes.h"
+#include "analytics/telemetry/telemetry_test_fixture.h"
 #include "platform/telemetry/desktop_telemetry_plug_ins.h"
 
 namespace Calmorren::Telemetry::testing {
@@ -166,9 +166,8 @@ TEST_F(TelemetryComposerTest, NothingRunsBeforeInitializeThenTheRecordInForceDec
   composer.Initialize();
   composer.Telemetry()->NotifyGameIsPlayable();
   Frames(61);
-  EXPECT_EQ(analytics_->Names(),
-            (std::vector<std::string>{"Telemetry_First_Load_Time", "Telemetry_FPS_Stability", "Telemetry_FPS_Average",
-                                      "Telemetry_Runtime_Memory_Use"}));
+  EXPECT_EQ(analytics_->Names(), (std::vector<std::string>{"Telemetry_First_Load_Time", "Telemetry_FPS_Stability",
+                                                           "Telemetry_FPS_Average", "Telemetry_Runtime_Memory_Use"}));
   EXPECT_EQ(analytics_->events[1].value, 0.0f);
   EXPECT_NEAR(analytics_->events[2].value, 60.0f, 0.5f);
   EXPECT_EQ(analytics_->events[3].value, 300.0f);
