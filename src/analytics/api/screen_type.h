@@ -11,13 +11,21 @@ enum class ScreenType {
   MenuScreen = 2,
   SettingsMetaScreen = 3,
   SettingsGameScreen = 4,
+  WinGameScreen = 5,
   GameScreen = 6,
+  LoseGameScreen = 11,
   LivesInventoryScreen = 18,
   Shop = 20,
   FirstPourTutorialGameScreen = 27
 };
 enum class ScreenSourceType { gameplay = 0, menu = 1 };
-enum class ScreenInteractionType { NewGameButton = 11, TutorialFirstBottle = 53, TutorialSecondBottle = 54 };
+enum class ScreenInteractionType {
+  LoseRetryButton = 8,
+  LoseCloseButton = 9,
+  NewGameButton = 11,
+  TutorialFirstBottle = 53,
+  TutorialSecondBottle = 54
+};
 
 inline std::string ToString(ScreenType type) {
   switch (type) {
@@ -26,6 +34,8 @@ inline std::string ToString(ScreenType type) {
     case ScreenType::MenuScreen: return "MenuScreen";
     case ScreenType::SettingsMetaScreen: return "SettingsMetaScreen";
     case ScreenType::SettingsGameScreen: return "SettingsGameScreen";
+    case ScreenType::WinGameScreen: return "WinGameScreen";
+    case ScreenType::LoseGameScreen: return "LoseGameScreen";
     case ScreenType::LivesInventoryScreen: return "LivesInventoryScreen";
     case ScreenType::Shop: return "Shop";
     case ScreenType::GameScreen: return "GameScreen";

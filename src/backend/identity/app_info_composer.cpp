@@ -13,10 +13,12 @@ namespace Calmorren::AppInfo {
 
 AppInfoComposer::AppInfoComposer(std::shared_ptr<AdvertisingId::IAdvertisingIdManager> advertisingIdManager,
                                  std::shared_ptr<I2Loc::II2LocService> localizationService,
-                                 std::shared_ptr<RemoteConfig::IRemoteConfigProvider> remoteConfigProvider) {
+                                 std::shared_ptr<RemoteConfig::IRemoteConfigProvider> remoteConfigProvider,
+                                 std::optional<ServerConnection> server) {
   auto buildNumberProvider = BuildNumberProvider::Create();
   auto operatingSystemProvider = OperatingSystemProvider::Create();
   AppData appData = AppDataProvider::GetAppData();
+  if (server) appData.UseServer(std::move(server->url), std::move(server->signatureKey));
   auto debugConfig = std::make_shared<RemoteConfig::RemoteConfigDataSource<DebugConfig>>(
       std::move(remoteConfigProvider), std::nullopt);
   AppInfoProvider = std::make_shared<AppInfo::AppInfoProvider>(

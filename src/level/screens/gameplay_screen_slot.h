@@ -36,6 +36,17 @@ class GameplayScreenSlot {
     co_await CalMorren::Sembrolith::ScreenExtensions::CloseAsync(*screen_, false);
     handle_->DestroyInstance();
   }
+  // Closes a live screen as above; the handle's instance is destroyed in
+  // every case, also when the screen was never loaded or is already gone.
+  engine::Task<> CloseIfLiveAndRelease() {
+    if (Live() != nullptr) {
+      co_await CloseAndRelease();
+    } else {
+      handle_->DestroyInstance();
+    }
+  }
+  // Destroys the kept instance at once, without a closing animation.
+  void Release() { handle_->DestroyInstance(); }
   // The stored screen while it lives; a destroyed one counts as absent.
   [[nodiscard]] T* Live() const { return screen_.get(); }
   // Checks once per frame until a live screen is stored.

@@ -164,6 +164,25 @@ UI::Components::Button& BuildButton(const std::string& name, engine::Transform& 
   return button;
 }
 
+engine::RectTransform& PopupPanel(engine::GameObject& root, Vector2 size, const GameplayScreensStyle& style) {
+  engine::RectTransform& dim = Child("Dim", root.transform());
+  dim.set_layout(engine::AnchoredRect::Stretch());
+  dim.gameObject().AddComponent<engine::Image>().set_color(Color{0, 0, 0, 0.55f});
+  engine::RectTransform& panel = Sized("Panel", root.transform(), {0.5f, 0.5f}, size, {0, 0});
+  Paint(panel, RoundedSprite(size, style.cornerRadius, style.surface));
+  return panel;
+}
+
+UI::Components::Button& PlaceButton(const std::string& name, engine::Transform& parent, const ButtonLook& look,
+                                    const GameplayScreensStyle& style, Vector2 anchor, Vector2 position) {
+  UI::Components::Button& button = BuildButton(name, parent, look, style);
+  auto& rect = static_cast<engine::RectTransform&>(button.gameObject().transform());
+  rect.set_anchorMin(anchor);
+  rect.set_anchorMax(anchor);
+  rect.set_anchoredPosition(position);
+  return button;
+}
+
 void Adopt(UI::Components::Screen& screen, UI::Components::VisualComponent& control) {
   screen.initialisables.emplace_back(&control);
   screen.tickables.emplace_back(&control);

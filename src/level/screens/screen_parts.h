@@ -49,6 +49,10 @@ engine::TextLabel& AddLabel(engine::RectTransform& rect, std::string text, float
 // A screen-space canvas on the reference resolution that takes taps.
 engine::GameObject* CreateScreenRoot(const std::string& name, engine::Transform* parent);
 
+// A dim over the whole screen that takes the taps meant for the level below,
+// and a rounded surface panel of `size` at the centre, returned.
+engine::RectTransform& PopupPanel(engine::GameObject& root, engine::Vector2 size, const GameplayScreensStyle& style);
+
 struct ButtonLook {
   engine::Vector2 size;
   engine::Color face, edge;
@@ -58,6 +62,11 @@ struct ButtonLook {
 // A button that sinks on press and greys out when not interactive.
 CalMorren::Sembrolith::UI::Components::Button& BuildButton(const std::string& name, engine::Transform& parent,
                                                            const ButtonLook& look, const GameplayScreensStyle& style);
+
+// A button placed at `position` from the parent's anchor point `anchor`.
+CalMorren::Sembrolith::UI::Components::Button& PlaceButton(const std::string& name, engine::Transform& parent,
+                                                           const ButtonLook& look, const GameplayScreensStyle& style,
+                                                           engine::Vector2 anchor, engine::Vector2 position);
 
 // Lets the screen initialise, tick and switch a control with itself.
 void Adopt(CalMorren::Sembrolith::UI::Components::Screen& screen,

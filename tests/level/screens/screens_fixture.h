@@ -10,6 +10,7 @@
 #include "engine/runtime/world.h"
 #include "flow/asset_source.h"
 #include "level/screens/bottom_bar_gameplay_screen.h"
+#include "level/screens/gameplay_screen_handles.h"
 #include "level/screens/main_gameplay_screen.h"
 #include "level/screens/power_up_shuffle_gameplay_screen.h"
 #include "level/screens/screen_doubles.h"
@@ -37,6 +38,14 @@ class ScreensTest : public ::testing::Test {
     loop_.StepUntil([&] { return task.IsCompleted(); }, frames);
     EXPECT_TRUE(task.IsCompleted());
     return task.Result();
+  }
+
+  // Taps a toolkit button or toggle of an open screen.
+  template <class Control>
+  static void Tap(Control* control) {
+    ASSERT_NE(control, nullptr);
+    engine::PointerEventData data;
+    control->OnPointerClick(data);
   }
 
   engine::PlayerLoop loop_;
