@@ -23,6 +23,7 @@ enum class ScreenType {
 };
 enum class ScreenSourceType { gameplay = 0, menu = 1 };
 enum class ScreenInteractionType {
+  LeaderboardButton = 0,
   LosePlayOnButton = 7,
   LoseRetryButton = 8,
   LoseCloseButton = 9,
