@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "level/flow/gameplay_state_composer.h"
+#include "level/flow/revive_strategies.h"
 #include "level/flow/screen_presenter_ports.h"
 #include "level/screens/bottom_bar_gameplay_screen_presenter.h"
 #include "level/screens/debug_gameplay_screen_presenter.h"
@@ -51,9 +52,10 @@ void RegisterPort(engine::di::ContainerBuilder& builder) {
 
 void GameplayFlowInstaller::InstallScreenPresenters(engine::di::ContainerBuilder& builder) {
   using screens::BackgroundGameplayScreenPresenter, screens::DebugGameplayScreenPresenter,
-      screens::WinGameplayScreenPresenter, screens::LoseGameplayScreenPresenter, screens::SettingsGameplayScreenPresenter,
-      screens::SettingsConfirmExitGameplayScreenPresenter, screens::SettingsConfirmRestartGameplayScreenPresenter,
-      screens::TopBarGameplayScreenPresenter, screens::TopBarServices, screens::DebugOverlayServices;
+      screens::WinGameplayScreenPresenter, screens::LoseGameplayScreenPresenter,
+      screens::SettingsGameplayScreenPresenter, screens::SettingsConfirmExitGameplayScreenPresenter,
+      screens::SettingsConfirmRestartGameplayScreenPresenter, screens::TopBarGameplayScreenPresenter,
+      screens::TopBarServices, screens::DebugOverlayServices;
   using MainPresenter = screens::MainGameplayScreenPresenter;
   using BottomBarPresenter = screens::BottomBarGameplayScreenPresenter;
   using Handles = screens::GameplayScreenHandles;
@@ -68,8 +70,8 @@ void GameplayFlowInstaller::InstallScreenPresenters(engine::di::ContainerBuilder
                                ILevelProgression, meta::CoinsWidgetPresenter, app::SettingsGameplayTrigger,
                                app::GlimoShopTrigger, meta::AudioService, device::IHapticService,
                                analytics::IAnalyticsService>(
-                r, [](auto& slot, const Handles& handles, auto& camera, auto& safeArea, auto& progression,
-                      auto& coins, auto& settings, auto& shop, auto& audio, auto& haptics, auto& analytics) {
+                r, [](auto& slot, const Handles& handles, auto& camera, auto& safeArea, auto& progression, auto& coins,
+                      auto& settings, auto& shop, auto& audio, auto& haptics, auto& analytics) {
                   slot.emplace(handles, TopBarServices{camera, safeArea, progression, coins, settings, shop, audio,
                                                        haptics, analytics});
                 });
@@ -88,8 +90,7 @@ void GameplayFlowInstaller::InstallScreenPresenters(engine::di::ContainerBuilder
                                app::LoseRevivableTrigger, app::ReloadGameSceneTrigger, meta::IUserProgression,
                                ILevelProgression, MainPresenter, TopBarGameplayScreenPresenter>(
                 r, [](auto& slot, const Handles& handles, auto& switching, auto& debug, auto& safeArea, auto& camera,
-                      auto& win, auto& loseRevivable, auto& reload, auto& user, auto& level, auto& main,
-                      auto& topBar) {
+                      auto& win, auto& loseRevivable, auto& reload, auto& user, auto& level, auto& main, auto& topBar) {
                   slot.emplace(handles, DebugOverlayServices{switching, debug, safeArea, camera, win, loseRevivable,
                                                              reload, user, level, main, topBar});
                 });
@@ -98,8 +99,8 @@ void GameplayFlowInstaller::InstallScreenPresenters(engine::di::ContainerBuilder
   RegisterPresenter<WinGameplayScreenPresenter, app::GameCamera, Handles, meta::IUserProgression, meta::AudioService,
                     device::IHapticService, Calmorren::Data::IDataSource<app::GameEndFlow>>(builder);
   RegisterPresenter<LoseGameplayScreenPresenter, app::GameCamera, Handles, meta::IUserProgression,
-                    analytics::IAnalyticsService, meta::AudioService, device::IHapticService,
-                    meta::IUserCoinsService>(builder);
+                    analytics::IAnalyticsService, meta::AudioService, device::IHapticService, meta::IUserCoinsService>(
+      builder);
   RegisterPresenter<SettingsGameplayScreenPresenter, app::GameCamera, devtools::IDebugService, Handles,
                     Calmorren::AppInfo::IAppInfoProvider, meta::AudioService, device::IHapticService,
                     app::UiSafeAreaService>(builder);
@@ -110,8 +111,7 @@ void GameplayFlowInstaller::InstallScreenPresenters(engine::di::ContainerBuilder
 
   RegisterPort<MainPresenterPort, MainPresenter>(builder);
   RegisterPort<TopBarPresenterPort, TopBarGameplayScreenPresenter>(builder);
-  RegisterPort<PassivePresenterPort<BottomBarScreenTag, BottomBarPresenter>,
-               BottomBarPresenter>(builder);
+  RegisterPort<PassivePresenterPort<BottomBarScreenTag, BottomBarPresenter>, BottomBarPresenter>(builder);
   RegisterPort<PassivePresenterPort<BackgroundScreenTag, BackgroundGameplayScreenPresenter>,
                BackgroundGameplayScreenPresenter>(builder);
   RegisterPort<PassivePresenterPort<DebugScreenTag, DebugGameplayScreenPresenter>, DebugGameplayScreenPresenter>(
@@ -143,6 +143,11 @@ void GameplayStateInstaller::Install(engine::di::ContainerBuilder& builder) {
   RegisterTrigger<app::SettingsGameplayTrigger>(builder);
   RegisterTrigger<RestartLevelAttemptedTrigger>(builder);
   RegisterTrigger<RestartConfirmedTrigger>(builder);
+  // Registered for every level; no edge of the layer leads to a revive.
+  builder.Register<ForceReviveStrategy, ILevelProgression, meta::AudioService>(Lifetime::Singleton)
+      .As<IReviveStrategy>();
+  builder.Register<ReviveStrategyResolver, engine::di::All<IReviveStrategy>>(Lifetime::Singleton)
+      .As<IReviveStrategyResolver>();
 
   builder.Register<InitialGameplayState, ForwardTrigger, IMainGameplayScreenPresenter, ITopBarGameplayScreenPresenter,
                    IBottomBarGameplayScreenPresenter, IBackgroundGameplayScreenPresenter, IDebugGameplayScreenPresenter,

@@ -33,15 +33,15 @@ template <class Tag, class Presenter>
 using PassivePresenterPort = PresenterPort<IPassiveGameplayScreenPresenter<Tag>, Presenter>;
 
 // The top bar's coin widget is let go when the gameplay scope ends.
-class TopBarPresenterPort final
-    : public PassivePresenterPort<TopBarScreenTag, screens::TopBarGameplayScreenPresenter>,
-      public engine::IDisposable {
+class TopBarPresenterPort final : public PassivePresenterPort<TopBarScreenTag, screens::TopBarGameplayScreenPresenter>,
+                                  public engine::IDisposable {
  public:
   using PresenterPort::PresenterPort;
   void Dispose() override { P().Dispose(); }
 };
 
-class MainPresenterPort final : public PresenterPort<IMainGameplayScreenPresenter, screens::MainGameplayScreenPresenter> {
+class MainPresenterPort final
+    : public PresenterPort<IMainGameplayScreenPresenter, screens::MainGameplayScreenPresenter> {
  public:
   using PresenterPort::PresenterPort;
   engine::Event<>& ClickWin() override { return P().ClickWin; }
@@ -79,18 +79,16 @@ class SettingsPresenterPort final
   engine::Event<const app::AppSettingsData&>& AppSettingsChanged() override { return P().AppSettingsChanged; }
 };
 
-class ConfirmExitPresenterPort final
-    : public PresenterPort<ISettingsConfirmExitGameplayScreenPresenter,
-                           screens::SettingsConfirmExitGameplayScreenPresenter> {
+class ConfirmExitPresenterPort final : public PresenterPort<ISettingsConfirmExitGameplayScreenPresenter,
+                                                            screens::SettingsConfirmExitGameplayScreenPresenter> {
  public:
   using PresenterPort::PresenterPort;
   engine::Event<>& CloseClicked() override { return P().CloseClicked; }
   engine::Event<>& ReturnToMenuClicked() override { return P().ReturnToMenuClicked(); }
 };
 
-class ConfirmRestartPresenterPort final
-    : public PresenterPort<ISettingsConfirmRestartGameplayScreenPresenter,
-                           screens::SettingsConfirmRestartGameplayScreenPresenter> {
+class ConfirmRestartPresenterPort final : public PresenterPort<ISettingsConfirmRestartGameplayScreenPresenter,
+                                                               screens::SettingsConfirmRestartGameplayScreenPresenter> {
  public:
   using PresenterPort::PresenterPort;
   engine::Event<>& CloseClicked() override { return P().CloseClicked; }
