@@ -41,6 +41,11 @@ class OnlineComposerTest : public ::testing::Test {
     online_->Initialize();
   }
   std::vector<GameServerRoutes::Handshake> Handshakes() const { return backend_.game_server().Handshakes(); }
+  // Lets the analytics posts still in flight finish before the loop goes.
+  void Drain() {
+    int frames = 0;
+    glimo::backend::PumpUntil(loop_, [&] { return ++frames > 400; });
+  }
 
   engine::LogCapture log_;
   engine::testing::ScopedDataFolder folder_;
@@ -77,6 +82,7 @@ TEST_F(OnlineComposerTest, TheHandshakeTokenReachesTheAnalyticsBatches) {
   EXPECT_NE(std::find(names.begin(), names.end(), "Install_Init_Call_Completed"), names.end());
   EXPECT_NE(Calmorren::Testing::ReadFile(folder_.path() / "Adjust" / "calls.log").find("initSdk"),
             std::string::npos);
+  Drain();
 }
 
 TEST_F(OnlineComposerTest, AFirstAttributionIsSavedAndTheGameServerReconnectsWithIt) {
@@ -93,6 +99,7 @@ TEST_F(OnlineComposerTest, AFirstAttributionIsSavedAndTheGameServerReconnectsWit
   EXPECT_EQ(second.path, "/api/v4/init");
   EXPECT_EQ(Json::parse(second.body)["attribution"]["adjust"]["campaign"], "spring");
   EXPECT_TRUE(log_.Contains("Attribution changed. Reconnecting."));
+  Drain();
 }
 
 TEST_F(OnlineComposerTest, PlainHttpToAnotherHostIsNeverContacted) {
@@ -102,6 +109,7 @@ TEST_F(OnlineComposerTest, PlainHttpToAnotherHostIsNeverContacted) {
                                         std::chrono::seconds(10), 0.25));
   EXPECT_TRUE(log_.Contains("Refusing plain HTTP to a server other than this machine"));
   EXPECT_TRUE(Handshakes().empty());
+  Drain();
 }
 
 }  // namespace
