@@ -3,10 +3,8 @@
 #include <httplib.h>
 
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
 #include <string_view>
 
 #include "backend/route_helpers.h"
@@ -43,14 +41,6 @@ std::string NewToken() {
     token += part;
   }
   return token;
-}
-
-std::string ReadFileOr(const std::filesystem::path& path, std::string fallback) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fallback;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 std::string ErrorBody(long code, const std::string& message) {
