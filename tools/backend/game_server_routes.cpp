@@ -16,11 +16,23 @@ using Json = nlohmann::json;
 
 constexpr long kMaxFailFirst = 1000;
 
-constexpr std::array<std::string_view, 17> kInitMembers{
-    "token",  "app_version", "idfv",        "device_model",           "os",
-    "language_code", "idfa", "session_id",  "screen",                 "utc_offset",
-    "attribution",   "installed_applications", "custom_attributes", "install_mode",
-    "set_app_id",    "build_variant",          "ram_capacity"};
+constexpr std::array<std::string_view, 17> kInitMembers{"token",
+                                                        "app_version",
+                                                        "idfv",
+                                                        "device_model",
+                                                        "os",
+                                                        "language_code",
+                                                        "idfa",
+                                                        "session_id",
+                                                        "screen",
+                                                        "utc_offset",
+                                                        "attribution",
+                                                        "installed_applications",
+                                                        "custom_attributes",
+                                                        "install_mode",
+                                                        "set_app_id",
+                                                        "build_variant",
+                                                        "ram_capacity"};
 constexpr std::array<std::string_view, 3> kInstallMembers{"app_id", "install_id", "external_id"};
 
 // Compares without stopping at the first difference, so the time taken

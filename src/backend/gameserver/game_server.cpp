@@ -34,7 +34,7 @@ engine::Task<Http::HttpResponse<TReply, Data::ErrorResponse>> PostWhenBuilt(
   const TRequest body = co_await build;
   disposed.ThrowIfCancellationRequested();
   co_return co_await Http::HttpConnectionExtensions::Post<TReply, Data::ErrorResponse>(*connection, path, body,
-                                                                                        disposed);
+                                                                                       disposed);
 }
 
 }  // namespace
@@ -53,11 +53,12 @@ GameServer::GameServer(Logging::ILoggerFactory& loggerFactory, Services services
         Log(logger_->Info(), "Attribution changed. Reconnecting.");
         Reconnect().Forget();
       });
-  advertisingIdSubscription_ = triggers.advertisingIdManager.AdvertisingIdChanged().Subscribe([this](const std::string&) {
-    if (!isConnectionExplicitlyInitiated_) return;
-    Log(logger_->Info(), "Advertising ID changed. Reconnecting.");
-    Reconnect().Forget();
-  });
+  advertisingIdSubscription_ =
+      triggers.advertisingIdManager.AdvertisingIdChanged().Subscribe([this](const std::string&) {
+        if (!isConnectionExplicitlyInitiated_) return;
+        Log(logger_->Info(), "Advertising ID changed. Reconnecting.");
+        Reconnect().Forget();
+      });
 }
 
 GameServer::~GameServer() { disposed_.Cancel(); }
@@ -130,9 +131,8 @@ engine::Task<bool> GameServer::ConnectInternal(int attempt) {
   } catch (const std::exception& error) {
     // A provider failed while the body was built: this attempt fails and
     // the loop retries after its pause.
-    Log(logger_->Error(),
-        fmt::format("Failed to connect to Game Server. Attempt: {} The request could not be made: {}", attempt,
-                    error.what()));
+    Log(logger_->Error(), fmt::format("Failed to connect to Game Server. Attempt: {} The request could not be made: {}",
+                                      attempt, error.what()));
   }
   co_return false;
 }
@@ -140,9 +140,9 @@ engine::Task<bool> GameServer::ConnectInternal(int attempt) {
 engine::Task<bool> GameServer::SendInstallRequest(int attempt, DateTime started, std::int64_t startupMs) {
   // Held by this frame: a build or request may outlive the client.
   const auto builder = services_.requestBuilder;
-  const auto reply = co_await PostWhenBuilt<Data::InstallResponse>(
-      services_.connection, builder->CreateInstallRequest(), IGameServerRequestBuilder::InstallInitUri,
-      disposed_.Token());
+  const auto reply =
+      co_await PostWhenBuilt<Data::InstallResponse>(services_.connection, builder->CreateInstallRequest(),
+                                                    IGameServerRequestBuilder::InstallInitUri, disposed_.Token());
   services_.analytics->SendHostInstallInitCallCompletedEvent(MillisecondsSince(started),
                                                              static_cast<std::int32_t>(reply.StatusCode), attempt,
                                                              startupMs, ErrorCodeOf(reply.ErrorData));

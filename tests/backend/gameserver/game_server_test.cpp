@@ -57,11 +57,10 @@ class GameServerTest : public ::testing::Test {
         Http::UnityHttpConnection::Headers{{GameServerConstants::HostVersionHeader, GameServerConstants::HostVersion}});
     auto builder = std::make_shared<GameServerRequestBuilder>(device_.BuilderServices(), device_.Platform(),
                                                               loggers_.GetLogger({"KVRSDK", "GameServer"}));
-    return std::make_shared<GameServer>(
-        loggers_,
-        GameServer::Services{builder, connection, remote_, device_.appInfo, hub_, clock_,
-                             std::make_shared<LoopStartupTime>(loop_)},
-        GameServer::Triggers{lifecycle_, *device_.advertisingId, *device_.attribution});
+    return std::make_shared<GameServer>(loggers_,
+                                        GameServer::Services{builder, connection, remote_, device_.appInfo, hub_,
+                                                             clock_, std::make_shared<LoopStartupTime>(loop_)},
+                                        GameServer::Triggers{lifecycle_, *device_.advertisingId, *device_.attribution});
   }
   // Steps whole seconds of game time per frame while the network answers.
   bool Pump(const std::function<bool()>& done, double frameSeconds = 0.25) {
@@ -148,7 +147,10 @@ TEST_F(GameServerTest, FailedRepliesAreRetriedAfterGrowingPausesUntilOneSucceeds
     std::vector<int> statuses;
   } cases[] = {
       {"an unknown token is dropped and the next attempt installs", "stale", {}, {kInit, kInstall}, {422, 200}},
-      {"server errors", std::nullopt, {{0, 500}, {0, 500}, {0, 500}}, {kInstall, kInstall, kInstall, kInstall},
+      {"server errors",
+       std::nullopt,
+       {{0, 500}, {0, 500}, {0, 500}},
+       {kInstall, kInstall, kInstall, kInstall},
        {500, 500, 500, 200}},
       {"a 2xx that is not JSON", std::nullopt, {{.malformed = true}}, {kInstall, kInstall}, {200, 200}},
       {"an install reply without a token", std::nullopt, {{.noToken = true}}, {kInstall, kInstall}, {200, 200}},

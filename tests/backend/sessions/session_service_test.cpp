@@ -6,9 +6,9 @@
 #include "analytics/analytics_builder.h"
 #include "analytics/fake_analytics_proxy.h"
 #include "backend/identity/identity_fixture.h"
-#include "backend/support/fake_clock_and_lifecycle.h"
 #include "backend/sessions/session_composer.h"
 #include "backend/sessions/session_decorators.h"
+#include "backend/support/fake_clock_and_lifecycle.h"
 #include "engine/prefs/atomic_file.h"
 #include "engine/prefs/scoped_data_folder.h"
 
