@@ -64,8 +64,15 @@ class FixedSession final : public Sessions::ISessionInfoProvider {
 class FixedCrossPromotion final : public ICrossPromotionDataProvider {
  public:
   std::vector<CrossPromotionAppInfo> GetApps() override { return {}; }
-  std::vector<std::string> GetInstalledApps() override { return installed; }
+  std::vector<std::string> GetInstalledApps() override {
+    if (failures > 0) {
+      --failures;
+      throw std::runtime_error("plug-in gone");
+    }
+    return installed;
+  }
   std::vector<std::string> installed;
+  int failures = 0;
 };
 
 // Keeps every configuration text the handshake hands over.

@@ -188,6 +188,39 @@ TEST_F(GameServerTest, FailedRepliesAreRetriedAfterGrowingPausesUntilOneSucceeds
   for (const auto& line : log_.Messages()) EXPECT_FALSE(std::regex_search(line, issuedToken)) << line;
 }
 
+TEST_F(GameServerTest, PausesStopGrowingAtTheCooldownCap) {
+  backend_.game_server().ScriptFaults({{0, 500}, {0, 500}, {0, 500}});
+  const auto server = Make();
+  server->SetMaxReconnectionCooldown(std::chrono::seconds(20));
+  const auto connected = server->Connect();
+  ASSERT_TRUE(Pump([&] { return connected.IsCompleted(); }, 0.5));
+  ASSERT_EQ(Calls().size(), 4u);
+  const double expected[] = {10, 20, 20};
+  for (std::size_t i = 1; i < Calls().size(); ++i) {
+    const double pause = static_cast<double>(Calls()[i].startedMs) / 1000.0 - Calls()[i - 1].arrivedAt;
+    EXPECT_NEAR(pause, expected[i - 1] + 0.25, 0.26) << "pause before attempt " << i + 1;
+  }
+}
+
+TEST_F(GameServerTest, AReplyWithoutSettingsHandsOverNoDocument) {
+  backend_.game_server().SetSettings("null");
+  const auto server = Make();
+  const auto connected = server->Connect();
+  ASSERT_TRUE(Pump([&] { return connected.IsCompleted(); }));
+  ASSERT_EQ(remote_->fetched.size(), 1u);
+  EXPECT_EQ(remote_->fetched[0], std::nullopt);
+}
+
+TEST_F(GameServerTest, ABodyThatCannotBeBuiltFailsTheAttemptAndIsRetried) {
+  device_.crossPromotion->failures = 1;
+  const auto server = Make();
+  const auto connected = server->Connect();
+  ASSERT_TRUE(Pump([&] { return connected.IsCompleted(); }, 0.5));
+  EXPECT_EQ(Paths().size(), 1u) << "nothing was sent for the failed build";
+  EXPECT_GE(loop_.time().time(), 10.0) << "the retry waited its pause";
+  EXPECT_TRUE(log_.Contains("Attempt: 1 The request could not be made: plug-in gone"));
+}
+
 TEST_F(GameServerTest, ABannedPlayerEndsTheConnectionWithoutStoringAnything) {
   backend_.game_server().ScriptFaults({{0, 422, GameServerErrorCodes::UserBanned}});
   const auto server = Make();
