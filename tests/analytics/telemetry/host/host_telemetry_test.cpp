@@ -6,6 +6,13 @@
 #include "analytics/telemetry/host/telemetry_composer.h"
 #include "analytics/telemetry/plug_in_doubles.h"
 #include "analytics/telemetry/telemetry_test_fixture.h"
+#include "backend/remoteconfig/external_config_loader_factory.h"
+#include "backend/remoteconfig/remote_config_provider.h"
+#include "engine/prefs/scoped_data_folder.h"
+#include "foundation/downloader/file_downloader.h"
+#include "foundation/memory_data_sources.h"
+#include "foundation/persistent_data_source.h"
+#include "foundation/resource_text.h"
 #include "platform/telemetry/desktop_telemetry_plug_ins.h"
 
 namespace Calmorren::Telemetry::testing {
@@ -122,6 +129,38 @@ TEST_F(HostTelemetryTest, FirstStartupIsReadOnceWhenMade) {
   EXPECT_TRUE(first.FirstStartup());
   EXPECT_FALSE(later.FirstStartup());
   EXPECT_EQ(later.GetTimeFromStartup(), 900);
+}
+
+// The shipped built-in document, then a fetched one, through the real provider.
+TEST_F(HostTelemetryTest, ShippedAndFetchedRecordsReachTelemetry) {
+  engine::testing::ScopedDataFolder folder;
+  Logging::LoggerFactory loggers;
+  auto registry = std::make_shared<RemoteConfig::RemoteConfigRegistry>();
+  TelemetryConfigRegistrar::RegisterRemoteConfig(*registry);
+  auto downloader = std::make_shared<FileDownloader::FileDownloader>(&loggers, folder.path() / "FileDownloader");
+  auto provider = std::make_shared<RemoteConfig::RemoteConfigProvider>(
+      loggers, registry, std::make_shared<RemoteConfig::ExternalConfigLoaderFactory>(downloader, loggers),
+      std::make_shared<Data::InMemoryDataSource<std::string>>(Data::LoadResourceText("RemoteConfig")),
+      std::make_shared<Data::PersistentRawDataSource>("RemoteConfig/RemoteConfig.json", std::nullopt));
+  provider->Initialize();
+  HostTelemetryRemoteConfig remote(provider);
+  const auto shipped = remote.Config();
+  ASSERT_NE(shipped, nullptr);
+  EXPECT_TRUE(shipped->Enabled());
+  EXPECT_GT(shipped->ActivationRate(), 0.0f);
+  EXPECT_LE(shipped->ActivationRate(), 1.0f);
+  ASSERT_TRUE(shipped->EnabledMetrics());
+  EXPECT_EQ(MetricAliases::ParseToMetrics(shipped->EnabledMetrics()).size(), shipped->EnabledMetrics()->size())
+      << "every shipped alias is known";
+
+  std::vector<TelemetryConfigPtr> seen;
+  const auto subscription = remote.TelemetryConfigUpdated().Subscribe([&](TelemetryConfigPtr c) { seen.push_back(c); });
+  provider->HandleFetchedConfig(R"({"telemetry": {"enabled": false, "activation_rate": 1.0}})");
+  provider->ApplyFetchedConfig();
+  ASSERT_EQ(seen.size(), 1u);
+  ASSERT_NE(seen[0], nullptr);
+  EXPECT_FALSE(seen[0]->Enabled());
+  EXPECT_EQ(seen[0]->ActivationRate(), 1.0f);
 }
 
 // The whole road on the desktop plug-ins: host record in, analytics out.
