@@ -191,14 +191,18 @@ GameServerRoutes::Outcome GameServerRoutes::Answer(const std::string& path, cons
     } else if (known == publicIds_.end()) {
       outcome = {422, ErrorBody(2020, "invalid token"), false, "unknown token"};
     } else {
-      Json reply{{"account", {{"public_id", known->second}}},
-                 {"settings", Json::parse(settings_, nullptr, false)},
-                 {"progress", {{"version", 1}, {"install_id", request.value("install_id", Json())}}},
-                 {"update_required", nullptr}};
-      if (reply["settings"].is_discarded()) reply["settings"] = nullptr;
+      nlohmann::ordered_json reply = nlohmann::ordered_json::object();
       if (install && !fault.noToken) reply["token"] = token;
+      reply["account"] = {{"public_id", known->second}};
+      reply["settings"] = nlohmann::ordered_json::parse(settings_, nullptr, false);
+      if (reply["settings"].is_discarded()) reply["settings"] = nullptr;
+      reply["progress"] = {{"version", 1}, {"install_id", request.value("install_id", Json())}};
+      reply["update_required"] = nullptr;
       outcome = {200, reply.dump(), false, install ? "token issued to " + known->second : "welcome " + known->second};
-      if (fault.malformed) outcome.body = outcome.body.substr(0, outcome.body.size() / 2);
+      if (fault.malformed) {
+        outcome.body = outcome.body.substr(0, outcome.body.size() / 2);
+        outcome.note += ", body cut to half";
+      }
     }
   }
   if (fault.drop) {

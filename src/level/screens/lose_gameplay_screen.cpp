@@ -22,7 +22,7 @@ engine::GameObject* BuildLoseScreen(engine::Transform* parent) {
   if (!style) return nullptr;
   const GameplayScreensStyle& s = *style;
   engine::GameObject* root = parts::CreateScreenRoot("LoseGameplayScreen", parent);
-  engine::RectTransform& panel = parts::PopupPanel(*root, kPanel, s);
+  engine::RectTransform& panel = parts::PopupPanel(*root, kPanel, s).panel;
   const float inner = kPanel.x - 2 * s.margin;
 
   engine::RectTransform& title = parts::Sized("Title", panel, {0.5f, 1}, {inner, 96}, {0, -(s.margin + 48)});

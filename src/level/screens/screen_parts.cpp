@@ -21,11 +21,11 @@ using namespace CalMorren::Sembrolith;
 using engine::Color;
 using engine::Vector2;
 
+}  // namespace
+
 std::vector<std::pair<std::string, float>> ColourPose(const std::string& path, Color c) {
   return {{path + ":color.r", c.r}, {path + ":color.g", c.g}, {path + ":color.b", c.b}};
 }
-
-}  // namespace
 
 std::shared_ptr<engine::AnimationClip> Pose(const std::string& name,
                                             const std::vector<std::pair<std::string, float>>& values) {
@@ -164,13 +164,19 @@ UI::Components::Button& BuildButton(const std::string& name, engine::Transform& 
   return button;
 }
 
-engine::RectTransform& PopupPanel(engine::GameObject& root, Vector2 size, const GameplayScreensStyle& style) {
+Popup PopupPanel(engine::GameObject& root, Vector2 size, const GameplayScreensStyle& style, bool withSafeArea) {
   engine::RectTransform& dim = Child("Dim", root.transform());
   dim.set_layout(engine::AnchoredRect::Stretch());
   dim.gameObject().AddComponent<engine::Image>().set_color(Color{0, 0, 0, 0.55f});
-  engine::RectTransform& panel = Sized("Panel", root.transform(), {0.5f, 0.5f}, size, {0, 0});
+  engine::Transform* holder = &root.transform();
+  if (withSafeArea) {
+    engine::RectTransform& safeArea = Child("SafeArea", root.transform());
+    safeArea.set_layout(engine::AnchoredRect::Stretch());
+    holder = &safeArea;
+  }
+  engine::RectTransform& panel = Sized("Panel", *holder, {0.5f, 0.5f}, size, {0, 0});
   Paint(panel, RoundedSprite(size, style.cornerRadius, style.surface));
-  return panel;
+  return {dim, panel};
 }
 
 UI::Components::Button& PlaceButton(const std::string& name, engine::Transform& parent, const ButtonLook& look,

@@ -43,7 +43,7 @@ engine::GameObject* BuildWinScreen(engine::Transform* parent) {
   if (!style) return nullptr;
   const GameplayScreensStyle& s = *style;
   engine::GameObject* root = parts::CreateScreenRoot("WinGameplayScreen", parent);
-  engine::RectTransform& panel = parts::PopupPanel(*root, kPanel, s);
+  engine::RectTransform& panel = parts::PopupPanel(*root, kPanel, s).panel;
 
   engine::RectTransform& tab = parts::Sized("LevelTab", panel, {0.5f, 1}, kLevelTab, {0, 0});
   parts::Paint(tab, parts::RoundedSprite(kLevelTab, kLevelTab.y / 2, s.secondary, 6, s.secondaryEdge));

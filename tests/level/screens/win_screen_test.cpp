@@ -36,7 +36,6 @@ class WinScreenTest : public ScreensTest {
   }
   static bool OfferShown(const WinGameplayScreen& screen) { return screen.adPurchasePanel->activeSelf(); }
 
-  GameplayScreenHandles handles_ = GameplayScreenHandles::Load().value();
   test_support::FixedUserProgression progression_;
   puzzle::testing::RecordingAudio audio_;
   puzzle::testing::RecordingHaptics haptics_;
