@@ -107,8 +107,9 @@ TEST_F(HostTelemetryTest, AdsAndLifecycleArePassedOnUnchanged) {
   adManager->Show("game_end_win");
   EXPECT_EQ(seen, (std::vector<std::string>{"will", "was"}));
 
-  FakeLifecycleEvents events;
-  HostTelemetryLifecycleHelper lifecycle(events);
+  auto owned = std::make_shared<FakeLifecycleEvents>();
+  FakeLifecycleEvents& events = *owned;
+  HostTelemetryLifecycleHelper lifecycle(owned);
   const auto c = lifecycle.ApplicationFocus().Subscribe([&](bool f) { seen.push_back(f ? "focus" : "blur"); });
   const auto d = lifecycle.ApplicationPause().Subscribe([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
   const auto e = lifecycle.Update().Subscribe([&](float dt) { seen.push_back(std::to_string(dt)); });
@@ -177,7 +178,7 @@ class TelemetryComposerTest : public HostTelemetryTest {
     provider_->Set(record);
   }
   TelemetryComposer Compose() {
-    return TelemetryComposer(analytics_, adManager_, appInfo_, lifecycle_, Logging::LoggerFactory::Default(),
+    return TelemetryComposer(analytics_, adManager_, appInfo_, lifecycleEvents_, Logging::LoggerFactory::Default(),
                              std::make_shared<FakeStartupTime>(), provider_);
   }
   void Frames(double seconds) {
@@ -193,8 +194,9 @@ class TelemetryComposerTest : public HostTelemetryTest {
   engine::android::ScopedJavaClass deviceStatus_{device_.MakeClass()};
   std::shared_ptr<RecordingAnalytics> analytics_ = std::make_shared<RecordingAnalytics>();
   std::shared_ptr<FakeAdManager> adManager_ = std::make_shared<FakeAdManager>();
-  FakeAppInfo appInfo_;
-  FakeLifecycleEvents lifecycle_;
+  std::shared_ptr<FakeAppInfo> appInfo_ = std::make_shared<FakeAppInfo>();
+  std::shared_ptr<FakeLifecycleEvents> lifecycleEvents_ = std::make_shared<FakeLifecycleEvents>();
+  FakeLifecycleEvents& lifecycle_ = *lifecycleEvents_;
 };
 
 TEST_F(TelemetryComposerTest, NothingRunsBeforeInitializeThenTheRecordInForceDecides) {
