@@ -88,7 +88,8 @@ void ParticleSystem::EmitOver(double delta) {
 void ParticleSystem::EmitDuring(const TimeWindow& window) {
   if (!emission_enabled_) return;
   for (const ParticleBurst& burst : bursts_)
-    if (window.Contains(burst.time)) Emit(burst.count);
+    for (int cycle = 0; cycle < burst.cycleCount; ++cycle)
+      if (window.Contains(burst.time + cycle * static_cast<double>(burst.repeatInterval))) Emit(burst.count);
   rate_carry_ += emission_rate_ * (window.to - window.from);
   const double whole = std::floor(rate_carry_);
   rate_carry_ -= whole;

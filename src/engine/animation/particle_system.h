@@ -43,10 +43,13 @@ struct TextureSheetAnimation {
   int cycleCount = 1;
 };
 
-// `count` particles emitted at once, `time` seconds into each cycle.
+// `count` particles emitted at once, `time` seconds into each cycle, and
+// again every `repeatInterval` seconds until `cycleCount` bursts are out.
 struct ParticleBurst {
   float time = 0;
   int count = 0;
+  int cycleCount = 1;
+  float repeatInterval = 0.01f;
 };
 
 // Emits particles from its object's position while playing, moves them in
@@ -93,6 +96,8 @@ class ParticleSystem : public ComponentBase<ParticleSystem, Renderer> {
   void set_emissionRate(float per_second) { emission_rate_ = per_second; }
   void AddBurst(ParticleBurst burst) { bursts_.push_back(burst); }
   [[nodiscard]] const std::vector<ParticleBurst>& bursts() const { return bursts_; }
+  // Throws std::out_of_range for an index without a burst.
+  void SetBurst(std::size_t index, ParticleBurst burst) { bursts_.at(index) = burst; }
 
   [[nodiscard]] const std::shared_ptr<Texture2D>& texture() const { return texture_; }
   void set_texture(std::shared_ptr<Texture2D> texture) { texture_ = std::move(texture); }
@@ -115,6 +120,9 @@ class ParticleSystem : public ComponentBase<ParticleSystem, Renderer> {
   [[nodiscard]] float time() const { return static_cast<float>(cycle_time_); }
   [[nodiscard]] int particleCount() const { return static_cast<int>(particles_.size()); }
   [[nodiscard]] const std::vector<Particle>& particles() const { return particles_; }
+  // For components that steer the live particles; one whose age reaches its
+  // lifetime is removed at the next step.
+  [[nodiscard]] std::vector<Particle>& particles() { return particles_; }
   // Copies up to `out.size()` live particles into `out`; returns how many.
   int GetParticles(std::span<Particle> out) const;
   [[nodiscard]] TextureSheetAnimation& textureSheetAnimation() { return texture_sheet_; }
