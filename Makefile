@@ -1,5 +1,5 @@
 # make play   – build and open the game in a window
-# make play-online – the same against the local backend on loopback (started and stopped with it)
+# make play-online – the game against the local backend, which prints each handshake and event batch
 # make test   – build the sanitizer test build and run every test suite and a bounded fuzz run
 # make bench  – build and run the benchmarks
 # make fuzz   – only the libFuzzer targets of that build, each for FUZZ_SECONDS
@@ -23,18 +23,22 @@ build: setup build/release/build.ninja
 play: build
 	build/release/src/main/glimo $(ARGS)
 
-BACKEND_PORT ?= 8787
+# The game's data folder, where the server's record of events goes too.
+ONLINE_DATA ?= $(or $(GLIMO_DATA_DIR),$(or $(XDG_DATA_HOME),$(HOME)/.local/share)/glimo)
+# The signature the local server expects and the game sends: a setting of
+# this build, handed to both as $$GLIMO_SIGNATURE_KEY.
+GLIMO_SIGNATURE_KEY ?= loopback-development-signature
+ONLINE_PORT ?= 8787
 
-# The backend and the game share one signature key for this session only
-# ($GLIMO_SIGNATURE_KEY when set, else a fresh random one); it is never stored.
-play-online: build
-	cmake --build build/release --target glimo_backend -j $(JOBS)
-	@key=$${GLIMO_SIGNATURE_KEY:-$$(head -c 16 /dev/urandom | od -An -tx1 | tr -d ' \n')}; \
-	GLIMO_SIGNATURE_KEY=$$key build/release/tools/backend/glimo_backend --host 127.0.0.1 --port $(BACKEND_PORT) \
-	  > build/release/backend.log 2>&1 & backend=$$!; \
-	trap "kill $$backend 2>/dev/null" EXIT INT TERM; sleep 0.5; \
-	echo "backend on http://127.0.0.1:$(BACKEND_PORT) (log: build/release/backend.log)"; \
-	GLIMO_SIGNATURE_KEY=$$key build/release/src/main/glimo --server http://127.0.0.1:$(BACKEND_PORT) $(ARGS)
+play-online: setup build/release/build.ninja
+	cmake --build build/release --target glimo glimo_backend -j $(JOBS)
+	@mkdir -p "$(ONLINE_DATA)"
+	@export GLIMO_SIGNATURE_KEY='$(GLIMO_SIGNATURE_KEY)' GLIMO_DATA_DIR="$(ONLINE_DATA)"; \
+	  build/release/tools/backend/glimo_backend --host 127.0.0.1 --port $(ONLINE_PORT) \
+	    --events-log "$(ONLINE_DATA)/events.jsonl" & server=$$!; \
+	  trap 'kill $$server 2>/dev/null; wait $$server 2>/dev/null' EXIT INT TERM; \
+	  sleep 0.5; \
+	  build/release/src/main/glimo --server http://127.0.0.1:$(ONLINE_PORT) $(ARGS)
 
 FUZZ_SECONDS ?= 15
 

@@ -3,10 +3,8 @@
 #include <httplib.h>
 
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
 #include <string_view>
 
 #include "backend/route_helpers.h"
@@ -18,11 +16,23 @@ using Json = nlohmann::json;
 
 constexpr long kMaxFailFirst = 1000;
 
-constexpr std::array<std::string_view, 17> kInitMembers{
-    "token",  "app_version", "idfv",        "device_model",           "os",
-    "language_code", "idfa", "session_id",  "screen",                 "utc_offset",
-    "attribution",   "installed_applications", "custom_attributes", "install_mode",
-    "set_app_id",    "build_variant",          "ram_capacity"};
+constexpr std::array<std::string_view, 17> kInitMembers{"token",
+                                                        "app_version",
+                                                        "idfv",
+                                                        "device_model",
+                                                        "os",
+                                                        "language_code",
+                                                        "idfa",
+                                                        "session_id",
+                                                        "screen",
+                                                        "utc_offset",
+                                                        "attribution",
+                                                        "installed_applications",
+                                                        "custom_attributes",
+                                                        "install_mode",
+                                                        "set_app_id",
+                                                        "build_variant",
+                                                        "ram_capacity"};
 constexpr std::array<std::string_view, 3> kInstallMembers{"app_id", "install_id", "external_id"};
 
 // Compares without stopping at the first difference, so the time taken
@@ -43,14 +53,6 @@ std::string NewToken() {
     token += part;
   }
   return token;
-}
-
-std::string ReadFileOr(const std::filesystem::path& path, std::string fallback) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fallback;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 std::string ErrorBody(long code, const std::string& message) {
@@ -191,14 +193,18 @@ GameServerRoutes::Outcome GameServerRoutes::Answer(const std::string& path, cons
     } else if (known == publicIds_.end()) {
       outcome = {422, ErrorBody(2020, "invalid token"), false, "unknown token"};
     } else {
-      Json reply{{"account", {{"public_id", known->second}}},
-                 {"settings", Json::parse(settings_, nullptr, false)},
-                 {"progress", {{"version", 1}, {"install_id", request.value("install_id", Json())}}},
-                 {"update_required", nullptr}};
-      if (reply["settings"].is_discarded()) reply["settings"] = nullptr;
+      nlohmann::ordered_json reply = nlohmann::ordered_json::object();
       if (install && !fault.noToken) reply["token"] = token;
+      reply["account"] = {{"public_id", known->second}};
+      reply["settings"] = nlohmann::ordered_json::parse(settings_, nullptr, false);
+      if (reply["settings"].is_discarded()) reply["settings"] = nullptr;
+      reply["progress"] = {{"version", 1}, {"install_id", request.value("install_id", Json())}};
+      reply["update_required"] = nullptr;
       outcome = {200, reply.dump(), false, install ? "token issued to " + known->second : "welcome " + known->second};
-      if (fault.malformed) outcome.body = outcome.body.substr(0, outcome.body.size() / 2);
+      if (fault.malformed) {
+        outcome.body = outcome.body.substr(0, outcome.body.size() / 2);
+        outcome.note += ", body cut to half";
+      }
     }
   }
   if (fault.drop) {

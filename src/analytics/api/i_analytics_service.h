@@ -35,6 +35,11 @@ class IAnalyticsService {
   virtual void LivesTransaction(ScreenType screen, int amount, int balanceAfter, const std::string& economySource,
                                 const std::optional<PurchaseData>& purchase) = 0;
   virtual void StoreOpen(ScreenType screen) = 0;
+  // Facades that do not report these keep the empty defaults.
+  virtual void StoreClose(ScreenType /*screen*/) {}
+  // The running round's play metadata and progress, as the statistics
+  // tracker holds them, reported from `screen`.
+  virtual void LevelProgression(ScreenType /*screen*/) {}
   // Reports the app start, once per run; facades that do not report it
   // keep this empty default.
   virtual void TryAppStart() {}

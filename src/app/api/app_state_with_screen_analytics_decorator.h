@@ -21,8 +21,7 @@ class AppStateWithScreenAnalyticsDecorator final : public flow::AppState {
         sourceType(sourceType),
         analyticsService(std::move(analyticsService)) {}
 
-  // The state it reports for.
-  [[nodiscard]] const std::shared_ptr<flow::AppState>& Inner() const { return inner; }
+  [[nodiscard]] const flow::AppState& Inner() const { return *inner; }
 
   engine::Task<> Load() override { return inner->Load(); }
   engine::Task<> Enter() override {

@@ -76,6 +76,20 @@ std::shared_ptr<const RemoteConfig::RemoteConfigRegistry> GameRegistry() {
   return registry;
 }
 
+// The built-in app data pointed at `serverUrl` (its signature key from the
+// setting), or with every server address cleared to play offline.
+AppInfo::AppData AppDataFor(const std::optional<std::string>& serverUrl) {
+  AppInfo::AppData data = AppInfo::AppDataProvider::GetAppData();
+  if (serverUrl) {
+    auto server = AppInfo::ServerConnection::ForUrl(*serverUrl);
+    data.UseServer(std::move(server.url), std::move(server.signatureKey));
+  } else {
+    data._serverUrlProduction.reset();
+    data._serverUrlStaging.reset();
+  }
+  return data;
+}
+
 }  // namespace
 
 Builder::Builder() : _logger(Logging::LoggerFactory::Default().GetLogger({"KVRSDK", "Host"})) {}
@@ -123,9 +137,7 @@ std::shared_ptr<app::Host> Builder::Build() {
                                  })))
           ->I2LocService();
   const auto appInfo = Add("AppInfoComposer", std::make_shared<AppInfo::AppInfoComposer>(
-                                                  advertisingId, i2loc, remoteConfig,
-                                                  serverUrl_ ? AppInfo::ServerConnection::ForUrl(*serverUrl_)
-                                                             : AppInfo::ServerConnection::Offline()));
+                                                  advertisingId, i2loc, remoteConfig, AppDataFor(serverUrl_)));
   *appInfoSlot = appInfo->AppInfoProvider;
   Add("LiveOpsComposer", std::make_shared<Calmorren::Host::LiveOpsComposer>(appInfo->AppInfoProvider, loggers));
   const auto hub = Add("AnalyticsComposer",

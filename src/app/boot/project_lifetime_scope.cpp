@@ -210,18 +210,13 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
       .AsSelf()
       .As<IAppSettingsService>();
   builder
-      .RegisterFactory<device::audio::AudioService>(
-          Lifetime::Singleton,
-          [](IObjectResolver& r) {
-            device::audio::AudioService& audio = device::audio::CreateGameAudioService();
-            audio.Inject(Get<Source<AppSettingsData>>(r), *r.Resolve<IRemoteConfigProvider>());
-            // The object is kept across scene loads; the scope's end destroys it.
-            return std::shared_ptr<device::audio::AudioService>(
-                &audio,
-                [object = engine::ObjectRef<engine::GameObject>(&audio.gameObject())](device::audio::AudioService*) {
-                  if (object) engine::Object::Destroy(object.get());
-                });
-          })
+      .RegisterFactory<device::audio::AudioService>(Lifetime::Singleton,
+                                                    [](IObjectResolver& r) {
+                                                      auto audio = device::audio::CreateGameAudioService();
+                                                      audio->Inject(Get<Source<AppSettingsData>>(r),
+                                                                    *r.Resolve<IRemoteConfigProvider>());
+                                                      return audio;
+                                                    })
       .AsSelf()
       .As<meta::AudioService>();
   builder

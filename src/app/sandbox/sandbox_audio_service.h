@@ -33,10 +33,6 @@ class SandboxAudioService final : public meta::AudioService {
   void PlayPowerUpPerformShuffle() override { Play(effects_.swish); }
   void PlayForwardButtonPressed() override { Play(effects_.forward); }
   void PlayBackButtonPressed() override { Play(effects_.back); }
-  void PlayLevelWinBanner() override { Play(effects_.bigCompleted); }
-  void PlayLevelWin() override { Play(effects_.regularCompleted); }
-  // The sandbox plays no music.
-  void StopMusic() override {}
 
   // Null once the manager's object is gone.
   [[nodiscard]] Calmorren::Sound::SoundManager* Manager() const { return manager_.get(); }

@@ -43,11 +43,9 @@ struct AppData {
   }
 
   [[nodiscard]] std::optional<std::string> GameRuntimeUri() const { return GetGameRuntimeUri(_environment); }
-  // Points the environment in use at `url` with `signatureKey`; an empty
-  // url leaves it with no server (offline).
+  // Points the environment in use at `url` with `signatureKey`.
   void UseServer(std::string url, std::optional<std::string> signatureKey) {
-    (_environment == Environment::Production ? _serverUrlProduction : _serverUrlStaging) =
-        url.empty() ? std::nullopt : std::optional<std::string>(std::move(url));
+    (_environment == Environment::Production ? _serverUrlProduction : _serverUrlStaging) = std::move(url);
     (_environment == Environment::Production ? _signatureKeyProduction : _signatureKeyStaging) =
         std::move(signatureKey);
   }

@@ -36,8 +36,6 @@ struct ServerConnection {
     const char* key = std::getenv(kSignatureKeySetting);
     return {std::move(url), key && *key ? std::optional<std::string>(key) : std::nullopt};
   }
-  // No server at all: the game plays offline.
-  static ServerConnection Offline() { return {}; }
 };
 
 // A connection to the game-runtime address, or an unreachable one when no

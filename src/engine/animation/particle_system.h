@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/animation/time_window.h"
@@ -13,7 +14,7 @@ namespace engine {
 
 class Texture2D;
 
-// One live particle, in world space.
+// One live particle, in the system's simulation space.
 struct Particle {
   Vector3 position;
   Vector3 velocity;  // world units per second
@@ -21,6 +22,25 @@ struct Particle {
   float size = 0;      // edge of its square, world units
   float lifetime = 0;  // seconds it lives
   float age = 0;       // seconds lived
+  Vector3 rotation3D;  // degrees about x, y and z
+
+  // Read access in the form UI renderers use.
+  [[nodiscard]] float startLifetime() const { return lifetime; }
+  [[nodiscard]] float remainingLifetime() const { return lifetime - age; }
+  [[nodiscard]] Vector3 GetCurrentSize3D() const { return {size, size, size}; }
+  [[nodiscard]] Color32 GetCurrentColor() const { return Color32::From(color); }
+};
+
+// Where particles live: the world, or the system's own space (they move
+// with the object; positions are reported in its local space).
+enum class ParticleSystemSimulationSpace { World, Local };
+
+// A texture split into tiles played in order over each particle's life.
+struct TextureSheetAnimation {
+  bool enabled = false;
+  int numTilesX = 1;
+  int numTilesY = 1;
+  int cycleCount = 1;
 };
 
 // `count` particles emitted at once, `time` seconds into each cycle, and
@@ -58,8 +78,13 @@ class ParticleSystem : public ComponentBase<ParticleSystem, Renderer> {
   void set_startSpeed(float speed) { start_speed_ = speed; }
   [[nodiscard]] float startSize() const { return start_size_; }
   void set_startSize(float size) { start_size_ = size; }
+  // Degrees about x, y and z.
+  [[nodiscard]] Vector3 startRotation3D() const { return start_rotation_; }
+  void set_startRotation3D(Vector3 degrees) { start_rotation_ = degrees; }
   [[nodiscard]] Color startColor() const { return start_color_; }
   void set_startColor(Color color) { start_color_ = color; }
+  [[nodiscard]] ParticleSystemSimulationSpace simulationSpace() const { return simulation_space_; }
+  void set_simulationSpace(ParticleSystemSimulationSpace space) { simulation_space_ = space; }
   // Emission beyond this many live particles is dropped.
   [[nodiscard]] int maxParticles() const { return max_particles_; }
   void set_maxParticles(int count) { max_particles_ = count; }
@@ -98,6 +123,10 @@ class ParticleSystem : public ComponentBase<ParticleSystem, Renderer> {
   // For components that steer the live particles; one whose age reaches its
   // lifetime is removed at the next step.
   [[nodiscard]] std::vector<Particle>& particles() { return particles_; }
+  // Copies up to `out.size()` live particles into `out`; returns how many.
+  int GetParticles(std::span<Particle> out) const;
+  [[nodiscard]] TextureSheetAnimation& textureSheetAnimation() { return texture_sheet_; }
+  [[nodiscard]] const TextureSheetAnimation& textureSheetAnimation() const { return texture_sheet_; }
 
   [[nodiscard]] Bounds localBounds() const override;
   void Render(RenderContext& context) const override;
@@ -116,11 +145,14 @@ class ParticleSystem : public ComponentBase<ParticleSystem, Renderer> {
   float start_speed_ = 1;
   float start_size_ = 0.1f;
   Color start_color_ = Color::White();
+  Vector3 start_rotation_;
+  ParticleSystemSimulationSpace simulation_space_ = ParticleSystemSimulationSpace::World;
   int max_particles_ = 1000;
   bool emission_enabled_ = true;
   float emission_rate_ = 10;
   std::vector<ParticleBurst> bursts_;
   std::shared_ptr<Texture2D> texture_;
+  TextureSheetAnimation texture_sheet_;
   RandomSource random_;
 
   bool playing_ = false;

@@ -25,7 +25,7 @@ engine::GameObject* BuildDialog(const std::string& name, const DialogText& text,
   if (!style) return nullptr;
   const GameplayScreensStyle& s = *style;
   engine::GameObject* root = parts::CreateScreenRoot(name, parent);
-  engine::RectTransform& panel = parts::PopupPanel(*root, kPanel, s);
+  engine::RectTransform& panel = parts::PopupPanel(*root, kPanel, s).panel;
   engine::RectTransform& title = parts::Sized("Title", panel, {0.5f, 1}, {kPanel.x - 2 * s.margin, 96}, {0, -100});
   parts::AddLabel(title, text.title, s.headingSize, s.surfaceText);
   engine::RectTransform& message =
@@ -60,11 +60,8 @@ void ConfirmDialogScreen::RemapReferences(const engine::CloneMap& map) {
 
 void ConfirmDialogScreen::Initialize() {
   Screen::Initialize();
-  if (closeButton != nullptr)
-    close_ = closeButton->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { CloseClicked.Raise(); });
-  if (confirmButton != nullptr)
-    confirm_ =
-        confirmButton->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { Confirmed.Raise(); });
+  close_ = parts::RelayClicks(closeButton, CloseClicked);
+  confirm_ = parts::RelayClicks(confirmButton, Confirmed);
 }
 
 void ConfirmDialogScreen::OnDestroy() {

@@ -7,9 +7,11 @@
 #include "engine/runtime/log.h"
 #include "level/screens/bottom_bar_gameplay_screen.h"
 #include "level/screens/confirm_dialog_screen.h"
+#include "level/screens/debug_gameplay_screen.h"
 #include "level/screens/lose_gameplay_screen.h"
 #include "level/screens/main_gameplay_screen.h"
 #include "level/screens/power_up_shuffle_gameplay_screen.h"
+#include "level/screens/settings_gameplay_screen.h"
 #include "level/screens/top_bar_gameplay_screen.h"
 #include "level/screens/win_gameplay_screen.h"
 
@@ -37,6 +39,8 @@ std::optional<GameplayScreenHandles> GameplayScreenHandles::Load() {
     handle(handles.PowerUpShuffleScreen, "PowerUpShuffleScreen");
     handle(handles.WinScreenHandle, "WinScreenHandle");
     handle(handles.LoseScreenHandle, "LoseScreenHandle");
+    handle(handles.DebugScreenHandle, "DebugScreenHandle");
+    handle(handles.SettingsScreenHandle, "SettingsScreenHandle");
     handle(handles.SettingsConfirmExitGameplayScreen, "SettingsConfirmExitGameplayScreen");
     handle(handles.SettingsConfirmRestartGameplayScreen, "SettingsConfirmRestartGameplayScreen");
     return handles;

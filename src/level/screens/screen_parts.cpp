@@ -21,11 +21,11 @@ using namespace CalMorren::Sembrolith;
 using engine::Color;
 using engine::Vector2;
 
+}  // namespace
+
 std::vector<std::pair<std::string, float>> ColourPose(const std::string& path, Color c) {
   return {{path + ":color.r", c.r}, {path + ":color.g", c.g}, {path + ":color.b", c.b}};
 }
-
-}  // namespace
 
 std::shared_ptr<engine::AnimationClip> Pose(const std::string& name,
                                             const std::vector<std::pair<std::string, float>>& values) {
@@ -164,13 +164,26 @@ UI::Components::Button& BuildButton(const std::string& name, engine::Transform& 
   return button;
 }
 
-engine::RectTransform& PopupPanel(engine::GameObject& root, Vector2 size, const GameplayScreensStyle& style) {
+Popup PopupPanel(engine::GameObject& root, Vector2 size, const GameplayScreensStyle& style, bool withSafeArea) {
   engine::RectTransform& dim = Child("Dim", root.transform());
   dim.set_layout(engine::AnchoredRect::Stretch());
   dim.gameObject().AddComponent<engine::Image>().set_color(Color{0, 0, 0, 0.55f});
-  engine::RectTransform& panel = Sized("Panel", root.transform(), {0.5f, 0.5f}, size, {0, 0});
-  Paint(panel, RoundedSprite(size, style.cornerRadius, style.surface));
-  return panel;
+  engine::Transform* holder = &root.transform();
+  if (withSafeArea) {
+    engine::RectTransform& safeArea = Child("SafeArea", root.transform());
+    safeArea.set_layout(engine::AnchoredRect::Stretch());
+    holder = &safeArea;
+  }
+  engine::RectTransform& panel = Sized("Panel", *holder, {0.5f, 0.5f}, size, {0, 0});
+  // A soft shadow under the surface lifts it off the dimmed level; both
+  // come first so the panel's content draws over them.
+  const Vector2 spread{16, 16};
+  engine::RectTransform& shadow = Sized("Shadow", panel, {0.5f, 0.5f}, size + spread, {0, -12});
+  Paint(shadow, RoundedSprite(size + spread, style.cornerRadius + 8, Color{0, 0, 0, 0.3f}));
+  engine::RectTransform& surface = Child("Surface", panel);
+  surface.set_layout(engine::AnchoredRect::Stretch());
+  Paint(surface, RoundedSprite(size, style.cornerRadius, style.surface));
+  return {dim, panel};
 }
 
 UI::Components::Button& PlaceButton(const std::string& name, engine::Transform& parent, const ButtonLook& look,
@@ -181,6 +194,11 @@ UI::Components::Button& PlaceButton(const std::string& name, engine::Transform& 
   rect.set_anchorMax(anchor);
   rect.set_anchoredPosition(position);
   return button;
+}
+
+engine::Subscription RelayClicks(UI::Components::Button* button, engine::Event<>& event) {
+  if (button == nullptr) return {};
+  return button->Clicked().Subscribe([&event](UI::IClickable&) { event.Raise(); });
 }
 
 void Adopt(UI::Components::Screen& screen, UI::Components::VisualComponent& control) {

@@ -58,7 +58,7 @@ class ApplicationScopeTest : public ::testing::Test {
     if (Is<T>(state)) return true;
     // The lobby, settings and lives inventory are entered wrapped.
     const auto* decorated = dynamic_cast<const AppStateWithScreenAnalyticsDecorator*>(state);
-    return decorated != nullptr && Is<T>(decorated->Inner().get());
+    return decorated != nullptr && Is<T>(&decorated->Inner());
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) loop_.StepFrame(kFrame);

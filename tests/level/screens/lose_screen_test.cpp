@@ -28,7 +28,6 @@ class LoseScreenTest : public ScreensTest {
     return *presenter_.ScreenInstance();
   }
 
-  GameplayScreenHandles handles_ = GameplayScreenHandles::Load().value();
   test_support::FixedUserProgression progression_;
   puzzle::testing::RecordingAnalytics analytics_;
   puzzle::testing::RecordingAudio audio_;

@@ -5,9 +5,17 @@
 #include "engine/runtime/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "level/screens/bottom_bar_gameplay_screen_presenter.h"
+#include "level/screens/lose_gameplay_screen_presenter.h"
 #include "level/screens/main_gameplay_screen_presenter.h"
 #include "level/screens/power_up_shuffle_gameplay_screen_presenter.h"
+#include "level/screens/settings_gameplay_screen_presenter.h"
+#include "level/screens/win_gameplay_screen_presenter.h"
+#include "puzzle/doubles/recording_audio.h"
+#include "puzzle/doubles/recording_haptics.h"
+#include "puzzle/powerups/power_up_doubles.h"
 #include "screens_fixture.h"
+#include "support/fake_app_info.h"
+#include "support/fixed_user_progression.h"
 
 namespace level::screens::testing {
 namespace {
@@ -22,19 +30,37 @@ struct Subject {
 
 struct PresenterCase {
   const char* name;
-  std::function<Subject(ScreensTest&, const app::GameCamera&, const app::UiSafeAreaService&)> make;
+  std::function<Subject(const GameplayScreenHandles&, const app::GameCamera&, const app::UiSafeAreaService&)> make;
+};
+
+// What the end-of-level and settings presenters work with, kept alive with
+// the presenter.
+struct PopupServices {
+  test_support::FixedUserProgression progression;
+  puzzle::testing::RecordingAudio audio;
+  puzzle::testing::RecordingHaptics haptics;
+  puzzle::testing::RecordingAnalytics analytics;
+  FixedGameEndFlow gameEndFlow;
+  CoinsPerLevel coins;
+  FakeDebugService debug;
+  test_support::FakeAppInfo appInfo;
 };
 
 template <class P, class S>
-Subject Wrap(std::shared_ptr<P> presenter, ScreenHandle<S> handle) {
-  return {[presenter] { return presenter->Enter(); }, [presenter] { return presenter->Exit(); },
+Subject Wrap(std::shared_ptr<P> presenter, ScreenHandle<S> handle, std::shared_ptr<PopupServices> services = {}) {
+  return {[presenter, services] { return presenter->Enter(); }, [presenter] { return presenter->Exit(); },
           [presenter]() -> engine::Component* { return presenter->ScreenInstance(); },
           [handle] { return handle->Instance(); }};
 }
 
 class PresenterLifecycle : public ScreensTest, public ::testing::WithParamInterface<PresenterCase> {
  protected:
-  Subject subject_ = GetParam().make(*this, camera_, safeArea_);
+  PresenterLifecycle() {
+    RegisterWinGameplayScreenPrefab();
+    RegisterLoseGameplayScreenPrefab();
+    RegisterSettingsGameplayScreenPrefab();
+  }
+  Subject subject_ = GetParam().make(handles_, camera_, safeArea_);
 };
 
 float Alpha(engine::Component* screen) { return screen->GetComponent<engine::CanvasGroup>()->alpha(); }
@@ -73,31 +99,58 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, PresenterLifecycle,
     ::testing::Values(
         PresenterCase{"Main",
-                      [](ScreensTest&, const app::GameCamera& camera, const app::UiSafeAreaService& safeArea) {
-                        auto handle = HandleFor<MainGameplayScreen>(kMainGameplayScreenPrefab);
-                        return Wrap(std::make_shared<MainGameplayScreenPresenter>(handle, camera, safeArea), handle);
+                      [](const GameplayScreenHandles& handles, const app::GameCamera& camera,
+                         const app::UiSafeAreaService& safeArea) {
+                        return Wrap(std::make_shared<MainGameplayScreenPresenter>(handles, camera, safeArea),
+                                    handles.MainScreenHandle);
                       }},
-        PresenterCase{"Background",
-                      [](ScreensTest&, const app::GameCamera& camera, const app::UiSafeAreaService&) {
-                        auto handle = HandleFor<BackgroundGameplayScreen>(kBackgroundGameplayScreenPrefab);
-                        return Wrap(std::make_shared<BackgroundGameplayScreenPresenter>(handle, camera), handle);
-                      }},
-        PresenterCase{"BottomBar",
-                      [](ScreensTest&, const app::GameCamera& camera, const app::UiSafeAreaService&) {
-                        auto handle = HandleFor<BottomBarGameplayScreen>(kBottomBarGameplayScreenPrefab);
-                        return Wrap(std::make_shared<BottomBarGameplayScreenPresenter>(handle, camera), handle);
-                      }},
-        PresenterCase{"Shuffle",
-                      [](ScreensTest&, const app::GameCamera& camera, const app::UiSafeAreaService&) {
-                        auto handle = HandleFor<PowerUpShuffleGameplayScreen>(kPowerUpShuffleGameplayScreenPrefab);
-                        return Wrap(std::make_shared<PowerUpShuffleGameplayScreenPresenter>(handle, camera), handle);
+        PresenterCase{
+            "Background",
+            [](const GameplayScreenHandles& handles, const app::GameCamera& camera, const app::UiSafeAreaService&) {
+              return Wrap(std::make_shared<BackgroundGameplayScreenPresenter>(handles, camera),
+                          handles.BackgroundScreenHandle);
+            }},
+        PresenterCase{
+            "BottomBar",
+            [](const GameplayScreenHandles& handles, const app::GameCamera& camera, const app::UiSafeAreaService&) {
+              return Wrap(std::make_shared<BottomBarGameplayScreenPresenter>(handles, camera),
+                          handles.BottomBarScreenHandle);
+            }},
+        PresenterCase{
+            "Shuffle",
+            [](const GameplayScreenHandles& handles, const app::GameCamera& camera, const app::UiSafeAreaService&) {
+              return Wrap(std::make_shared<PowerUpShuffleGameplayScreenPresenter>(handles, camera),
+                          handles.PowerUpShuffleScreen);
+            }},
+        PresenterCase{
+            "Win",
+            [](const GameplayScreenHandles& handles, const app::GameCamera& camera, const app::UiSafeAreaService&) {
+              auto s = std::make_shared<PopupServices>();
+              return Wrap(std::make_shared<WinGameplayScreenPresenter>(camera, handles, s->progression, s->audio,
+                                                                       s->haptics, s->gameEndFlow),
+                          handles.WinScreenHandle, s);
+            }},
+        PresenterCase{
+            "Lose",
+            [](const GameplayScreenHandles& handles, const app::GameCamera& camera, const app::UiSafeAreaService&) {
+              auto s = std::make_shared<PopupServices>();
+              return Wrap(std::make_shared<LoseGameplayScreenPresenter>(camera, handles, s->progression, s->analytics,
+                                                                        s->audio, s->haptics, s->coins),
+                          handles.LoseScreenHandle, s);
+            }},
+        PresenterCase{"Settings",
+                      [](const GameplayScreenHandles& handles, const app::GameCamera& camera,
+                         const app::UiSafeAreaService& safeArea) {
+                        auto s = std::make_shared<PopupServices>();
+                        return Wrap(std::make_shared<SettingsGameplayScreenPresenter>(
+                                        camera, s->debug, handles, s->appInfo, s->audio, s->haptics, safeArea),
+                                    handles.SettingsScreenHandle, s);
                       }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class MainPresenterTest : public ScreensTest {
  protected:
-  ScreenHandle<MainGameplayScreen> handle_ = HandleFor<MainGameplayScreen>(kMainGameplayScreenPrefab);
-  MainGameplayScreenPresenter presenter_{handle_, camera_, safeArea_};
+  MainGameplayScreenPresenter presenter_{handles_, camera_, safeArea_};
 };
 
 TEST_F(MainPresenterTest, WaitForInstanceCompletesOnTheFrameCheckAfterTheScreenIsStored) {
@@ -111,7 +164,7 @@ TEST_F(MainPresenterTest, WaitForInstanceCompletesOnTheFrameCheckAfterTheScreenI
 }
 
 TEST_F(MainPresenterTest, TwoPresentersOnOneHandleShareTheScreen) {
-  MainGameplayScreenPresenter other{handle_, camera_, safeArea_};
+  MainGameplayScreenPresenter other{handles_, camera_, safeArea_};
   Await(presenter_.Enter());
   Await(other.Enter());
   EXPECT_EQ(other.ScreenInstance(), presenter_.ScreenInstance());
@@ -162,8 +215,7 @@ TEST_F(MainPresenterTest, TheSafeAreaOffsetMovesTheContentDown) {
 
 class BottomBarPresenterTest : public ScreensTest {
  protected:
-  BottomBarGameplayScreenPresenter presenter_{HandleFor<BottomBarGameplayScreen>(kBottomBarGameplayScreenPrefab),
-                                              camera_};
+  BottomBarGameplayScreenPresenter presenter_{handles_, camera_};
 };
 
 TEST_F(BottomBarPresenterTest, WaitForInstanceBeforeEnterYieldsTheBarOnceLoaded) {
@@ -179,8 +231,7 @@ TEST_F(BottomBarPresenterTest, WaitForInstanceBeforeEnterYieldsTheBarOnceLoaded)
 }
 
 TEST_F(ScreensTest, EveryTapOnTheShuffleOverlayIsRelayedOnce) {
-  PowerUpShuffleGameplayScreenPresenter presenter(
-      HandleFor<PowerUpShuffleGameplayScreen>(kPowerUpShuffleGameplayScreenPrefab), camera_);
+  PowerUpShuffleGameplayScreenPresenter presenter(handles_, camera_);
   int taps = 0;
   const engine::Subscription tapped = presenter.Clicked.Subscribe([&] { ++taps; });
   Await(presenter.Enter());

@@ -5,6 +5,7 @@
 #include "app/api/game_camera.h"
 #include "app/api/game_end_flow.h"
 #include "app/api/ui_safe_area_service.h"
+#include "devtools/api/i_debug_service.h"
 #include "engine/async/task.h"
 #include "foundation/data_source.h"
 #include "meta/api/coins_widget.h"
@@ -43,6 +44,23 @@ class CoinsPerLevel final : public meta::IUserCoinsService {
   void RemoveCoins(int) override {}
   [[nodiscard]] int GetCoinsForLevelWin(int levelNumber) const override { return 5 * levelNumber; }
   [[nodiscard]] int GetCoinsForRewardedAd(int levelNumber) const override { return 5 * levelNumber; }
+};
+
+// The developer menu's host with settable answers; counts menu openings.
+class FakeDebugService final : public devtools::IDebugService {
+ public:
+  [[nodiscard]] bool IsInitialized() const override { return initialized; }
+  void OpenDebugMenu() override { ++menuOpened; }
+  [[nodiscard]] bool ShouldShowGameplayDebugButtons() const override { return showGameplayButtons; }
+  // The tester switches the in-level buttons.
+  void ToggleGameplayButtons(bool show) {
+    showGameplayButtons = show;
+    GameplayDebugButtonToggled.Raise();
+  }
+
+  bool initialized = true;
+  bool showGameplayButtons = false;
+  int menuOpened = 0;
 };
 
 // The game-end configuration as the test sets it; none reads as a failed

@@ -17,11 +17,6 @@
 
 namespace level::screens::testing {
 
-template <class T>
-ScreenHandle<T> HandleFor(std::string_view key) {
-  return std::make_shared<flow::AssetSource<T>>(flow::AssetSource<T>::FromKey(std::string(key)));
-}
-
 // A loop with a world and the in-level screens' prefabs registered.
 class ScreensTest : public ::testing::Test {
  protected:
@@ -49,6 +44,7 @@ class ScreensTest : public ::testing::Test {
   }
 
   engine::PlayerLoop loop_;
+  GameplayScreenHandles handles_ = GameplayScreenHandles::Load().value();
   NoCamera camera_;
   FixedSafeArea safeArea_;
 };

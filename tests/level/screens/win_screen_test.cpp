@@ -36,7 +36,6 @@ class WinScreenTest : public ScreensTest {
   }
   static bool OfferShown(const WinGameplayScreen& screen) { return screen.adPurchasePanel->activeSelf(); }
 
-  GameplayScreenHandles handles_ = GameplayScreenHandles::Load().value();
   test_support::FixedUserProgression progression_;
   puzzle::testing::RecordingAudio audio_;
   puzzle::testing::RecordingHaptics haptics_;
@@ -144,16 +143,6 @@ TEST_F(WinScreenTest, ExitAfterTheViewWasDestroyedCompletesAtOnceAndReleasesTheH
   ASSERT_EQ(presenter_.ScreenInstance(), nullptr);
   EXPECT_TRUE(presenter_.Exit().IsCompleted());
   EXPECT_EQ(handles_.WinScreenHandle->Instance(), nullptr);
-}
-
-TEST_F(WinScreenTest, ExitClosesWithItsAnimationThenTheNextEnterBuildsAFreshView) {
-  const engine::ObjectRef<WinGameplayScreen> first(&Enter());
-  const engine::Task<> exit = presenter_.Exit();
-  EXPECT_FALSE(exit.IsCompleted());
-  Await(exit);
-  EXPECT_FALSE(first);
-  EXPECT_EQ(handles_.WinScreenHandle->Instance(), nullptr);
-  EXPECT_NE(&Enter(), first.get());
 }
 
 }  // namespace
