@@ -15,7 +15,6 @@
 #include "app/api/i_transition_screen_service.h"
 #include "app/boot/desktop_stand_ins.h"
 #include "app/boot/game_scenes.h"
-#include "app/boot/interim_lobby_screen.h"
 #include "app/boot/project_lifetime_scope.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/prefs/scoped_data_folder.h"
@@ -23,6 +22,7 @@
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
 #include "meta/api/i_user_progression.h"
+#include "meta/lobby/menu_screen.h"
 
 extern char** environ;
 
@@ -36,9 +36,9 @@ bool LobbyTakesTaps(engine::PlayerLoop& loop) {
   if (application == nullptr || !application->Container()) return false;
   if (!application->Container()->Resolve<app::ITransitionScreenService>()->IsTransitionFinished()) return false;
   for (engine::GameObject* object : loop.Service<engine::World>().objects())
-    if (object->IsAlive() && object->activeInHierarchy() &&
-        object->name() == app::interim::LobbyScreenPresenter::kStartButtonName)
-      return true;
+    if (auto* menu =
+            object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<meta::MenuScreen>() : nullptr)
+      return menu->startButton != nullptr;
   return false;
 }
 

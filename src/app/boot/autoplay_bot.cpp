@@ -9,7 +9,6 @@
 #include "app/api/game_camera.h"
 #include "app/api/i_transition_screen_service.h"
 #include "app/boot/interim_level_scene.h"
-#include "app/boot/interim_lobby_screen.h"
 #include "app/boot/level_board.h"
 #include "app/boot/project_lifetime_scope.h"
 #include "engine/input/input.h"
@@ -24,6 +23,7 @@
 #include "meta/api/i_user_coins_service.h"
 #include "meta/api/i_user_lives_service.h"
 #include "meta/api/i_user_progression.h"
+#include "meta/lobby/menu_screen.h"
 
 namespace app {
 namespace {
@@ -37,12 +37,6 @@ T* FindActive() {
   for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects())
     if (object->IsAlive() && object->activeInHierarchy())
       if (auto* component = object->GetComponent<T>()) return component;
-  return nullptr;
-}
-
-engine::GameObject* FindActiveNamed(const std::string& name) {
-  for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects())
-    if (object->IsAlive() && object->activeInHierarchy() && object->name() == name) return object;
   return nullptr;
 }
 
@@ -129,7 +123,8 @@ void AutoplayBot::Tick() {
 }
 
 bool AutoplayBot::TapLobbyStart() {
-  engine::GameObject* start = FindActiveNamed(interim::LobbyScreenPresenter::kStartButtonName);
+  auto* menu = FindActive<meta::MenuScreen>();
+  engine::GameObject* start = menu && menu->startButton ? &menu->startButton->gameObject() : nullptr;
   ProjectLifetimeScope* application = ProjectLifetimeScope::FindLoaded();
   if (start == nullptr || !application->Container()->Resolve<ITransitionScreenService>()->IsTransitionFinished())
     return false;

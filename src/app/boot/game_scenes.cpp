@@ -38,7 +38,14 @@ AppStartScreenHandles ScreenHandles() {
           std::make_shared<flow::AssetSource<TransitionScreen>>(
               flow::AssetSource<TransitionScreen>::FromKey(std::string(kTransitionScreenPrefab))),
           std::make_shared<flow::AssetSource<VersionUpdateScreen>>(
-              flow::AssetSource<VersionUpdateScreen>::FromKey("App/VersionUpdateScreen"))};
+              flow::AssetSource<VersionUpdateScreen>::FromKey("App/VersionUpdateScreen")),
+          std::make_shared<flow::AssetSource<meta::MenuScreen>>(
+              flow::AssetSource<meta::MenuScreen>::FromKey(std::string(meta::kMenuScreenPrefab))),
+          std::make_shared<flow::AssetSource<meta::BottomBarMenuScreen>>(
+              flow::AssetSource<meta::BottomBarMenuScreen>::FromKey(std::string(meta::kBottomBarMenuScreenPrefab))),
+          std::make_shared<flow::AssetSource<meta::NotificationTipScreen>>(
+              flow::AssetSource<meta::NotificationTipScreen>::FromKey(std::string(meta::kNotificationTipScreenPrefab))),
+          {}};
 }
 
 void BuildStartUpScene(const LaunchSettings& settings) {

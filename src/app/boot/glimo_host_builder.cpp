@@ -3,6 +3,8 @@
 #include "analytics/host/analytics_composer.h"
 #include "analytics/host/firebase_initializer.h"
 #include "analytics/host/host_analytics_records.h"
+#include "analytics/telemetry/host/telemetry_composer.h"
+#include "analytics/telemetry/telemetry_config.h"
 #include "app/boot/game_analytic_decorators_composer.h"
 #include "app/boot/host_composers.h"
 #include "app/remote_config_registrars.h"
@@ -73,6 +75,7 @@ std::shared_ptr<const RemoteConfig::RemoteConfigRegistry> GameRegistry() {
   Host::Popups::PopupsComposer::RegisterRemoteConfigs(*registry);
   Attribution::AttributionRecordsRegistrar::RegisterRemoteConfig(*registry);
   Analytics::HostAnalyticsRecordsRegistrar::RegisterRemoteConfig(*registry);
+  Telemetry::TelemetryConfigRegistrar::RegisterRemoteConfig(*registry);
   return registry;
 }
 
@@ -201,7 +204,8 @@ std::shared_ptr<app::Host> Builder::Build() {
       std::make_shared<GameServer::GameServerComposer>(GameServer::GameServerComposer::Needs{
           loggers, clock, device, info, appInfo->StartupTimeProvider, sessions->SessionInfoProvider(), advertisingId,
           remoteConfig, hub, lifecycleEvents, attribution}));
-  Add("TelemetryComposer", std::make_shared<Calmorren::Host::TelemetryComposer>(hub, ads, info, loggers));
+  Add("TelemetryComposer", std::make_shared<Telemetry::TelemetryComposer>(hub, ads, info, lifecycleEvents, loggers,
+                                                                          appInfo->StartupTimeProvider, remoteConfig));
   return std::make_shared<app::Host>(std::move(_composers));
 }
 

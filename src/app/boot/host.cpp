@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "analytics/host/analytics_composer.h"
+#include "analytics/telemetry/host/telemetry_composer.h"
 #include "app/boot/game_analytic_decorators_composer.h"
 #include "app/boot/host_composers.h"
 #include "backend/attribution/attribution_composer.h"
@@ -75,6 +76,7 @@ Host::Host(std::vector<HostComposerEntry> composers)
   AdvertisingIdManager = Find<AdvertisingId::AdvertisingIdComposer>().AdvertisingIdManager;
   AttributionManager = Find<Attribution::AttributionComposer>().AttributionManager();
   GameServer = Find<GameServer::GameServerComposer>().GameServer();
+  Telemetry = Find<Telemetry::TelemetryComposer>().Telemetry();
   PushNotifications =
       (*Find<Calmorren::Host::ComposerOf<Calmorren::Host::PushNotifications::PushNotificationsComposer>>())
           .PushNotifications();

@@ -8,6 +8,7 @@
 #include "ads/api/i_ad_manager.h"
 #include "analytics/api/i_analytics.h"
 #include "analytics/api/i_meta_data_analytics.h"
+#include "analytics/api/i_telemetry.h"
 #include "backend/api/i_advertising_id_manager.h"
 #include "backend/api/i_app_info_provider.h"
 #include "backend/api/i_attribution_manager.h"
@@ -44,8 +45,7 @@ struct HostComposerEntry {
 
 // The SDK services, made by the composers the builder created in order, and
 // their initialisation. Services whose package does not exist yet are absent
-// (null): the rewards and purchasing managers, shop textures, telemetry and
-// live-ops.
+// (null): the rewards and purchasing managers, shop textures and live-ops.
 class Host final : public Calmorren::Host::Builder::IHost {
  public:
   // Composers slower than this get a warning line.
@@ -86,6 +86,7 @@ class Host final : public Calmorren::Host::Builder::IHost {
   std::shared_ptr<Calmorren::PushNotifications::IPushNotifications> PushNotifications;
   std::shared_ptr<Calmorren::Attribution::IAttributionManager> AttributionManager;
   std::shared_ptr<Calmorren::GameServer::IGameServer> GameServer;
+  std::shared_ptr<Calmorren::Telemetry::ITelemetry> Telemetry;
 
  private:
   template <class T>

@@ -78,13 +78,4 @@ class AdsComposer final : public Builder::IHostComposer {
   const std::shared_ptr<ads::IAdManager> AdManager;
 };
 
-// Waiting for the performance telemetry package.
-class TelemetryComposer final : public Builder::IHostComposer {
- public:
-  TelemetryComposer(std::shared_ptr<Analytics::IAnalytics> /*analytics*/,
-                    std::shared_ptr<ads::IAdManager> /*adManager*/,
-                    std::shared_ptr<AppInfo::IAppInfoProvider> /*appInfoProvider*/,
-                    Logging::ILoggerFactory& /*loggerFactory*/) {}
-};
-
 }  // namespace Calmorren::Host

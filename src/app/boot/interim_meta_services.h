@@ -6,7 +6,6 @@
 #include "analytics/api/i_gameplay_stats_tracker.h"
 #include "app/api/i_profile_settings_screen_presenter.h"
 #include "app/api/i_settings_meta_screen_presenter.h"
-#include "meta/api/i_bottom_bar_menu_presenter.h"
 #include "meta/api/i_lives_inventory_screen_presenter.h"
 
 // Services of the meta game and analytics that the application scope
@@ -21,15 +20,9 @@ class UncountedGameplayStats final : public analytics::IGameplayStatsTracker {
   void IncreaseGoalProgress(const std::string&) override {}
 };
 
-// Waiting for the lobby's screens: the bottom bar shows nothing, and the
-// settings, profile and lives screens close as soon as they are asked to
-// open, so no visit can leave the player stuck.
-class NoBottomBar final : public meta::IBottomBarMenuPresenter {
- public:
-  engine::Task<> Enter() override { return engine::Task<>::CompletedTask(); }
-  engine::Task<> Exit() override { return engine::Task<>::CompletedTask(); }
-};
-
+// Waiting for the lobby's screens: the settings, profile and lives screens
+// close as soon as they are asked to open, so no visit can leave the player
+// stuck.
 class ClosingLivesInventoryScreen final : public meta::ILivesInventoryScreenPresenter {
  public:
   engine::Task<> Enter() override;

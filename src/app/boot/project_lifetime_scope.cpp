@@ -13,7 +13,6 @@
 #include "app/dummy_authentication_service.h"
 #include "app/game_data_installer.h"
 #include "app/overridable_remote_config.h"
-#include "app/sandbox/sandbox_screens.h"
 #include "app/states/transition_screen_service.h"
 #include "app/version_update_service.h"
 #include "app/zendesk_service.h"
@@ -45,9 +44,6 @@
 #include "meta/economy/user_lives_restorer.h"
 #include "meta/economy/user_lives_service.h"
 #include "meta/progression/user_progression.h"
-#include "meta/services/app_settings_service.h"
-#include "meta/services/level_chest_service.h"
-#include "meta/services/user_profile_service.h"
 #include "puzzle/powerups/sandbox/sandbox_services.h"
 
 namespace app {
@@ -174,16 +170,9 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
   builder.Register<level::LevelProgression>(Lifetime::Singleton).As<level::ILevelProgression>();
   builder.Register<level::LevelLoader, level::IChapterService, IObjectResolver>(Lifetime::Singleton)
       .As<level::ILevelLoader>();
-  builder.Register<meta::services::UserProfileService, Source<UserProfile>>(Lifetime::Singleton)
-      .AsSelf()
-      .As<IUserProfileService>();
+  // The profile, settings and chest services come with the lobby (FlowInstaller).
   // Waiting for the meta game and the shop: reward icons, rewards, the shop
   // and its lose offer.
-  builder.RegisterFactory<meta::services::LevelChestService>(
-      Lifetime::Scoped, [chests = fields_.configsHolder.LevelChestsConfigScriptableObject](IObjectResolver& r) {
-        return std::make_shared<meta::services::LevelChestService>(Get<Source<LevelChestsConfig>>(r),
-                                                                   chests->Record().value_or(LevelChestsConfig{}));
-      });
   builder.RegisterInstance(fields_.gameCamera);
   // Waiting for the lobby: the tab descriptions and their resolver.
   builder.Register<foundation::GameObjectPoolService, foundation::ILog>(Lifetime::Singleton)
@@ -199,16 +188,6 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
   builder.Register<foundation::PlayerPrefsHost, foundation::IUnityEventsService>(Lifetime::Singleton)
       .As<foundation::IPlayerPrefs, engine::IDisposable>();
   // Waiting for the developer tools: the debug service and its commands.
-  builder
-      .RegisterFactory<meta::services::AppSettingsService>(
-          Lifetime::Singleton,
-          [](IObjectResolver& r) {
-            return std::make_shared<meta::services::AppSettingsService>(Get<Source<AppSettingsData>>(r),
-                                                                        *r.Resolve<meta::AudioService>(),
-                                                                        *r.Resolve<device::IHapticService>());
-          })
-      .AsSelf()
-      .As<IAppSettingsService>();
   builder
       .RegisterFactory<device::audio::AudioService>(Lifetime::Singleton,
                                                     [](IObjectResolver& r) {
@@ -266,8 +245,6 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
                                                 })
       .As<ITransitionScreenService>();
   builder.Register<ConfigLoaderTracker, IRemoteConfigProvider>(Lifetime::Singleton);
-  // Waiting for the lobby's notification tip.
-  builder.Register<sandbox::SandboxNotificationTip>(Lifetime::Singleton).As<device::INotificationTip>();
 }
 
 void ProjectLifetimeScope::RegisterConfigs(engine::di::IContainerBuilder& builder) {
