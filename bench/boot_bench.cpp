@@ -21,6 +21,7 @@
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
+#include "level/api/i_tutorial_service.h"
 #include "meta/api/i_user_progression.h"
 #include "meta/lobby/menu_screen.h"
 
@@ -63,7 +64,9 @@ void BM_BootToInteractiveLobby(benchmark::State& state) {
     loop.Service<engine::World>();
     app::StartGame(loop, {});
     for (int frame = 0; frame < 60 && !app::ProjectLifetimeScope::FindLoaded(); ++frame) loop.StepFrame(kFrame);
-    app::ProjectLifetimeScope::FindLoaded()->Container()->Resolve<meta::IUserProgression>()->SetFinishedLevels(1);
+    auto& container = *app::ProjectLifetimeScope::FindLoaded()->Container();
+    container.Resolve<meta::IUserProgression>()->SetFinishedLevels(1);
+    container.Resolve<level::ITutorialService>()->FinishTutorial();
   }
   int frames = 0;
   for (auto _ : state) {
