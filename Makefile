@@ -1,10 +1,11 @@
 # make play   – build and open the game in a window
+# make play-online – the game against the local backend, which prints each handshake and event batch
 # make test   – build the sanitizer test build and run every test suite and a bounded fuzz run
 # make bench  – build and run the benchmarks
 # make fuzz   – only the libFuzzer targets of that build, each for FUZZ_SECONDS
 # make arm64  – cross-build everything for aarch64-linux-gnu (release, no sanitizers)
 # make arm64-test – run its ctest suites under qemu-aarch64 (ARM64_TESTS=regex for a subset)
-.PHONY: play test unit fuzz bench bench-smoke build setup clean arm64 arm64-test arm64-ci setup-arm64
+.PHONY: play play-online test unit fuzz bench bench-smoke build setup clean arm64 arm64-test arm64-ci setup-arm64
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS := -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_C_COMPILER=clang-19
@@ -21,6 +22,23 @@ build: setup build/release/build.ninja
 
 play: build
 	build/release/src/main/glimo $(ARGS)
+
+# The game's data folder, where the server's record of events goes too.
+ONLINE_DATA ?= $(or $(GLIMO_DATA_DIR),$(or $(XDG_DATA_HOME),$(HOME)/.local/share)/glimo)
+# The signature the local server expects and the game sends: a setting of
+# this build, handed to both as $$GLIMO_SIGNATURE_KEY.
+GLIMO_SIGNATURE_KEY ?= loopback-development-signature
+ONLINE_PORT ?= 8787
+
+play-online: setup build/release/build.ninja
+	cmake --build build/release --target glimo glimo_backend -j $(JOBS)
+	@mkdir -p "$(ONLINE_DATA)"
+	@export GLIMO_SIGNATURE_KEY='$(GLIMO_SIGNATURE_KEY)' GLIMO_DATA_DIR="$(ONLINE_DATA)"; \
+	  build/release/tools/backend/glimo_backend --host 127.0.0.1 --port $(ONLINE_PORT) \
+	    --events-log "$(ONLINE_DATA)/events.jsonl" & server=$$!; \
+	  trap 'kill $$server 2>/dev/null; wait $$server 2>/dev/null' EXIT INT TERM; \
+	  sleep 0.5; \
+	  build/release/src/main/glimo --server http://127.0.0.1:$(ONLINE_PORT) $(ARGS)
 
 FUZZ_SECONDS ?= 15
 

@@ -11,6 +11,7 @@
 #include "engine/runtime/world.h"
 #include "level/level_progression.h"
 #include "level/screens/bottom_bar_gameplay_screen_presenter.h"
+#include "level/screens/gameplay_screen_handles.h"
 #include "level/screens/main_gameplay_screen_presenter.h"
 #include "level/screens/screen_doubles.h"
 #include "level/screens/top_bar_gameplay_screen_presenter.h"
@@ -19,11 +20,6 @@
 #include "puzzle/powerups/power_up_doubles.h"
 
 namespace {
-
-template <class T>
-level::screens::ScreenHandle<T> Handle(std::string_view key) {
-  return std::make_shared<flow::AssetSource<T>>(flow::AssetSource<T>::FromKey(std::string(key)));
-}
 
 void BM_IdleLevelScreenFrame(benchmark::State& state) {
   using namespace level::screens;
@@ -37,12 +33,17 @@ void BM_IdleLevelScreenFrame(benchmark::State& state) {
   RegisterMainGameplayScreenPrefabs();
   RegisterBottomBarGameplayScreenPrefab();
   RegisterTopBarGameplayScreenPrefab();
+  const auto loaded = GameplayScreenHandles::Load();
+  if (!loaded) {
+    state.SkipWithError("no screen handles");
+    return;
+  }
+  const GameplayScreenHandles& handles = *loaded;
   const NoCamera camera;
   const FixedSafeArea inset;
-  BackgroundGameplayScreenPresenter background(Handle<BackgroundGameplayScreen>(kBackgroundGameplayScreenPrefab),
-                                               camera);
-  MainGameplayScreenPresenter main(Handle<MainGameplayScreen>(kMainGameplayScreenPrefab), camera, inset);
-  BottomBarGameplayScreenPresenter bottom(Handle<BottomBarGameplayScreen>(kBottomBarGameplayScreenPrefab), camera);
+  BackgroundGameplayScreenPresenter background(handles, camera);
+  MainGameplayScreenPresenter main(handles, camera, inset);
+  BottomBarGameplayScreenPresenter bottom(handles, camera);
   level::LevelProgression progression;
   progression.SetLevelNumber(7);
   BalanceOnly coins;
@@ -51,7 +52,7 @@ void BM_IdleLevelScreenFrame(benchmark::State& state) {
   puzzle::testing::RecordingAudio audio;
   puzzle::testing::RecordingHaptics haptics;
   puzzle::testing::RecordingAnalytics analytics;
-  TopBarGameplayScreenPresenter top(Handle<TopBarGameplayScreen>(kTopBarGameplayScreenPrefab),
+  TopBarGameplayScreenPresenter top(handles,
                                     {camera, inset, progression, coins, settings, shop, audio, haptics, analytics});
   const engine::Task<> entered[] = {background.Enter(), main.Enter(), top.Enter(), bottom.Enter()};
   loop.StepFrames(60, 1.0 / 60);

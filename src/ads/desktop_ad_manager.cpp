@@ -51,6 +51,7 @@ ads::AdShowResult DesktopAdManager::ShowRewardedVideo(const ads::RewardedVideoPl
     engine::Log::Warning(fmt::format("[DesktopAds] {0} refused: a video is already playing", placement.Name));
     return {false, engine::Task<bool>::FromResult(false)};
   }
+  adWillBeShown_.Raise({placement.Name});
   overlay_ = BuildOverlay(placement.Name);
   engine::Log::Info(fmt::format("[DesktopAds] Showing rewarded video {0}", placement.Name));
   return {true, Play(placement.Name)};
@@ -64,6 +65,7 @@ engine::Task<bool> DesktopAdManager::Play(std::string placement) {
   if (overlay_) engine::Object::Destroy(overlay_.get());
   overlay_.reset();
   engine::Log::Info(fmt::format("[DesktopAds] Rewarded video {0} watched", placement));
+  adWasShown_.Raise({placement, {"desktop_rewarded_video"}});
   co_return true;
 }
 

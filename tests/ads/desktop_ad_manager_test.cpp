@@ -47,6 +47,22 @@ TEST_F(DesktopAdManagerTest, AVisibleOverlayThenTheReward) {
   EXPECT_EQ(ads.Overlay(), nullptr);
 }
 
+TEST_F(DesktopAdManagerTest, AShowIsAnnouncedBeforeAndAfter) {
+  DesktopAdManager ads(0.2f);
+  std::vector<std::string> seen;
+  const auto before = ads.AdWillBeShown().Subscribe(
+      [&](const AdWillBeShownEventArgs& args) { seen.push_back("will " + args.Placement); });
+  const auto after = ads.AdWasShown().Subscribe([&](const AdWasShownEventArgs& args) {
+    seen.push_back("was " + args.Placement + " " + std::to_string(args.Ads.size()));
+  });
+  const auto shown = ads.ShowRewardedVideo(ads::Placements::RewardedLives);
+  // A refused request announces nothing.
+  const auto refused = ads.ShowRewardedVideo(ads::Placements::RewardedLives);
+  EXPECT_EQ(seen, std::vector<std::string>{"will rewarded_lives"});
+  StepUntilDone(shown.Task, 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"will rewarded_lives", "was rewarded_lives 1"}));
+}
+
 TEST_F(DesktopAdManagerTest, OneVideoAtATime) {
   DesktopAdManager ads(0.2f);
   const auto first = ads.ShowRewardedVideo(ads::Placements::RewardedExtraFlasks);

@@ -12,7 +12,9 @@ namespace glimo::backend {
 
 bool IsLoopbackHost(std::string_view host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
 
-BackendServer::BackendServer() : server_(std::make_unique<httplib::Server>()) {
+BackendServer::BackendServer()
+    : server_(std::make_unique<httplib::Server>()),
+      game_server_(stopping_, std::filesystem::path(GLIMO_ASSETS_DIR) / "Resources" / "RemoteConfig.json") {
   // Clients keep connections open; give every one a worker so a pool of
   // idle keep-alive connections cannot starve new ones.
   server_->new_task_queue = [] { return new httplib::ThreadPool(64); };
@@ -29,6 +31,7 @@ BackendServer::BackendServer() : server_(std::make_unique<httplib::Server>()) {
                              std::filesystem::path(GLIMO_ASSETS_DIR) / "Resources" / "RemoteConfig.json");
   events_log_.Register(*server_);
   push_tokens_.Register(*server_);
+  game_server_.Register(*server_);
 }
 
 BackendServer::~BackendServer() { Stop(); }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "backend/events_log_route.h"
+#include "backend/game_server_routes.h"
 #include "backend/push_tokens_route.h"
 
 namespace httplib {
@@ -43,6 +44,7 @@ class BackendServer {
 
   EventsLogRoute& events_log() { return events_log_; }
   PushTokensRoute& push_tokens() { return push_tokens_; }
+  GameServerRoutes& game_server() { return game_server_; }
 
  private:
   std::unique_ptr<httplib::Server> server_;
@@ -51,6 +53,7 @@ class BackendServer {
   std::map<std::string, std::size_t> hits_;
   EventsLogRoute events_log_;
   PushTokensRoute push_tokens_;
+  GameServerRoutes game_server_;
 };
 
 }  // namespace glimo::backend

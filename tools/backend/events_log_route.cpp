@@ -70,6 +70,12 @@ void EventsLogRoute::Register(httplib::Server& server) {
         *record_ << Json{{"status", status}, {"wifi", body["wifi"]}, {"event", record}}.dump() << '\n';
       record_->flush();
     }
+    if (log_) {
+      std::string names;
+      for (const Json& record : body["events"]) names += (names.empty() ? "" : ", ") + record["name"].get<std::string>();
+      std::fprintf(log_, "events/log: %zu event(s) -> %d: %s\n", body["events"].size(), status, names.c_str());
+      std::fflush(log_);
+    }
     if (status == 200) {
       response.set_content("{}", "application/json");
     } else {
@@ -86,6 +92,11 @@ void EventsLogRoute::ScriptStatuses(const std::vector<int>& statuses) {
 void EventsLogRoute::RecordTo(const std::filesystem::path& path) {
   const std::lock_guard guard(lock_);
   record_.emplace(path, std::ios::app);
+}
+
+void EventsLogRoute::LogTo(std::FILE* out) {
+  const std::lock_guard guard(lock_);
+  log_ = out;
 }
 
 std::vector<EventsLogRoute::Batch> EventsLogRoute::Batches() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,8 @@ class EventsLogRoute {
   void ScriptStatuses(const std::vector<int>& statuses);
   // Appends every received event to `path` as a JSON line.
   void RecordTo(const std::filesystem::path& path);
+  // Prints a line per valid batch (its status and event names) to `out`.
+  void LogTo(std::FILE* out);
   // The valid batches received so far, oldest first.
   [[nodiscard]] std::vector<Batch> Batches() const;
 
@@ -43,6 +46,7 @@ class EventsLogRoute {
   std::deque<int> script_;
   std::vector<Batch> batches_;
   std::optional<std::ofstream> record_;
+  std::FILE* log_ = nullptr;
 };
 
 }  // namespace glimo::backend

@@ -1,10 +1,16 @@
-// glimo_backend [--host 127.0.0.1] [--port 8787] [--events-log FILE]: the
-// local backend on a loopback address, until interrupted; --events-log
-// appends every analytics event received to FILE as a JSON line.
+// glimo_backend [--host 127.0.0.1] [--port 8787] [--events-log FILE]
+//               [--signature-key-file FILE]: the local backend on a loopback
+// address, until interrupted; --events-log appends every analytics event
+// received to FILE as a JSON line. The game server's signature key is read
+// from FILE or else from the setting $GLIMO_SIGNATURE_KEY; without one every
+// handshake is refused. Handshakes and event batches are printed as they
+// arrive (never a token or the key).
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -18,12 +24,22 @@ void OnSignal(int) {
   if (g_server) g_server->Stop();
 }
 
+// The first line of `path`, or none when it cannot be read or is empty.
+std::optional<std::string> ReadKey(const std::string& path) {
+  std::ifstream in(path);
+  std::string key;
+  if (!std::getline(in, key) || key.empty()) return std::nullopt;
+  return key;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string host = "127.0.0.1";
   int port = 8787;
   std::string events_log;
+  std::optional<std::string> signature_key;
+  if (const char* key = std::getenv("GLIMO_SIGNATURE_KEY"); key && *key) signature_key = key;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--host") == 0) {
       host = argv[i + 1];
@@ -31,14 +47,25 @@ int main(int argc, char** argv) {
       port = std::atoi(argv[i + 1]);
     } else if (std::strcmp(argv[i], "--events-log") == 0) {
       events_log = argv[i + 1];
+    } else if (std::strcmp(argv[i], "--signature-key-file") == 0) {
+      signature_key = ReadKey(argv[i + 1]);
+      if (!signature_key) {
+        std::fprintf(stderr, "glimo_backend: no key in %s\n", argv[i + 1]);
+        return 2;
+      }
     } else {
-      std::fprintf(stderr, "usage: %s [--host 127.0.0.1] [--port 8787] [--events-log FILE]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--host 127.0.0.1] [--port 8787] [--events-log FILE] [--signature-key-file FILE]\n",
+                   argv[0]);
       return 2;
     }
   }
   try {
     glimo::backend::BackendServer server;
     if (!events_log.empty()) server.events_log().RecordTo(events_log);
+    server.events_log().LogTo(stdout);
+    server.game_server().LogTo(stdout);
+    server.game_server().SetSignatureKey(signature_key);
+    if (!signature_key) std::printf("glimo_backend: no signature key set; handshakes will be refused\n");
     const int bound = server.Bind(host, port);
     if (bound < 0) {
       std::fprintf(stderr, "glimo_backend: cannot bind %s:%d\n", host.c_str(), port);

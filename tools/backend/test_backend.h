@@ -31,6 +31,7 @@ class TestBackend {
   [[nodiscard]] std::size_t HitCount(const std::string& path) const { return server_.HitCount(path); }
   EventsLogRoute& events_log() { return server_.events_log(); }
   PushTokensRoute& push_tokens() { return server_.push_tokens(); }
+  GameServerRoutes& game_server() { return server_.game_server(); }
 
  private:
   BackendServer server_;

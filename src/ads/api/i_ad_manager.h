@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ads/api/ad_show_events.h"
 #include "ads/api/ad_show_result.h"
 #include "ads/api/interstitial_placement.h"
 #include "ads/api/rewarded_video_placement.h"
+#include "engine/runtime/event.h"
 
 namespace ads {
 
@@ -19,6 +21,14 @@ class IAdManager {
   // Managers without a banner ignore these.
   virtual void ShowBanner() {}
   virtual void HideBanner() {}
+
+  // Around every interstitial and rewarded video the manager shows.
+  engine::Event<const AdWillBeShownEventArgs&>& AdWillBeShown() { return adWillBeShown_; }
+  engine::Event<const AdWasShownEventArgs&>& AdWasShown() { return adWasShown_; }
+
+ protected:
+  engine::Event<const AdWillBeShownEventArgs&> adWillBeShown_;
+  engine::Event<const AdWasShownEventArgs&> adWasShown_;
 };
 
 }  // namespace ads

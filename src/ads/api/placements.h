@@ -11,6 +11,8 @@ inline const RewardedVideoPlacement RewardedAdditiveOrderSlot{"rewarded_additive
 inline const RewardedVideoPlacement RewardedExtraFlasks{"rewarded_extra_flasks"};
 // Refills lives from the lives inventory.
 inline const RewardedVideoPlacement RewardedLives{"rewarded_lives"};
+// Adds the bonus coins on the win screen.
+inline const RewardedVideoPlacement RewardedGameEndMultiplier{"rewarded_game_end_multiplier"};
 // Between a won level and the lobby.
 inline const InterstitialPlacement InterstitialGameEndWin{"game_end_win"};
 // Between a level left unwon and the lobby.

@@ -38,8 +38,6 @@ class IAnalyticsService {
   virtual void HandleReward(ScreenType /*screen*/, const std::string& /*rewardType*/, int /*count*/,
                             int /*balanceAfter*/, const std::string& /*economySource*/,
                             const std::optional<PurchaseData>& /*purchase*/) {}
-  virtual void LevelProgression(ScreenType /*screen*/, const GameplayRoundStats::MetaData* /*metaData*/,
-                                const GameplayRoundStats::RoundProgressData* /*progress*/) {}
   virtual void SendScreenShown(ScreenType screen, ScreenSourceType source) = 0;
   virtual void ScreenInteraction(ScreenType screen, ScreenInteractionType interaction) = 0;
   virtual void PowerUpTransaction(ScreenType screen, const std::string& powerUpName, int amount, int balance,
@@ -65,6 +63,9 @@ class IAnalyticsService {
   virtual void SendGameSuspend(ScreenType /*screen*/, const GameplayRoundStats::MetaData* /*metaData*/) {}
   virtual void StoreOpen(ScreenType screen) = 0;
   virtual void StoreClose(ScreenType /*screen*/) {}
+  // The running round's play metadata and progress, as the statistics
+  // tracker holds them, reported from `screen`.
+  virtual void LevelProgression(ScreenType /*screen*/) {}
   // Reports the app start, once per run; facades that do not report it
   // keep this empty default.
   virtual void TryAppStart() {}

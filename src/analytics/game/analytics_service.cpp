@@ -129,8 +129,9 @@ void AnalyticsService::HandleReward(ScreenType screen, const std::string& reward
   });
 }
 
-void AnalyticsService::LevelProgression(ScreenType screen, const GameplayRoundStats::MetaData* metaData,
-                                        const GameplayRoundStats::RoundProgressData* progress) {
+void AnalyticsService::LevelProgression(ScreenType screen) {
+  const GameplayRoundStats::MetaData* metaData = gameplayStatsTracker_->CurrentMetaData();
+  const GameplayRoundStats::RoundProgressData* progress = gameplayStatsTracker_->CurrentRoundProgressData();
   const int levelOrdinal = metaData ? metaData->LevelOrdinal : 0;
   log_->Info("[AnalyticsService] Level progression " + std::to_string(levelOrdinal));
   Guarded([&] {

@@ -43,8 +43,8 @@ class AnalyticsService final : public IAnalyticsService, public engine::di::IIni
   void TryUserFunnel(UserFunnel milestone, ScreenType screen) override;
   void HandleReward(ScreenType screen, const std::string& rewardType, int count, int balanceAfter,
                     const std::string& economySource, const std::optional<PurchaseData>& purchase) override;
-  void LevelProgression(ScreenType screen, const GameplayRoundStats::MetaData* metaData,
-                        const GameplayRoundStats::RoundProgressData* progress) override;
+  // Reports the round the statistics tracker holds.
+  void LevelProgression(ScreenType screen) override;
   void TryAppStart() override;
   void PowerUpTransaction(ScreenType screen, const std::string& powerUpName, int amount, int balance,
                           const std::string& economySource, const std::optional<PurchaseData>& purchase) override;

@@ -49,7 +49,7 @@ void GameStartEndAnalyticsService::Initialize() {
   eachSecond_ = unityEventsService_->EachSecond().Subscribe([this] { OnSecond(); });
 }
 
-void GameStartEndAnalyticsService::HandleGameStart(level::ILevel& level) {
+void GameStartEndAnalyticsService::HandleGameStart(const level::ILevel& level) {
   GameplayRoundStats::MetaData metaData;
   metaData.LevelBankId = 0;
   metaData.LevelId = level.Guid();

@@ -37,7 +37,7 @@ class GameStartEndAnalyticsService final : public level::IGameStartEndAnalyticsS
   // Loads the counter and the stored round; a round left open is ended as
   // "Abandon" from the intro screen.
   void Initialize() override;
-  void HandleGameStart(level::ILevel& level) override;
+  void HandleGameStart(const level::ILevel& level) override;
   void HandleGameEnd(ScreenType screen, const std::string& result, int lostLives) override;
 
  private:

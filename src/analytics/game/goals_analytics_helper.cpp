@@ -4,9 +4,10 @@
 
 namespace analytics {
 
-GoalMap GoalsAnalyticsHelper::GetInitialGoalsForAnalyticsFor(level::ILevel& level) {
+GoalMap GoalsAnalyticsHelper::GetInitialGoalsForAnalyticsFor(const level::ILevel& level) {
   GoalMap goals;
-  for (const auto& condition : level.WinLevelEndConditions()) {
+  // Read only: the level hands out its conditions through a non-const accessor.
+  for (const auto& condition : const_cast<level::ILevel&>(level).WinLevelEndConditions()) {
     const auto* provider = dynamic_cast<const level::IGoalProvider*>(condition.get());
     if (!provider) continue;
     const auto goal = provider->Goal();

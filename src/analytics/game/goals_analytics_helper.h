@@ -16,7 +16,7 @@ class GoalsAnalyticsHelper {
   // Goal type name to target, for the level's win conditions that carry a
   // goal. Of two goals with one type name the first in condition order is
   // kept.
-  [[nodiscard]] static GoalMap GetInitialGoalsForAnalyticsFor(level::ILevel& level);
+  [[nodiscard]] static GoalMap GetInitialGoalsForAnalyticsFor(const level::ILevel& level);
   // Goal type name to progress of the running round; empty without one.
   [[nodiscard]] GoalMap GetCurrentGameEndGoals() const;
 

@@ -21,6 +21,8 @@ class AppStateWithScreenAnalyticsDecorator final : public flow::AppState {
         sourceType(sourceType),
         analyticsService(std::move(analyticsService)) {}
 
+  [[nodiscard]] const flow::AppState& Inner() const { return *inner; }
+
   engine::Task<> Load() override { return inner->Load(); }
   engine::Task<> Enter() override {
     analyticsService->SendScreenShown(screenType, sourceType);

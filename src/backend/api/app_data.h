@@ -43,6 +43,12 @@ struct AppData {
   }
 
   [[nodiscard]] std::optional<std::string> GameRuntimeUri() const { return GetGameRuntimeUri(_environment); }
+  // Points the environment in use at `url` with `signatureKey`.
+  void UseServer(std::string url, std::optional<std::string> signatureKey) {
+    (_environment == Environment::Production ? _serverUrlProduction : _serverUrlStaging) = std::move(url);
+    (_environment == Environment::Production ? _signatureKeyProduction : _signatureKeyStaging) =
+        std::move(signatureKey);
+  }
   [[nodiscard]] const std::optional<std::string>& SignatureKey() const { return GetSignatureKey(_environment); }
   [[nodiscard]] std::optional<std::string> ServerUrl() const { return StrippedBase(_environment); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,22 @@ class UnreachableServerConnection final : public Http::IHttpConnection {
   engine::Task<Http::HttpResponse<>> Send(std::string, std::optional<std::string>, Http::HttpMethod,
                                           engine::CancellationToken) override {
     return engine::Task<Http::HttpResponse<>>::FromResult(Http::HttpResponse<>{});
+  }
+};
+
+// A game server named at launch (a development server): its root address
+// and the signature it expects.
+struct ServerConnection {
+  static constexpr const char* kSignatureKeySetting = "GLIMO_SIGNATURE_KEY";
+
+  std::string url;
+  std::optional<std::string> signatureKey;
+
+  // The key comes from the setting $GLIMO_SIGNATURE_KEY, never from code;
+  // none when it is unset.
+  static ServerConnection ForUrl(std::string url) {
+    const char* key = std::getenv(kSignatureKeySetting);
+    return {std::move(url), key && *key ? std::optional<std::string>(key) : std::nullopt};
   }
 };
 

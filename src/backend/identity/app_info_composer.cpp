@@ -13,15 +13,16 @@ namespace Calmorren::AppInfo {
 
 AppInfoComposer::AppInfoComposer(std::shared_ptr<AdvertisingId::IAdvertisingIdManager> advertisingIdManager,
                                  std::shared_ptr<I2Loc::II2LocService> localizationService,
-                                 std::shared_ptr<RemoteConfig::IRemoteConfigProvider> remoteConfigProvider) {
+                                 std::shared_ptr<RemoteConfig::IRemoteConfigProvider> remoteConfigProvider,
+                                 std::optional<AppData> appData) {
   auto buildNumberProvider = BuildNumberProvider::Create();
   auto operatingSystemProvider = OperatingSystemProvider::Create();
-  AppData appData = AppDataProvider::GetAppData();
+  if (!appData) appData = AppDataProvider::GetAppData();
   auto debugConfig = std::make_shared<RemoteConfig::RemoteConfigDataSource<DebugConfig>>(
       std::move(remoteConfigProvider), std::nullopt);
   AppInfoProvider = std::make_shared<AppInfo::AppInfoProvider>(
       std::move(buildNumberProvider), std::move(advertisingIdManager), std::move(localizationService),
-      std::move(appData), std::move(debugConfig), std::move(operatingSystemProvider));
+      std::move(*appData), std::move(debugConfig), std::move(operatingSystemProvider));
   DataRegulationsInfoProvider = std::make_shared<AppInfo::DataRegulationsInfoProvider>(
       std::make_shared<Data::PersistentDataSource<DataRegulationsInfoData>>(
           AppInfoConstants::DataRegulationsInfoDataPath, AppInfoConstants::DefaultDataRegulationsData()));

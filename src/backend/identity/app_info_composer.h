@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "backend/api/app_data.h"
 #include "backend/api/i_advertising_id_manager.h"
 #include "backend/api/i_app_info_provider.h"
 #include "backend/api/i_data_regulations_info_provider.h"
@@ -15,12 +17,14 @@ namespace Calmorren::AppInfo {
 // The app-info package inside the SDK host: the app info provider over the
 // app data, build number, operating system and remote "debug" record; the
 // data-regulations provider over its file; the device info and start-up
-// time providers. Initialising does nothing.
+// time providers. Initialising does nothing. `appData` replaces the
+// built-in app data (the launch's server address).
 class AppInfoComposer final : public Host::Builder::IHostComposer {
  public:
   AppInfoComposer(std::shared_ptr<AdvertisingId::IAdvertisingIdManager> advertisingIdManager,
                   std::shared_ptr<I2Loc::II2LocService> localizationService,
-                  std::shared_ptr<RemoteConfig::IRemoteConfigProvider> remoteConfigProvider);
+                  std::shared_ptr<RemoteConfig::IRemoteConfigProvider> remoteConfigProvider,
+                  std::optional<AppData> appData = std::nullopt);
 
   void Initialize() override {}
 

@@ -12,6 +12,8 @@ JavaObject& JavaObject::SetField(std::string field, JavaValue value) {
   return *this;
 }
 
+bool JavaObject::HasMethod(std::string_view method) const { return methods_.find(method) != methods_.end(); }
+
 JavaValue JavaObject::Call(std::string_view method, std::span<const JavaValue> args) const {
   const auto it = methods_.find(method);
   if (it == methods_.end())

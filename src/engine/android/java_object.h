@@ -25,6 +25,7 @@ class JavaObject {
 
   JavaObject& Define(std::string method, Method implementation);
   JavaObject& SetField(std::string field, JavaValue value);
+  [[nodiscard]] bool HasMethod(std::string_view method) const;
 
   // Throw JavaException ("NoSuchMethodError" / "NoSuchFieldError").
   JavaValue Call(std::string_view method, std::span<const JavaValue> args) const;

@@ -38,6 +38,8 @@ class ClipAnimation : public ComponentBase<ClipAnimation> {
   // The state of the clip under `name`, or null.
   [[nodiscard]] ClipAnimationState* GetState(std::string_view name);
   [[nodiscard]] int clipCount() const { return static_cast<int>(states_.size()); }
+  // Every clip's state, in the order the clips were added.
+  [[nodiscard]] std::vector<ClipAnimationState>& states() { return states_; }
 
   // Stops every other clip and plays this one from its start; false (and
   // a warning) when no clip has that name.

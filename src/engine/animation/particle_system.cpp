@@ -36,8 +36,14 @@ void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) {
     const float angle = random_.Range(0.0f, 2 * kPi);
     particles_.push_back(Particle{origin, Vector3{std::cos(angle), std::sin(angle), 0} * start_speed_, start_color_,
-                                  start_size_, start_lifetime_, 0});
+                                  start_size_, start_lifetime_, 0, start_rotation_});
   }
+}
+
+int ParticleSystem::GetParticles(std::span<Particle> out) const {
+  const std::size_t count = std::min(out.size(), particles_.size());
+  std::copy_n(particles_.begin(), count, out.begin());
+  return static_cast<int>(count);
 }
 
 void ParticleSystem::Update() { Simulate(PlayerLoop::Current().time().delta_time()); }
@@ -81,7 +87,8 @@ void ParticleSystem::EmitOver(double delta) {
 void ParticleSystem::EmitDuring(const TimeWindow& window) {
   if (!emission_enabled_) return;
   for (const ParticleBurst& burst : bursts_)
-    if (window.Contains(burst.time)) Emit(burst.count);
+    for (int cycle = 0; cycle < burst.cycleCount; ++cycle)
+      if (window.Contains(burst.time + cycle * static_cast<double>(burst.repeatInterval))) Emit(burst.count);
   rate_carry_ += emission_rate_ * (window.to - window.from);
   const double whole = std::floor(rate_carry_);
   rate_carry_ -= whole;

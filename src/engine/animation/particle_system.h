@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/animation/time_window.h"
@@ -21,12 +22,30 @@ struct Particle {
   float size = 0;      // edge of its square, world units
   float lifetime = 0;  // seconds it lives
   float age = 0;       // seconds lived
+  Vector3 rotation3D;  // degrees about x, y and z
+
+  // Read access in the form UI renderers use.
+  [[nodiscard]] float startLifetime() const { return lifetime; }
+  [[nodiscard]] float remainingLifetime() const { return lifetime - age; }
+  [[nodiscard]] Vector3 GetCurrentSize3D() const { return {size, size, size}; }
+  [[nodiscard]] Color32 GetCurrentColor() const { return Color32::From(color); }
 };
 
-// `count` particles emitted at once, `time` seconds into each cycle.
+// A texture split into tiles played in order over each particle's life.
+struct TextureSheetAnimation {
+  bool enabled = false;
+  int numTilesX = 1;
+  int numTilesY = 1;
+  int cycleCount = 1;
+};
+
+// `count` particles emitted at once, `time` seconds into each cycle, and
+// again every `repeatInterval` seconds until `cycleCount` bursts are out.
 struct ParticleBurst {
   float time = 0;
   int count = 0;
+  int cycleCount = 1;
+  float repeatInterval = 0.01f;
 };
 
 // Emits particles from its object's position while playing, moves them in
@@ -55,6 +74,9 @@ class ParticleSystem : public ComponentBase<ParticleSystem, Renderer> {
   void set_startSpeed(float speed) { start_speed_ = speed; }
   [[nodiscard]] float startSize() const { return start_size_; }
   void set_startSize(float size) { start_size_ = size; }
+  // Degrees about x, y and z.
+  [[nodiscard]] Vector3 startRotation3D() const { return start_rotation_; }
+  void set_startRotation3D(Vector3 degrees) { start_rotation_ = degrees; }
   [[nodiscard]] Color startColor() const { return start_color_; }
   void set_startColor(Color color) { start_color_ = color; }
   // Emission beyond this many live particles is dropped.
@@ -68,6 +90,8 @@ class ParticleSystem : public ComponentBase<ParticleSystem, Renderer> {
   void set_emissionRate(float per_second) { emission_rate_ = per_second; }
   void AddBurst(ParticleBurst burst) { bursts_.push_back(burst); }
   [[nodiscard]] const std::vector<ParticleBurst>& bursts() const { return bursts_; }
+  // Throws std::out_of_range for an index without a burst.
+  void SetBurst(std::size_t index, ParticleBurst burst) { bursts_.at(index) = burst; }
 
   [[nodiscard]] const std::shared_ptr<Texture2D>& texture() const { return texture_; }
   void set_texture(std::shared_ptr<Texture2D> texture) { texture_ = std::move(texture); }
@@ -90,6 +114,13 @@ class ParticleSystem : public ComponentBase<ParticleSystem, Renderer> {
   [[nodiscard]] float time() const { return static_cast<float>(cycle_time_); }
   [[nodiscard]] int particleCount() const { return static_cast<int>(particles_.size()); }
   [[nodiscard]] const std::vector<Particle>& particles() const { return particles_; }
+  // For components that steer the live particles; one whose age reaches its
+  // lifetime is removed at the next step.
+  [[nodiscard]] std::vector<Particle>& particles() { return particles_; }
+  // Copies up to `out.size()` live particles into `out`; returns how many.
+  int GetParticles(std::span<Particle> out) const;
+  [[nodiscard]] TextureSheetAnimation& textureSheetAnimation() { return texture_sheet_; }
+  [[nodiscard]] const TextureSheetAnimation& textureSheetAnimation() const { return texture_sheet_; }
 
   [[nodiscard]] Bounds localBounds() const override;
   void Render(RenderContext& context) const override;
@@ -108,11 +139,13 @@ class ParticleSystem : public ComponentBase<ParticleSystem, Renderer> {
   float start_speed_ = 1;
   float start_size_ = 0.1f;
   Color start_color_ = Color::White();
+  Vector3 start_rotation_;
   int max_particles_ = 1000;
   bool emission_enabled_ = true;
   float emission_rate_ = 10;
   std::vector<ParticleBurst> bursts_;
   std::shared_ptr<Texture2D> texture_;
+  TextureSheetAnimation texture_sheet_;
   RandomSource random_;
 
   bool playing_ = false;

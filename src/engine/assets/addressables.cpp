@@ -22,8 +22,13 @@ void Addressables::AddResourceLocator(std::shared_ptr<ResourceLocator> locator) 
   if (locator) locators_.push_back(std::move(locator));
 }
 
+void Addressables::AddResourceLocator(std::shared_ptr<IResourceLocator> locator) {
+  if (locator) extra_locators_.push_back(std::move(locator));
+}
+
 void Addressables::RemoveResourceLocator(std::string_view id) {
   std::erase_if(locators_, [&](const auto& l) { return l->id() == id; });
+  std::erase_if(extra_locators_, [&](const auto& l) { return l->LocatorId() == id; });
 }
 
 bool Addressables::LoadCatalog(const std::filesystem::path& file) {
@@ -45,6 +50,11 @@ std::vector<ResourceLocation> Addressables::Locate(std::string_view key, std::st
   for (const auto& locator : locators_) {
     auto found = locator->Locate(key, type);
     out.insert(out.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+  }
+  for (const auto& locator : extra_locators_) {
+    std::vector<ResourceLocation> found;
+    if (locator->Locate(std::any(std::string(key)), type, found))
+      out.insert(out.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
   }
   if (type.empty() || type == kPrefabType) {
     for (const auto& prefab : PrefabRegistry::All()) {

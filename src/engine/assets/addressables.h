@@ -12,6 +12,7 @@
 
 #include "engine/assets/asset_codec.h"
 #include "engine/assets/async_operation_handle.h"
+#include "engine/assets/i_resource_locator.h"
 #include "engine/assets/resource_location.h"
 #include "engine/runtime/object_ref.h"
 #include "engine/runtime/player_loop.h"
@@ -48,6 +49,8 @@ class Addressables {
   void set_root(std::filesystem::path root) { root_ = std::move(root); }
 
   void AddResourceLocator(std::shared_ptr<ResourceLocator> locator);
+  // A locator asked after the catalogs and before the prefabs.
+  void AddResourceLocator(std::shared_ptr<IResourceLocator> locator);
   void RemoveResourceLocator(std::string_view id);
   [[nodiscard]] const std::vector<std::shared_ptr<ResourceLocator>>& ResourceLocators() const { return locators_; }
   // Reads a catalog file (see ResourceLocator::FromJson) and adds it;
@@ -113,6 +116,7 @@ class Addressables {
   PlayerLoop::HandlerId tick_;
   std::filesystem::path root_;
   std::vector<std::shared_ptr<ResourceLocator>> locators_;
+  std::vector<std::shared_ptr<IResourceLocator>> extra_locators_;
   std::map<std::string, std::weak_ptr<void>> cache_;  // by type and internal id
   std::vector<Pending> pending_;
   std::vector<ObjectRef<GameObject>> instances_;

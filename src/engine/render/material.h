@@ -21,6 +21,7 @@ class Material {
   void SetVector(int id, Vector4 value) { properties_.SetVector(id, value); }
   void SetColor(int id, Color value) { properties_.SetColor(id, value); }
   void SetTexture(int id, std::shared_ptr<Texture2D> value) { properties_.SetTexture(id, std::move(value)); }
+  void SetMatrix(int id, const Matrix4x4& value) { properties_.SetMatrix(id, value); }
   void SetFloat(std::string_view name, float value);
   void SetVector(std::string_view name, Vector4 value);
   void SetColor(std::string_view name, Color value);
@@ -31,6 +32,8 @@ class Material {
   [[nodiscard]] Vector4 GetVector(int id) const { return properties_.FindVector(id).value_or(Vector4{}); }
   [[nodiscard]] Color GetColor(int id) const { return properties_.FindColor(id).value_or(Color::White()); }
   [[nodiscard]] std::shared_ptr<Texture2D> GetTexture(int id) const { return properties_.FindTexture(id); }
+  // The identity when unset.
+  [[nodiscard]] Matrix4x4 GetMatrix(int id) const { return properties_.FindMatrix(id).value_or(Matrix4x4::Identity()); }
   [[nodiscard]] bool HasProperty(int id) const { return properties_.Has(id); }
 
   // "_Color" and "_MainTex".

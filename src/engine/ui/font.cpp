@@ -52,6 +52,8 @@ Font::~Font() { TTF_CloseFont(font_); }
 
 int Font::lineHeight() const { return TTF_FontLineSkip(font_); }
 
+int Font::ascent() const { return TTF_FontAscent(font_); }
+
 int Font::Width(std::string_view utf8) const {
   if (utf8.empty()) return 0;
   int w = 0, h = 0;

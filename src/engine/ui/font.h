@@ -40,6 +40,8 @@ class Font {
   [[nodiscard]] FontStyle style() const { return style_; }
   // Distance between baselines of consecutive lines.
   [[nodiscard]] int lineHeight() const;
+  // From the top of a line to its baseline.
+  [[nodiscard]] int ascent() const;
   // Width of a line of UTF-8 text, in pixels.
   [[nodiscard]] int Width(std::string_view utf8) const;
   // One line of text drawn white; empty for empty text.

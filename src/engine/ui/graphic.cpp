@@ -4,6 +4,7 @@
 #include "engine/runtime/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_shader.h"
 
 namespace engine {
 
@@ -22,9 +23,17 @@ bool Graphic::IsRaycastLocationValid(Vector2 local) const {
   return local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax();
 }
 
-void Graphic::Draw(RenderContext& context, float alpha) const {
+UIMesh Graphic::BuildMesh() const {
   UIMesh mesh;
   PopulateMesh(mesh);
+  if (material_ && !mesh.indices().empty())
+    if (const UIShaderFunction* shader = UIShader::Find(material_->shader()))
+      (*shader)(*material_, transform().localToWorldMatrix(), mesh);
+  return mesh;
+}
+
+void Graphic::Draw(RenderContext& context, float alpha) const {
+  const UIMesh mesh = BuildMesh();
   if (mesh.indices().empty()) return;
   const Matrix4x4 to_world = transform().localToWorldMatrix();
   auto writer = context.draw_list.Begin(context.key, mainTexture());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/render/material.h"
 #include "engine/render/render_context.h"
 #include "engine/runtime/component.h"
 #include "engine/runtime/math.h"
@@ -29,6 +32,18 @@ class Graphic : public Component {
   // A raycast at this local point hits (inside the rect by default).
   [[nodiscard]] virtual bool IsRaycastLocationValid(Vector2 local) const;
 
+  // The material the canvas draws with: a UI shader registered under its
+  // shader name reshapes the mesh first (see UIShader). Shared, like an
+  // asset; null draws the mesh as built.
+  [[nodiscard]] const std::shared_ptr<Material>& material() const { return material_; }
+  void set_material(std::shared_ptr<Material> material) { material_ = std::move(material); }
+  [[nodiscard]] Material* materialForRendering() const { return material_.get(); }
+  // Notes that the material's values changed (they are read at each draw).
+  void SetMaterialDirty() { ++material_version_; }
+  [[nodiscard]] int materialVersion() const { return material_version_; }
+
+  // The triangles as drawn, in local space, after the material's UI shader.
+  [[nodiscard]] UIMesh BuildMesh() const;
   // Emits the triangles, faded by `alpha`, under the context's key.
   void Draw(RenderContext& context, float alpha) const;
 
@@ -44,6 +59,8 @@ class Graphic : public Component {
  private:
   Color color_ = Color::White();
   bool raycast_target_ = true;
+  std::shared_ptr<Material> material_;
+  int material_version_ = 0;
 };
 
 }  // namespace engine

@@ -59,6 +59,12 @@ void Screen::ApplyLaunchArguments() {
     else
       WarnArgument("screen-dpi", *value);
   }
+  if (auto value = Application::CommandLineValue("refresh-rate")) {
+    if (auto hz = ParseFloat(*value); hz && *hz > 0)
+      refresh_rate_ = {static_cast<std::uint32_t>(*hz * 1000.0f + 0.5f), 1000};
+    else
+      WarnArgument("refresh-rate", *value);
+  }
   if (auto value = Application::CommandLineValue("device-model")) device_model_ = *value;
   if (auto value = Application::CommandLineValue("orientation")) {
     const auto code = ParseFloat(*value);

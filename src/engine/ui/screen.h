@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,11 +25,18 @@ enum class ScreenOrientation {
 // a platform layer or a test says otherwise.
 //
 // On the desktop a run can pose as a device with launch arguments:
-// "--screen-dpi=420", "--device-model=iPad4,7", "--orientation=3" (a code
+// "--screen-dpi=420", "--refresh-rate=90", "--device-model=iPad4,7", "--orientation=3" (a code
 // above) and "--safe-area=X,Y,W,H"; the size itself is the window's
 // ("--size").
 class Screen {
  public:
+  // The display's refresh rate as a ratio (59.94 Hz is 60000/1001).
+  struct RefreshRate {
+    std::uint32_t numerator = 60;
+    std::uint32_t denominator = 1;
+    [[nodiscard]] double value() const { return denominator == 0 ? 0.0 : double(numerator) / denominator; }
+  };
+
   explicit Screen(PlayerLoop& loop);
 
   [[nodiscard]] int width() const;
@@ -39,6 +47,10 @@ class Screen {
   [[nodiscard]] Rect safeArea() const;
   void set_safeArea(Rect area) { safe_area_ = area; }
   void ResetSafeArea() { safe_area_.reset(); }
+
+  // 60 Hz unless set or posed with "--refresh-rate=90".
+  [[nodiscard]] RefreshRate refreshRate() const { return refresh_rate_; }
+  void set_refreshRate(RefreshRate rate) { refresh_rate_ = rate; }
 
   // Unknown unless set: a desktop window has no sensor.
   [[nodiscard]] ScreenOrientation orientation() const { return orientation_; }
@@ -61,6 +73,7 @@ class Screen {
   PlayerLoop& loop_;
   float dpi_ = 160;
   std::optional<Rect> safe_area_;
+  RefreshRate refresh_rate_;
   ScreenOrientation orientation_ = ScreenOrientation::Unknown;
   std::string device_model_;
 };

@@ -36,6 +36,59 @@ std::shared_ptr<Texture2D> Rasterize(const Font& font, const TextLayout& layout,
   return texture;
 }
 
+// The code points of UTF-8 text with the byte offset after each.
+std::vector<std::pair<char32_t, std::size_t>> CodePoints(std::string_view text) {
+  std::vector<std::pair<char32_t, std::size_t>> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80         ? 1
+                               : (lead >> 5) == 6  ? 2
+                               : (lead >> 4) == 14 ? 3
+                               : (lead >> 3) == 30 ? 4
+                                                   : 1;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i = std::min(text.size(), i + length);
+    out.emplace_back(code, i);
+  }
+  return out;
+}
+
+// Character boxes as Rasterize places the glyphs, carried to local space:
+// `box` is the text's local rectangle, `texture` the texture's pixel size.
+TextInfo LayCharacters(const Font& font, const TextLayout& layout, float align, Vector2 texture, const Rect& box,
+                       float scale) {
+  TextInfo info;
+  const auto local = [&](float px, float py) { return Vector3{box.x + px / scale, box.yMax() - py / scale, 0}; };
+  for (std::size_t line = 0; line < layout.lines.size(); ++line) {
+    const std::string& text = layout.lines[line].text;
+    const float width = static_cast<float>(font.Width(text));
+    const float left = std::round((texture.x - width) * align);
+    const float top = std::round(static_cast<float>(line) * layout.line_height);
+    const float baseline = box.yMax() - (top + static_cast<float>(font.ascent())) / scale;
+    info.lineInfo.push_back({width / scale, baseline});
+    std::size_t start = 0;
+    for (const auto& [code, end] : CodePoints(text)) {
+      const float x0 = left + static_cast<float>(font.Width(std::string_view(text).substr(0, start)));
+      const float x1 = left + static_cast<float>(font.Width(std::string_view(text).substr(0, end)));
+      start = end;
+      TextInfo::Character c;
+      c.character = code;
+      c.isVisible = code != U' ' && code != U'\t';
+      c.lineNumber = static_cast<int>(line);
+      c.baseLine = baseline;
+      const float bottom = top + layout.line_height;
+      c.vertices = {local(x0, bottom), local(x0, top), local(x1, top), local(x1, bottom)};
+      const auto uv = [&](float px, float py) { return Vector2{px / texture.x, 1 - py / texture.y}; };
+      c.uvs = {uv(x0, bottom), uv(x0, top), uv(x1, top), uv(x1, bottom)};
+      info.characterInfo.push_back(c);
+    }
+  }
+  info.characterCount = static_cast<int>(info.characterInfo.size());
+  return info;
+}
+
 }  // namespace
 
 TextLabel::TextLabel(const TextLabel& other)
@@ -47,7 +100,8 @@ TextLabel::TextLabel(const TextLabel& other)
       wrap_(other.wrap_),
       auto_size_(other.auto_size_),
       size_min_(other.size_min_),
-      size_max_(other.size_max_) {}
+      size_max_(other.size_max_),
+      character_mesh_(other.character_mesh_) {}
 
 float TextLabel::CanvasScale() const {
   const Canvas* c = canvas();
@@ -106,9 +160,14 @@ const TextLabel::Built& TextLabel::Build() const {
                  scale,
                  LayoutAt(size, scale, wrap_width),
                  Font::Get(style_, pixel_size),
-                 nullptr};
-  if (built_.font && !text_.empty())
+                 nullptr,
+                 {}};
+  if (built_.font && !text_.empty()) {
     built_.texture = Rasterize(*built_.font, built_.layout, HorizontalFraction(alignment_));
+    const Vector2 texture{static_cast<float>(built_.texture->width()), static_cast<float>(built_.texture->height())};
+    built_.info =
+        LayCharacters(*built_.font, built_.layout, HorizontalFraction(alignment_), texture, TextRect(built_), scale);
+  }
   return built_;
 }
 
@@ -146,9 +205,25 @@ LayoutSizes TextLabel::LayoutHeight() const {
 
 const Texture2D* TextLabel::mainTexture() const { return Build().texture.get(); }
 
+void TextLabel::UpdateVertexData() const {
+  rendered_ = Build().info;
+  pre_render_.Raise(rendered_);
+}
+
 void TextLabel::PopulateMesh(UIMesh& mesh) const {
   const Built& built = Build();
   if (!built.texture) return;
+  if (character_mesh_) {
+    UpdateVertexData();
+    for (const TextInfo::Character& c : rendered_.characterInfo) {
+      if (!c.isVisible) continue;
+      std::uint32_t corner[4];
+      for (int k = 0; k < 4; ++k) corner[k] = mesh.AddVertex(c.vertices[k].xy(), c.uvs[k], color());
+      mesh.AddTriangle(corner[0], corner[1], corner[2]);
+      mesh.AddTriangle(corner[0], corner[2], corner[3]);
+    }
+    return;
+  }
   const Vector2 size = built.layout.size() / built.scale;
   const Rect r = TextRect(built);
   // The texture may be up to a pixel larger than the text box (rounding up).

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/render/bounds.h"
+#include "engine/runtime/event.h"
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_solver.h"
+#include "engine/ui/text_info.h"
 #include "engine/ui/text_layout.h"
 
 namespace engine {
@@ -46,6 +48,20 @@ class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElemen
   // Rebuilds the glyphs now rather than when next drawn.
   void ForceMeshUpdate() const;
 
+  // Draws one quad per character (from the text info, after the pre-render
+  // hook) instead of one quad for the whole text.
+  [[nodiscard]] bool characterMesh() const { return character_mesh_; }
+  void set_characterMesh(bool value) { character_mesh_ = value; }
+  // The characters as laid out, straight.
+  [[nodiscard]] const TextInfo& textInfo() const { return Build().info; }
+  // Raised with a fresh copy of the text info each time the character mesh
+  // is rebuilt; handlers may move the vertices.
+  [[nodiscard]] Event<TextInfo&>& OnPreRenderText() const { return pre_render_; }
+  // Rebuilds the character mesh now, without laying the text out again.
+  void UpdateVertexData() const;
+  // The characters as last drawn, after the hook.
+  [[nodiscard]] const TextInfo& renderedTextInfo() const { return rendered_; }
+
   // Unwrapped text size.
   [[nodiscard]] LayoutSizes LayoutWidth() const override;
   [[nodiscard]] LayoutSizes LayoutHeight() const override;
@@ -66,6 +82,7 @@ class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElemen
     TextLayout layout;           // in pixels
     std::shared_ptr<Font> font;  // kept open while the label shows it
     std::shared_ptr<Texture2D> texture;
+    TextInfo info;
   };
 
   [[nodiscard]] float CanvasScale() const;
@@ -84,7 +101,10 @@ class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElemen
   bool auto_size_ = false;
   float size_min_ = 18;
   float size_max_ = 72;
+  bool character_mesh_ = false;
   mutable Built built_;
+  mutable Event<TextInfo&> pre_render_;
+  mutable TextInfo rendered_;
 };
 
 }  // namespace engine

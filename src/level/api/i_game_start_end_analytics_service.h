@@ -14,7 +14,7 @@ class IGameStartEndAnalyticsService {
   virtual ~IGameStartEndAnalyticsService() = default;
   // The level about to be played: game start event, attempt counted, timer
   // started.
-  virtual void HandleGameStart(ILevel& level) = 0;
+  virtual void HandleGameStart(const ILevel& level) = 0;
   // `result` is "Win", "Lose" or "Abandon"; `lostLives` the lives the round
   // cost.
   virtual void HandleGameEnd(analytics::ScreenType screen, const std::string& result, int lostLives) = 0;

@@ -2,9 +2,9 @@
 
 namespace level::screens {
 
-BottomBarGameplayScreenPresenter::BottomBarGameplayScreenPresenter(ScreenHandle<BottomBarGameplayScreen> handle,
+BottomBarGameplayScreenPresenter::BottomBarGameplayScreenPresenter(const GameplayScreenHandles& handles,
                                                                    const app::GameCamera& camera)
-    : slot_(std::move(handle)), camera_(camera) {}
+    : slot_(handles.BottomBarScreenHandle), camera_(camera) {}
 
 engine::Task<> BottomBarGameplayScreenPresenter::Enter() {
   level::screens::BottomBarGameplayScreen* screen = co_await slot_.Load();

@@ -3,7 +3,7 @@
 #include "app/api/game_camera.h"
 #include "level/api/bottom_bar_gameplay_screen_presenter.h"
 #include "level/screens/bottom_bar_gameplay_screen.h"
-#include "level/screens/gameplay_screen_slot.h"
+#include "level/screens/gameplay_screen_handles.h"
 #include "level/screens/i_gameplay_screen_presenter.h"
 
 namespace level::screens {
@@ -12,7 +12,7 @@ namespace level::screens {
 class BottomBarGameplayScreenPresenter final : public IGameplayScreenPresenter,
                                                public level::BottomBarGameplayScreenPresenter {
  public:
-  BottomBarGameplayScreenPresenter(ScreenHandle<BottomBarGameplayScreen> handle, const app::GameCamera& camera);
+  BottomBarGameplayScreenPresenter(const GameplayScreenHandles& handles, const app::GameCamera& camera);
 
   engine::Task<> Enter() override;
   engine::Task<> Exit() override;

@@ -4,7 +4,7 @@
 #include "device/api/i_haptic_service.h"
 #include "engine/async/task.h"
 #include "level/screens/confirm_dialog_screen.h"
-#include "level/screens/gameplay_screen_slot.h"
+#include "level/screens/gameplay_screen_handles.h"
 #include "meta/api/audio_service.h"
 
 namespace level::screens {
@@ -14,10 +14,6 @@ namespace level::screens {
 template <class View>
 class ConfirmDialogPresenter {
  public:
-  ConfirmDialogPresenter(const app::GameCamera& camera, ScreenHandle<View> handle, meta::AudioService& audio,
-                         device::IHapticService& haptics)
-      : camera_(camera), handle_(std::move(handle)), audio_(audio), haptics_(haptics) {}
-
   engine::Task<> Enter() {
     View* view = co_await handle_->GetInstanceAsync(flow::AssetScope::Singleton);
     screenInstance_ = view;
@@ -37,6 +33,10 @@ class ConfirmDialogPresenter {
   engine::Event<> CloseClicked;
 
  protected:
+  ConfirmDialogPresenter(const app::GameCamera& camera, ScreenHandle<View> handle, meta::AudioService& audio,
+                         device::IHapticService& haptics)
+      : camera_(camera), handle_(std::move(handle)), audio_(audio), haptics_(haptics) {}
+
   engine::Event<> Confirmed;
 
  private:
@@ -63,14 +63,18 @@ class ConfirmDialogPresenter {
 class SettingsConfirmExitGameplayScreenPresenter final
     : public ConfirmDialogPresenter<SettingsConfirmExitGameplayScreen> {
  public:
-  using ConfirmDialogPresenter::ConfirmDialogPresenter;
+  SettingsConfirmExitGameplayScreenPresenter(const app::GameCamera& camera, const GameplayScreenHandles& handles,
+                                             meta::AudioService& audio, device::IHapticService& haptics)
+      : ConfirmDialogPresenter(camera, handles.SettingsConfirmExitGameplayScreen, audio, haptics) {}
   engine::Event<>& ReturnToMenuClicked() { return Confirmed; }
 };
 
 class SettingsConfirmRestartGameplayScreenPresenter final
     : public ConfirmDialogPresenter<SettingsConfirmRestartGameplayScreen> {
  public:
-  using ConfirmDialogPresenter::ConfirmDialogPresenter;
+  SettingsConfirmRestartGameplayScreenPresenter(const app::GameCamera& camera, const GameplayScreenHandles& handles,
+                                                meta::AudioService& audio, device::IHapticService& haptics)
+      : ConfirmDialogPresenter(camera, handles.SettingsConfirmRestartGameplayScreen, audio, haptics) {}
   engine::Event<>& RestartClicked() { return Confirmed; }
 };
 

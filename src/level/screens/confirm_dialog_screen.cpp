@@ -25,13 +25,7 @@ engine::GameObject* BuildDialog(const std::string& name, const DialogText& text,
   if (!style) return nullptr;
   const GameplayScreensStyle& s = *style;
   engine::GameObject* root = parts::CreateScreenRoot(name, parent);
-  engine::RectTransform& dim = parts::Child("Dim", root->transform());
-  dim.set_layout(engine::AnchoredRect::Stretch());
-  // Takes the taps meant for the level below.
-  dim.gameObject().AddComponent<engine::Image>().set_color(Color{0, 0, 0, 0.55f});
-
-  engine::RectTransform& panel = parts::Sized("Panel", root->transform(), {0.5f, 0.5f}, kPanel, {0, 0});
-  parts::Paint(panel, parts::RoundedSprite(kPanel, s.cornerRadius, s.surface));
+  engine::RectTransform& panel = parts::PopupPanel(*root, kPanel, s).panel;
   engine::RectTransform& title = parts::Sized("Title", panel, {0.5f, 1}, {kPanel.x - 2 * s.margin, 96}, {0, -100});
   parts::AddLabel(title, text.title, s.headingSize, s.surfaceText);
   engine::RectTransform& message =
@@ -39,14 +33,11 @@ engine::GameObject* BuildDialog(const std::string& name, const DialogText& text,
   parts::AddLabel(message, text.message, s.bodySize, s.surfaceText, false);
 
   auto& confirm =
-      parts::BuildButton("Confirm", panel, {{480, 128}, s.primary, s.primaryEdge, text.confirm, s.buttonTextSize}, s);
-  static_cast<engine::RectTransform&>(confirm.gameObject().transform()).set_anchoredPosition({0, -180});
+      parts::PlaceButton("Confirm", panel, {{480, 128}, s.primary, s.primaryEdge, text.confirm, s.buttonTextSize}, s,
+                         {0.5f, 0.5f}, {0, -180});
   const Vector2 side{s.iconButtonSize * 0.8f, s.iconButtonSize * 0.8f};
-  auto& close = parts::BuildButton("Close", panel, {side, s.secondary, s.secondaryEdge, "X", s.bodySize}, s);
-  auto& closeRect = static_cast<engine::RectTransform&>(close.gameObject().transform());
-  closeRect.set_anchorMin({1, 1});
-  closeRect.set_anchorMax({1, 1});
-  closeRect.set_anchoredPosition({-(s.gap + side.x / 2), -(s.gap + side.y / 2)});
+  auto& close = parts::PlaceButton("Close", panel, {side, s.secondary, s.secondaryEdge, "X", s.bodySize}, s, {1, 1},
+                                   {-(s.gap + side.x / 2), -(s.gap + side.y / 2)});
 
   auto& screen = root->AddComponent<View>();
   screen.canvas = root->GetComponent<engine::Canvas>();

@@ -34,7 +34,22 @@ class GameplayScreenSlot {
   // close leaves the screen in place.
   engine::Task<> CloseAndRelease() {
     co_await CalMorren::Sembrolith::ScreenExtensions::CloseAsync(*screen_, false);
+    Release();
+  }
+  // Closes a live screen as above; the handle's instance is destroyed in
+  // every case, also when the screen was never loaded or is already gone.
+  engine::Task<> CloseIfLiveAndRelease() {
+    if (Live() != nullptr) {
+      co_await CloseAndRelease();
+    } else {
+      Release();
+    }
+  }
+  // Destroys the kept instance at once, without a closing animation; the
+  // screen counts as absent from here on.
+  void Release() {
     handle_->DestroyInstance();
+    screen_.reset();
   }
   // The stored screen while it lives; a destroyed one counts as absent.
   [[nodiscard]] T* Live() const { return screen_.get(); }

@@ -28,6 +28,8 @@ std::optional<GameplayScreensStyle> GameplayScreensStyle::Load() {
                                 colour("primary_edge"),
                                 colour("secondary"),
                                 colour("secondary_edge"),
+                                colour("destructive"),
+                                colour("destructive_edge"),
                                 colour("disabled"),
                                 colour("coin"),
                                 colour("coin_rim"),

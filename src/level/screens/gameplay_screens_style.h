@@ -10,7 +10,7 @@ namespace level::screens {
 // The in-level screens' look, read from one style asset.
 struct GameplayScreensStyle {
   engine::Color levelTop, levelBottom, surface, surfaceText, onDarkText, barColor, primary, primaryEdge, secondary,
-      secondaryEdge, disabled, coin, coinRim, life, highlight;
+      secondaryEdge, destructive, destructiveEdge, disabled, coin, coinRim, life, highlight;
   float cornerRadius, margin, gap, topBarHeight, bottomBarHeight, powerUpButtonSize, badgeSize, iconButtonSize,
       headingSize, buttonTextSize, bodySize, smallSize, openSeconds, pressedScale, pressSeconds;
 

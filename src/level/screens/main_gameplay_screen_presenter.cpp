@@ -5,10 +5,10 @@
 
 namespace level::screens {
 
-MainGameplayScreenPresenter::MainGameplayScreenPresenter(ScreenHandle<level::screens::MainGameplayScreen> handle,
+MainGameplayScreenPresenter::MainGameplayScreenPresenter(const GameplayScreenHandles& handles,
                                                          const app::GameCamera& camera,
                                                          const app::UiSafeAreaService& safeArea)
-    : slot_(std::move(handle)), camera_(camera), safeArea_(safeArea) {}
+    : slot_(handles.MainScreenHandle), camera_(camera), safeArea_(safeArea) {}
 
 engine::Task<> MainGameplayScreenPresenter::Enter() {
   level::screens::MainGameplayScreen* screen = co_await slot_.Load();
@@ -37,9 +37,9 @@ void MainGameplayScreenPresenter::UpdateLayout(bool hasOrders) {
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*parent);
 }
 
-BackgroundGameplayScreenPresenter::BackgroundGameplayScreenPresenter(ScreenHandle<BackgroundGameplayScreen> handle,
+BackgroundGameplayScreenPresenter::BackgroundGameplayScreenPresenter(const GameplayScreenHandles& handles,
                                                                      const app::GameCamera& camera)
-    : slot_(std::move(handle)), camera_(camera) {}
+    : slot_(handles.BackgroundScreenHandle), camera_(camera) {}
 
 engine::Task<> BackgroundGameplayScreenPresenter::Enter() {
   BackgroundGameplayScreen* screen = co_await slot_.Load();

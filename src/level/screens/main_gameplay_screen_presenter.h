@@ -3,7 +3,7 @@
 #include "app/api/game_camera.h"
 #include "app/api/ui_safe_area_service.h"
 #include "level/api/main_gameplay_screen_presenter.h"
-#include "level/screens/gameplay_screen_slot.h"
+#include "level/screens/gameplay_screen_handles.h"
 #include "level/screens/i_gameplay_screen_presenter.h"
 #include "level/screens/main_gameplay_screen.h"
 
@@ -13,7 +13,7 @@ namespace level::screens {
 // and relays its win and lose taps.
 class MainGameplayScreenPresenter final : public IGameplayScreenPresenter, public level::MainGameplayScreenPresenter {
  public:
-  MainGameplayScreenPresenter(ScreenHandle<MainGameplayScreen> handle, const app::GameCamera& camera,
+  MainGameplayScreenPresenter(const GameplayScreenHandles& handles, const app::GameCamera& camera,
                               const app::UiSafeAreaService& safeArea);
 
   engine::Task<> Enter() override;
@@ -37,7 +37,7 @@ class MainGameplayScreenPresenter final : public IGameplayScreenPresenter, publi
 // Loads and opens the backdrop; the gameplay scene takes it down.
 class BackgroundGameplayScreenPresenter final : public IGameplayScreenPresenter {
  public:
-  BackgroundGameplayScreenPresenter(ScreenHandle<BackgroundGameplayScreen> handle, const app::GameCamera& camera);
+  BackgroundGameplayScreenPresenter(const GameplayScreenHandles& handles, const app::GameCamera& camera);
 
   engine::Task<> Enter() override;
   engine::Task<> Exit() override;

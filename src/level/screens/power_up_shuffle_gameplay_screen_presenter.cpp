@@ -2,9 +2,9 @@
 
 namespace level::screens {
 
-PowerUpShuffleGameplayScreenPresenter::PowerUpShuffleGameplayScreenPresenter(
-    ScreenHandle<PowerUpShuffleGameplayScreen> handle, const app::GameCamera& camera)
-    : slot_(std::move(handle)), camera_(camera) {}
+PowerUpShuffleGameplayScreenPresenter::PowerUpShuffleGameplayScreenPresenter(const GameplayScreenHandles& handles,
+                                                                             const app::GameCamera& camera)
+    : slot_(handles.PowerUpShuffleScreen), camera_(camera) {}
 
 engine::Task<> PowerUpShuffleGameplayScreenPresenter::Enter() {
   PowerUpShuffleGameplayScreen* screen = co_await slot_.Load();

@@ -2,7 +2,7 @@
 
 #include "app/api/game_camera.h"
 #include "level/api/power_up_shuffle_gameplay_screen_presenter.h"
-#include "level/screens/gameplay_screen_slot.h"
+#include "level/screens/gameplay_screen_handles.h"
 #include "level/screens/i_gameplay_screen_presenter.h"
 #include "level/screens/power_up_shuffle_gameplay_screen.h"
 
@@ -12,8 +12,7 @@ namespace level::screens {
 class PowerUpShuffleGameplayScreenPresenter final : public IGameplayScreenPresenter,
                                                     public level::PowerUpShuffleGameplayScreenPresenter {
  public:
-  PowerUpShuffleGameplayScreenPresenter(ScreenHandle<PowerUpShuffleGameplayScreen> handle,
-                                        const app::GameCamera& camera);
+  PowerUpShuffleGameplayScreenPresenter(const GameplayScreenHandles& handles, const app::GameCamera& camera);
 
   engine::Task<> Enter() override;
   engine::Task<> Exit() override;

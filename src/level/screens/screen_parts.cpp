@@ -21,11 +21,11 @@ using namespace CalMorren::Sembrolith;
 using engine::Color;
 using engine::Vector2;
 
+}  // namespace
+
 std::vector<std::pair<std::string, float>> ColourPose(const std::string& path, Color c) {
   return {{path + ":color.r", c.r}, {path + ":color.g", c.g}, {path + ":color.b", c.b}};
 }
-
-}  // namespace
 
 std::shared_ptr<engine::AnimationClip> Pose(const std::string& name,
                                             const std::vector<std::pair<std::string, float>>& values) {
@@ -161,6 +161,31 @@ UI::Components::Button& BuildButton(const std::string& name, engine::Transform& 
   button.noninteractive() = Sequence({Fade("disabled", style.pressSeconds, EaseType::EaseOutQuad)});
   // The button's own graphic takes the taps.
   rect.gameObject().AddComponent<engine::Image>().set_color(Color::Clear());
+  return button;
+}
+
+Popup PopupPanel(engine::GameObject& root, Vector2 size, const GameplayScreensStyle& style, bool withSafeArea) {
+  engine::RectTransform& dim = Child("Dim", root.transform());
+  dim.set_layout(engine::AnchoredRect::Stretch());
+  dim.gameObject().AddComponent<engine::Image>().set_color(Color{0, 0, 0, 0.55f});
+  engine::Transform* holder = &root.transform();
+  if (withSafeArea) {
+    engine::RectTransform& safeArea = Child("SafeArea", root.transform());
+    safeArea.set_layout(engine::AnchoredRect::Stretch());
+    holder = &safeArea;
+  }
+  engine::RectTransform& panel = Sized("Panel", *holder, {0.5f, 0.5f}, size, {0, 0});
+  Paint(panel, RoundedSprite(size, style.cornerRadius, style.surface));
+  return {dim, panel};
+}
+
+UI::Components::Button& PlaceButton(const std::string& name, engine::Transform& parent, const ButtonLook& look,
+                                    const GameplayScreensStyle& style, Vector2 anchor, Vector2 position) {
+  UI::Components::Button& button = BuildButton(name, parent, look, style);
+  auto& rect = static_cast<engine::RectTransform&>(button.gameObject().transform());
+  rect.set_anchorMin(anchor);
+  rect.set_anchorMax(anchor);
+  rect.set_anchoredPosition(position);
   return button;
 }
 

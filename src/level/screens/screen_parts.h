@@ -29,6 +29,8 @@ std::shared_ptr<engine::Sprite> GradientSprite(engine::Color bottom, engine::Col
 // A clip holding each property at one value.
 std::shared_ptr<engine::AnimationClip> Pose(const std::string& name,
                                             const std::vector<std::pair<std::string, float>>& values);
+// The colour of the graphic at `path`, as pose values.
+std::vector<std::pair<std::string, float>> ColourPose(const std::string& path, engine::Color color);
 CalMorren::Sembrolith::State PoseState(std::string id, std::shared_ptr<engine::AnimationClip> clip);
 std::shared_ptr<const CalMorren::Sembrolith::TransitionData> Fade(std::string id, float seconds,
                                                                   CalMorren::Sembrolith::EaseType ease);
@@ -49,6 +51,16 @@ engine::TextLabel& AddLabel(engine::RectTransform& rect, std::string text, float
 // A screen-space canvas on the reference resolution that takes taps.
 engine::GameObject* CreateScreenRoot(const std::string& name, engine::Transform* parent);
 
+// A dim over the whole screen that takes the taps meant for the level below,
+// and a rounded surface panel of `size` at the centre; with a safe area the
+// panel sits in a full-screen "SafeArea" child that the inset moves down.
+struct Popup {
+  engine::RectTransform& dim;
+  engine::RectTransform& panel;
+};
+Popup PopupPanel(engine::GameObject& root, engine::Vector2 size, const GameplayScreensStyle& style,
+                 bool withSafeArea = false);
+
 struct ButtonLook {
   engine::Vector2 size;
   engine::Color face, edge;
@@ -58,6 +70,11 @@ struct ButtonLook {
 // A button that sinks on press and greys out when not interactive.
 CalMorren::Sembrolith::UI::Components::Button& BuildButton(const std::string& name, engine::Transform& parent,
                                                            const ButtonLook& look, const GameplayScreensStyle& style);
+
+// A button placed at `position` from the parent's anchor point `anchor`.
+CalMorren::Sembrolith::UI::Components::Button& PlaceButton(const std::string& name, engine::Transform& parent,
+                                                           const ButtonLook& look, const GameplayScreensStyle& style,
+                                                           engine::Vector2 anchor, engine::Vector2 position);
 
 // Lets the screen initialise, tick and switch a control with itself.
 void Adopt(CalMorren::Sembrolith::UI::Components::Screen& screen,

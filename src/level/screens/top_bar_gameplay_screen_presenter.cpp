@@ -4,9 +4,9 @@
 
 namespace level::screens {
 
-TopBarGameplayScreenPresenter::TopBarGameplayScreenPresenter(ScreenHandle<TopBarGameplayScreen> handle,
+TopBarGameplayScreenPresenter::TopBarGameplayScreenPresenter(const GameplayScreenHandles& handles,
                                                              TopBarServices services)
-    : slot_(std::move(handle)), services_(services) {}
+    : slot_(handles.TopBarScreenHandle), services_(services) {}
 
 engine::Task<> TopBarGameplayScreenPresenter::Enter() {
   TopBarGameplayScreen* screen = co_await slot_.Load();

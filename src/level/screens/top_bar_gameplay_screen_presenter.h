@@ -6,7 +6,7 @@
 #include "app/api/ui_safe_area_service.h"
 #include "device/api/i_haptic_service.h"
 #include "level/api/i_level_progression.h"
-#include "level/screens/gameplay_screen_slot.h"
+#include "level/screens/gameplay_screen_handles.h"
 #include "level/screens/i_gameplay_screen_presenter.h"
 #include "level/screens/top_bar_gameplay_screen.h"
 #include "meta/api/audio_service.h"
@@ -31,7 +31,7 @@ struct TopBarServices {
 // its settings and buy-coins taps.
 class TopBarGameplayScreenPresenter final : public IGameplayScreenPresenter {
  public:
-  TopBarGameplayScreenPresenter(ScreenHandle<TopBarGameplayScreen> handle, TopBarServices services);
+  TopBarGameplayScreenPresenter(const GameplayScreenHandles& handles, TopBarServices services);
 
   engine::Task<> Enter() override;
   engine::Task<> Exit() override;

@@ -24,6 +24,24 @@ class AudioService {
   virtual void PlayPowerUpPerformShuffle() = 0;
   virtual void PlayForwardButtonPressed() = 0;
   virtual void PlayBackButtonPressed() = 0;
+
+  // The lobby's and the level end's sounds and the music; a service without
+  // them (the level sandbox) leaves them silent.
+  virtual void PlayChestOpening() {}
+  virtual void PlayCoinCollected() {}
+  virtual void PlayCoinFlyout() {}
+  virtual void PlayPowerUpCollected() {}
+  virtual void PlayPowerUpFlyout() {}
+  virtual void PlayPlayOnForce() {}
+  virtual void PlayLevelLose() {}
+  virtual void PlayLevelLoseBanner() {}
+  virtual void PlayLevelWin() {}
+  virtual void PlayLevelWinBanner() {}
+  virtual void PlayLobbyMusic() {}
+  virtual void PlayInGameMusic() {}
+  virtual void StopMusic() {}
+  // Persists both switches and sets the mixer from them.
+  virtual void UpdateAudioSettings(bool /*musicEnabled*/, bool /*soundsEnabled*/) {}
 };
 
 }  // namespace meta

@@ -6,6 +6,7 @@
 #include "app/api/coins_config.h"
 #include "app/api/coins_for_wins_config.h"
 #include "app/api/game_end_flow.h"
+#include "engine/di/entry_points.h"
 #include "foundation/data_source.h"
 #include "foundation/inventory/inventory.h"
 #include "meta/api/i_user_coins_service.h"
@@ -14,7 +15,7 @@ namespace meta {
 
 // The coin balance, item "PlayerCoins"; the configurations are read anew on
 // each use.
-class UserCoinsService final : public IUserCoinsService {
+class UserCoinsService final : public IUserCoinsService, public engine::di::IPostInitializable {
  public:
   static constexpr const char* START_COINS_RECEIVED = "start_coins_received";
 
@@ -25,7 +26,7 @@ class UserCoinsService final : public IUserCoinsService {
                    std::shared_ptr<Calmorren::Data::IDataSource<app::GameEndFlow>> gameEndFlow);
 
   // The start coins, once per install; raises nothing.
-  void PostInitialize();
+  void PostInitialize() override;
 
   [[nodiscard]] int CurrentCoins() const override;
   void SetCoins(int amount) override;

@@ -13,6 +13,7 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/player_loop.h"
 #include "platform/android/plug_in_class_names.h"
+#include "platform/telemetry/desktop_telemetry_plug_ins.h"
 
 namespace platform::android {
 namespace {
@@ -197,6 +198,7 @@ void RegisterDesktopPlugIns(engine::android::JavaClassRegistry& registry) {
        {MakeDesktopLanguageCode, MakeDesktopMemoryPlugin, MakeDesktopStartupTime, MakeDesktopAdvertisingIdPlugin,
         MakeDesktopAppSetUtility, MakeDesktopCrossPromotion, MakeDesktopPlayer})
     registry.Register(make());
+  platform::telemetry::RegisterDesktopTelemetryPlugIns(registry);
 }
 
 }  // namespace platform::android

@@ -14,7 +14,7 @@ using Entries = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 struct ReportCase {
   const char* name;
-  std::function<void(AnalyticsService&)> report;
+  std::function<void(AnalyticsService&, GameplayStatsTracker&)> report;
   const char* event;
   const char* screenName;
   Entries payload;
@@ -24,7 +24,7 @@ class AnalyticsReportTest : public GameAnalyticsTest, public ::testing::WithPara
 
 TEST_P(AnalyticsReportTest, SendsOneCatalogueEventStampedWithTheScreen) {
   const ReportCase& c = GetParam();
-  c.report(*run.service);
+  c.report(*run.service, *run.tracker);
   ASSERT_EQ(EventNames(), std::vector<std::string>{c.event});
   EXPECT_EQ(Text(Data(Last(), "screen_name")), c.screenName);
   for (const auto& [key, value] : c.payload) EXPECT_EQ(Payload(Last(), key), value) << key;
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReportCase{
             "CoinsWithoutPurchase",
-            [](auto& s) { s.CoinsTransaction(ScreenType::MenuScreen, 100, 100, "free", std::nullopt, std::nullopt); },
+            [](auto& s, auto&) { s.CoinsTransaction(ScreenType::MenuScreen, 100, 100, "free", std::nullopt, std::nullopt); },
             "Currency_Transaction",
             "MenuScreen",
             {{"type", std::string("coins")},
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"iap_id", std::string("")},
              {"items_purchased", std::monostate{}}}},
         ReportCase{"CoinsForOneItem",
-                   [](auto& s) {
+                   [](auto& s, auto&) {
                      s.CoinsTransactionOneItem(ScreenType::LivesInventoryScreen, -50, 150, "lives", 5, "coins",
                                                kPurchase);
                    },
@@ -63,13 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"iap_id", std::string("coins_pack")}}},
         ReportCase{
             "Lives",
-            [](auto& s) { s.LivesTransaction(ScreenType::LoseGameScreen, -1, 3, "", std::nullopt); },
+            [](auto& s, auto&) { s.LivesTransaction(ScreenType::LoseGameScreen, -1, 3, "", std::nullopt); },
             "Currency_Transaction",
             "LoseGameScreen",
             {{"type", std::string("lives")}, {"value", -1}, {"balance", 3}, {"items_purchased", std::monostate{}}}},
         ReportCase{
             "PowerUp",
-            [](auto& s) { s.PowerUpTransaction(ScreenType::GameScreen, "undo", -1, 2, "hint_undo", std::nullopt); },
+            [](auto& s, auto&) { s.PowerUpTransaction(ScreenType::GameScreen, "undo", -1, 2, "hint_undo", std::nullopt); },
             "Powerup_Transaction",
             "GameScreen",
             {{"type", std::string("undo")},
@@ -77,18 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
              {"value", -1},
              {"balance", 2}}},
         ReportCase{"RewardCoins",
-                   [](auto& s) { s.HandleReward(ScreenType::Shop, "coins", 500, 900, "in_app", kPurchase); },
+                   [](auto& s, auto&) { s.HandleReward(ScreenType::Shop, "coins", 500, 900, "in_app", kPurchase); },
                    "Currency_Transaction",
                    "Shop",
                    {{"type", std::string("coins")}, {"value", 500}, {"economy_source", std::string("in_app")}}},
         // The type is matched in lower case but sent as given.
         ReportCase{"RewardPowerUpKeepsItsCase",
-                   [](auto& s) { s.HandleReward(ScreenType::LevelChestScreen, "Undo", 2, 40, "chest", std::nullopt); },
+                   [](auto& s, auto&) { s.HandleReward(ScreenType::LevelChestScreen, "Undo", 2, 40, "chest", std::nullopt); },
                    "Powerup_Transaction",
                    "LevelChestScreen",
                    {{"type", std::string("Undo")}, {"value", 2}, {"balance", 40}}},
         ReportCase{"GameStart",
-                   [](auto& s) { s.GameStart(ScreenType::MenuScreen, &kRound); },
+                   [](auto& s, auto&) { s.GameStart(ScreenType::MenuScreen, &kRound); },
                    "Game_Start",
                    "MenuScreen",
                    {{"number_of_lives_game_start", 4},
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"game_sub_type", std::string("orders")}}},
         ReportCase{
             "GameEndWin",
-            [](auto& s) { s.GameEnd(ScreenType::WinGameScreen, "Win", &kRound, &kProgress, GoalMap{{"orders", 3}}); },
+            [](auto& s, auto&) { s.GameEnd(ScreenType::WinGameScreen, "Win", &kRound, &kProgress, GoalMap{{"orders", 3}}); },
             "Game_End",
             "WinGameScreen",
             {{"game_result", std::string("win")},
@@ -108,44 +108,47 @@ INSTANTIATE_TEST_SUITE_P(
              {"moves_count", 9},
              {"goal_progress", Calmorren::Analytics::OptionalIntMap{{"orders", 3}}}}},
         ReportCase{"GameEndLose",
-                   [](auto& s) { s.GameEnd(ScreenType::LoseGameScreen, "Lose", &kRound, &kProgress, {}); },
+                   [](auto& s, auto&) { s.GameEnd(ScreenType::LoseGameScreen, "Lose", &kRound, &kProgress, {}); },
                    "Game_End",
                    "LoseGameScreen",
                    {{"game_result", std::string("lose")}, {"game_end_reason", std::string("completed")}}},
         ReportCase{"GameEndAbandon",
-                   [](auto& s) { s.GameEnd(ScreenType::IntroScreen, "Abandon", &kRound, &kProgress, {}); },
+                   [](auto& s, auto&) { s.GameEnd(ScreenType::IntroScreen, "Abandon", &kRound, &kProgress, {}); },
                    "Game_End",
                    "IntroScreen",
                    {{"game_result", std::string("abandon")}, {"game_end_reason", std::string("abandoned")}}},
         ReportCase{"LevelProgression",
-                   [](auto& s) { s.LevelProgression(ScreenType::WinGameScreen, &kRound, &kProgress); },
+                   [](auto& s, auto& tracker) {
+                     PlayRound(tracker, Round());
+                     s.LevelProgression(ScreenType::WinGameScreen);
+                   },
                    "Level_Progression",
                    "WinGameScreen",
                    {{"source", std::string("gameplay")}, {"game_length", 12.5F}, {"moves_count", 9}}},
         ReportCase{"PlayerProgression",
-                   [](auto& s) { s.PlayerProgression(ScreenType::LoseGameScreen, "gameplay", &kRound, 12, 8); },
+                   [](auto& s, auto&) { s.PlayerProgression(ScreenType::LoseGameScreen, "gameplay", &kRound, 12, 8); },
                    "Player_Progression",
                    "LoseGameScreen",
                    {{"source", std::string("gameplay")}, {"cumulative_games_played", 12}, {"cumulative_games_won", 8}}},
         ReportCase{"Resume",
-                   [](auto& s) { s.SendGameResume(ScreenType::Unknown, &kRound); },
+                   [](auto& s, auto&) { s.SendGameResume(ScreenType::Unknown, &kRound); },
                    "Game_Resume",
                    "Unknown",
                    {{"level_ordinal", 7}}},
         ReportCase{
-            "Suspend", [](auto& s) { s.SendGameSuspend(ScreenType::Unknown, &kRound); }, "Game_Suspend", "Unknown", {}},
+            "Suspend", [](auto& s, auto&) { s.SendGameSuspend(ScreenType::Unknown, &kRound); }, "Game_Suspend", "Unknown", {}},
         ReportCase{"Interaction",
-                   [](auto& s) { s.ScreenInteraction(ScreenType::MenuScreen, ScreenInteractionType::NewGameButton); },
+                   [](auto& s, auto&) { s.ScreenInteraction(ScreenType::MenuScreen, ScreenInteractionType::NewGameButton); },
                    "Screen_Interaction",
                    "MenuScreen",
                    {{"screen_element", std::string("NewGameButton")}}},
         // Every caller reports the gameplay source.
         ReportCase{"StoreOpenFromTheLobby",
-                   [](auto& s) { s.StoreOpen(ScreenType::MenuScreen); },
+                   [](auto& s, auto&) { s.StoreOpen(ScreenType::MenuScreen); },
                    "Store_Open",
                    "MenuScreen",
                    {{"source", std::string("gameplay")}, {"level_ordinal", 0}}},
-        ReportCase{"StoreClose", [](auto& s) { s.StoreClose(ScreenType::Shop); }, "Store_Close", "Shop", {}}),
+        ReportCase{"StoreClose", [](auto& s, auto&) { s.StoreClose(ScreenType::Shop); }, "Store_Close", "Shop", {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(GameAnalyticsTest, ReportsThatSendNothing) {
@@ -228,8 +231,8 @@ struct LevelReachedCase {
 class LevelReachedTest : public GameAnalyticsTest, public ::testing::WithParamInterface<LevelReachedCase> {};
 
 TEST_P(LevelReachedTest, ProgressionTracksTheFirstNonEmptyTokenOfTheLevel) {
-  const GameplayRoundStats::MetaData round = Round(GetParam().level);
-  run.service->LevelProgression(ScreenType::WinGameScreen, &round, &kProgress);
+  PlayRound(*run.tracker, Round(GetParam().level));
+  run.service->LevelProgression(ScreenType::WinGameScreen);
   EXPECT_EQ(adjust->tokens, GetParam().tokens);
   EXPECT_EQ(EventNames(), std::vector<std::string>{"Level_Progression"});
 }
@@ -239,12 +242,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelReachedTest,
                                            LevelReachedCase{6, {}}, LevelReachedCase{120, {"tok120"}}));
 
 TEST_F(GameAnalyticsTest, ReachingALevelAgainTracksItAgainAndAFailureIsLogged) {
-  const GameplayRoundStats::MetaData round = Round(5);
-  run.service->LevelProgression(ScreenType::WinGameScreen, &round, &kProgress);
-  run.service->LevelProgression(ScreenType::WinGameScreen, &round, &kProgress);
+  PlayRound(*run.tracker, Round(5));
+  run.service->LevelProgression(ScreenType::WinGameScreen);
+  run.service->LevelProgression(ScreenType::WinGameScreen);
   EXPECT_EQ(adjust->tokens, (std::vector<std::string>{"tok5", "tok5"}));
   adjust->fails = true;
-  run.service->LevelProgression(ScreenType::WinGameScreen, &round, &kProgress);
+  run.service->LevelProgression(ScreenType::WinGameScreen);
   EXPECT_EQ(log->errors, std::vector<std::string>{"[AnalyticsService] Adjust track event failed: adjust is down"});
   EXPECT_EQ(Reported().size(), 3U);
 }

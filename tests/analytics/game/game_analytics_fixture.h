@@ -67,6 +67,13 @@ inline GameplayRoundStats::MetaData Round(int levelOrdinal = 7) {
   return metaData;
 }
 
+// A round 12.5 s long with 9 moves.
+inline void PlayRound(IGameplayStatsTracker& tracker, const GameplayRoundStats::MetaData& metaData) {
+  tracker.HandleGameStart(metaData);
+  tracker.SetGameLength(12.5F);
+  for (int move = 0; move < 9; ++move) tracker.IncreaseNumberOfMoves();
+}
+
 // The game's analytics over the real hub: the metadata decorator on its
 // categories and one recording sink on "Global", with every file under a
 // fresh persistent folder. `Start()` begins a run, as a restarted process

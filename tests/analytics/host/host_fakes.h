@@ -12,48 +12,11 @@
 #include "backend/api/i_device_info_provider.h"
 #include "backend/api/i_remote_config_provider.h"
 #include "engine/async/completion_source.h"
+#include "support/fake_app_info.h"
 
 namespace Calmorren::Analytics::testing {
 
-// An identity card with settable answers.
-class FakeAppInfo final : public AppInfo::IAppInfoProvider {
- public:
-  bool IsDebugMode() override { return false; }
-  const std::optional<GameServer::Data::UpdateRequest>& UpdateRequest() const override { return updateRequest; }
-  const std::optional<GameServer::Data::AccountInfo>& AccountInfo() const override { return accountInfo; }
-  DateTime InstallDate() const override { return {}; }
-  std::int32_t AppStartCount() const override { return startCount; }
-  bool FirstStartup() const override { return startCount == 1; }
-  Versioning::SemanticVersion AppVersion() const override { return Versioning::SemanticVersion(version); }
-  const Versioning::SemanticVersion& PreviousAppVersion() const override { return previousVersion; }
-  std::string BuildNumber() const override { return "1"; }
-  std::string OperatingSystem() const override { return "Linux"; }
-  std::string Idfv() const override { return "idfv"; }
-  std::string AdvertisingId() const override { return ""; }
-  std::string CurrentLanguageCode() const override { return "en-US"; }
-  std::string InstallId() const override { return "install"; }
-  std::string ExternalId() const override { return "external"; }
-  std::string BuildVariant() const override { return "debug"; }
-  std::optional<std::string> AppId() const override { return "app"; }
-  std::optional<std::string> GameRuntimeUri() const override { return runtimeUri; }
-  std::optional<std::string> SignatureKey() const override { return signature; }
-  std::optional<std::string> GameServerToken() const override { return token; }
-  AppInfo::Environment Environment() const override { return {}; }
-  std::optional<std::string> GetGameRuntimeUri(AppInfo::Environment) const override { return runtimeUri; }
-  std::optional<std::string> GetBaseUri(AppInfo::Environment) const override { return runtimeUri; }
-  void SetGameServerToken(const std::optional<std::string>& value) override { token = value; }
-  void SetUpdateRequest(const std::optional<GameServer::Data::UpdateRequest>& value) override { updateRequest = value; }
-  void SetAccountInfo(const std::optional<GameServer::Data::AccountInfo>& value) override { accountInfo = value; }
-
-  std::int32_t startCount = 1;
-  std::string version = "1.3.0";
-  Versioning::SemanticVersion previousVersion{"1.3.0"};
-  std::optional<std::string> runtimeUri;
-  std::optional<std::string> signature = "sig";
-  std::optional<std::string> token;
-  std::optional<GameServer::Data::UpdateRequest> updateRequest;
-  std::optional<GameServer::Data::AccountInfo> accountInfo;
-};
+using FakeAppInfo = test_support::FakeAppInfo;
 
 class FakeDeviceInfo final : public AppInfo::IDeviceInfoProvider {
  public:

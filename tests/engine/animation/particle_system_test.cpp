@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EmissionCase{"RateOfEightIsOneAFrame", true, 5, 8, {}, true, 1000, 4, 4},
                     EmissionCase{"FractionsOfTheRateCarryOver", true, 5, 3, {}, true, 1000, 8, 3},
                     EmissionCase{"BurstMidCycleOnce", false, 1, 0, {{0.25f, 5}}, true, 1000, 16, 5},
+                    EmissionCase{"BurstCyclesRepeatAtTheirInterval", false, 1, 0, {{0, 2, 3, 0.25f}}, true, 1000, 3, 4},
+                    EmissionCase{"AllBurstCyclesComeOut", false, 1, 0, {{0, 2, 3, 0.25f}}, true, 1000, 6, 6},
                     EmissionCase{"BurstNotYetReached", false, 1, 0, {{0.5f, 5}}, true, 1000, 3, 0},
                     EmissionCase{"LoopingBurstRepeatsEachCycle", true, 0.5f, 0, {{0, 3}}, true, 1000, 8, 9},
                     EmissionCase{"NonLoopingStopsAtItsDuration", false, 0.5f, 8, {}, true, 1000, 8, 4},

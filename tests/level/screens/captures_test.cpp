@@ -60,13 +60,11 @@ class CaptureTest : public ScreensTest {
 };
 
 TEST_F(CaptureTest, TheLevelScreenShowsBothBarsInsideTheScreen) {
-  BackgroundGameplayScreenPresenter background(HandleFor<BackgroundGameplayScreen>(kBackgroundGameplayScreenPrefab),
-                                               camera_);
-  MainGameplayScreenPresenter main(HandleFor<MainGameplayScreen>(kMainGameplayScreenPrefab), camera_, safeArea_);
+  BackgroundGameplayScreenPresenter background(handles_, camera_);
+  MainGameplayScreenPresenter main(handles_, camera_, safeArea_);
   TopBarGameplayScreenPresenter top(
-      HandleFor<TopBarGameplayScreen>(kTopBarGameplayScreenPrefab),
-      {camera_, safeArea_, progression_, coins_, settings_, shop_, audio_, haptics_, analytics_});
-  BottomBarGameplayScreenPresenter bottom(HandleFor<BottomBarGameplayScreen>(kBottomBarGameplayScreenPrefab), camera_);
+      handles_, {camera_, safeArea_, progression_, coins_, settings_, shop_, audio_, haptics_, analytics_});
+  BottomBarGameplayScreenPresenter bottom(handles_, camera_);
   Await(background.Enter());
   Await(main.Enter());
   Await(top.Enter());

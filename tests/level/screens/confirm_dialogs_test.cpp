@@ -48,14 +48,10 @@ TEST_P(DialogTaps, EachButtonGivesItsSoundTheHapticAndItsEvent) {
     Tap(presenter, GetParam().confirm);
   };
   if (GetParam().restart) {
-    SettingsConfirmRestartGameplayScreenPresenter presenter(
-        camera_, HandleFor<SettingsConfirmRestartGameplayScreen>(kSettingsConfirmRestartGameplayScreenPrefab), audio_,
-        haptics_);
+    SettingsConfirmRestartGameplayScreenPresenter presenter(camera_, handles_, audio_, haptics_);
     check(presenter, presenter.RestartClicked());
   } else {
-    SettingsConfirmExitGameplayScreenPresenter presenter(
-        camera_, HandleFor<SettingsConfirmExitGameplayScreen>(kSettingsConfirmExitGameplayScreenPrefab), audio_,
-        haptics_);
+    SettingsConfirmExitGameplayScreenPresenter presenter(camera_, handles_, audio_, haptics_);
     check(presenter, presenter.ReturnToMenuClicked());
   }
   EXPECT_EQ(confirmed, GetParam().confirm ? 1 : 0);
@@ -72,9 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTaps,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfirmDialogsTest, ExitRightAfterEnterRemovesTheDialogAtOnceAndEachVisitBuildsANewOne) {
-  SettingsConfirmExitGameplayScreenPresenter presenter(
-      camera_, HandleFor<SettingsConfirmExitGameplayScreen>(kSettingsConfirmExitGameplayScreenPrefab), audio_,
-      haptics_);
+  SettingsConfirmExitGameplayScreenPresenter presenter(camera_, handles_, audio_, haptics_);
   Await(presenter.Enter());
   const engine::ObjectRef<SettingsConfirmExitGameplayScreen> first(presenter.ScreenInstance());
   ASSERT_TRUE(first);

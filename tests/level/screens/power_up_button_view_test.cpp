@@ -32,8 +32,7 @@ class PowerUpButtonViewTest : public ScreensTest {
     return shown;
   }
 
-  BottomBarGameplayScreenPresenter presenter_{HandleFor<BottomBarGameplayScreen>(kBottomBarGameplayScreenPrefab),
-                                              camera_};
+  BottomBarGameplayScreenPresenter presenter_{handles_, camera_};
   PowerUpButtonView* view_ = nullptr;
 };
 

@@ -22,7 +22,7 @@ struct Subject {
 
 struct PresenterCase {
   const char* name;
-  std::function<Subject(ScreensTest&, const app::GameCamera&, const app::UiSafeAreaService&)> make;
+  std::function<Subject(const GameplayScreenHandles&, const app::GameCamera&, const app::UiSafeAreaService&)> make;
 };
 
 template <class P, class S>
@@ -34,7 +34,7 @@ Subject Wrap(std::shared_ptr<P> presenter, ScreenHandle<S> handle) {
 
 class PresenterLifecycle : public ScreensTest, public ::testing::WithParamInterface<PresenterCase> {
  protected:
-  Subject subject_ = GetParam().make(*this, camera_, safeArea_);
+  Subject subject_ = GetParam().make(handles_, camera_, safeArea_);
 };
 
 float Alpha(engine::Component* screen) { return screen->GetComponent<engine::CanvasGroup>()->alpha(); }
@@ -71,33 +71,37 @@ TEST_P(PresenterLifecycle, ExitWithoutEnterCompletesAtOnceAndEnterAfterExitMakes
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, PresenterLifecycle,
-    ::testing::Values(
-        PresenterCase{"Main",
-                      [](ScreensTest&, const app::GameCamera& camera, const app::UiSafeAreaService& safeArea) {
-                        auto handle = HandleFor<MainGameplayScreen>(kMainGameplayScreenPrefab);
-                        return Wrap(std::make_shared<MainGameplayScreenPresenter>(handle, camera, safeArea), handle);
-                      }},
-        PresenterCase{"Background",
-                      [](ScreensTest&, const app::GameCamera& camera, const app::UiSafeAreaService&) {
-                        auto handle = HandleFor<BackgroundGameplayScreen>(kBackgroundGameplayScreenPrefab);
-                        return Wrap(std::make_shared<BackgroundGameplayScreenPresenter>(handle, camera), handle);
-                      }},
-        PresenterCase{"BottomBar",
-                      [](ScreensTest&, const app::GameCamera& camera, const app::UiSafeAreaService&) {
-                        auto handle = HandleFor<BottomBarGameplayScreen>(kBottomBarGameplayScreenPrefab);
-                        return Wrap(std::make_shared<BottomBarGameplayScreenPresenter>(handle, camera), handle);
-                      }},
-        PresenterCase{"Shuffle",
-                      [](ScreensTest&, const app::GameCamera& camera, const app::UiSafeAreaService&) {
-                        auto handle = HandleFor<PowerUpShuffleGameplayScreen>(kPowerUpShuffleGameplayScreenPrefab);
-                        return Wrap(std::make_shared<PowerUpShuffleGameplayScreenPresenter>(handle, camera), handle);
-                      }}),
+    ::testing::Values(PresenterCase{"Main",
+                                    [](const GameplayScreenHandles& handles, const app::GameCamera& camera,
+                                       const app::UiSafeAreaService& safeArea) {
+                                      return Wrap(
+                                          std::make_shared<MainGameplayScreenPresenter>(handles, camera, safeArea),
+                                          handles.MainScreenHandle);
+                                    }},
+                      PresenterCase{"Background",
+                                    [](const GameplayScreenHandles& handles, const app::GameCamera& camera,
+                                       const app::UiSafeAreaService&) {
+                                      return Wrap(std::make_shared<BackgroundGameplayScreenPresenter>(handles, camera),
+                                                  handles.BackgroundScreenHandle);
+                                    }},
+                      PresenterCase{"BottomBar",
+                                    [](const GameplayScreenHandles& handles, const app::GameCamera& camera,
+                                       const app::UiSafeAreaService&) {
+                                      return Wrap(std::make_shared<BottomBarGameplayScreenPresenter>(handles, camera),
+                                                  handles.BottomBarScreenHandle);
+                                    }},
+                      PresenterCase{"Shuffle",
+                                    [](const GameplayScreenHandles& handles, const app::GameCamera& camera,
+                                       const app::UiSafeAreaService&) {
+                                      return Wrap(
+                                          std::make_shared<PowerUpShuffleGameplayScreenPresenter>(handles, camera),
+                                          handles.PowerUpShuffleScreen);
+                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class MainPresenterTest : public ScreensTest {
  protected:
-  ScreenHandle<MainGameplayScreen> handle_ = HandleFor<MainGameplayScreen>(kMainGameplayScreenPrefab);
-  MainGameplayScreenPresenter presenter_{handle_, camera_, safeArea_};
+  MainGameplayScreenPresenter presenter_{handles_, camera_, safeArea_};
 };
 
 TEST_F(MainPresenterTest, WaitForInstanceCompletesOnTheFrameCheckAfterTheScreenIsStored) {
@@ -111,7 +115,7 @@ TEST_F(MainPresenterTest, WaitForInstanceCompletesOnTheFrameCheckAfterTheScreenI
 }
 
 TEST_F(MainPresenterTest, TwoPresentersOnOneHandleShareTheScreen) {
-  MainGameplayScreenPresenter other{handle_, camera_, safeArea_};
+  MainGameplayScreenPresenter other{handles_, camera_, safeArea_};
   Await(presenter_.Enter());
   Await(other.Enter());
   EXPECT_EQ(other.ScreenInstance(), presenter_.ScreenInstance());
@@ -162,8 +166,7 @@ TEST_F(MainPresenterTest, TheSafeAreaOffsetMovesTheContentDown) {
 
 class BottomBarPresenterTest : public ScreensTest {
  protected:
-  BottomBarGameplayScreenPresenter presenter_{HandleFor<BottomBarGameplayScreen>(kBottomBarGameplayScreenPrefab),
-                                              camera_};
+  BottomBarGameplayScreenPresenter presenter_{handles_, camera_};
 };
 
 TEST_F(BottomBarPresenterTest, WaitForInstanceBeforeEnterYieldsTheBarOnceLoaded) {
@@ -179,8 +182,7 @@ TEST_F(BottomBarPresenterTest, WaitForInstanceBeforeEnterYieldsTheBarOnceLoaded)
 }
 
 TEST_F(ScreensTest, EveryTapOnTheShuffleOverlayIsRelayedOnce) {
-  PowerUpShuffleGameplayScreenPresenter presenter(
-      HandleFor<PowerUpShuffleGameplayScreen>(kPowerUpShuffleGameplayScreenPrefab), camera_);
+  PowerUpShuffleGameplayScreenPresenter presenter(handles_, camera_);
   int taps = 0;
   const engine::Subscription tapped = presenter.Clicked.Subscribe([&] { ++taps; });
   Await(presenter.Enter());

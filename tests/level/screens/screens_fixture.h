@@ -10,16 +10,12 @@
 #include "engine/runtime/world.h"
 #include "flow/asset_source.h"
 #include "level/screens/bottom_bar_gameplay_screen.h"
+#include "level/screens/gameplay_screen_handles.h"
 #include "level/screens/main_gameplay_screen.h"
 #include "level/screens/power_up_shuffle_gameplay_screen.h"
 #include "level/screens/screen_doubles.h"
 
 namespace level::screens::testing {
-
-template <class T>
-ScreenHandle<T> HandleFor(std::string_view key) {
-  return std::make_shared<flow::AssetSource<T>>(flow::AssetSource<T>::FromKey(std::string(key)));
-}
 
 // A loop with a world and the in-level screens' prefabs registered.
 class ScreensTest : public ::testing::Test {
@@ -39,7 +35,16 @@ class ScreensTest : public ::testing::Test {
     return task.Result();
   }
 
+  // Taps a toolkit button or toggle of an open screen.
+  template <class Control>
+  static void Tap(Control* control) {
+    ASSERT_NE(control, nullptr);
+    engine::PointerEventData data;
+    control->OnPointerClick(data);
+  }
+
   engine::PlayerLoop loop_;
+  GameplayScreenHandles handles_ = GameplayScreenHandles::Load().value();
   NoCamera camera_;
   FixedSafeArea safeArea_;
 };

@@ -49,8 +49,7 @@ class TopBarTest : public ScreensTest {
   puzzle::testing::RecordingHaptics haptics_;
   puzzle::testing::RecordingAnalytics analytics_;
   TopBarGameplayScreenPresenter presenter_{
-      HandleFor<TopBarGameplayScreen>(kTopBarGameplayScreenPrefab),
-      {camera_, safeArea_, progression_, coins_, settings_, shop_, audio_, haptics_, analytics_}};
+      handles_, {camera_, safeArea_, progression_, coins_, settings_, shop_, audio_, haptics_, analytics_}};
 };
 
 TEST_F(TopBarTest, TheLabelShowsTheLevelAndFollowsItsChangesWhileOpen) {

@@ -25,6 +25,9 @@ class RecordingAudio final : public meta::AudioService {
   void PlayPowerUpPerformShuffle() override { played.push_back("PowerUpPerformShuffle"); }
   void PlayForwardButtonPressed() override { played.push_back("ForwardButtonPressed"); }
   void PlayBackButtonPressed() override { played.push_back("BackButtonPressed"); }
+  void PlayLevelWinBanner() override { played.push_back("LevelWinBanner"); }
+  void PlayLevelWin() override { played.push_back("LevelWin"); }
+  void StopMusic() override { played.push_back("StopMusic"); }
 
   [[nodiscard]] long Count(const std::string& name) const { return std::count(played.begin(), played.end(), name); }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "analytics/telemetry/metric_collector.h"
+#include "engine/async/task.h"
+
+namespace Calmorren::Telemetry {
+
+// The installed package's size in KiB, once, on the install's first start.
+class AppInstallSizeCollector final : public MetricCollector {
+ public:
+  AppInstallSizeCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger, bool isFirstTime);
+
+  [[nodiscard]] const std::set<Metric>& CollectableMetrics() const override { return collectableMetrics_; }
+
+ protected:
+  void SetEnabled(bool enable) override;
+
+ private:
+  engine::Task<> ReportInstallSizeAsync();
+
+  std::set<Metric> collectableMetrics_{Metric::AppInstallSize};
+  bool isFirstTime_;
+  // Undefined, then Sent (never Pending).
+  ReportStatus reportStatus_ = ReportStatus::Undefined;
+  bool isEnabled_ = false;
+};
+
+}  // namespace Calmorren::Telemetry

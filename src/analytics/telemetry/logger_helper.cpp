@@ -1,0 +1,31 @@
+#include "analytics/telemetry/logger_helper.h"
+
+#include <string>
+
+#include "engine/runtime/log.h"
+#include "foundation/logger_factory.h"
+
+namespace Calmorren::Telemetry {
+namespace {
+
+void Write(Logging::ILogHandler* handler, std::string_view message) {
+  if (Logging::IsEnabled(handler)) handler->Log(message);
+}
+
+}  // namespace
+
+void LogVerbose(const Logging::ILogger<>& logger, std::string_view message) { Write(logger.Verbose(), message); }
+void LogInfo(const Logging::ILogger<>& logger, std::string_view message) { Write(logger.Info(), message); }
+void LogWarning(const Logging::ILogger<>& logger, std::string_view message) { Write(logger.Warning(), message); }
+void LogError(const Logging::ILogger<>& logger, std::string_view message) { Write(logger.Error(), message); }
+
+void LogException(std::string_view message) {
+  engine::Log::Write(engine::LogType::Exception, "[KVRSDK][Telemetry] " + std::string(message));
+}
+
+const Logging::ILogger<>& LoggerHelper::Logger() {
+  static const auto logger = Logging::LoggerFactory::Default().GetLogger({"KVRSDK", "Telemetry"});
+  return *logger;
+}
+
+}  // namespace Calmorren::Telemetry

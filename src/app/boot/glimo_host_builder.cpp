@@ -1,0 +1,195 @@
+#include "app/boot/glimo_host_builder.h"
+
+#include "analytics/host/analytics_composer.h"
+#include "analytics/host/firebase_initializer.h"
+#include "app/boot/game_analytic_decorators_composer.h"
+#include "app/boot/host_composers.h"
+#include "app/remote_config_registrars.h"
+#include "backend/api/app_data.h"
+#include "backend/api/remote_config_registry.h"
+#include "backend/api/server_connection.h"
+#include "backend/crashlytics/crashlytics_composer.h"
+#include "backend/identity/advertising_id_manager.h"
+#include "backend/identity/app_info_composer.h"
+#include "backend/remoteconfig/remote_config_composer.h"
+#include "backend/sessions/session_composer.h"
+#include "device/haptics/haptic_feedback_composer.h"
+#include "device/host/popups_composer.h"
+#include "device/host/push_notifications_composer.h"
+#include "device/localization/i2loc_composer.h"
+#include "device/support/zendesk_composer.h"
+#include "engine/runtime/system_info.h"
+#include "foundation/lifecycle/app_lifecycle_composer.h"
+#include "foundation/lifecycle/utilities_composer.h"
+#include "platform/crashreport/crash_report_handler.h"
+#include "platform/firebase/firebase_analytics.h"
+#include "platform/firebase/firebase_crashlytics.h"
+#include "platform/push/local_notifications_platform.h"
+#include "platform/push/notification_permission_platform.h"
+
+namespace Calmorren::Game {
+namespace {
+
+// A service a composer owns by reference, handed on without ownership.
+template <class T>
+std::shared_ptr<T> Borrowed(T& service) {
+  return std::shared_ptr<T>(std::shared_ptr<void>(), &service);
+}
+
+// The consent form's decision, kept by the data-regulations provider.
+class GdprConsentRecorder final : public GoogleCMP::IGdprConsentRecorder {
+ public:
+  explicit GdprConsentRecorder(std::shared_ptr<AppInfo::IDataRegulationsInfoProvider> provider)
+      : provider_(std::move(provider)) {}
+  void AcceptGdprConsent() override { provider_->AcceptGdprConsent(); }
+  void DenyGdprConsent() override { provider_->DenyGdprConsent(); }
+
+ private:
+  std::shared_ptr<AppInfo::IDataRegulationsInfoProvider> provider_;
+};
+
+// The support desk's screen interactions as hub events.
+class ZendeskAnalytics final : public Zendesk::IZendeskAnalytics {
+ public:
+  explicit ZendeskAnalytics(std::shared_ptr<Analytics::IAnalytics> analytics) : analytics_(std::move(analytics)) {}
+  void SendScreenInteractionEvent(const std::optional<std::string>& source, const std::string& screenName,
+                                  const std::string& screenElement) override {
+    analytics_->SendScreenInteractionEvent(source.value_or(""), screenName, screenElement);
+  }
+
+ private:
+  std::shared_ptr<Analytics::IAnalytics> analytics_;
+};
+
+// Every record the game and its packages read from remote configuration.
+std::shared_ptr<const RemoteConfig::RemoteConfigRegistry> GameRegistry() {
+  auto registry = std::make_shared<RemoteConfig::RemoteConfigRegistry>();
+  app::RegisterGameRemoteConfigs(*registry);
+  Host::Popups::PopupsComposer::RegisterRemoteConfigs(*registry);
+  return registry;
+}
+
+// The built-in app data pointed at `serverUrl` (its signature key from the
+// setting), or with every server address cleared to play offline.
+AppInfo::AppData AppDataFor(const std::optional<std::string>& serverUrl) {
+  AppInfo::AppData data = AppInfo::AppDataProvider::GetAppData();
+  if (serverUrl) {
+    auto server = AppInfo::ServerConnection::ForUrl(*serverUrl);
+    data.UseServer(std::move(server.url), std::move(server.signatureKey));
+  } else {
+    data._serverUrlProduction.reset();
+    data._serverUrlStaging.reset();
+  }
+  return data;
+}
+
+}  // namespace
+
+Builder::Builder() : _logger(Logging::LoggerFactory::Default().GetLogger({"KVRSDK", "Host"})) {}
+
+Builder& Builder::WithHapticFeedbackComposer(std::vector<std::string> validManufacturers) {
+  _HapticFeedbackComposer_validManufacturers = std::move(validManufacturers);
+  return *this;
+}
+
+Builder& Builder::WithServer(std::optional<std::string> serverUrl) {
+  serverUrl_ = std::move(serverUrl);
+  return *this;
+}
+
+std::shared_ptr<app::Host> Builder::Build() {
+  const auto nativePopup =
+      Add("NativePopupComposer", std::make_shared<Calmorren::Host::NativePopupComposer>())->NativePopup;
+  const auto lifecycle = Add("AppLifecycleComposer", std::make_shared<AppLifecycle::AppLifecycleComposer>());
+  const auto lifecycleEvents = Borrowed(lifecycle->LifecycleEvents());
+  const auto consent =
+      Add("GoogleCmpComposer", std::make_shared<Calmorren::Host::GoogleCmpComposer>())->GoogleCmpManager;
+  const auto advertisingId =
+      Add("AdvertisingIdComposer", std::make_shared<AdvertisingId::AdvertisingIdComposer>())->AdvertisingIdManager;
+  const auto utilities = Add("UtilitiesComposer", std::make_shared<Calmorren::Host::Utilities::UtilitiesComposer>());
+  Logging::ILoggerFactory& loggers = utilities->LoggerFactory();
+  const auto downloader = utilities->FileDownloader();
+  const auto clock = utilities->DateTimeProvider();
+  Add("HapticFeedbackComposer", std::make_shared<Calmorren::Host::HapticFeedback::HapticFeedbackComposer>(
+                                    loggers, _HapticFeedbackComposer_validManufacturers));
+  const auto remoteConfig = Add("RemoteConfigComposer", std::make_shared<RemoteConfig::RemoteConfigComposer>(
+                                                            loggers, downloader, GameRegistry()))
+                                ->RemoteConfigProvider;
+  // The localisation package asks for the app's identity only once started,
+  // when the app-info composer below has made it.
+  auto appInfoSlot = std::make_shared<std::shared_ptr<AppInfo::IAppInfoProvider>>();
+  const auto i2loc =
+      (*Add("I2LocComposer", std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::I2Loc::I2LocComposer>>(
+                                 remoteConfig,
+                                 [appInfoSlot] {
+                                   const auto& info = *appInfoSlot;
+                                   return Calmorren::I2Loc::Proxy::Host::LocalizationAppData{
+                                       static_cast<std::int32_t>(info->Environment()), info->AppId().value_or("")};
+                                 })))
+          ->I2LocService();
+  const auto appInfo = Add("AppInfoComposer", std::make_shared<AppInfo::AppInfoComposer>(
+                                                  advertisingId, i2loc, remoteConfig, AppDataFor(serverUrl_)));
+  *appInfoSlot = appInfo->AppInfoProvider;
+  Add("LiveOpsComposer", std::make_shared<Calmorren::Host::LiveOpsComposer>(appInfo->AppInfoProvider, loggers));
+  const auto hub = Add("AnalyticsComposer",
+                       std::make_shared<Analytics::AnalyticsComposer>(
+                           loggers, appInfo->AppInfoProvider, appInfo->StartupTimeProvider, appInfo->DeviceInfoProvider,
+                           remoteConfig, advertisingId, std::make_shared<platform::firebase::FirebaseAnalytics>()))
+                       ->Analytics();
+  Add("CrashlyticsComposer",
+      std::make_shared<Crashlytics::CrashlyticsComposer>(
+          loggers, appInfo->AppInfoProvider, advertisingId,
+          Crashlytics::CrashlyticsComposer::Platform{std::make_shared<Analytics::FirebaseInitializer>(
+                                                         std::make_shared<platform::firebase::FirebaseAnalytics>(),
+                                                         loggers.GetLogger({"KVRSDK", "Crashlytics"})),
+                                                     std::make_shared<platform::firebase::FirebaseCrashlytics>(),
+                                                     std::make_shared<platform::crashreport::CrashReportHandler>()}));
+  const auto info = appInfo->AppInfoProvider;
+  const auto device = appInfo->DeviceInfoProvider;
+  Zendesk::ZendeskFieldSources fields{[info] { return info->ExternalId(); },
+                                      [info] { return info->Idfv(); },
+                                      [] { return engine::SystemInfo::deviceModel(); },
+                                      [info] { return info->OperatingSystem(); },
+                                      [] { return std::string("UTC"); },
+                                      [info] { return info->AdvertisingId(); },
+                                      [device] { return device->ScreenWidth(); },
+                                      [device] { return device->ScreenHeight(); },
+                                      [device] { return device->Dpi(); },
+                                      [device] { return device->LanguageCode(); },
+                                      [info] { return info->AppVersion().ToString(); },
+                                      [info] { return info->BuildNumber(); },
+                                      [info] { return info->CurrentLanguageCode(); }};
+  Add("ZendeskComposer",
+      std::make_shared<Zendesk::ZendeskComposer>(std::move(fields), loggers, std::make_shared<ZendeskAnalytics>(hub)));
+  Add("GameAnalyticDecoratorsComposer", std::make_shared<app::GameAnalyticDecoratorsComposer>(hub));
+  const auto push =
+      (*Add(
+           "PushNotificationsComposer",
+           std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::PushNotifications::PushNotificationsComposer>>(
+               loggers,
+               [info] {
+                 return ::Calmorren::PushNotifications::Proxy::Host::PushAppIdentity{
+                     info->AppId().value_or(""), info->InstallId(), info->BuildVariant()};
+               },
+               lifecycleEvents->ApplicationFocusEvent(), nativePopup, hub,
+               AppInfo::MakeServerConnection(info->GetBaseUri(info->Environment()), &loggers, std::nullopt),
+               std::make_shared<platform::push::DesktopNotificationPermission>(),
+               std::make_shared<platform::push::DesktopLocalNotifications>())))
+          ->PushNotifications();
+  const auto sessions =
+      Add("SessionComposer", std::make_shared<Sessions::SessionComposer>(lifecycleEvents, hub, clock));
+  Add("PurchasingComposer", std::make_shared<Calmorren::Host::PurchasingComposer>(loggers, hub, clock));
+  Add("PopupsComposer",
+      std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::Popups::PopupsComposer>>(
+          remoteConfig, loggers, hub, std::make_shared<GdprConsentRecorder>(appInfo->DataRegulationsInfoProvider),
+          [device] { return device->LanguageCode(); }, nativePopup, i2loc, consent, push));
+  Add("AttributionComposer",
+      std::make_shared<Calmorren::Host::AttributionComposer>(remoteConfig, info, push, loggers, hub));
+  const auto ads = Add("AdsComposer", std::make_shared<Calmorren::Host::AdsComposer>(info))->AdManager;
+  Add("GameServerComposer", std::make_shared<Calmorren::Host::GameServerComposer>(
+                                loggers, info, sessions->SessionInfoProvider(), remoteConfig, hub));
+  Add("TelemetryComposer", std::make_shared<Calmorren::Host::TelemetryComposer>(hub, ads, info, loggers));
+  return std::make_shared<app::Host>(std::move(_composers));
+}
+
+}  // namespace Calmorren::Game

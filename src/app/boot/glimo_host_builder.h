@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "app/boot/host.h"
+#include "foundation/lifecycle/host_composer.h"
+
+namespace Calmorren::RemoteConfig {
+class RemoteConfigRegistry;
+}
+
+namespace Calmorren::Game {
+
+// Creates the SDK host's 22 composers in their fixed order, each given the
+// services the ones before it made, and the host over them.
+class Builder final : public Host::Builder::IHostBuilder {
+ public:
+  Builder();
+
+  // The list handed to the haptic composer.
+  Builder& WithHapticFeedbackComposer(std::vector<std::string> validManufacturers);
+  // The game server, configuration and analytics address; none plays offline.
+  Builder& WithServer(std::optional<std::string> serverUrl);
+
+  std::shared_ptr<app::Host> Build();
+
+ private:
+  template <class T>
+  std::shared_ptr<T> Add(std::string name, std::shared_ptr<T> composer) {
+    _composers.push_back({std::type_index(typeid(T)), std::move(name), composer});
+    return composer;
+  }
+
+  std::vector<app::HostComposerEntry> _composers;
+  std::shared_ptr<Logging::ILogger<>> _logger;
+  std::vector<std::string> _HapticFeedbackComposer_validManufacturers;
+  std::optional<std::string> serverUrl_;
+};
+
+}  // namespace Calmorren::Game

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "ads/api/i_ad_manager.h"
+#include "analytics/api/i_analytics.h"
+#include "analytics/api/i_meta_data_analytics.h"
+#include "backend/api/i_app_info_provider.h"
+#include "backend/api/i_device_info_provider.h"
+#include "backend/api/i_remote_config_provider.h"
+#include "backend/api/i_session_info_provider.h"
+#include "device/api/i_google_cmp_manager.h"
+#include "device/api/i_native_popup.h"
+#include "device/api/i_push_notifications.h"
+#include "foundation/downloader/i_file_downloader.h"
+#include "foundation/lifecycle/host_composer.h"
+#include "foundation/lifecycle/lifecycle_events.h"
+#include "foundation/lifecycle/system_date_time_provider.h"
+#include "foundation/logger_factory.h"
+
+// The composers the host builds that have no package of their own yet, or
+// whose package is the game's. Those marked "waiting" stand in until their
+// subsystem exists: they keep the arguments they are given and do nothing
+// beyond what their services promise before it exists.
+namespace Calmorren::Host {
+
+// A composer class that is not itself an IHostComposer, wrapped so that the
+// host can initialise it in its turn.
+template <class T>
+class ComposerOf final : public Builder::IHostComposer {
+ public:
+  template <class... Args>
+  explicit ComposerOf(Args&&... args) : composer_(std::forward<Args>(args)...) {}
+  void Initialize() override {
+    if constexpr (requires { composer_.Initialize(); }) composer_.Initialize();
+  }
+  T& operator*() { return composer_; }
+  T* operator->() { return &composer_; }
+
+ private:
+  T composer_;
+};
+
+// The native alert dialogs through the Android plug-in.
+class NativePopupComposer final : public Builder::IHostComposer {
+ public:
+  NativePopupComposer();
+  const std::shared_ptr<NativePopup::INativePopup> NativePopup;
+};
+
+// The consent form manager over the consent plug-in.
+class GoogleCmpComposer final : public Builder::IHostComposer {
+ public:
+  GoogleCmpComposer();
+  const std::shared_ptr<GoogleCMP::IGoogleCmpManager> GoogleCmpManager;
+};
+
+// Waiting for the live-ops subsystem: no live-ops client yet.
+class LiveOpsComposer final : public Builder::IHostComposer {
+ public:
+  LiveOpsComposer(std::shared_ptr<AppInfo::IAppInfoProvider> /*appInfoProvider*/,
+                  Logging::ILoggerFactory& /*loggerFactory*/) {}
+};
+
+// Waiting for the purchasing subsystem: no store, no rewards manager yet.
+class PurchasingComposer final : public Builder::IHostComposer {
+ public:
+  PurchasingComposer(Logging::ILoggerFactory& /*loggerFactory*/, std::shared_ptr<Analytics::IAnalytics> /*analytics*/,
+                     std::shared_ptr<DateTimeProvider::IDateTimeProvider> /*dateTimeProvider*/) {}
+};
+
+// Waiting for the attribution package: no attribution manager yet.
+class AttributionComposer final : public Builder::IHostComposer {
+ public:
+  AttributionComposer(std::shared_ptr<RemoteConfig::IRemoteConfigProvider> /*remoteConfigProvider*/,
+                      std::shared_ptr<AppInfo::IAppInfoProvider> /*appInfoProvider*/,
+                      std::shared_ptr<::Calmorren::PushNotifications::IPushNotifications> /*pushNotifications*/,
+                      Logging::ILoggerFactory& /*loggerFactory*/,
+                      std::shared_ptr<Analytics::IAnalytics> /*analytics*/) {}
+};
+
+// Waiting for the ads subsystem's mediation: the desktop ad manager, whose
+// videos always play to the end.
+class AdsComposer final : public Builder::IHostComposer {
+ public:
+  explicit AdsComposer(std::shared_ptr<AppInfo::IAppInfoProvider> appInfoProvider);
+  const std::shared_ptr<ads::IAdManager> AdManager;
+};
+
+// Waiting for the game-server client.
+class GameServerComposer final : public Builder::IHostComposer {
+ public:
+  GameServerComposer(Logging::ILoggerFactory& /*loggerFactory*/,
+                     std::shared_ptr<AppInfo::IAppInfoProvider> /*appInfoProvider*/,
+                     std::shared_ptr<Sessions::ISessionInfoProvider> /*sessionInfoProvider*/,
+                     std::shared_ptr<RemoteConfig::IRemoteConfigProvider> /*remoteConfigProvider*/,
+                     std::shared_ptr<Analytics::IAnalytics> /*analytics*/) {}
+};
+
+// Waiting for the performance telemetry package.
+class TelemetryComposer final : public Builder::IHostComposer {
+ public:
+  TelemetryComposer(std::shared_ptr<Analytics::IAnalytics> /*analytics*/,
+                    std::shared_ptr<ads::IAdManager> /*adManager*/,
+                    std::shared_ptr<AppInfo::IAppInfoProvider> /*appInfoProvider*/,
+                    Logging::ILoggerFactory& /*loggerFactory*/) {}
+};
+
+}  // namespace Calmorren::Host

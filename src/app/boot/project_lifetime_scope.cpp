@@ -1,0 +1,263 @@
+#include "app/boot/project_lifetime_scope.h"
+
+#include "ads/api/i_ad_manager.h"
+#include "app/api/ui_safe_area_service.h"
+#include "app/app_screen_handles.h"
+#include "app/boot/flow_installer.h"
+#include "app/boot/game_application.h"
+#include "app/boot/glimo_shop_layers.h"
+#include "app/boot/host_installer.h"
+#include "app/boot/interim_meta_services.h"
+#include "app/boot/scene_changer.h"
+#include "app/boot/scene_commands.h"
+#include "app/config_loader_tracker.h"
+#include "app/dummy_authentication_service.h"
+#include "app/game_data_installer.h"
+#include "app/overridable_remote_config.h"
+#include "app/sandbox/sandbox_audio_service.h"
+#include "app/sandbox/sandbox_screens.h"
+#include "app/states/transition_screen_service.h"
+#include "app/version_update_service.h"
+#include "app/zendesk_service.h"
+#include "device/haptics/haptic_service.h"
+#include "engine/assets/addressables.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/game_object.h"
+#include "engine/runtime/player_loop.h"
+#include "foundation/game_clock_service.h"
+#include "foundation/inventory/inventory_builder.h"
+#include "foundation/network/network_state_provider.h"
+#include "foundation/player_prefs_host.h"
+#include "foundation/pools/game_object_pool_service.h"
+#include "foundation/unity_events_service.h"
+#include "level/addressables_chapter_service.h"
+#include "level/api/goal_win_condition.h"
+#include "level/interactive_tutorial_service.h"
+#include "level/level_end_conditions.h"
+#include "level/level_loader.h"
+#include "level/level_progression.h"
+#include "level/random_mode_service.h"
+#include "level/seed_service.h"
+#include "meta/economy/persistent_data_source_inventory_storage.h"
+#include "meta/economy/user_coins_service.h"
+#include "meta/economy/user_infinite_lives_service.h"
+#include "meta/economy/user_lives_restorer.h"
+#include "meta/economy/user_lives_service.h"
+#include "puzzle/powerups/sandbox/sandbox_services.h"
+
+namespace app {
+namespace {
+
+using engine::di::IObjectResolver;
+using engine::di::Lifetime;
+template <class T>
+using Source = Calmorren::Data::IDataSource<T>;
+using Calmorren::Logging::ILoggerFactory;
+using Calmorren::RemoteConfig::IRemoteConfigProvider;
+
+template <class T>
+std::shared_ptr<T> Get(IObjectResolver& r) {
+  return r.Resolve<T>();
+}
+
+template <class TConfig>
+void RegisterOverridableRemoteConfig(engine::di::IContainerBuilder& builder,
+                                     const std::shared_ptr<ScriptableObjectOverridableDataSource<TConfig>>& local) {
+  if (local->UseLocalConfig) {
+    builder.RegisterInstance(std::static_pointer_cast<Source<TConfig>>(local));
+    return;
+  }
+  builder.RegisterFactory<Source<TConfig>>(Lifetime::Singleton, [local](IObjectResolver& r) {
+    return MakeOverridableConfigSource(local, r.Resolve<IRemoteConfigProvider>());
+  });
+}
+
+// The probe asks the game server; with none the game is offline.
+Calmorren::Network::NetworkStateSettings NetworkSettings(const std::optional<std::string>& serverUrl) {
+  Calmorren::Network::NetworkStateSettings settings;
+  settings.probeUrl = serverUrl ? *serverUrl + "/ping" : std::string();
+  return settings;
+}
+
+}  // namespace
+
+void ProjectLifetimeScope::Awake() {
+  engine::GameObject::DontDestroyOnLoad(&gameObject());
+  engine::di::ContainerBuilder builder;
+  Configure(builder);
+  container_ = builder.Build("ProjectLifetimeScope");
+}
+
+void ProjectLifetimeScope::OnDestroy() {
+  if (container_) container_->Dispose();
+  container_.reset();
+}
+
+void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
+  host_ = HostInstaller::Install(builder, fields_.serverUrl);
+  FlowInstaller::Install(builder, fields_.appScreenHandles);
+  // Waiting for the shop: its view sources.
+  builder.Register<GlimoShopTrigger>(Lifetime::Singleton);
+  builder.Register<GlimoShopLayer, ReturnToMenuConfirmedTrigger>(Lifetime::Singleton);
+  builder.Register<GlimoShopOverlayLayer>(Lifetime::Singleton);
+  GameDataInstaller::Install(builder);
+  builder.Register<DummyAuthenticationService>(Lifetime::Singleton).As<IAuthenticationService>();
+  builder
+      .RegisterFactory<level::AddressablesChapterService>(
+          Lifetime::Singleton,
+          [](IObjectResolver& r) {
+            return std::make_shared<level::AddressablesChapterService>(
+                engine::PlayerLoop::Current().Service<engine::Addressables>(), Get<meta::IUserProgression>(r));
+          })
+      .AsImplementedInterfaces<level::IChapterService>();
+  // Waiting for the meta game's chapters and level packs.
+  builder.RegisterInstance(Calmorren::Inventory::Builder::Default()
+                               .WithId(Calmorren::Inventory::Builder::MainInventoryId)
+                               .WithStorage(std::make_shared<meta::PersistentDataSourceInventoryStorage>())
+                               .Build());
+  RegisterConfigs(builder);
+  // Waiting for the lobby: the coins, lives, chest and ad-button widget
+  // presenters.
+  builder
+      .RegisterFactory<level::InteractiveTutorialService>(
+          Lifetime::Singleton,
+          [](IObjectResolver& r) {
+            return std::make_shared<level::InteractiveTutorialService>(
+                *r.Resolve<Source<TutorialConfig>>(), *r.Resolve<ILoggerFactory>(), Get<foundation::IPlayerPrefs>(r));
+          })
+      .AsImplementedInterfaces<level::ITutorialService>();
+  // Waiting for the meta game's progression.
+  builder.Register<interim::InventoryUserProgression, Calmorren::Inventory::IInventory>(Lifetime::Singleton)
+      .As<meta::IUserProgression, engine::di::IInitializable>();
+  builder
+      .Register<meta::UserCoinsService, Calmorren::Inventory::IInventory, analytics::IAnalyticsService,
+                Source<CoinsConfig>, Source<CoinsForWinsConfig>, Source<GameEndFlow>>(Lifetime::Singleton)
+      .AsImplementedInterfaces<meta::IUserCoinsService>();
+  builder
+      .Register<meta::UserLivesService, Calmorren::Inventory::IInventory, meta::IUserInfiniteLivesService,
+                Source<LivesConfig>>(Lifetime::Singleton)
+      .As<engine::di::IInitializable, meta::IUserLivesService>();
+  builder
+      .RegisterFactory<meta::UserInfiniteLivesService>(
+          Lifetime::Singleton,
+          [](IObjectResolver& r) {
+            const auto clock = Get<foundation::GameClockService>(r);
+            return std::make_shared<meta::UserInfiniteLivesService>(
+                [clock] { return clock->GetElapsedRealtimeInSeconds(); }, Get<Calmorren::Inventory::IInventory>(r),
+                Get<Source<LivesConfig>>(r), foundation::SystemUtcClock(), Get<foundation::ILog>(r),
+                Get<IRemoteConfigProvider>(r), Get<foundation::IPlayerPrefs>(r));
+          })
+      .As<meta::UserInfiniteLivesService, engine::di::IInitializable, meta::IUserInfiniteLivesService>();
+  builder
+      .RegisterFactory<meta::UserLivesRestorer>(
+          Lifetime::Singleton,
+          [](IObjectResolver& r) {
+            return std::make_shared<meta::UserLivesRestorer>(
+                Get<meta::IUserLivesService>(r), foundation::SystemUtcClock(), Get<Source<LivesConfig>>(r),
+                Get<foundation::IUnityEventsService>(r), Get<IRemoteConfigProvider>(r),
+                Get<foundation::IPlayerPrefs>(r), Get<analytics::IAnalyticsService>(r));
+          })
+      .As<meta::UserLivesRestorer, engine::di::IInitializable>();
+  builder.Register<SceneChanger, foundation::ILog>(Lifetime::Singleton).As<ISceneChanger>();
+  builder.Register<level::SeedService>(Lifetime::Singleton).As<level::ISeedService>();
+  // Waiting for the level flow: the restart service.
+  builder.Register<level::LevelProgression>(Lifetime::Singleton).As<level::ILevelProgression>();
+  builder.Register<level::LevelLoader, level::IChapterService, IObjectResolver>(Lifetime::Singleton)
+      .As<level::ILevelLoader>();
+  // Waiting for the lobby's profile service.
+  builder.Register<interim::StoredUserProfile, Source<UserProfile>>(Lifetime::Singleton).As<IUserProfileService>();
+  // Waiting for the meta game and the shop: reward icons, rewards, the shop
+  // and its lose offer, level chests.
+  builder.RegisterInstance(fields_.gameCamera);
+  // Waiting for the lobby: the tab descriptions and their resolver.
+  builder.Register<foundation::GameObjectPoolService, foundation::ILog>(Lifetime::Singleton)
+      .As<engine::di::IInitializable, engine::IDisposable, foundation::IGameObjectPoolService>();
+  builder.Register<ChangeSceneCommand::Factory, foundation::ILog, ISceneChanger>(Lifetime::Singleton);
+  // Waiting for the lobby's menu sequences.
+  RegisterLevelEndConditions(builder);
+  builder
+      .Register<GameApplication, Source<AppSettingsData>, foundation::IGameObjectPoolService,
+                Calmorren::AppInfo::IAppInfoProvider, ILoggerFactory, Source<SettingsConfig>,
+                ChangeSceneCommand::Factory, IAppSettingsService, ConfigLoaderTracker>(Lifetime::Singleton)
+      .As<engine::di::IInitializable, engine::IDisposable>();
+  builder.Register<foundation::PlayerPrefsHost, foundation::IUnityEventsService>(Lifetime::Singleton)
+      .As<foundation::IPlayerPrefs, engine::IDisposable>();
+  // Waiting for the developer tools: the debug service and its commands.
+  // Waiting for the lobby's settings service.
+  builder.Register<interim::StoredAppSettings, Source<AppSettingsData>>(Lifetime::Singleton).As<IAppSettingsService>();
+  // Waiting for the lobby's audio service.
+  builder.Register<sandbox::SandboxAudioService>(Lifetime::Singleton).As<meta::AudioService>();
+  builder
+      .RegisterFactory<device::HapticService>(Lifetime::Singleton,
+                                              [](IObjectResolver& r) {
+                                                return std::make_shared<device::HapticService>(
+                                                    Get<foundation::IUnityEventsService>(r),
+                                                    Get<Calmorren::HapticFeedback::IHapticFeedback>(r),
+                                                    *r.Resolve<ILoggerFactory>());
+                                              })
+      .As<engine::di::IInitializable, engine::IDisposable, device::IHapticService>();
+  builder
+      .RegisterFactory<Calmorren::Network::UnityNetworkStateProvider>(
+          Lifetime::Singleton,
+          [settings = NetworkSettings(fields_.serverUrl)](IObjectResolver&) {
+            return std::make_shared<Calmorren::Network::UnityNetworkStateProvider>(settings);
+          })
+      .As<engine::di::IInitializable, engine::IDisposable, Calmorren::Network::INetworkStateProvider>();
+  builder.Register<ZendeskService, Calmorren::Zendesk::IZendeskManager>(Lifetime::Singleton).As<IZendeskService>();
+  builder.Register<VersionUpdateService, Calmorren::AppInfo::IAppInfoProvider>(Lifetime::Singleton)
+      .As<IVersionUpdateService>();
+  // Waiting for the game's analytics: the level-reached configuration, the
+  // play statistics, the game counter, the analytics service, goals, the
+  // game start and end, focus and funnel trackers.
+  builder.Register<puzzle::sandbox_services::LoggedAnalytics>(Lifetime::Singleton).As<analytics::IAnalyticsService>();
+  builder.Register<interim::UncountedGameplayStats>(Lifetime::Singleton).As<analytics::IGameplayStatsTracker>();
+  builder.Register<foundation::UnityEventsService>(Lifetime::Singleton)
+      .As<engine::di::IInitializable, engine::IDisposable, foundation::IUnityEventsService>();
+  builder.Register<foundation::GameClockService>(Lifetime::Singleton);
+  builder.RegisterFactory<foundation::GameLengthService>(Lifetime::Singleton, [](IObjectResolver& r) {
+    return std::make_shared<foundation::GameLengthService>(*r.Resolve<foundation::IUnityEventsService>());
+  });
+  builder
+      .RegisterFactory<level::RandomModeService>(
+          Lifetime::Singleton,
+          [](IObjectResolver& r) { return std::make_shared<level::RandomModeService>(*r.Resolve<ILoggerFactory>()); })
+      .As<level::IRandomModeService>();
+  builder.RegisterFactory<UiSafeAreaService>(Lifetime::Singleton, [](IObjectResolver&) {
+    return std::make_shared<UiSafeAreaService>(engine::PlayerLoop::Current().Service<engine::Screen>());
+  });
+  builder
+      .RegisterFactory<TransitionScreenService>(Lifetime::Singleton,
+                                                [](IObjectResolver& r) {
+                                                  return std::make_shared<TransitionScreenService>(
+                                                      r.Resolve<AppScreenHandles>()->TransitionScreenHandle,
+                                                      *r.Resolve<GameCamera>());
+                                                })
+      .As<ITransitionScreenService>();
+  builder.Register<ConfigLoaderTracker, IRemoteConfigProvider>(Lifetime::Singleton);
+  // Waiting for the lobby's notification tip.
+  builder.Register<sandbox::SandboxNotificationTip>(Lifetime::Singleton).As<device::INotificationTip>();
+}
+
+void ProjectLifetimeScope::RegisterConfigs(engine::di::IContainerBuilder& builder) {
+  const auto& c = fields_.configsHolder;
+  RegisterOverridableRemoteConfig(builder, c.SettingsConfig);
+  RegisterOverridableRemoteConfig(builder, c.TutorialConfig);
+  RegisterOverridableRemoteConfig(builder, c.GameEndFlowConfig);
+  RegisterOverridableRemoteConfig(builder, c.MechanicsConfig);
+  RegisterOverridableRemoteConfig(builder, c.LivesConfigScriptableObject);
+  RegisterOverridableRemoteConfig(builder, c.CoinsForWinsConfig);
+  RegisterOverridableRemoteConfig(builder, c.LevelChestsConfigScriptableObject);
+  RegisterOverridableRemoteConfig(builder, c.PowerUpsConfigScriptableObject);
+  RegisterOverridableRemoteConfig(builder, c.CoinsConfigScriptableObject);
+  builder.RegisterInstance(std::static_pointer_cast<Source<PortraitSprites>>(c.PortraitSpritesScriptableObject));
+  builder.RegisterInstance(
+      std::static_pointer_cast<Source<MenuSequencesConfig>>(c.MenuSequencesConfigScriptableObject));
+}
+
+void ProjectLifetimeScope::RegisterLevelEndConditions(engine::di::IContainerBuilder& builder) {
+  builder.Register<level::ForceLevelEndCondition, level::ILevelProgression>(Lifetime::Transient);
+  builder.Register<level::LevelCompleteAllOrdersWinCondition>(Lifetime::Transient);
+  builder.Register<level::LevelCompleteTargetBottlesWinCondition>(Lifetime::Transient);
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/di/container_builder.h"
+
+namespace level::gameplay {
+
+// Registers the level's flow in the gameplay scene's scope: the level's
+// shop layers, the triggers and states of "Gameplay Layer", and the
+// composer that pushes the layer once the scope is built.
+//
+// The scope (or the application scope above it) must give:
+// - the in-level screen presenters as IMainGameplayScreenPresenter,
+//   ITopBarGameplayScreenPresenter, IBottomBarGameplayScreenPresenter,
+//   IBackgroundGameplayScreenPresenter, IDebugGameplayScreenPresenter,
+//   IWinGameplayScreenPresenter, ILoseGameplayScreenPresenter,
+//   ISettingsGameplayScreenPresenter and the two confirm presenters;
+// - ILevelScopeInstaller (transient: a fresh one per level), ILevelLoader,
+//   ILevelProgression, IGameStartEndAnalyticsService;
+// - shop::IShopOverlayPresenter (the level's own), Calmorren::Shop::
+//   IShopStateFactory, IShopControllerFactory, ShopViewSources,
+//   shop::ILoseOfferService, shop::IRewardsManager, INetworkStateProvider,
+//   the no-internet view's AssetSource;
+// - from the application: AppStateMachine, the app triggers (back,
+//   return-to-menu-attempted/-confirmed, reload-game-scene, lives-inventory,
+//   lose-offer-purchase/-completed, GlimoShopTrigger), ITransitionScreenService,
+//   GameCamera, the meta, analytics, ads and device services the states take.
+class GameplayStateInstaller {
+ public:
+  static void Install(engine::di::ContainerBuilder& builder);
+};
+
+class GameplayFlowInstaller {
+ public:
+  static void Install(engine::di::ContainerBuilder& builder) {
+    InstallUiPresenters(builder);
+    GameplayStateInstaller::Install(builder);
+  }
+  // The level's own shop-overlay and lose-offer layers.
+  static void InstallUiPresenters(engine::di::ContainerBuilder& builder);
+};
+
+}  // namespace level::gameplay

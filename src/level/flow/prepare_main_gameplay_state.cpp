@@ -1,0 +1,49 @@
+#include "level/flow/prepare_main_gameplay_state.h"
+
+#include <fmt/format.h>
+
+#include "level/api/i_level_scope_installer.h"
+#include "level/level_end_conditions.h"
+
+namespace level::gameplay {
+
+PrepareMainGameplayState::PrepareMainGameplayState(
+    std::shared_ptr<Game::Gameplay::GameplayStateMachine::ForwardTrigger> forwardTrigger,
+    std::shared_ptr<ILevelLoader> levelLoader, std::shared_ptr<ILevelProgression> levelProgression,
+    std::shared_ptr<meta::IUserProgression> userProgression,
+    std::shared_ptr<IGameStartEndAnalyticsService> gameStartEndAnalyticsService,
+    const std::shared_ptr<engine::di::LifetimeScope>& currentScope)
+    : GameplayState(std::move(forwardTrigger)),
+      levelLoader_(std::move(levelLoader)),
+      levelProgression_(std::move(levelProgression)),
+      userProgression_(std::move(userProgression)),
+      gameStartEndAnalyticsService_(std::move(gameStartEndAnalyticsService)),
+      currentScope_(currentScope) {}
+
+std::shared_ptr<ILevel> PrepareMainGameplayState::LoadLevel() {
+  if (auto level = levelLoader_->LoadLevel(userProgression_->RealLevel() + 1)) {
+    levelProgression_->SetIsReplay(false);
+    return level;
+  }
+  levelProgression_->SetIsReplay(true);
+  return levelLoader_->LoadLevel(userProgression_->ReplayLevel() + 1);
+}
+
+engine::Task<> PrepareMainGameplayState::Enter() {
+  const std::shared_ptr<ILevel> level = LoadLevel();
+  if (!level) throw NoPlayableLevelError("No level to play: the catalogue has no playable level");
+  levelProgression_->SetCurrentLevel(level);
+  levelProgression_->SetLevelNumber(userProgression_->CurrentLevelNumber());
+  levelProgression_->ResetProgression();
+  level->LoseLevelEndConditions().push_back(std::make_shared<ForceLevelEndCondition>(levelProgression_));
+  gameStartEndAnalyticsService_->HandleGameStart(*level);
+
+  const auto scope = currentScope_.lock();
+  const auto installer = scope->Resolve<ILevelScopeInstaller>();
+  // The gameplay scope owns the child and disposes it with itself.
+  scope->CreateChild(fmt::format("Level Scope {0}", levelProgression_->LevelNumber()), *installer);
+  ProceedToNextState();
+  return engine::Task<>::CompletedTask();
+}
+
+}  // namespace level::gameplay

@@ -1,0 +1,92 @@
+#include "meta/lobby/lobby_registration.h"
+
+#include "analytics/api/i_analytics_service.h"
+#include "app/api/app_triggers.h"
+#include "meta/lobby/menu_screen_presenter.h"
+#include "meta/services/app_settings_service.h"
+#include "meta/services/user_profile_service.h"
+
+namespace meta {
+
+using engine::di::IObjectResolver;
+using engine::di::Lifetime;
+template <class T>
+using Source = Calmorren::Data::IDataSource<T>;
+
+void RegisterLobbyPrefabs() {
+  RegisterMenuScreenPrefab();
+  RegisterBottomBarMenuScreenPrefab();
+}
+
+void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, app::LevelChestsConfig builtInChests) {
+  RegisterLobbyPrefabs();
+  builder.Register<services::UserProfileService, Source<app::UserProfile>>(Lifetime::Singleton)
+      .As<app::IUserProfileService>();
+  builder
+      .RegisterFactory<services::AppSettingsService>(Lifetime::Singleton,
+                                                     [](IObjectResolver& r) {
+                                                       return std::make_shared<services::AppSettingsService>(
+                                                           r.Resolve<Source<app::AppSettingsData>>(),
+                                                           *r.Resolve<meta::AudioService>(),
+                                                           *r.Resolve<device::IHapticService>());
+                                                     })
+      .As<app::IAppSettingsService>();
+  builder.RegisterFactory<services::LevelChestService>(Lifetime::Singleton, [builtInChests](IObjectResolver& r) {
+    return std::make_shared<services::LevelChestService>(r.Resolve<Source<app::LevelChestsConfig>>(), builtInChests);
+  });
+  builder.RegisterFactory<widgets::LevelChestWidgetPresenter>(Lifetime::Singleton, [](IObjectResolver& r) {
+    return std::make_shared<widgets::LevelChestWidgetPresenter>(*r.Resolve<services::LevelChestService>());
+  });
+  builder
+      .RegisterFactory<widgets::CoinsWidgetPresenter>(Lifetime::Transient,
+                                                      [](IObjectResolver& r) {
+                                                        return std::make_shared<widgets::CoinsWidgetPresenter>(
+                                                            *r.Resolve<IUserCoinsService>(),
+                                                            *r.Resolve<meta::AudioService>(),
+                                                            *r.Resolve<device::IHapticService>());
+                                                      })
+      .As<meta::CoinsWidgetPresenter>()
+      .AsSelf();
+  builder
+      .RegisterFactory<BottomBarMenuPresenter>(Lifetime::Singleton,
+                                               [&screens = screens.bottomBar](IObjectResolver& r) {
+                                                 return std::make_shared<BottomBarMenuPresenter>(
+                                                     screens, DefaultBottomBarMenuTabConfigs(),
+                                                     BottomBarTabToTriggerResolver(
+                                                         *r.Resolve<app::GlimoShopTrigger>(),
+                                                         *r.Resolve<app::ReturnToMenuConfirmedTrigger>()),
+                                                     BottomBarServices{*r.Resolve<app::GameCamera>(),
+                                                                       *r.Resolve<meta::AudioService>(),
+                                                                       *r.Resolve<device::IHapticService>(),
+                                                                       *r.Resolve<analytics::IAnalyticsService>()});
+                                               })
+      .As<IBottomBarMenuPresenter>()
+      .AsSelf();
+  builder
+      .RegisterFactory<MenuScreenPresenter>(
+          Lifetime::Singleton,
+          [&screens = screens.menu](IObjectResolver& r) {
+            MenuScreenServices services{*r.Resolve<device::IHapticService>(),
+                                        *r.Resolve<app::IUserProfileService>(),
+                                        r.Resolve<Source<app::PortraitSprites>>(),
+                                        *r.Resolve<BottomBarMenuPresenter>(),
+                                        *r.Resolve<meta::AudioService>(),
+                                        *r.Resolve<IUserProgression>(),
+                                        screens,
+                                        *r.Resolve<app::GameCamera>(),
+                                        *r.Resolve<app::UiSafeAreaService>()};
+            return std::make_shared<MenuScreenPresenter>(
+                services,
+                std::make_unique<widgets::CoinsWidgetPresenter>(
+                    *r.Resolve<IUserCoinsService>(), *r.Resolve<meta::AudioService>(),
+                    *r.Resolve<device::IHapticService>()),
+                std::make_unique<widgets::LivesWidgetPresenter>(*r.Resolve<IUserLivesService>(),
+                                                                *r.Resolve<IUserInfiniteLivesService>(),
+                                                                *r.Resolve<UserLivesRestorer>()),
+                r.ResolveAll<IMenuSequence>());
+          })
+      .As<IMenuScreenPresenter>()
+      .AsSelf();
+}
+
+}  // namespace meta

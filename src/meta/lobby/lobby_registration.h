@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/api/level_chests_config.h"
+#include "engine/di/container_builder.h"
+#include "flow/asset_source.h"
+#include "meta/lobby/bottom_bar_menu_screen.h"
+#include "meta/lobby/menu_screen.h"
+
+namespace meta {
+
+// Registers the lobby in the application scope and its screens' prefabs.
+//
+// `screens` are the application's MenuScreenHandle and
+// BottomBarMenuScreenHandle (keyed to kMenuScreenPrefab and
+// kBottomBarMenuScreenPrefab); they outlive the scope built.
+//
+// Needs these registered by the caller: app::GameCamera, app::UiSafeAreaService,
+// device::IHapticService, meta::AudioService, meta::IUserCoinsService,
+// meta::IUserLivesService, meta::IUserInfiniteLivesService,
+// meta::UserLivesRestorer, meta::IUserProgression,
+// analytics::IAnalyticsService, app::GlimoShopTrigger,
+// app::ReturnToMenuConfirmedTrigger and the data sources
+// IDataSource<app::UserProfile> (its default made once per run),
+// IDataSource<app::AppSettingsData>, IDataSource<app::PortraitSprites> and
+// IDataSource<app::LevelChestsConfig>. Every meta::IMenuSequence registered
+// plays in the lobby. `builtInChests` replaces a chest configuration that
+// lists no milestone.
+//
+// Registers: meta::MenuScreenPresenter (also as IMenuScreenPresenter),
+// meta::BottomBarMenuPresenter (also as IBottomBarMenuPresenter),
+// app::IUserProfileService, app::IAppSettingsService,
+// services::LevelChestService, widgets::LevelChestWidgetPresenter, and a
+// new widgets::CoinsWidgetPresenter (also as meta::CoinsWidgetPresenter)
+// for each consumer.
+struct LobbyScreens {
+  flow::AssetSource<MenuScreen>& menu;
+  flow::AssetSource<BottomBarMenuScreen>& bottomBar;
+};
+void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, app::LevelChestsConfig builtInChests);
+
+// The lobby's prefabs alone (tests and captures).
+void RegisterLobbyPrefabs();
+
+}  // namespace meta

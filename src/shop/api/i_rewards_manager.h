@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/runtime/event.h"
+#include "shop/api/user_reward.h"
+
+namespace shop {
+
+// The server rewards of purchases.
+class IRewardsManager {
+ public:
+  virtual ~IRewardsManager() = default;
+  // Once per new server reward, with its transaction id.
+  virtual engine::Event<const UserReward&, const std::string&>& RewardReceived() = 0;
+  // Queues the reward as consumed (the queue is kept on disk) and reports
+  // consumed rewards to the server.
+  virtual void ConsumeReward(std::int64_t userRewardId) = 0;
+};
+
+}  // namespace shop

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace Calmorren::Shop {
+
+struct ErrorCode {
+  static constexpr int None = 0;
+  static constexpr int OperationCancelled = 10;
+  static constexpr int FailedToOpenShop = 100;
+  static constexpr int PurchasingUnavailable = 110;
+  static constexpr int AppNotKnown = 120;
+  static constexpr int FailedToFetchCatalog = 200;
+  static constexpr int NoProductsAvailable = 210;
+  static constexpr int FailedToPurchaseItem = 300;
+};
+
+// The outcome of a population or a purchase; the zero value is success.
+struct Result {
+  int errorCode = ErrorCode::None;
+  std::string info;
+  [[nodiscard]] bool IsError() const { return errorCode != ErrorCode::None; }
+};
+
+}  // namespace Calmorren::Shop

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/test_backend.h"
+
+namespace glimo::backend {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kKey = "routes-test-signature";
+
+Json InstallBody() {
+  return Json{{"token", nullptr},
+              {"app_version", "1.0.0"},
+              {"idfv", "idfv"},
+              {"device_model", "Desktop"},
+              {"os", "Linux"},
+              {"language_code", "en-US"},
+              {"idfa", nullptr},
+              {"session_id", 1},
+              {"screen", {{"width", "1080"}, {"height", "2400"}, {"dpi", 420.0}}},
+              {"utc_offset", "00:00:00"},
+              {"attribution", {{"adjust", nullptr}}},
+              {"installed_applications", Json::array()},
+              {"custom_attributes", Json::object()},
+              {"install_mode", nullptr},
+              {"set_app_id", ""},
+              {"build_variant", "default"},
+              {"ram_capacity", 4096},
+              {"app_id", "glimo"},
+              {"install_id", "install"},
+              {"external_id", "external"}};
+}
+
+class LoopbackRoutesTest : public ::testing::Test {
+ protected:
+  LoopbackRoutesTest() { backend_.game_server().SetSignatureKey(kKey); }
+  httplib::Result Post(const std::string& target, const Json& body, const char* signature = kKey) {
+    httplib::Headers headers{{"X-KVR-HOST-VERSION", "1.7.0"}};
+    if (signature) headers.emplace("Signature", signature);
+    return client_.Post(target, headers, body.dump(), "application/json");
+  }
+
+  TestBackend backend_;
+  httplib::Client client_{"127.0.0.1", backend_.port()};
+};
+
+TEST_F(LoopbackRoutesTest, QueryOptionsShapeTheInstallReply) {
+  const struct {
+    const char* query;
+    int status;
+    bool json;
+    bool token;
+    long code;
+  } cases[] = {
+      {"", 200, true, true, 0},
+      {"?status=500", 500, true, false, 0},
+      {"?status=422&code=2020", 422, true, false, 2020},
+      {"?malformed=1", 200, false, false, 0},
+      {"?no_token=1", 200, true, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    const auto result = Post(std::string("/api/v4/install_init") + c.query, InstallBody());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, c.status);
+    const Json reply = Json::parse(result->body, nullptr, false);
+    EXPECT_EQ(!reply.is_discarded(), c.json);
+    if (reply.is_discarded()) continue;
+    EXPECT_EQ(reply.contains("token"), c.token);
+    if (c.code != 0) EXPECT_EQ(reply["code"], c.code);
+    if (c.status == 200) EXPECT_TRUE(reply["settings"].is_object());
+  }
+  EXPECT_FALSE(Post("/api/v4/install_init?drop=1", InstallBody())) << "a reply cut short is no reply";
+}
+
+TEST_F(LoopbackRoutesTest, FailFirstAnswersTheFirstRequestsWith500) {
+  EXPECT_EQ(Post("/api/v4/install_init?fail_first=2", InstallBody())->status, 500);
+  EXPECT_EQ(Post("/api/v4/install_init?fail_first=2", InstallBody())->status, 500);
+  EXPECT_EQ(Post("/api/v4/install_init?fail_first=2", InstallBody())->status, 200);
+}
+
+TEST_F(LoopbackRoutesTest, RequestsWithoutTheRightSignatureHeadersOrMembersAreRefused) {
+  Json missing = InstallBody();
+  missing.erase("ram_capacity");
+  Json numericWidth = InstallBody();
+  numericWidth["screen"]["width"] = 1080;
+  EXPECT_EQ(Post("/api/v4/install_init", InstallBody(), nullptr)->status, 401);
+  EXPECT_EQ(Post("/api/v4/install_init", InstallBody(), "wrong")->status, 401);
+  EXPECT_EQ(Post("/api/v4/install_init", missing)->status, 400);
+  EXPECT_EQ(Post("/api/v4/install_init", numericWidth)->status, 400);
+  EXPECT_EQ(client_.Post("/api/v4/install_init", {{"Signature", kKey}}, InstallBody().dump(), "application/json")->status,
+            400)
+      << "no host-version header";
+  backend_.game_server().SetSignatureKey(std::nullopt);
+  EXPECT_EQ(Post("/api/v4/install_init", InstallBody())->status, 401) << "no key configured: nothing is accepted";
+}
+
+TEST_F(LoopbackRoutesTest, InitAcceptsOnlyTokensThisServerIssued) {
+  const Json installed = Json::parse(Post("/api/v4/install_init", InstallBody())->body);
+  const std::string token = installed["token"];
+  Json init = InstallBody();
+  init["token"] = token;
+  const auto accepted = Post("/api/v4/init", init);
+  EXPECT_EQ(accepted->status, 200);
+  EXPECT_EQ(Json::parse(accepted->body)["account"], installed["account"]);
+  EXPECT_FALSE(Json::parse(accepted->body).contains("token"));
+
+  init["token"] = "forged";
+  const auto unknown = Post("/api/v4/init", init);
+  EXPECT_EQ(unknown->status, 422);
+  EXPECT_EQ(Json::parse(unknown->body)["code"], 2020);
+  init["token"] = nullptr;
+  EXPECT_EQ(Json::parse(Post("/api/v4/init", init)->body)["code"], 2000);
+}
+
+}  // namespace
+}  // namespace glimo::backend

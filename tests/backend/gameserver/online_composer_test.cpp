@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "analytics/host/analytics_composer.h"
+#include "backend/gameserver/game_server_fixture.h"
+#include "backend/gameserver/online_composer.h"
+#include "backend/identity/identity_fixture.h"
+#include "engine/android/java_class_registry.h"
+#include "engine/prefs/scoped_data_folder.h"
+#include "platform/android/desktop_plug_ins.h"
+
+namespace Calmorren::GameServer {
+namespace {
+
+using namespace testing;
+using glimo::backend::GameServerRoutes;
+using Json = nlohmann::json;
+
+// The SDK host's order: analytics, then the online composer, then every
+// composer initialised in creation order; the game on the desktop plug-ins.
+class OnlineComposerTest : public ::testing::Test {
+ protected:
+  OnlineComposerTest() {
+    platform::android::RegisterDesktopPlugIns(engine::android::JavaClassRegistry::Default());
+    backend_.game_server().SetSignatureKey(kSignatureKey);
+    device_.appInfo->runtimeUri = backend_.BaseUrl() + "/api/v4/";
+    device_.appInfo->signature = kSignatureKey;
+    loggers_.Settings().SetLogLevel(Logging::LogLevel::Info);
+  }
+  void Boot() {
+    analytics_.emplace(loggers_, device_.appInfo, startup_, device_.deviceInfo, remote_, device_.advertisingId,
+                       std::make_shared<platform::firebase::FirebaseAnalytics>());
+    online_.emplace(OnlineComposer::Needs{
+        {loggers_, clock_, device_.deviceInfo, device_.appInfo, startup_, device_.session, device_.advertisingId,
+         remote_, analytics_->Analytics(), lifecycle_, nullptr},
+        nullptr,
+        sdk_,
+        folder_.path() / "Adjust" / "calls.log"});
+    analytics_->Initialize();
+    online_->Initialize();
+  }
+  std::vector<GameServerRoutes::Handshake> Handshakes() const { return backend_.game_server().Handshakes(); }
+
+  engine::LogCapture log_;
+  engine::testing::ScopedDataFolder folder_;
+  engine::PlayerLoop loop_;
+  mutable glimo::backend::TestBackend backend_;
+  Logging::LoggerFactory loggers_;
+  FakeDevice device_;
+  std::shared_ptr<FakeLifecycle> lifecycle_ = std::make_shared<FakeLifecycle>();
+  std::shared_ptr<FakeClock> clock_ = std::make_shared<FakeClock>();
+  std::shared_ptr<AppInfo::IStartupTimeProvider> startup_ = std::make_shared<Analytics::testing::FakeStartupTime>();
+  std::shared_ptr<Analytics::testing::FakeRemoteConfigProvider> remote_ =
+      std::make_shared<Analytics::testing::FakeRemoteConfigProvider>();
+  std::shared_ptr<platform::adjust::AdjustSdk> sdk_ = std::make_shared<platform::adjust::AdjustSdk>();
+  std::optional<Analytics::AnalyticsComposer> analytics_;
+  std::optional<OnlineComposer> online_;
+};
+
+TEST_F(OnlineComposerTest, TheHandshakeTokenReachesTheAnalyticsBatches) {
+  Boot();
+  EXPECT_TRUE(sdk_->started()) << "the hub's opening starts attribution";
+  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return !backend_.events_log().Batches().empty(); },
+                                        std::chrono::seconds(10), 0.25));
+  const auto handshakes = Handshakes();
+  ASSERT_EQ(handshakes.size(), 1u);
+  EXPECT_EQ(handshakes[0].path, "/api/v4/install_init");
+  EXPECT_EQ(handshakes[0].hostVersion, "1.7.0");
+  const auto token = device_.appInfo->token;
+  ASSERT_TRUE(token);
+  const Json batch = Json::parse(backend_.events_log().Batches()[0].body);
+  EXPECT_EQ(batch["token"], *token);
+  std::vector<std::string> names;
+  for (const auto& event : batch["events"]) names.push_back(event["name"]);
+  EXPECT_NE(std::find(names.begin(), names.end(), "App_First_Open"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "Install_Init_Call_Completed"), names.end());
+  EXPECT_NE(Calmorren::Testing::ReadFile(folder_.path() / "Adjust" / "calls.log").find("initSdk"),
+            std::string::npos);
+}
+
+TEST_F(OnlineComposerTest, AFirstAttributionIsSavedAndTheGameServerReconnectsWithIt) {
+  Boot();
+  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return device_.appInfo->token.has_value(); },
+                                        std::chrono::seconds(10), 0.25));
+  platform::adjust::AdjustAttribution attribution;
+  attribution.network = "organic";
+  attribution.campaign = "spring";
+  sdk_->DeliverAttribution(attribution);
+  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return Handshakes().size() == 2; }, std::chrono::seconds(10),
+                                        0.25));
+  const auto second = Handshakes()[1];
+  EXPECT_EQ(second.path, "/api/v4/init");
+  EXPECT_EQ(Json::parse(second.body)["attribution"]["adjust"]["campaign"], "spring");
+  EXPECT_TRUE(log_.Contains("Attribution changed. Reconnecting."));
+}
+
+TEST_F(OnlineComposerTest, PlainHttpToAnotherHostIsNeverContacted) {
+  device_.appInfo->runtimeUri = "http://gameserver.invalid/api/v4/";
+  Boot();
+  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return log_.Contains("Status code: 0"); },
+                                        std::chrono::seconds(10), 0.25));
+  EXPECT_TRUE(log_.Contains("Refusing plain HTTP to a server other than this machine"));
+  EXPECT_TRUE(Handshakes().empty());
+}
+
+}  // namespace
+}  // namespace Calmorren::GameServer

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/async/completion_source.h"
+#include "flow_doubles.h"
+#include "shop/api/i_lose_offer_service.h"
+#include "shop/api/i_rewards_manager.h"
+#include "shop/api/i_shop_controller.h"
+#include "shop/api/shop_views.h"
+
+namespace level::gameplay::testing {
+
+class SortableView : protected Recorder {
+ public:
+  SortableView(std::string name, std::shared_ptr<Journal> journal)
+      : Recorder(std::move(journal)), name_(std::move(name)) {}
+
+ protected:
+  void Say(const std::string& what) const { Note(name_ + "." + what); }
+  std::string name_;
+  int order_ = 0;
+};
+
+class ShopViewDouble final : public Calmorren::Shop::IShopView, SortableView {
+ public:
+  using SortableView::SortableView;
+  [[nodiscard]] int SortingOrder() const override { return order_; }
+  void SetSortingOrder(int order) override { order_ = order; }
+  engine::Event<>& ClickedClose() override { return close_; }
+  engine::Task<> OpenAsync() override {
+    Say("OpenAsync");
+    return engine::Task<>::CompletedTask();
+  }
+  engine::Task<> CloseAsync() override {
+    Say("CloseAsync");
+    return engine::Task<>::CompletedTask();
+  }
+  void SetInteractive(bool value) override { Say(fmt::format("SetInteractive {}", value)); }
+
+ private:
+  engine::Event<> close_;
+};
+
+class OverlayViewDouble final : public Calmorren::Shop::IShopOverlayView, SortableView {
+ public:
+  using SortableView::SortableView;
+  [[nodiscard]] int SortingOrder() const override { return order_; }
+  void SetSortingOrder(int order) override { order_ = order; }
+  engine::Event<>& Clicked() override { return clicked_; }
+  engine::Task<> OpenAsync() override {
+    Say("OpenAsync");
+    return engine::Task<>::CompletedTask();
+  }
+  engine::Task<> CloseAsync() override {
+    Say("CloseAsync");
+    return engine::Task<>::CompletedTask();
+  }
+  void SetInteractive(bool value) override { Say(fmt::format("SetInteractive {}", value)); }
+  void SortBehind(const flow::IVisuallySortable&) override { Say("SortBehind"); }
+
+ private:
+  engine::Event<> clicked_;
+};
+
+template <class Base>
+class PlainViewDouble final : public Base {
+ public:
+  [[nodiscard]] int SortingOrder() const override { return 0; }
+  void SetSortingOrder(int) override {}
+};
+
+// One kept view per source; notes each destroy.
+template <class View, class Made>
+class ViewSource final : public Calmorren::Shop::IShopViewSource<View>, Recorder {
+ public:
+  ViewSource(std::string name, std::shared_ptr<Journal> journal, std::shared_ptr<Made> view)
+      : Recorder(std::move(journal)), name_(std::move(name)), view_(std::move(view)) {}
+  engine::Task<View*> GetInstanceAsync() override { return engine::Task<View*>::FromResult(view_.get()); }
+  void DestroyInstance() override { Note(name_ + ".Destroy"); }
+
+ private:
+  std::string name_;
+  std::shared_ptr<Made> view_;
+};
+
+inline std::shared_ptr<Calmorren::Shop::ShopViewSources> MakeViewSources(const std::shared_ptr<Journal>& journal) {
+  using namespace Calmorren::Shop;
+  auto sources = std::make_shared<ShopViewSources>();
+  sources->ShopViewSource = std::make_shared<ViewSource<IShopView, ShopViewDouble>>(
+      "shopView", journal, std::make_shared<ShopViewDouble>("shopView", journal));
+  sources->PurchaseViewSource = std::make_shared<ViewSource<IShopPurchaseView, PlainViewDouble<IShopPurchaseView>>>(
+      "purchaseView", journal, std::make_shared<PlainViewDouble<IShopPurchaseView>>());
+  sources->StatusViewSource = std::make_shared<ViewSource<IShopStatusView, PlainViewDouble<IShopStatusView>>>(
+      "statusView", journal, std::make_shared<PlainViewDouble<IShopStatusView>>());
+  sources->OverlayViewSource = std::make_shared<ViewSource<IShopOverlayView, OverlayViewDouble>>(
+      "overlayView", journal, std::make_shared<OverlayViewDouble>("overlayView", journal));
+  return sources;
+}
+
+// Purchases wait for the test to finish them.
+class ShopControllers final : public Calmorren::Shop::IShopControllerFactory, Recorder {
+ public:
+  using Recorder::Recorder;
+  std::unique_ptr<Calmorren::Shop::IShopController> Create(const Calmorren::Shop::ShopViews&) override {
+    Note("CreateController");
+    return std::make_unique<Controller>(*this);
+  }
+  void Finish(int code) { std::exchange(pending, nullptr)->TrySetResult(Calmorren::Shop::Result{code, {}}); }
+  std::shared_ptr<engine::TaskCompletionSource<Calmorren::Shop::Result>> pending;
+
+ private:
+  class Controller final : public Calmorren::Shop::IShopController {
+   public:
+    explicit Controller(ShopControllers& owner) : owner_(owner) {}
+    engine::Task<Calmorren::Shop::Result> PurchaseItem(const shop::ShopItem& item) override {
+      owner_.Note("PurchaseItem " + item.ProductId);
+      owner_.pending = std::make_shared<engine::TaskCompletionSource<Calmorren::Shop::Result>>();
+      return owner_.pending->GetTask();
+    }
+    void Terminate() override { owner_.Note("Terminate"); }
+
+   private:
+    ShopControllers& owner_;
+  };
+};
+
+class LoseOffer final : public shop::ILoseOfferService, Recorder {
+ public:
+  using Recorder::Recorder;
+  [[nodiscard]] std::optional<shop::ShopItem> CachedLoseOffer() const override { return offer; }
+  void SetOfferExpired() override { Note("SetOfferExpired"); }
+  std::optional<shop::ShopItem> offer = shop::ShopItem{"catalog-lose", "lose_offer"};
+};
+
+class RewardsManager final : public shop::IRewardsManager, Recorder {
+ public:
+  using Recorder::Recorder;
+  engine::Event<const shop::UserReward&, const std::string&>& RewardReceived() override { return received; }
+  void ConsumeReward(std::int64_t id) override { Note(fmt::format("ConsumeReward {}", id)); }
+  engine::Event<const shop::UserReward&, const std::string&> received;
+};
+
+}  // namespace level::gameplay::testing

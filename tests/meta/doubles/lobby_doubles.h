@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analytics/api/i_analytics_service.h"
+#include "app/api/game_camera.h"
+#include "app/api/ui_safe_area_service.h"
+#include "meta/api/i_user_coins_service.h"
+
+namespace meta::testing {
+
+class NoCamera final : public app::GameCamera {
+ public:
+  [[nodiscard]] engine::Camera* Camera() const override { return nullptr; }
+};
+
+class NoNotch final : public app::UiSafeAreaService {
+ public:
+  [[nodiscard]] float GetOffset() const override { return 0; }
+};
+
+// A balance held in memory.
+class HeldCoins final : public IUserCoinsService {
+ public:
+  [[nodiscard]] int CurrentCoins() const override { return coins; }
+  void SetCoins(int amount) override {
+    coins = std::max(0, amount);
+    CoinAmountChanged.Raise();
+  }
+  void AddCoins(int amount) override { SetCoins(coins + amount); }
+  void RemoveCoins(int amount) override { SetCoins(coins - amount); }
+  [[nodiscard]] int GetCoinsForLevelWin(int) const override { return 10; }
+  [[nodiscard]] int GetCoinsForRewardedAd(int) const override { return 20; }
+  int coins = 0;
+};
+
+// Store openings and screen interactions as "StoreOpen MenuScreen" and
+// "Interaction MenuScreen 0".
+class LobbyAnalytics final : public analytics::IAnalyticsService {
+ public:
+  void SendScreenShown(analytics::ScreenType, analytics::ScreenSourceType) override {}
+  void ScreenInteraction(analytics::ScreenType screen, analytics::ScreenInteractionType interaction) override {
+    calls.push_back("Interaction " + analytics::ToString(screen) + " " +
+                    std::to_string(static_cast<int>(interaction)));
+  }
+  void PowerUpTransaction(analytics::ScreenType, const std::string&, int, int, const std::string&,
+                          const std::optional<analytics::PurchaseData>&) override {}
+  void CoinsTransaction(analytics::ScreenType, int, int, const std::string&,
+                        const std::optional<analytics::PurchaseData>&,
+                        const std::optional<std::map<std::string, int>>&) override {}
+  void CoinsTransactionOneItem(analytics::ScreenType, int, int, const std::string&, int, const std::string&,
+                               const std::optional<analytics::PurchaseData>&) override {}
+  void LivesTransaction(analytics::ScreenType, int, int, const std::string&,
+                        const std::optional<analytics::PurchaseData>&) override {}
+  void StoreOpen(analytics::ScreenType screen) override { calls.push_back("StoreOpen " + analytics::ToString(screen)); }
+
+  std::vector<std::string> calls;
+};
+
+}  // namespace meta::testing
