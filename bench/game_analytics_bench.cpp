@@ -42,8 +42,8 @@ class BenchLevel final : public level::ILevel {
   [[nodiscard]] std::string Guid() const override { return "bench-level"; }
   level::EndConditions& LoseLevelEndConditions() override { return lose_; }
   level::EndConditions& WinLevelEndConditions() override { return win_; }
-  [[nodiscard]] GameType GameType() const override { return GameType::Main; }
-  [[nodiscard]] GameSubType GameSubType() const override { return GameSubType::Orders; }
+  [[nodiscard]] analytics::GameType GameType() const override { return analytics::GameType::Main; }
+  [[nodiscard]] analytics::GameSubType GameSubType() const override { return analytics::GameSubType::Orders; }
 
  private:
   level::EndConditions win_, lose_;
@@ -104,13 +104,14 @@ void BM_RoundStartToEnd(benchmark::State& state) {
     r.rounds->HandleGameEnd(ScreenType::WinGameScreen, "Win", 1);
   }
 }
-BENCHMARK(BM_RoundStartToEnd);
+// Each iteration waits on several flushed file writes, so a few suffice.
+BENCHMARK(BM_RoundStartToEnd)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SecondTickDuringARound(benchmark::State& state) {
   Rounds r;
   r.rounds->HandleGameStart(r.level);
   for (auto _ : state) r.events->second.Raise();
 }
-BENCHMARK(BM_SecondTickDuringARound);
+BENCHMARK(BM_SecondTickDuringARound)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
