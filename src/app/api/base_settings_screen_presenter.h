@@ -28,9 +28,9 @@ class BaseSettingsScreenPresenter {
  public:
   virtual ~BaseSettingsScreenPresenter() = default;
 
-  engine::Event<> CloseClicked;
+  engine::Event<>& CloseClicked() { return closeClicked_; }
   // With the presenter's record, as edited by the view.
-  engine::Event<const AppSettingsData&> AppSettingsChanged;
+  engine::Event<const AppSettingsData&>& AppSettingsChanged() { return appSettingsChanged_; }
 
   // The record the next Enter shows.
   void SetAppSettingsData(const AppSettingsData& data) { appSettingsData_ = data; }
@@ -72,11 +72,11 @@ class BaseSettingsScreenPresenter {
   void OnCloseClicked() {
     audio_.PlayBackButtonPressed();
     haptics_.TriggerGlimoType(device::GlimoHapticType::ButtonTap);
-    CloseClicked.Raise();
+    closeClicked_.Raise();
   }
   void OnAppSettingsChanged(const AppSettingsData& data) {
     ButtonFeedback();
-    AppSettingsChanged.Raise(data);
+    appSettingsChanged_.Raise(data);
   }
   void OnDebugClicked() { debugService_.OpenDebugMenu(); }
   void ButtonFeedback() {
@@ -93,6 +93,8 @@ class BaseSettingsScreenPresenter {
   Calmorren::AppInfo::IAppInfoProvider& appInfoProvider_;
   device::IHapticService& haptics_;
   AppSettingsData appSettingsData_ = DataConstants::DefaultAppSettingsData();
+  engine::Event<> closeClicked_;
+  engine::Event<const AppSettingsData&> appSettingsChanged_;
   engine::Subscription close_;
   engine::Subscription changed_;
   engine::Subscription debug_;

@@ -3,6 +3,7 @@
 #include "app/api/game_camera.h"
 #include "device/api/i_haptic_service.h"
 #include "engine/async/task.h"
+#include "level/api/gameplay_screen_presenters.h"
 #include "level/screens/confirm_dialog_screen.h"
 #include "level/screens/gameplay_screen_handles.h"
 #include "meta/api/audio_service.h"
@@ -11,10 +12,10 @@ namespace level::screens {
 
 // Shows one confirm dialog, gives its taps sound and haptic feedback and
 // reports them; the dialog goes at once on Exit, without animation.
-template <class View>
-class ConfirmDialogPresenter {
+template <class View, class Interface>
+class ConfirmDialogPresenter : public Interface {
  public:
-  engine::Task<> Enter() {
+  engine::Task<> Enter() override {
     View* view = co_await handle_->GetInstanceAsync(flow::AssetScope::Singleton);
     screenInstance_ = view;
     view->SetCamera(camera_.Camera());
@@ -22,7 +23,7 @@ class ConfirmDialogPresenter {
     confirm_ = view->Confirmed.Subscribe([this] { OnConfirmed(); });
     view->Open(false);
   }
-  engine::Task<> Exit() {
+  engine::Task<> Exit() override {
     close_.Reset();
     confirm_.Reset();
     handle_->DestroyInstance();
@@ -30,7 +31,7 @@ class ConfirmDialogPresenter {
   }
   [[nodiscard]] View* ScreenInstance() const { return screenInstance_.get(); }
 
-  engine::Event<> CloseClicked;
+  engine::Event<>& CloseClicked() override { return closeClicked_; }
 
  protected:
   ConfirmDialogPresenter(const app::GameCamera& camera, ScreenHandle<View> handle, meta::AudioService& audio,
@@ -48,7 +49,7 @@ class ConfirmDialogPresenter {
   void OnCloseClicked() {
     audio_.PlayBackButtonPressed();
     haptics_.TriggerGlimoType(device::GlimoHapticType::ButtonTap);
-    CloseClicked.Raise();
+    closeClicked_.Raise();
   }
 
   const app::GameCamera& camera_;
@@ -56,26 +57,29 @@ class ConfirmDialogPresenter {
   meta::AudioService& audio_;
   device::IHapticService& haptics_;
   engine::ObjectRef<View> screenInstance_;
+  engine::Event<> closeClicked_;
   engine::Subscription close_;
   engine::Subscription confirm_;
 };
 
 class SettingsConfirmExitGameplayScreenPresenter final
-    : public ConfirmDialogPresenter<SettingsConfirmExitGameplayScreen> {
+    : public ConfirmDialogPresenter<SettingsConfirmExitGameplayScreen,
+                                    level::ISettingsConfirmExitGameplayScreenPresenter> {
  public:
   SettingsConfirmExitGameplayScreenPresenter(const app::GameCamera& camera, const GameplayScreenHandles& handles,
                                              meta::AudioService& audio, device::IHapticService& haptics)
       : ConfirmDialogPresenter(camera, handles.SettingsConfirmExitGameplayScreen, audio, haptics) {}
-  engine::Event<>& ReturnToMenuClicked() { return Confirmed; }
+  engine::Event<>& ReturnToMenuClicked() override { return this->Confirmed; }
 };
 
 class SettingsConfirmRestartGameplayScreenPresenter final
-    : public ConfirmDialogPresenter<SettingsConfirmRestartGameplayScreen> {
+    : public ConfirmDialogPresenter<SettingsConfirmRestartGameplayScreen,
+                                    level::ISettingsConfirmRestartGameplayScreenPresenter> {
  public:
   SettingsConfirmRestartGameplayScreenPresenter(const app::GameCamera& camera, const GameplayScreenHandles& handles,
                                                 meta::AudioService& audio, device::IHapticService& haptics)
       : ConfirmDialogPresenter(camera, handles.SettingsConfirmRestartGameplayScreen, audio, haptics) {}
-  engine::Event<>& RestartClicked() { return Confirmed; }
+  engine::Event<>& RestartClicked() override { return this->Confirmed; }
 };
 
 }  // namespace level::screens

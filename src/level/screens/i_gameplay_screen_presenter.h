@@ -1,15 +1,9 @@
 #pragma once
 
-#include "engine/async/task.h"
+#include "level/api/gameplay_screen_presenters.h"
 
 namespace level::screens {
 
-// An in-level screen's presenter as the gameplay states drive it.
-class IGameplayScreenPresenter {
- public:
-  virtual ~IGameplayScreenPresenter() = default;
-  virtual engine::Task<> Enter() = 0;
-  virtual engine::Task<> Exit() = 0;
-};
+using level::IGameplayScreenPresenter;
 
 }  // namespace level::screens

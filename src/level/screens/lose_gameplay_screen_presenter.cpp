@@ -38,14 +38,14 @@ void LoseGameplayScreenPresenter::OnTryAgainClicked() {
   ReportScreenInteraction(analytics::ScreenInteractionType::LoseRetryButton);
   audio_.PlayForwardButtonPressed();
   haptics_.TriggerGlimoType(device::GlimoHapticType::ButtonTap);
-  TryAgainClicked.Raise();
+  tryAgainClicked_.Raise();
 }
 
 void LoseGameplayScreenPresenter::OnCloseClicked() {
   ReportScreenInteraction(analytics::ScreenInteractionType::LoseCloseButton);
   audio_.PlayBackButtonPressed();
   haptics_.TriggerGlimoType(device::GlimoHapticType::ButtonTap);
-  CloseClicked.Raise();
+  closeClicked_.Raise();
 }
 
 void LoseGameplayScreenPresenter::ReportScreenInteraction(analytics::ScreenInteractionType type) {

@@ -29,12 +29,12 @@ engine::Task<> SettingsGameplayScreenPresenter::Exit() {
 
 void SettingsGameplayScreenPresenter::OnReturnToMenuClicked() {
   ButtonFeedback();
-  ReturnToMenuClicked.Raise();
+  returnToMenuClicked_.Raise();
 }
 
 void SettingsGameplayScreenPresenter::OnRestartLevelClicked() {
   ButtonFeedback();
-  RestartLevelClicked.Raise();
+  restartLevelClicked_.Raise();
 }
 
 }  // namespace level::screens

@@ -69,12 +69,12 @@ void WinGameplayScreenPresenter::ButtonFeedback() {
 
 void WinGameplayScreenPresenter::OnCollectClicked() {
   ButtonFeedback();
-  CollectClicked.Raise();
+  collectClicked_.Raise();
 }
 
 void WinGameplayScreenPresenter::OnWatchAdButtonClicked() {
   ButtonFeedback();
-  WatchAdClicked.Raise();
+  watchAdClicked_.Raise();
 }
 
 }  // namespace level::screens
