@@ -28,9 +28,9 @@ class BaseSettingsScreenPresenter {
  public:
   virtual ~BaseSettingsScreenPresenter() = default;
 
-  engine::Event<>& CloseClicked() { return closeClicked_; }
+  engine::Event<> CloseClicked;
   // With the presenter's record, as edited by the view.
-  engine::Event<const AppSettingsData&>& AppSettingsChanged() { return appSettingsChanged_; }
+  engine::Event<const AppSettingsData&> AppSettingsChanged;
 
   // The record the next Enter shows.
   void SetAppSettingsData(const AppSettingsData& data) { appSettingsData_ = data; }
@@ -72,11 +72,11 @@ class BaseSettingsScreenPresenter {
   void OnCloseClicked() {
     audio_.PlayBackButtonPressed();
     haptics_.TriggerGlimoType(device::GlimoHapticType::ButtonTap);
-    closeClicked_.Raise();
+    CloseClicked.Raise();
   }
   void OnAppSettingsChanged(const AppSettingsData& data) {
     ButtonFeedback();
-    appSettingsChanged_.Raise(data);
+    AppSettingsChanged.Raise(data);
   }
   void OnDebugClicked() { debugService_.OpenDebugMenu(); }
   void ButtonFeedback() {
@@ -93,8 +93,6 @@ class BaseSettingsScreenPresenter {
   Calmorren::AppInfo::IAppInfoProvider& appInfoProvider_;
   device::IHapticService& haptics_;
   AppSettingsData appSettingsData_ = DataConstants::DefaultAppSettingsData();
-  engine::Event<> closeClicked_;
-  engine::Event<const AppSettingsData&> appSettingsChanged_;
   engine::Subscription close_;
   engine::Subscription changed_;
   engine::Subscription debug_;

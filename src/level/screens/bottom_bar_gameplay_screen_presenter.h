@@ -9,7 +9,7 @@
 namespace level::screens {
 
 // Loads, opens, closes and releases the power-up bar.
-class BottomBarGameplayScreenPresenter final : public level::IBottomBarGameplayScreenPresenter,
+class BottomBarGameplayScreenPresenter final : public IGameplayScreenPresenter,
                                                public level::BottomBarGameplayScreenPresenter {
  public:
   BottomBarGameplayScreenPresenter(const GameplayScreenHandles& handles, const app::GameCamera& camera);

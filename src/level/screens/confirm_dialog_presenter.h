@@ -3,7 +3,6 @@
 #include "app/api/game_camera.h"
 #include "device/api/i_haptic_service.h"
 #include "engine/async/task.h"
-#include "level/api/gameplay_screen_presenters.h"
 #include "level/screens/confirm_dialog_screen.h"
 #include "level/screens/gameplay_screen_handles.h"
 #include "meta/api/audio_service.h"
@@ -12,10 +11,10 @@ namespace level::screens {
 
 // Shows one confirm dialog, gives its taps sound and haptic feedback and
 // reports them; the dialog goes at once on Exit, without animation.
-template <class View, class Interface>
-class ConfirmDialogPresenter : public Interface {
+template <class View>
+class ConfirmDialogPresenter {
  public:
-  engine::Task<> Enter() override {
+  engine::Task<> Enter() {
     View* view = co_await handle_->GetInstanceAsync(flow::AssetScope::Singleton);
     screenInstance_ = view;
     view->SetCamera(camera_.Camera());
@@ -23,7 +22,7 @@ class ConfirmDialogPresenter : public Interface {
     confirm_ = view->Confirmed.Subscribe([this] { OnConfirmed(); });
     view->Open(false);
   }
-  engine::Task<> Exit() override {
+  engine::Task<> Exit() {
     close_.Reset();
     confirm_.Reset();
     handle_->DestroyInstance();
@@ -31,7 +30,7 @@ class ConfirmDialogPresenter : public Interface {
   }
   [[nodiscard]] View* ScreenInstance() const { return screenInstance_.get(); }
 
-  engine::Event<>& CloseClicked() override { return closeClicked_; }
+  engine::Event<> CloseClicked;
 
  protected:
   ConfirmDialogPresenter(const app::GameCamera& camera, ScreenHandle<View> handle, meta::AudioService& audio,
@@ -49,7 +48,7 @@ class ConfirmDialogPresenter : public Interface {
   void OnCloseClicked() {
     audio_.PlayBackButtonPressed();
     haptics_.TriggerGlimoType(device::GlimoHapticType::ButtonTap);
-    closeClicked_.Raise();
+    CloseClicked.Raise();
   }
 
   const app::GameCamera& camera_;
@@ -57,29 +56,26 @@ class ConfirmDialogPresenter : public Interface {
   meta::AudioService& audio_;
   device::IHapticService& haptics_;
   engine::ObjectRef<View> screenInstance_;
-  engine::Event<> closeClicked_;
   engine::Subscription close_;
   engine::Subscription confirm_;
 };
 
 class SettingsConfirmExitGameplayScreenPresenter final
-    : public ConfirmDialogPresenter<SettingsConfirmExitGameplayScreen,
-                                    level::ISettingsConfirmExitGameplayScreenPresenter> {
+    : public ConfirmDialogPresenter<SettingsConfirmExitGameplayScreen> {
  public:
   SettingsConfirmExitGameplayScreenPresenter(const app::GameCamera& camera, const GameplayScreenHandles& handles,
                                              meta::AudioService& audio, device::IHapticService& haptics)
       : ConfirmDialogPresenter(camera, handles.SettingsConfirmExitGameplayScreen, audio, haptics) {}
-  engine::Event<>& ReturnToMenuClicked() override { return this->Confirmed; }
+  engine::Event<>& ReturnToMenuClicked() { return Confirmed; }
 };
 
 class SettingsConfirmRestartGameplayScreenPresenter final
-    : public ConfirmDialogPresenter<SettingsConfirmRestartGameplayScreen,
-                                    level::ISettingsConfirmRestartGameplayScreenPresenter> {
+    : public ConfirmDialogPresenter<SettingsConfirmRestartGameplayScreen> {
  public:
   SettingsConfirmRestartGameplayScreenPresenter(const app::GameCamera& camera, const GameplayScreenHandles& handles,
                                                 meta::AudioService& audio, device::IHapticService& haptics)
       : ConfirmDialogPresenter(camera, handles.SettingsConfirmRestartGameplayScreen, audio, haptics) {}
-  engine::Event<>& RestartClicked() override { return this->Confirmed; }
+  engine::Event<>& RestartClicked() { return Confirmed; }
 };
 
 }  // namespace level::screens

@@ -32,7 +32,7 @@ struct DebugOverlayServices {
 
 // Shows the testers' overlay while the developer tools say so, also when
 // that changes during the level, and answers its buttons.
-class DebugGameplayScreenPresenter final : public level::IDebugGameplayScreenPresenter {
+class DebugGameplayScreenPresenter final : public IGameplayScreenPresenter {
  public:
   DebugGameplayScreenPresenter(const GameplayScreenHandles& handles, DebugOverlayServices services);
 

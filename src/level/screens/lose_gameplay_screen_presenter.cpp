@@ -38,14 +38,14 @@ void LoseGameplayScreenPresenter::OnTryAgainClicked() {
   ReportScreenInteraction(analytics::ScreenInteractionType::LoseRetryButton);
   audio_.PlayForwardButtonPressed();
   haptics_.TriggerGlimoType(device::GlimoHapticType::ButtonTap);
-  tryAgainClicked_.Raise();
+  TryAgainClicked.Raise();
 }
 
 void LoseGameplayScreenPresenter::OnCloseClicked() {
   ReportScreenInteraction(analytics::ScreenInteractionType::LoseCloseButton);
   audio_.PlayBackButtonPressed();
   haptics_.TriggerGlimoType(device::GlimoHapticType::ButtonTap);
-  closeClicked_.Raise();
+  CloseClicked.Raise();
 }
 
 void LoseGameplayScreenPresenter::ReportScreenInteraction(analytics::ScreenInteractionType type) {

@@ -16,7 +16,7 @@ namespace level::screens {
 
 // Shows the lost level and what winning it pays, reports try again and
 // close to analytics with click feedback, then to the lose state.
-class LoseGameplayScreenPresenter final : public level::ILoseGameplayScreenPresenter {
+class LoseGameplayScreenPresenter final : public IGameplayScreenPresenter {
  public:
   LoseGameplayScreenPresenter(const app::GameCamera& camera, const GameplayScreenHandles& handles,
                               meta::IUserProgression& userProgression, analytics::IAnalyticsService& analytics,
@@ -30,12 +30,10 @@ class LoseGameplayScreenPresenter final : public level::ILoseGameplayScreenPrese
   void ReportScreenInteraction(analytics::ScreenInteractionType type);
   [[nodiscard]] LoseGameplayScreen* ScreenInstance() const { return slot_.Live(); }
 
-  engine::Event<>& CloseClicked() override { return closeClicked_; }
-  engine::Event<>& TryAgainClicked() override { return tryAgainClicked_; }
+  engine::Event<> CloseClicked;
+  engine::Event<> TryAgainClicked;
 
  private:
-  engine::Event<> closeClicked_;
-  engine::Event<> tryAgainClicked_;
   GameplayScreenSlot<LoseGameplayScreen> slot_;
   const app::GameCamera& camera_;
   meta::IUserProgression& userProgression_;

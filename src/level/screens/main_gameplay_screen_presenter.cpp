@@ -14,8 +14,8 @@ engine::Task<> MainGameplayScreenPresenter::Enter() {
   level::screens::MainGameplayScreen* screen = co_await slot_.Load();
   screen->SetCamera(camera_.Camera());
   screen->SetSafeAreaOffset(safeArea_.GetOffset());
-  win_ = screen->ClickWin.Subscribe([this] { clickWin_.Raise(); });
-  lose_ = screen->ClickLose.Subscribe([this] { clickLose_.Raise(); });
+  win_ = screen->ClickWin.Subscribe([this] { ClickWin.Raise(); });
+  lose_ = screen->ClickLose.Subscribe([this] { ClickLose.Raise(); });
   slot_.StartOpening(*screen);
 }
 

@@ -11,8 +11,7 @@ namespace level::screens {
 
 // Loads and opens the main screen on Enter, closes and releases it on Exit,
 // and relays its win and lose taps.
-class MainGameplayScreenPresenter final : public level::IMainGameplayScreenPresenter,
-                                          public level::MainGameplayScreenPresenter {
+class MainGameplayScreenPresenter final : public IGameplayScreenPresenter, public level::MainGameplayScreenPresenter {
  public:
   MainGameplayScreenPresenter(const GameplayScreenHandles& handles, const app::GameCamera& camera,
                               const app::UiSafeAreaService& safeArea);
@@ -24,13 +23,11 @@ class MainGameplayScreenPresenter final : public level::IMainGameplayScreenPrese
   level::screens::MainGameplayScreen* ScreenInstance() override { return slot_.Live(); }
   void UpdateLayout(bool hasOrders) override;
 
-  engine::Event<>& ClickWin() override { return clickWin_; }
-  engine::Event<>& ClickLose() override { return clickLose_; }
+  engine::Event<> ClickWin;
+  engine::Event<> ClickLose;
 
  private:
   GameplayScreenSlot<level::screens::MainGameplayScreen> slot_;
-  engine::Event<> clickWin_;
-  engine::Event<> clickLose_;
   const app::GameCamera& camera_;
   const app::UiSafeAreaService& safeArea_;
   engine::Subscription win_;
@@ -38,7 +35,7 @@ class MainGameplayScreenPresenter final : public level::IMainGameplayScreenPrese
 };
 
 // Loads and opens the backdrop; the gameplay scene takes it down.
-class BackgroundGameplayScreenPresenter final : public level::IBackgroundGameplayScreenPresenter {
+class BackgroundGameplayScreenPresenter final : public IGameplayScreenPresenter {
  public:
   BackgroundGameplayScreenPresenter(const GameplayScreenHandles& handles, const app::GameCamera& camera);
 

@@ -29,12 +29,12 @@ engine::Task<> SettingsGameplayScreenPresenter::Exit() {
 
 void SettingsGameplayScreenPresenter::OnReturnToMenuClicked() {
   ButtonFeedback();
-  returnToMenuClicked_.Raise();
+  ReturnToMenuClicked.Raise();
 }
 
 void SettingsGameplayScreenPresenter::OnRestartLevelClicked() {
   ButtonFeedback();
-  restartLevelClicked_.Raise();
+  RestartLevelClicked.Raise();
 }
 
 }  // namespace level::screens

@@ -8,7 +8,6 @@
 #include "devtools/api/i_debug_service.h"
 #include "engine/async/task.h"
 #include "engine/runtime/event.h"
-#include "level/api/gameplay_screen_presenters.h"
 #include "level/screens/gameplay_screen_handles.h"
 #include "level/screens/settings_gameplay_screen.h"
 #include "meta/api/audio_service.h"
@@ -18,32 +17,22 @@ namespace level::screens {
 // The settings panel over a running level. It reports switch changes,
 // close, return to menu and restart; the settings state saves and applies
 // the record and moves on.
-class SettingsGameplayScreenPresenter final : public app::BaseSettingsScreenPresenter<SettingsGameplayScreen>,
-                                              public level::ISettingsGameplayScreenPresenter {
+class SettingsGameplayScreenPresenter final : public app::BaseSettingsScreenPresenter<SettingsGameplayScreen> {
  public:
   SettingsGameplayScreenPresenter(const app::GameCamera& camera, devtools::IDebugService& debugService,
                                   const GameplayScreenHandles& handles,
                                   Calmorren::AppInfo::IAppInfoProvider& appInfoProvider, meta::AudioService& audio,
                                   device::IHapticService& haptics, const app::UiSafeAreaService& safeAreaService);
 
-  engine::Task<> Enter() override;
-  engine::Task<> Exit() override;
+  engine::Task<> Enter();
+  engine::Task<> Exit();
   void OnReturnToMenuClicked();
   void OnRestartLevelClicked();
 
-  void SetAppSettingsData(const app::AppSettingsData& data) override {
-    BaseSettingsScreenPresenter::SetAppSettingsData(data);
-  }
-  engine::Event<>& CloseClicked() override { return BaseSettingsScreenPresenter::CloseClicked(); }
-  engine::Event<const app::AppSettingsData&>& AppSettingsChanged() override {
-    return BaseSettingsScreenPresenter::AppSettingsChanged();
-  }
-  engine::Event<>& ReturnToMenuClicked() override { return returnToMenuClicked_; }
-  engine::Event<>& RestartLevelClicked() override { return restartLevelClicked_; }
+  engine::Event<> ReturnToMenuClicked;
+  engine::Event<> RestartLevelClicked;
 
  private:
-  engine::Event<> returnToMenuClicked_;
-  engine::Event<> restartLevelClicked_;
   ScreenHandle<SettingsGameplayScreen> settingsScreenHandle_;
   const app::UiSafeAreaService& safeAreaService_;
   engine::Subscription returnToMenu_;

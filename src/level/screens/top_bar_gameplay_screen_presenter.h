@@ -29,7 +29,7 @@ struct TopBarServices {
 
 // Shows the level number and the coin balance on the top bar and answers
 // its settings and buy-coins taps.
-class TopBarGameplayScreenPresenter final : public level::ITopBarGameplayScreenPresenter {
+class TopBarGameplayScreenPresenter final : public IGameplayScreenPresenter {
  public:
   TopBarGameplayScreenPresenter(const GameplayScreenHandles& handles, TopBarServices services);
 

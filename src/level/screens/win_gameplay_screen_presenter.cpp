@@ -69,12 +69,12 @@ void WinGameplayScreenPresenter::ButtonFeedback() {
 
 void WinGameplayScreenPresenter::OnCollectClicked() {
   ButtonFeedback();
-  collectClicked_.Raise();
+  CollectClicked.Raise();
 }
 
 void WinGameplayScreenPresenter::OnWatchAdButtonClicked() {
   ButtonFeedback();
-  watchAdClicked_.Raise();
+  WatchAdClicked.Raise();
 }
 
 }  // namespace level::screens

@@ -17,7 +17,7 @@ namespace level::screens {
 // Shows the coins a won level pays and, when the game-end configuration
 // allows it for the player's progress, the offer to multiply them by
 // watching an ad. It reports collect and watch-ad; it grants nothing.
-class WinGameplayScreenPresenter final : public level::IWinGameplayScreenPresenter {
+class WinGameplayScreenPresenter final : public IGameplayScreenPresenter {
  public:
   WinGameplayScreenPresenter(const app::GameCamera& camera, const GameplayScreenHandles& handles,
                              meta::IUserProgression& userProgression, meta::AudioService& audio,
@@ -25,18 +25,18 @@ class WinGameplayScreenPresenter final : public level::IWinGameplayScreenPresent
                              Calmorren::Data::IDataSource<app::GameEndFlow>& gameEndFlowConfigSource);
 
   // The amounts the next Enter shows.
-  void SetCoinsRewards(int coinsForLevelWin, int coinsForRewardAd) override;
+  void SetCoinsRewards(int coinsForLevelWin, int coinsForRewardAd);
   engine::Task<> Enter() override;
   engine::Task<> Exit() override;
   // The ad has paid out: the offer goes and the total shows.
-  void HandleAdWatched() override;
+  void HandleAdWatched();
   // The board has no clean-up animation.
-  void PlayBoardCleanUpAnim() override {}
+  void PlayBoardCleanUpAnim() {}
   engine::Task<> PlayWinSounds();
   [[nodiscard]] WinGameplayScreen* ScreenInstance() const { return slot_.Live(); }
 
-  engine::Event<>& CollectClicked() override { return collectClicked_; }
-  engine::Event<>& WatchAdClicked() override { return watchAdClicked_; }
+  engine::Event<> CollectClicked;
+  engine::Event<> WatchAdClicked;
 
  private:
   void OnCollectClicked();
@@ -49,8 +49,6 @@ class WinGameplayScreenPresenter final : public level::IWinGameplayScreenPresent
   meta::AudioService& audio_;
   device::IHapticService& haptics_;
   Calmorren::Data::IDataSource<app::GameEndFlow>& gameEndFlowConfigSource_;
-  engine::Event<> collectClicked_;
-  engine::Event<> watchAdClicked_;
   int coinsForLevelWin_ = 0;
   int coinsForRewardAd_ = 0;
   engine::Subscription collect_;

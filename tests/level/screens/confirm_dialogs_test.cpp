@@ -43,7 +43,7 @@ TEST_P(DialogTaps, EachButtonGivesItsSoundTheHapticAndItsEvent) {
   int confirmed = 0, closed = 0;
   const auto check = [&](auto& presenter, engine::Event<>& confirmEvent) {
     const engine::Subscription a = confirmEvent.Subscribe([&] { ++confirmed; });
-    const engine::Subscription b = presenter.CloseClicked().Subscribe([&] { ++closed; });
+    const engine::Subscription b = presenter.CloseClicked.Subscribe([&] { ++closed; });
     Await(presenter.Enter());
     Tap(presenter, GetParam().confirm);
   };

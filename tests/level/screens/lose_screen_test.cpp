@@ -66,8 +66,8 @@ TEST_P(LoseTaps, ReportTheTapToAnalyticsAndGiveFeedbackBeforeTheStateIsTold) {
       ++other;
     }
   };
-  const engine::Subscription tryAgain = presenter_.TryAgainClicked().Subscribe([&] { on(c.tryAgain); });
-  const engine::Subscription close = presenter_.CloseClicked().Subscribe([&] { on(!c.tryAgain); });
+  const engine::Subscription tryAgain = presenter_.TryAgainClicked.Subscribe([&] { on(c.tryAgain); });
+  const engine::Subscription close = presenter_.CloseClicked.Subscribe([&] { on(!c.tryAgain); });
   LoseGameplayScreen& screen = Enter();
   Tap(c.tryAgain ? screen.tryAgainButton : screen.closeButton);
   EXPECT_EQ(atEvent, (std::vector<std::string>{c.interaction, c.sound, "1"}));
@@ -91,7 +91,7 @@ TEST_F(LoseScreenTest, EachEnterAfterAnExitBuildsAFreshViewAndTheOldOneNoLongerR
   LoseGameplayScreen& first = Enter();
   const engine::ObjectRef<LoseGameplayScreen> firstRef(&first);
   int taps = 0;
-  const engine::Subscription tryAgain = presenter_.TryAgainClicked().Subscribe([&] { ++taps; });
+  const engine::Subscription tryAgain = presenter_.TryAgainClicked.Subscribe([&] { ++taps; });
   const engine::Task<> exit = presenter_.Exit();
   first.TryAgainButtonClicked.Raise();  // closing, already detached
   Await(exit);

@@ -172,8 +172,8 @@ TEST_F(MainPresenterTest, TwoPresentersOnOneHandleShareTheScreen) {
 
 TEST_F(MainPresenterTest, WinAndLoseTapsAreRelayedOnlyWhileEntered) {
   int wins = 0, loses = 0;
-  const engine::Subscription win = presenter_.ClickWin().Subscribe([&] { ++wins; });
-  const engine::Subscription lose = presenter_.ClickLose().Subscribe([&] { ++loses; });
+  const engine::Subscription win = presenter_.ClickWin.Subscribe([&] { ++wins; });
+  const engine::Subscription lose = presenter_.ClickLose.Subscribe([&] { ++loses; });
   Await(presenter_.Enter());
   MainGameplayScreen* screen = presenter_.ScreenInstance();
   screen->ClickWin.Raise();

@@ -46,7 +46,7 @@ class SettingsScreenTest : public ScreensTest {
 
 TEST_F(SettingsScreenTest, OpeningShowsTheRecordAtOnceWithoutReportingAChange) {
   int changes = 0;
-  const engine::Subscription changed = presenter_.AppSettingsChanged().Subscribe([&](const auto&) { ++changes; });
+  const engine::Subscription changed = presenter_.AppSettingsChanged.Subscribe([&](const auto&) { ++changes; });
   presenter_.SetAppSettingsData({false, true, false});
   SettingsGameplayScreen& screen = Enter();
   EXPECT_FALSE(screen.soundToggle->IsOn());
@@ -73,7 +73,7 @@ class SettingsSwitches : public SettingsScreenTest, public ::testing::WithParamI
 TEST_P(SettingsSwitches, ATapWritesTheRecordGivesFeedbackAndReportsThatSameRecord) {
   std::vector<const app::AppSettingsData*> reported;
   const engine::Subscription changed =
-      presenter_.AppSettingsChanged().Subscribe([&](const app::AppSettingsData& data) { reported.push_back(&data); });
+      presenter_.AppSettingsChanged.Subscribe([&](const app::AppSettingsData& data) { reported.push_back(&data); });
   SettingsGameplayScreen& screen = Enter();
   Settle();
   Tap(screen.*GetParam().toggle);
@@ -115,9 +115,9 @@ class SettingsButtons : public SettingsScreenTest, public ::testing::WithParamIn
 
 TEST_P(SettingsButtons, EachButtonGivesItsSoundTheHapticAndItsEvent) {
   std::vector<std::string> events;
-  const engine::Subscription close = presenter_.CloseClicked().Subscribe([&] { events.push_back("close"); });
-  const engine::Subscription menu = presenter_.ReturnToMenuClicked().Subscribe([&] { events.push_back("menu"); });
-  const engine::Subscription restart = presenter_.RestartLevelClicked().Subscribe([&] { events.push_back("restart"); });
+  const engine::Subscription close = presenter_.CloseClicked.Subscribe([&] { events.push_back("close"); });
+  const engine::Subscription menu = presenter_.ReturnToMenuClicked.Subscribe([&] { events.push_back("menu"); });
+  const engine::Subscription restart = presenter_.RestartLevelClicked.Subscribe([&] { events.push_back("restart"); });
   SettingsGameplayScreen& screen = Enter();
   Settle();
   Tap(screen.*GetParam().button);

@@ -115,8 +115,8 @@ TEST_F(WinScreenTest, TheLevelCaptionShowsTheFinishedLevelsAndHidesAtZero) {
 TEST_F(WinScreenTest, EachButtonGivesFeedbackThenItsEventAndCollectStillWorksAfterTheAd) {
   std::vector<std::string> seen;
   const engine::Subscription collect =
-      presenter_.CollectClicked().Subscribe([&] { seen.push_back("collect after " + audio_.played.back()); });
-  const engine::Subscription watch = presenter_.WatchAdClicked().Subscribe([&] { seen.push_back("watch"); });
+      presenter_.CollectClicked.Subscribe([&] { seen.push_back("collect after " + audio_.played.back()); });
+  const engine::Subscription watch = presenter_.WatchAdClicked.Subscribe([&] { seen.push_back("watch"); });
   WinGameplayScreen& screen = Enter();
   audio_.played.clear();
   Tap(screen.watchAdButton->button);
