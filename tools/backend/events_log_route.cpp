@@ -72,7 +72,8 @@ void EventsLogRoute::Register(httplib::Server& server) {
     }
     if (log_) {
       std::string names;
-      for (const Json& record : body["events"]) names += (names.empty() ? "" : ", ") + record["name"].get<std::string>();
+      for (const Json& record : body["events"])
+        names += (names.empty() ? "" : ", ") + record["name"].get<std::string>();
       std::fprintf(log_, "events/log: %zu event(s) -> %d: %s\n", body["events"].size(), status, names.c_str());
       std::fflush(log_);
     }
