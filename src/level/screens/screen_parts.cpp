@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
+#include "ui/helpers/prefab_building.h"
 #include "ui/sembrolith/visual_object.h"
 #include "ui/sembrolith/visual_object_updater.h"
 
@@ -97,33 +98,15 @@ engine::RectTransform& Sized(const std::string& name, engine::Transform& parent,
 }
 
 void Paint(engine::RectTransform& rect, std::shared_ptr<engine::Sprite> sprite, Color tint) {
-  auto& image = rect.gameObject().AddComponent<engine::Image>();
-  image.set_sprite(std::move(sprite));
-  image.set_color(tint);
-  image.set_raycastTarget(false);
+  ui::helpers::PaintedImage(rect, std::move(sprite), tint);
 }
 
 engine::TextLabel& AddLabel(engine::RectTransform& rect, std::string text, float size, Color color, bool bold) {
-  auto& label = rect.gameObject().AddComponent<engine::TextLabel>();
-  label.set_text(std::move(text));
-  label.set_fontSize(size);
-  label.set_color(color);
-  label.set_fontStyle(bold ? engine::FontStyle::Bold : engine::FontStyle::Normal);
-  label.set_alignment(engine::TextAnchor::MiddleCenter);
-  label.set_raycastTarget(false);
-  return label;
+  return ui::helpers::CentredLabel(rect, std::move(text), size, color, bold);
 }
 
 engine::GameObject* CreateScreenRoot(const std::string& name, engine::Transform* parent) {
-  engine::GameObject* root = engine::GameObject::Create(name, parent);
-  root->AddComponent<engine::RectTransform>();
-  root->AddComponent<engine::Canvas>();
-  auto& scaler = root->AddComponent<engine::CanvasScaler>();
-  scaler.set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler.set_referenceResolution({1080, 1920});
-  root->AddComponent<engine::GraphicRaycaster>();
-  root->AddComponent<engine::CanvasGroup>();
-  return root;
+  return ui::helpers::ScreenCanvasRoot(name, parent);
 }
 
 UI::Components::Button& BuildButton(const std::string& name, engine::Transform& parent, const ButtonLook& look,
