@@ -60,11 +60,8 @@ void ConfirmDialogScreen::RemapReferences(const engine::CloneMap& map) {
 
 void ConfirmDialogScreen::Initialize() {
   Screen::Initialize();
-  if (closeButton != nullptr)
-    close_ = closeButton->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { CloseClicked.Raise(); });
-  if (confirmButton != nullptr)
-    confirm_ =
-        confirmButton->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { Confirmed.Raise(); });
+  close_ = parts::RelayClicks(closeButton, CloseClicked);
+  confirm_ = parts::RelayClicks(confirmButton, Confirmed);
 }
 
 void ConfirmDialogScreen::OnDestroy() {

@@ -175,7 +175,14 @@ Popup PopupPanel(engine::GameObject& root, Vector2 size, const GameplayScreensSt
     holder = &safeArea;
   }
   engine::RectTransform& panel = Sized("Panel", *holder, {0.5f, 0.5f}, size, {0, 0});
-  Paint(panel, RoundedSprite(size, style.cornerRadius, style.surface));
+  // A soft shadow under the surface lifts it off the dimmed level; both
+  // come first so the panel's content draws over them.
+  const Vector2 spread{16, 16};
+  engine::RectTransform& shadow = Sized("Shadow", panel, {0.5f, 0.5f}, size + spread, {0, -12});
+  Paint(shadow, RoundedSprite(size + spread, style.cornerRadius + 8, Color{0, 0, 0, 0.3f}));
+  engine::RectTransform& surface = Child("Surface", panel);
+  surface.set_layout(engine::AnchoredRect::Stretch());
+  Paint(surface, RoundedSprite(size, style.cornerRadius, style.surface));
   return {dim, panel};
 }
 
@@ -187,6 +194,11 @@ UI::Components::Button& PlaceButton(const std::string& name, engine::Transform& 
   rect.set_anchorMax(anchor);
   rect.set_anchoredPosition(position);
   return button;
+}
+
+engine::Subscription RelayClicks(UI::Components::Button* button, engine::Event<>& event) {
+  if (button == nullptr) return {};
+  return button->Clicked().Subscribe([&event](UI::IClickable&) { event.Raise(); });
 }
 
 void Adopt(UI::Components::Screen& screen, UI::Components::VisualComponent& control) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "engine/runtime/event.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "level/screens/gameplay_screens_style.h"
@@ -75,6 +76,10 @@ CalMorren::Sembrolith::UI::Components::Button& BuildButton(const std::string& na
 CalMorren::Sembrolith::UI::Components::Button& PlaceButton(const std::string& name, engine::Transform& parent,
                                                            const ButtonLook& look, const GameplayScreensStyle& style,
                                                            engine::Vector2 anchor, engine::Vector2 position);
+
+// Raises `event` on each click of `button`; inert without a button.
+[[nodiscard]] engine::Subscription RelayClicks(CalMorren::Sembrolith::UI::Components::Button* button,
+                                               engine::Event<>& event);
 
 // Lets the screen initialise, tick and switch a control with itself.
 void Adopt(CalMorren::Sembrolith::UI::Components::Screen& screen,
