@@ -201,5 +201,16 @@ TEST_F(RewardsTest, APurchasedRewardIsGrantedItemByItemAndReportedWithTheBalance
   EXPECT_EQ(coins->CurrentCoins(), 600);
 }
 
+TEST_F(RewardsTest, AQuantityPastTheIntRangeIsNotWrappedIntoASmallGrant) {
+  auto manager = std::make_shared<FakeRewardsManager>();
+  auto reports = std::make_shared<RewardReports>();
+  GlimoShopService shopService(manager, rewards, coins, reports, loggers);
+  shopService.Initialize();
+  // 2^32 + 5 would wrap to 5; clamped, the add passes the counter's range and is refused.
+  manager->received.Raise(shop::UserReward{9, {{"coins", (std::int64_t{1} << 32) + 5}}}, "tx-11");
+  EXPECT_EQ(coins->CurrentCoins(), 100);
+  EXPECT_EQ(reports->calls, std::vector<std::string>{"Shop coins 2147483647 100 in_app tx-11"});
+}
+
 }  // namespace
 }  // namespace meta
