@@ -72,6 +72,9 @@ class FileRawDataSource final : public IMutableDataSource<std::string> {
   ActionResult<std::string> Load() override;
   ActionResult<> Save(const std::optional<std::string>& data) override;
 
+  // The text read does not parse for its reader: the next Save keeps the
+  // file aside first.
+  void MarkUnreadable() { storage_.MarkUnreadable(); }
   [[nodiscard]] const std::filesystem::path& path() const { return storage_.path(); }
 
  private:

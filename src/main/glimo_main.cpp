@@ -1,113 +1,110 @@
-// The desktop game: `glimo` opens a window; `glimo --headless --frames N`
-// runs N frames without one (and `--capture out.png` saves the last frame).
-// Until the game's start-up exists it opens the level sandbox; `--level=N`
-// starts at built-in level N, `--kit-demo` shows the UI kit's demo popup,
-// `--counter-demo=P` the value displays with the progress ring at P (0..1),
-// `--intro-demo` the start-up's loading screen filling its bar.
+// The desktop game: `glimo` opens a window on the game's start-up, intro
+// and lobby; `glimo --headless --frames N` runs N frames without one
+// (`--capture out.png` saves the last frame). `--autoplay N` lets a bot
+// play N levels by taps and prints one line about it. `--kit-demo`,
+// `--counter-demo=P` and `--intro-demo` show parts of the UI kit instead.
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/boot/autoplay_bot.h"
+#include "app/boot/desktop_stand_ins.h"
+#include "app/boot/game_scenes.h"
+#include "app/boot/launch_options.h"
 #include "app/sandbox/counter_demo_screen.h"
 #include "app/sandbox/kit_demo_screen.h"
-#include "app/sandbox/level_sandbox.h"
 #include "app/states/app_screen_prefabs.h"
 #include "app/states/intro_screen.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/assets/prefab.h"
 #include "engine/backend/host.h"
-#include "engine/input/input.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
-#include "platform/android/desktop_plug_ins.h"
 
 namespace {
 
-// The level to start at; 0 for a value that is not a level number.
-int FirstLevel() {
-  const auto value = engine::Application::CommandLineValue("level");
-  if (!value) return 1;
-  int level = 0;
-  const auto* end = value->data() + value->size();
-  const auto [ptr, ec] = std::from_chars(value->data(), end, level);
-  return ec == std::errc() && ptr == end && level > 0 ? level : 0;
+int Refuse(const std::string& error) {
+  std::fprintf(stderr, "glimo: %s\n%s\n", error.c_str(), app::LaunchOptions::kUsage);
+  return 2;
+}
+
+// The start-up's loading screen filling its bar over three seconds.
+bool OpenIntroDemo(engine::PlayerLoop& loop) {
+  app::RegisterAppScreenPrefabs();
+  const auto prefab = engine::PrefabRegistry::Find(app::kIntroScreenPrefab);
+  engine::GameObject* root = prefab ? prefab->Instantiate(nullptr) : nullptr;
+  auto* intro = root ? root->GetComponent<app::IntroScreen>() : nullptr;
+  if (intro == nullptr) return false;
+  intro->Open(false);
+  loop.Add(engine::LoopPhase::Update, [intro, progress = std::make_shared<float>(0.0f)] {
+    *progress = std::min(*progress + 1.0f / 180.0f, 0.9f);
+    intro->UpdateProgress(*progress);
+  });
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   engine::Application::SetCommandLine(argc, argv);
-  // The maker's Android plug-ins answer through their desktop stand-ins.
-  platform::android::RegisterDesktopPlugIns(engine::android::JavaClassRegistry::Default());
+  std::string error;
+  const app::LaunchOptions launch = app::LaunchOptions::Parse(engine::Application::CommandLine(), error);
+  if (!error.empty()) return Refuse(error);
   engine::HostOptions options;
-  if (auto error = engine::HostOptions::Parse(engine::Application::CommandLine(), options)) {
-    std::fprintf(stderr, "glimo: %s\n", error->c_str());
-    return 64;
+  if (auto hostError = engine::HostOptions::Parse(engine::Application::CommandLine(), options))
+    return Refuse(*hostError);
+  if (launch.dataDir) {
+    std::error_code made;
+    std::filesystem::create_directories(*launch.dataDir, made);
+    if (made) return Refuse("cannot use the data folder " + launch.dataDir->string() + ": " + made.message());
+    engine::Application::SetPersistentDataPath(*launch.dataDir);
   }
-  const int firstLevel = FirstLevel();
-  if (firstLevel == 0) {
-    std::fprintf(stderr, "glimo: --level needs a level number (1 or more)\n");
-    return 64;
-  }
+  app::RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
 
-  bool start_failed = false;
-  std::unique_ptr<sandbox::LevelSandbox> game_sandbox;
+  bool startFailed = false;
+  bool reported = false;
+  std::unique_ptr<app::AutoplayBot> bot;
   engine::HostGame game;
   game.start = [&](engine::PlayerLoop& loop) {
-    // Escape is the back key; the sandbox goes before the loop does.
-    loop.Add(engine::LoopPhase::Update, [&loop] {
-      if (loop.Service<engine::Input>().GetKeyDown(engine::KeyCode::Escape)) loop.RequestQuit();
-    });
-    loop.quitting().Listen([&game_sandbox] { game_sandbox.reset(); });
-    if (const auto progress = engine::Application::CommandLineValue("counter-demo")) {
-      if (!sandbox::OpenCounterDemoScreen(progress->empty() ? 0.5f : std::strtof(progress->c_str(), nullptr))) {
-        start_failed = true;
-        loop.RequestQuit();
-      }
+    const auto fail = [&] {
+      startFailed = true;
+      loop.RequestQuit();
+    };
+    if (launch.counterDemo) {
+      if (!sandbox::OpenCounterDemoScreen(*launch.counterDemo)) fail();
       return;
     }
-    if (engine::Application::CommandLineValue("kit-demo")) {
+    if (launch.kitDemo) {
       sandbox::RegisterKitDemoScreenPrefab();
-      if (sandbox::OpenKitDemoScreen() == nullptr) {
-        start_failed = true;
-        loop.RequestQuit();
-      }
+      if (sandbox::OpenKitDemoScreen() == nullptr) fail();
       return;
     }
-    if (engine::Application::CommandLineValue("intro-demo")) {
-      app::RegisterAppScreenPrefabs();
-      const auto prefab = engine::PrefabRegistry::Find(app::kIntroScreenPrefab);
-      engine::GameObject* root = prefab ? prefab->Instantiate(nullptr) : nullptr;
-      auto* intro = root ? root->GetComponent<app::IntroScreen>() : nullptr;
-      if (intro == nullptr) {
-        start_failed = true;
-        loop.RequestQuit();
-        return;
-      }
-      intro->Open(false);
-      // The bar fills over three seconds (180 frames), as during start-up.
-      loop.Add(engine::LoopPhase::Update, [intro, progress = std::make_shared<float>(0.0f)] {
-        *progress = std::min(*progress + 1.0f / 180.0f, 0.9f);
-        intro->UpdateProgress(*progress);
-      });
+    if (launch.introDemo) {
+      if (!OpenIntroDemo(loop)) fail();
       return;
     }
     try {
-      sandbox::BuiltInLevels levels;
-      if (levels.Count() == 0) throw std::runtime_error("no built-in levels in " + levels.DefaultFolder().string());
-      game_sandbox = std::make_unique<sandbox::LevelSandbox>(loop, std::move(levels), firstLevel, /*powerUps=*/true);
-      if (game_sandbox->Session() == nullptr) start_failed = true;
-    } catch (const std::exception& error) {
-      engine::Log::Exception(error);
-      start_failed = true;
-      loop.RequestQuit();
+      app::StartGame(loop, app::LaunchSettings{launch.serverUrl});
+    } catch (const std::exception& exception) {
+      engine::Log::Exception(exception);
+      fail();
+      return;
+    }
+    if (launch.autoplayLevels) {
+      bot = std::make_unique<app::AutoplayBot>(loop, *launch.autoplayLevels, [&](const app::AutoplayBot::Report& r) {
+        std::printf("%s\n", app::AutoplayBot::Line(r).c_str());
+        std::fflush(stdout);
+        reported = true;
+      });
+      loop.quitting().Listen([&bot] { bot.reset(); });
     }
   };
-  int exit_code = engine::RunHost(options, game);
-  return start_failed ? 1 : exit_code;
+  const int exitCode = engine::RunHost(options, game);
+  if (startFailed) return 1;
+  if (launch.autoplayLevels && !reported) return 1;
+  return exitCode;
 }

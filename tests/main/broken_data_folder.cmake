@@ -9,7 +9,9 @@ file(MAKE_DIRECTORY "${prefs}")
 
 string(REPEAT "[" 100000 open)
 string(REPEAT "]" 100000 close)
+file(MAKE_DIRECTORY "${data}/App")
 set(originals
+    "App/Inventory_main_inventory.json|{\"items\":{\"PlayerCoins\":{\"count\":900"
     "PlayerPrefs.json|{\"main_inventory\": \"{\\\"items\\\":{\\\"PlayerCoins\\\":{\\\"count\\\":900"
     "App/PlayerPrefs/PlayerPrefsInt.json|{\"coins\": ${open}${close}}"
     "App/PlayerPrefs/PlayerPrefsString.json|{\"name\": \"Ada"
@@ -35,10 +37,10 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "the game exited with ${result}")
 endif()
 
-# The game saved over the broken preferences (the inventory grant).
-file(READ "${data}/PlayerPrefs.json" saved)
-if(NOT saved MATCHES "main_inventory" OR saved MATCHES "count.:900$")
-  message(FATAL_ERROR "the game did not save PlayerPrefs.json:\n${saved}")
+# The game saved over the broken inventory (the start grant of coins).
+file(READ "${data}/App/Inventory_main_inventory.json" saved)
+if(NOT saved MATCHES "PlayerCoins" OR saved MATCHES "count.:900$")
+  message(FATAL_ERROR "the game did not save its inventory:\n${saved}")
 endif()
 foreach(entry IN LISTS originals)
   string(FIND "${entry}" "|" bar)

@@ -1,35 +1,36 @@
 #include "app/boot/flow_installer.h"
 
-#include "app/boot/interim_lobby_screen.h"
 #include "app/boot/interim_meta_services.h"
 #include "app/boot/states_installer.h"
 #include "app/states/unity_scene_loader.h"
 #include "flow/app_state_machine.h"
 #include "flow/flow_context.h"
+#include "meta/lobby/lobby_registration.h"
 
 namespace app {
 
 using engine::di::Lifetime;
 
-void FlowInstaller::Install(engine::di::IContainerBuilder& builder,
-                            std::shared_ptr<AppScreenHandles> appScreenHandles) {
-  builder.RegisterInstance(std::move(appScreenHandles));
+void FlowInstaller::Install(engine::di::IContainerBuilder& builder, const AppStartScreenHandles& appScreenHandles) {
+  builder.RegisterInstance(appScreenHandles.IntroScreenHandle);
+  builder.RegisterInstance(appScreenHandles.TransitionScreenHandle);
+  builder.RegisterInstance(appScreenHandles.VersionUpdateScreenHandle);
   builder.Register<UnitySceneLoader>(Lifetime::Singleton).As<ISceneLoader>();
   builder.Register<flow::AppStateMachine>(Lifetime::Singleton);
   // Where the app-state composer leaves the machine's provider for views.
   builder.RegisterInstance(std::make_shared<flow::FlowContext>());
   StatesInstaller::Install(builder);
-  InstallUiPresenters(builder);
+  InstallUiPresenters(builder, appScreenHandles);
 }
 
-// Waiting for the lobby's presenters; the interim ones stand in.
-void FlowInstaller::InstallUiPresenters(engine::di::IContainerBuilder& builder) {
-  builder
-      .Register<interim::LobbyScreenPresenter, meta::IUserProgression, meta::IUserCoinsService, GameCamera>(
-          Lifetime::Scoped)
-      .As<interim::LobbyScreenPresenter, meta::IMenuScreenPresenter>();
+// Waiting for the lobby's settings, profile and lives screens: the interim
+// ones close as soon as they open.
+void FlowInstaller::InstallUiPresenters(engine::di::IContainerBuilder& builder, const AppStartScreenHandles& screens) {
+  meta::RegisterLobby(builder,
+                      meta::LobbyScreens{*screens.MenuScreenHandle, *screens.BottomBarMenuScreenHandle,
+                                         *screens.NotificationTipScreenHandle},
+                      screens.builtInChests);
   builder.Register<interim::ClosingLivesInventoryScreen>(Lifetime::Scoped).As<meta::ILivesInventoryScreenPresenter>();
-  builder.Register<interim::NoBottomBar>(Lifetime::Scoped).As<meta::IBottomBarMenuPresenter>();
   builder.Register<interim::ClosingProfileScreen>(Lifetime::Scoped).As<IProfileSettingsScreenPresenter>();
   builder.Register<interim::ClosingSettingsScreen>(Lifetime::Scoped).As<ISettingsMetaScreenPresenter>();
 }

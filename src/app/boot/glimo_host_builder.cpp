@@ -2,13 +2,19 @@
 
 #include "analytics/host/analytics_composer.h"
 #include "analytics/host/firebase_initializer.h"
+#include "analytics/host/host_analytics_records.h"
+#include "analytics/telemetry/host/telemetry_composer.h"
+#include "analytics/telemetry/telemetry_config.h"
 #include "app/boot/game_analytic_decorators_composer.h"
 #include "app/boot/host_composers.h"
 #include "app/remote_config_registrars.h"
 #include "backend/api/app_data.h"
 #include "backend/api/remote_config_registry.h"
 #include "backend/api/server_connection.h"
+#include "backend/attribution/attribution_composer.h"
+#include "backend/attribution/attribution_records.h"
 #include "backend/crashlytics/crashlytics_composer.h"
+#include "backend/gameserver/game_server_composer.h"
 #include "backend/identity/advertising_id_manager.h"
 #include "backend/identity/app_info_composer.h"
 #include "backend/remoteconfig/remote_config_composer.h"
@@ -21,6 +27,7 @@
 #include "engine/runtime/system_info.h"
 #include "foundation/lifecycle/app_lifecycle_composer.h"
 #include "foundation/lifecycle/utilities_composer.h"
+#include "platform/adjust/adjust_sdk.h"
 #include "platform/crashreport/crash_report_handler.h"
 #include "platform/firebase/firebase_analytics.h"
 #include "platform/firebase/firebase_crashlytics.h"
@@ -66,6 +73,9 @@ std::shared_ptr<const RemoteConfig::RemoteConfigRegistry> GameRegistry() {
   auto registry = std::make_shared<RemoteConfig::RemoteConfigRegistry>();
   app::RegisterGameRemoteConfigs(*registry);
   Host::Popups::PopupsComposer::RegisterRemoteConfigs(*registry);
+  Attribution::AttributionRecordsRegistrar::RegisterRemoteConfig(*registry);
+  Analytics::HostAnalyticsRecordsRegistrar::RegisterRemoteConfig(*registry);
+  Telemetry::TelemetryConfigRegistrar::RegisterRemoteConfig(*registry);
   return registry;
 }
 
@@ -117,12 +127,14 @@ std::shared_ptr<app::Host> Builder::Build() {
                                 ->RemoteConfigProvider;
   // The localisation package asks for the app's identity only once started,
   // when the app-info composer below has made it.
-  auto appInfoSlot = std::make_shared<std::shared_ptr<AppInfo::IAppInfoProvider>>();
+  // Weak: the app-info provider keeps the localisation service, which keeps this.
+  auto appInfoSlot = std::make_shared<std::weak_ptr<AppInfo::IAppInfoProvider>>();
   const auto i2loc =
       (*Add("I2LocComposer", std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::I2Loc::I2LocComposer>>(
                                  remoteConfig,
                                  [appInfoSlot] {
-                                   const auto& info = *appInfoSlot;
+                                   const auto info = appInfoSlot->lock();
+                                   if (!info) return Calmorren::I2Loc::Proxy::Host::LocalizationAppData{};
                                    return Calmorren::I2Loc::Proxy::Host::LocalizationAppData{
                                        static_cast<std::int32_t>(info->Environment()), info->AppId().value_or("")};
                                  })))
@@ -183,12 +195,17 @@ std::shared_ptr<app::Host> Builder::Build() {
       std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::Popups::PopupsComposer>>(
           remoteConfig, loggers, hub, std::make_shared<GdprConsentRecorder>(appInfo->DataRegulationsInfoProvider),
           [device] { return device->LanguageCode(); }, nativePopup, i2loc, consent, push));
-  Add("AttributionComposer",
-      std::make_shared<Calmorren::Host::AttributionComposer>(remoteConfig, info, push, loggers, hub));
+  const auto attribution = Add("AttributionComposer", std::make_shared<Attribution::AttributionComposer>(
+                                                          remoteConfig, info, push, loggers, *hub,
+                                                          std::make_shared<platform::adjust::AdjustSdk>()))
+                               ->AttributionManager();
   const auto ads = Add("AdsComposer", std::make_shared<Calmorren::Host::AdsComposer>(info))->AdManager;
-  Add("GameServerComposer", std::make_shared<Calmorren::Host::GameServerComposer>(
-                                loggers, info, sessions->SessionInfoProvider(), remoteConfig, hub));
-  Add("TelemetryComposer", std::make_shared<Calmorren::Host::TelemetryComposer>(hub, ads, info, loggers));
+  Add("GameServerComposer",
+      std::make_shared<GameServer::GameServerComposer>(GameServer::GameServerComposer::Needs{
+          loggers, clock, device, info, appInfo->StartupTimeProvider, sessions->SessionInfoProvider(), advertisingId,
+          remoteConfig, hub, lifecycleEvents, attribution}));
+  Add("TelemetryComposer", std::make_shared<Telemetry::TelemetryComposer>(hub, ads, info, lifecycleEvents, loggers,
+                                                                          appInfo->StartupTimeProvider, remoteConfig));
   return std::make_shared<app::Host>(std::move(_composers));
 }
 

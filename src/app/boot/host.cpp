@@ -6,9 +6,12 @@
 #include <fmt/format.h>
 
 #include "analytics/host/analytics_composer.h"
+#include "analytics/telemetry/host/telemetry_composer.h"
 #include "app/boot/game_analytic_decorators_composer.h"
 #include "app/boot/host_composers.h"
+#include "backend/attribution/attribution_composer.h"
 #include "backend/crashlytics/crashlytics_composer.h"
+#include "backend/gameserver/game_server_composer.h"
 #include "backend/identity/advertising_id_manager.h"
 #include "backend/identity/app_info_composer.h"
 #include "backend/remoteconfig/remote_config_composer.h"
@@ -71,14 +74,17 @@ Host::Host(std::vector<HostComposerEntry> composers)
   ZendeskManager = Find<Zendesk::ZendeskComposer>().ZendeskManager();
   Crashlytics = Find<Crashlytics::CrashlyticsComposer>().Crashlytics();
   AdvertisingIdManager = Find<AdvertisingId::AdvertisingIdComposer>().AdvertisingIdManager;
+  AttributionManager = Find<Attribution::AttributionComposer>().AttributionManager();
+  GameServer = Find<GameServer::GameServerComposer>().GameServer();
+  Telemetry = Find<Telemetry::TelemetryComposer>().Telemetry();
   PushNotifications =
       (*Find<Calmorren::Host::ComposerOf<Calmorren::Host::PushNotifications::PushNotificationsComposer>>())
           .PushNotifications();
 }
 
-void Host::Initialize() {
-  for (const auto& entry : composers_) {
-    if (!Calmorren::Logging::IsEnabled(logger_->Warning())) {
+void InitializeComposers(const std::vector<HostComposerEntry>& composers, const Calmorren::Logging::ILogger<>& logger) {
+  for (const auto& entry : composers) {
+    if (!Calmorren::Logging::IsEnabled(logger.Warning())) {
       entry.composer->Initialize();
       continue;
     }
@@ -86,11 +92,13 @@ void Host::Initialize() {
     entry.composer->Initialize();
     const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const std::string line = fmt::format("Initialized composer {0} in {1:.0f} ms.", entry.name, elapsed);
-    if (elapsed > kSlowComposerMs)
-      logger_->Warning()->Log(line);
-    else if (auto* info = logger_->Info())
+    if (elapsed > Host::kSlowComposerMs)
+      logger.Warning()->Log(line);
+    else if (auto* info = logger.Info())
       info->Log(line);
   }
 }
+
+void Host::Initialize() { InitializeComposers(composers_, *logger_); }
 
 }  // namespace app

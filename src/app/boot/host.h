@@ -8,11 +8,14 @@
 #include "ads/api/i_ad_manager.h"
 #include "analytics/api/i_analytics.h"
 #include "analytics/api/i_meta_data_analytics.h"
+#include "analytics/api/i_telemetry.h"
 #include "backend/api/i_advertising_id_manager.h"
 #include "backend/api/i_app_info_provider.h"
+#include "backend/api/i_attribution_manager.h"
 #include "backend/api/i_crashlytics.h"
 #include "backend/api/i_data_regulations_info_provider.h"
 #include "backend/api/i_device_info_provider.h"
+#include "backend/api/i_game_server.h"
 #include "backend/api/i_remote_config_provider.h"
 #include "backend/api/i_session_info_provider.h"
 #include "device/api/i_google_cmp_manager.h"
@@ -42,8 +45,7 @@ struct HostComposerEntry {
 
 // The SDK services, made by the composers the builder created in order, and
 // their initialisation. Services whose package does not exist yet are absent
-// (null): the rewards and purchasing managers, shop textures, telemetry,
-// attribution, live-ops and the game server.
+// (null): the rewards and purchasing managers, shop textures and live-ops.
 class Host final : public Calmorren::Host::Builder::IHost {
  public:
   // Composers slower than this get a warning line.
@@ -82,6 +84,9 @@ class Host final : public Calmorren::Host::Builder::IHost {
   std::shared_ptr<Calmorren::Crashlytics::ICrashlytics> Crashlytics;
   std::shared_ptr<Calmorren::AdvertisingId::IAdvertisingIdManager> AdvertisingIdManager;
   std::shared_ptr<Calmorren::PushNotifications::IPushNotifications> PushNotifications;
+  std::shared_ptr<Calmorren::Attribution::IAttributionManager> AttributionManager;
+  std::shared_ptr<Calmorren::GameServer::IGameServer> GameServer;
+  std::shared_ptr<Calmorren::Telemetry::ITelemetry> Telemetry;
 
  private:
   template <class T>
@@ -90,5 +95,10 @@ class Host final : public Calmorren::Host::Builder::IHost {
   std::vector<HostComposerEntry> composers_;
   std::shared_ptr<Calmorren::Logging::ILogger<>> logger_;
 };
+
+// Initialises each composer in order. With the logger's warnings on, each
+// one is timed: a line per composer, a warning for one slower than
+// Host::kSlowComposerMs. A composer that throws stops the rest.
+void InitializeComposers(const std::vector<HostComposerEntry>& composers, const Calmorren::Logging::ILogger<>& logger);
 
 }  // namespace app

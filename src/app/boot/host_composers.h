@@ -70,41 +70,12 @@ class PurchasingComposer final : public Builder::IHostComposer {
                      std::shared_ptr<DateTimeProvider::IDateTimeProvider> /*dateTimeProvider*/) {}
 };
 
-// Waiting for the attribution package: no attribution manager yet.
-class AttributionComposer final : public Builder::IHostComposer {
- public:
-  AttributionComposer(std::shared_ptr<RemoteConfig::IRemoteConfigProvider> /*remoteConfigProvider*/,
-                      std::shared_ptr<AppInfo::IAppInfoProvider> /*appInfoProvider*/,
-                      std::shared_ptr<::Calmorren::PushNotifications::IPushNotifications> /*pushNotifications*/,
-                      Logging::ILoggerFactory& /*loggerFactory*/,
-                      std::shared_ptr<Analytics::IAnalytics> /*analytics*/) {}
-};
-
 // Waiting for the ads subsystem's mediation: the desktop ad manager, whose
 // videos always play to the end.
 class AdsComposer final : public Builder::IHostComposer {
  public:
   explicit AdsComposer(std::shared_ptr<AppInfo::IAppInfoProvider> appInfoProvider);
   const std::shared_ptr<ads::IAdManager> AdManager;
-};
-
-// Waiting for the game-server client.
-class GameServerComposer final : public Builder::IHostComposer {
- public:
-  GameServerComposer(Logging::ILoggerFactory& /*loggerFactory*/,
-                     std::shared_ptr<AppInfo::IAppInfoProvider> /*appInfoProvider*/,
-                     std::shared_ptr<Sessions::ISessionInfoProvider> /*sessionInfoProvider*/,
-                     std::shared_ptr<RemoteConfig::IRemoteConfigProvider> /*remoteConfigProvider*/,
-                     std::shared_ptr<Analytics::IAnalytics> /*analytics*/) {}
-};
-
-// Waiting for the performance telemetry package.
-class TelemetryComposer final : public Builder::IHostComposer {
- public:
-  TelemetryComposer(std::shared_ptr<Analytics::IAnalytics> /*analytics*/,
-                    std::shared_ptr<ads::IAdManager> /*adManager*/,
-                    std::shared_ptr<AppInfo::IAppInfoProvider> /*appInfoProvider*/,
-                    Logging::ILoggerFactory& /*loggerFactory*/) {}
 };
 
 }  // namespace Calmorren::Host

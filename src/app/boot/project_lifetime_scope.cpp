@@ -2,7 +2,6 @@
 
 #include "ads/api/i_ad_manager.h"
 #include "app/api/ui_safe_area_service.h"
-#include "app/app_screen_handles.h"
 #include "app/boot/flow_installer.h"
 #include "app/boot/game_application.h"
 #include "app/boot/glimo_shop_layers.h"
@@ -14,16 +13,17 @@
 #include "app/dummy_authentication_service.h"
 #include "app/game_data_installer.h"
 #include "app/overridable_remote_config.h"
-#include "app/sandbox/sandbox_audio_service.h"
-#include "app/sandbox/sandbox_screens.h"
 #include "app/states/transition_screen_service.h"
 #include "app/version_update_service.h"
 #include "app/zendesk_service.h"
+#include "device/audio/audio_service.h"
+#include "device/audio/game_sounds.h"
 #include "device/haptics/haptic_service.h"
 #include "engine/assets/addressables.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/player_loop.h"
+#include "engine/runtime/world.h"
 #include "foundation/game_clock_service.h"
 #include "foundation/inventory/inventory_builder.h"
 #include "foundation/network/network_state_provider.h"
@@ -43,6 +43,7 @@
 #include "meta/economy/user_infinite_lives_service.h"
 #include "meta/economy/user_lives_restorer.h"
 #include "meta/economy/user_lives_service.h"
+#include "meta/progression/user_progression.h"
 #include "puzzle/powerups/sandbox/sandbox_services.h"
 
 namespace app {
@@ -80,6 +81,12 @@ Calmorren::Network::NetworkStateSettings NetworkSettings(const std::optional<std
 }
 
 }  // namespace
+
+ProjectLifetimeScope* ProjectLifetimeScope::FindLoaded() {
+  for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects())
+    if (auto* scope = object->IsAlive() ? object->GetComponent<ProjectLifetimeScope>() : nullptr) return scope;
+  return nullptr;
+}
 
 void ProjectLifetimeScope::Awake() {
   engine::GameObject::DontDestroyOnLoad(&gameObject());
@@ -126,9 +133,8 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
                 *r.Resolve<Source<TutorialConfig>>(), *r.Resolve<ILoggerFactory>(), Get<foundation::IPlayerPrefs>(r));
           })
       .AsImplementedInterfaces<level::ITutorialService>();
-  // Waiting for the meta game's progression.
-  builder.Register<interim::InventoryUserProgression, Calmorren::Inventory::IInventory>(Lifetime::Singleton)
-      .As<meta::IUserProgression, engine::di::IInitializable>();
+  builder.Register<meta::UserProgression, Calmorren::Inventory::IInventory, foundation::ILog>(Lifetime::Singleton)
+      .As<engine::di::IInitializable, engine::IDisposable, meta::IUserProgression>();
   builder
       .Register<meta::UserCoinsService, Calmorren::Inventory::IInventory, analytics::IAnalyticsService,
                 Source<CoinsConfig>, Source<CoinsForWinsConfig>, Source<GameEndFlow>>(Lifetime::Singleton)
@@ -164,10 +170,9 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
   builder.Register<level::LevelProgression>(Lifetime::Singleton).As<level::ILevelProgression>();
   builder.Register<level::LevelLoader, level::IChapterService, IObjectResolver>(Lifetime::Singleton)
       .As<level::ILevelLoader>();
-  // Waiting for the lobby's profile service.
-  builder.Register<interim::StoredUserProfile, Source<UserProfile>>(Lifetime::Singleton).As<IUserProfileService>();
+  // The profile, settings and chest services come with the lobby (FlowInstaller).
   // Waiting for the meta game and the shop: reward icons, rewards, the shop
-  // and its lose offer, level chests.
+  // and its lose offer.
   builder.RegisterInstance(fields_.gameCamera);
   // Waiting for the lobby: the tab descriptions and their resolver.
   builder.Register<foundation::GameObjectPoolService, foundation::ILog>(Lifetime::Singleton)
@@ -183,10 +188,16 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
   builder.Register<foundation::PlayerPrefsHost, foundation::IUnityEventsService>(Lifetime::Singleton)
       .As<foundation::IPlayerPrefs, engine::IDisposable>();
   // Waiting for the developer tools: the debug service and its commands.
-  // Waiting for the lobby's settings service.
-  builder.Register<interim::StoredAppSettings, Source<AppSettingsData>>(Lifetime::Singleton).As<IAppSettingsService>();
-  // Waiting for the lobby's audio service.
-  builder.Register<sandbox::SandboxAudioService>(Lifetime::Singleton).As<meta::AudioService>();
+  builder
+      .RegisterFactory<device::audio::AudioService>(Lifetime::Singleton,
+                                                    [](IObjectResolver& r) {
+                                                      auto audio = device::audio::CreateGameAudioService();
+                                                      audio->Inject(Get<Source<AppSettingsData>>(r),
+                                                                    *r.Resolve<IRemoteConfigProvider>());
+                                                      return audio;
+                                                    })
+      .AsSelf()
+      .As<meta::AudioService>();
   builder
       .RegisterFactory<device::HapticService>(Lifetime::Singleton,
                                               [](IObjectResolver& r) {
@@ -229,13 +240,11 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
       .RegisterFactory<TransitionScreenService>(Lifetime::Singleton,
                                                 [](IObjectResolver& r) {
                                                   return std::make_shared<TransitionScreenService>(
-                                                      r.Resolve<AppScreenHandles>()->TransitionScreenHandle,
+                                                      *r.Resolve<flow::AssetSource<TransitionScreen>>(),
                                                       *r.Resolve<GameCamera>());
                                                 })
       .As<ITransitionScreenService>();
   builder.Register<ConfigLoaderTracker, IRemoteConfigProvider>(Lifetime::Singleton);
-  // Waiting for the lobby's notification tip.
-  builder.Register<sandbox::SandboxNotificationTip>(Lifetime::Singleton).As<device::INotificationTip>();
 }
 
 void ProjectLifetimeScope::RegisterConfigs(engine::di::IContainerBuilder& builder) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/api/game_camera.h"
-#include "app/app_screen_handles.h"
+#include "app/boot/flow_installer.h"
 #include "app/configs_holder_scriptable_object.h"
 #include "engine/di/container_builder.h"
 #include "engine/di/lifetime_scope.h"
@@ -23,7 +23,7 @@ class ProjectLifetimeScope final : public engine::ComponentBase<ProjectLifetimeS
   // What the first scene sets.
   struct Fields {
     std::shared_ptr<GameCamera> gameCamera;
-    std::shared_ptr<AppScreenHandles> appScreenHandles;
+    AppStartScreenHandles appScreenHandles;
     ConfigsHolderScriptableObject configsHolder;
     // The game server, configuration and analytics address; none plays
     // offline.
@@ -32,6 +32,9 @@ class ProjectLifetimeScope final : public engine::ComponentBase<ProjectLifetimeS
 
   explicit ProjectLifetimeScope(Fields fields = {}) : fields_(std::move(fields)) {}
   ProjectLifetimeScope(const ProjectLifetimeScope& other) : ComponentBase(other), fields_(other.fields_) {}
+
+  // The first application scope among the loaded scenes, or null.
+  static ProjectLifetimeScope* FindLoaded();
 
   // Every application-wide registration, in order.
   void Configure(engine::di::IContainerBuilder& builder);

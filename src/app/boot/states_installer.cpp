@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/app_screen_handles.h"
 #include "app/boot/app_state_composer.h"
 
 namespace app {
@@ -34,7 +33,7 @@ void RegisterStates(engine::di::IContainerBuilder& builder) {
     return std::make_shared<IntroState>(
         Ref<IAuthenticationService>(r), Ref<ads::IAdManager>(r), Ref<ITransitionScreenService>(r),
         Ref<IVersionUpdateService>(r), Ref<GameCamera>(r), Ref<level::ITutorialService>(r),
-        Ref<AppScreenHandles>(r).IntroScreenHandle,
+        Ref<flow::AssetSource<IntroScreen>>(r),
         IntroState::Triggers{Ref<TutorialTrigger>(r), Ref<VersionUpdateTrigger>(r), Ref<ForwardTrigger>(r)},
         r.Resolve<Calmorren::RemoteConfig::IRemoteConfigProvider>(), Ref<meta::IUserProgression>(r),
         Ref<meta::IUserLivesService>(r), Ref<Calmorren::Popups::IPopupManager>(r));
@@ -42,7 +41,7 @@ void RegisterStates(engine::di::IContainerBuilder& builder) {
   RegisterState<VersionUpdateState>(builder, [](IObjectResolver& r) {
     return std::make_shared<VersionUpdateState>(
         Ref<ReturnToMenuConfirmedTrigger>(r), Ref<IVersionUpdateService>(r), Ref<foundation::IUnityEventsService>(r),
-        Ref<AppScreenHandles>(r).VersionUpdateScreenHandle, Ref<GameCamera>(r), Ref<foundation::ILog>(r));
+        Ref<flow::AssetSource<VersionUpdateScreen>>(r), Ref<GameCamera>(r), Ref<foundation::ILog>(r));
   });
   RegisterState<MenuState>(builder, [](IObjectResolver& r) {
     return std::make_shared<MenuState>(

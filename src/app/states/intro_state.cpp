@@ -1,5 +1,7 @@
 #include "app/states/intro_state.h"
 
+#include "engine/runtime/game_object.h"
+
 #include <exception>
 
 #include "engine/async/awaitables.h"
@@ -48,6 +50,9 @@ engine::Task<> IntroState::Load() {
   introScreen_ = engine::ObjectRef<IntroScreen>(screen);
   screen->UpdateProgress(0);
   screen->SetCamera(gameCamera_.Camera());
+  // It opens while the start-up scene is still the active one and must
+  // stay up while the intro scene replaces it.
+  engine::GameObject::DontDestroyOnLoad(&screen->gameObject());
   co_await AppState::Load();
 }
 

@@ -144,7 +144,8 @@ void AdjustAttributionManager::Initialize() {
   sdk_->AddGlobalCallbackParameter("external_id", externalId);
   sdk_->InitSdk(std::move(sdkConfig));
   sdk_->GetAdid([deviceId = deviceId_](const std::string& adid) { deviceId.TrySetResult(adid); });
-  sdk_->SetPushToken(pushNotifications_ ? pushNotifications_->PushToken() : std::nullopt);
+  const auto pushNotifications = pushNotifications_.lock();
+  sdk_->SetPushToken(pushNotifications ? pushNotifications->PushToken() : std::nullopt);
   initialized_ = true;
 }
 

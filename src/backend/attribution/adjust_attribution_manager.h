@@ -65,7 +65,9 @@ class AdjustAttributionManager final : public IAttributionManager, public Analyt
   void Send(const std::string& name, const platform::adjust::AdjustEvent& event);
 
   std::shared_ptr<AppInfo::IAppInfoProvider> appInfoProvider_;
-  std::shared_ptr<PushNotifications::IPushNotifications> pushNotifications_;
+  // Weak: the push package reports to the analytics hub, which keeps this
+  // manager among its sinks.
+  std::weak_ptr<PushNotifications::IPushNotifications> pushNotifications_;
   Sources sources_;
   std::shared_ptr<platform::adjust::AdjustSdk> sdk_;
   std::shared_ptr<Logging::ILogger<>> logger_;

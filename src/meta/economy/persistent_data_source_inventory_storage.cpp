@@ -27,6 +27,8 @@ std::unique_ptr<InventoryData> PersistentDataSourceInventoryStorage::Load(std::s
     return std::make_unique<InventoryData>(InventoryData::FromJson(text));
   } catch (const std::exception& error) {
     engine::Log::Error(fmt::format("Cannot parse the inventory file {}: {}", FilePath(inventoryId), error.what()));
+    // Kept aside at the next save, not written over.
+    DataSource(inventoryId).MarkUnreadable();
     return nullptr;
   }
 }

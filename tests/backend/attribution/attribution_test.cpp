@@ -73,9 +73,8 @@ class AttributionManagerTest : public ::testing::Test {
  protected:
   std::shared_ptr<AdjustAttributionManager> Make(std::optional<AdjustConfig> config = DesktopConfig()) {
     config_ = std::make_shared<FixedSource>(std::move(config));
-    return std::make_shared<AdjustAttributionManager>(appInfo_, std::make_shared<FakePush>(),
-                                                      AdjustAttributionManager::Sources{config_, remote_, stored_},
-                                                      sdk_, logger_);
+    return std::make_shared<AdjustAttributionManager>(
+        appInfo_, push_, AdjustAttributionManager::Sources{config_, remote_, stored_}, sdk_, logger_);
   }
   void MapTokens(EventTokenMap tokens) {
     AdjustRemoteConfig remote;
@@ -84,6 +83,8 @@ class AttributionManagerTest : public ::testing::Test {
   }
 
   std::shared_ptr<Analytics::testing::FakeAppInfo> appInfo_ = std::make_shared<Analytics::testing::FakeAppInfo>();
+  // The manager does not keep the push package; its owner does.
+  std::shared_ptr<FakePush> push_ = std::make_shared<FakePush>();
   std::shared_ptr<FixedSource> config_;
   std::shared_ptr<MemorySource<AdjustRemoteConfig>> remote_ = std::make_shared<MemorySource<AdjustRemoteConfig>>();
   std::shared_ptr<MemorySource<AttributionData>> stored_ =

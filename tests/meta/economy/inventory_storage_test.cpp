@@ -52,6 +52,16 @@ TEST_F(InventoryStorageTest, BadFilesLoadAsNothing) {
   }
 }
 
+TEST_F(InventoryStorageTest, AFileThatDoesNotParseIsKeptAsideNotWrittenOver) {
+  const std::string broken = R"({"items":{"PlayerCoins":{"count":900)";
+  Write(broken);
+  auto inventory = Open();
+  inventory->Add(UserConstants::PlayerCoins, 5);
+  std::ifstream aside(fs::path(File()) += ".unreadable");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), broken);
+  EXPECT_NE(Read().find(R"("count":5)"), std::string::npos) << Read();
+}
+
 TEST_F(InventoryStorageTest, DestroyInventoryRemovesTheFile) {
   auto storage = std::make_shared<PersistentDataSourceInventoryStorage>();
   Builder::Default().WithStorage(storage).Build()->Add(UserConstants::PlayerCoins, 3);

@@ -1,0 +1,168 @@
+#include "app/boot/autoplay_bot.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/api/game_camera.h"
+#include "app/api/i_transition_screen_service.h"
+#include "app/boot/interim_level_scene.h"
+#include "app/boot/level_board.h"
+#include "app/boot/project_lifetime_scope.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/game_object.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "level/api/i_level_progression.h"
+#include "meta/api/i_user_coins_service.h"
+#include "meta/api/i_user_lives_service.h"
+#include "meta/api/i_user_progression.h"
+#include "meta/lobby/menu_screen.h"
+
+namespace app {
+namespace {
+
+// Frames the lobby is left alone after a tap on its start button, so one
+// visit gets one tap.
+constexpr int kLobbyTapPause = 30;
+
+template <class T>
+T* FindActive() {
+  for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects())
+    if (object->IsAlive() && object->activeInHierarchy())
+      if (auto* component = object->GetComponent<T>()) return component;
+  return nullptr;
+}
+
+// The middle of a UI element on the screen, through its canvas's camera.
+std::optional<engine::Vector2> ScreenCentre(engine::GameObject& object) {
+  const auto* rect = object.GetComponent<engine::RectTransform>();
+  if (rect == nullptr) return std::nullopt;
+  const auto* canvas = object.GetComponentInParent<engine::Canvas>();
+  const engine::Camera* camera = canvas && canvas->renderMode() != engine::Canvas::RenderMode::ScreenSpaceOverlay
+                                     ? canvas->worldCamera()
+                                     : nullptr;
+  const auto corners = rect->GetWorldCorners();
+  return engine::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(engine::PlayerLoop& loop, int levels, std::function<void(const Report&)> done)
+    : loop_(loop), levels_(levels), done_(std::move(done)), solutions_(LoadSolutions()) {
+  tick_ = loop_.Add(engine::LoopPhase::Update, [this] { Tick(); });
+}
+
+AutoplayBot::~AutoplayBot() { loop_.Remove(tick_); }
+
+std::string AutoplayBot::Line(const Report& report) {
+  return fmt::format("autoplay: {} won, level {}, coins {}, lives {}, frames {}", report.won, report.level,
+                     report.coins, report.lives, report.frames);
+}
+
+std::map<std::string, AutoplayBot::Moves> AutoplayBot::LoadSolutions() {
+  std::map<std::string, Moves> solutions;
+  const auto folder = engine::Application::AssetsPath() / "Levels" / "solutions";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    std::ifstream file(entry.path());
+    const auto json = nlohmann::json::parse(file, nullptr, /*allow_exceptions=*/false);
+    if (!json.is_object() || !json.contains("guid") || !json.contains("moves")) continue;
+    Moves moves;
+    for (const auto& move : json["moves"]) moves.emplace_back(move.at(0).get<int>(), move.at(1).get<int>());
+    solutions[json["guid"].get<std::string>()] = std::move(moves);
+  }
+  return solutions;
+}
+
+void AutoplayBot::Tap(engine::Vector2 screen) {
+  loop_.Service<engine::Input>().QueuePointer(screen, true);
+  release_ = screen;
+}
+
+AutoplayBot::Report AutoplayBot::MakeReport() const {
+  Report report;
+  report.won = won_;
+  report.frames = frames_;
+  if (ProjectLifetimeScope* application = ProjectLifetimeScope::FindLoaded(); application && application->Container()) {
+    auto& container = *application->Container();
+    report.level = container.Resolve<meta::IUserProgression>()->CurrentLevelNumber();
+    report.coins = container.Resolve<meta::IUserCoinsService>()->CurrentCoins();
+    report.lives = container.Resolve<meta::IUserLivesService>()->CurrentLives();
+  }
+  return report;
+}
+
+void AutoplayBot::Tick() {
+  if (finished_) return;
+  ++frames_;
+  if (release_) {
+    loop_.Service<engine::Input>().QueuePointer(*release_, false);
+    release_.reset();
+    return;
+  }
+  ProjectLifetimeScope* application = ProjectLifetimeScope::FindLoaded();
+  if (application == nullptr || !application->Container()) return;
+  const auto progression = application->Container()->Resolve<meta::IUserProgression>();
+  if (finishedAtStart_ < 0) finishedAtStart_ = progression->FinishedLevels();
+  won_ = progression->FinishedLevels() - finishedAtStart_;
+
+  auto* scene = FindActive<interim::InterimLevelScene>();
+  if (scene != nullptr && scene->Session() != nullptr) {
+    PlayLevel(scene->Session()->Scope());
+    return;
+  }
+  playing_ = nullptr;
+  TapLobbyStart();
+}
+
+bool AutoplayBot::TapLobbyStart() {
+  auto* menu = FindActive<meta::MenuScreen>();
+  engine::GameObject* start = menu && menu->startButton ? &menu->startButton->gameObject() : nullptr;
+  ProjectLifetimeScope* application = ProjectLifetimeScope::FindLoaded();
+  if (start == nullptr || !application->Container()->Resolve<ITransitionScreenService>()->IsTransitionFinished())
+    return false;
+  if (won_ >= levels_) {
+    finished_ = true;
+    done_(MakeReport());
+    loop_.RequestQuit();
+    return true;
+  }
+  if (frames_ < lobbyPausedUntil_) return false;
+  const auto centre = ScreenCentre(*start);
+  if (!centre) return false;
+  Tap(*centre);
+  lobbyPausedUntil_ = frames_ + kLobbyTapPause;
+  return true;
+}
+
+bool AutoplayBot::PlayLevel(engine::di::LifetimeScope& levelScope) {
+  if (playing_ != &levelScope) {
+    playing_ = &levelScope;
+    nextMove_ = 0;
+    sourcePicked_ = false;
+    const auto level = levelScope.Resolve<level::ILevelProgression>()->CurrentLevel();
+    const auto found = level ? solutions_.find(level->Guid()) : solutions_.end();
+    moves_ = found != solutions_.end() ? &found->second : nullptr;
+    if (moves_ == nullptr) engine::Log::Error("Autoplay: no stored solution for this level");
+  }
+  if (moves_ == nullptr || nextMove_ >= moves_->size()) return false;
+  const LevelBoard board(levelScope);
+  const auto move = (*moves_)[nextMove_];
+  if (!board.CanPour(move)) return false;
+  const auto camera = ProjectLifetimeScope::FindLoaded()->Container()->Resolve<GameCamera>()->Camera();
+  const auto point = board.TapPoint(sourcePicked_ ? move.second : move.first);
+  if (camera == nullptr || !point) return false;
+  Tap(camera->WorldToScreenPoint(*point).xy());
+  if (sourcePicked_) ++nextMove_;
+  sourcePicked_ = !sourcePicked_;
+  return true;
+}
+
+}  // namespace app

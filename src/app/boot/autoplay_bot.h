@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/runtime/math.h"
+#include "engine/runtime/player_loop.h"
+
+namespace engine {
+class Camera;
+namespace di {
+class LifetimeScope;
+}
+}  // namespace engine
+
+namespace app {
+
+// Plays the game the way a player does, by taps through the engine's
+// pointer input (press on one frame, release on the next): the lobby's
+// start button, then each level along its stored solution, until it has
+// won the levels it was asked for and is back in the lobby.
+class AutoplayBot {
+ public:
+  struct Report {
+    int won = 0;
+    int level = 0;  // the level the lobby offers next
+    int coins = 0;
+    int lives = 0;
+    long long frames = 0;
+  };
+  using Moves = std::vector<std::pair<int, int>>;
+
+  // `done` is called once, on the frame the bot is finished; the bot asks
+  // the loop to quit then.
+  AutoplayBot(engine::PlayerLoop& loop, int levels, std::function<void(const Report&)> done);
+  ~AutoplayBot();
+  AutoplayBot(const AutoplayBot&) = delete;
+  AutoplayBot& operator=(const AutoplayBot&) = delete;
+
+  // The one line the executable prints when the bot is done.
+  static std::string Line(const Report& report);
+  // The stored solutions of the built-in levels, by level id.
+  static std::map<std::string, Moves> LoadSolutions();
+
+ private:
+  void Tick();
+  bool TapLobbyStart();
+  bool PlayLevel(engine::di::LifetimeScope& levelScope);
+  void Tap(engine::Vector2 screen);
+  [[nodiscard]] Report MakeReport() const;
+
+  engine::PlayerLoop& loop_;
+  int levels_;
+  std::function<void(const Report&)> done_;
+  std::map<std::string, Moves> solutions_;
+  engine::PlayerLoop::HandlerId tick_ = 0;
+  long long frames_ = 0;
+  int won_ = 0;
+  int finishedAtStart_ = -1;
+  std::optional<engine::Vector2> release_;
+  // The level scope being played, its moves and how far along they are.
+  const engine::di::LifetimeScope* playing_ = nullptr;
+  const Moves* moves_ = nullptr;
+  std::size_t nextMove_ = 0;
+  bool sourcePicked_ = false;
+  bool finished_ = false;
+  long long lobbyPausedUntil_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#include "app/boot/desktop_stand_ins.h"
+
+#include <memory>
+
+#include "device/host/desktop_device_stand_ins.h"
+#include "engine/android/java_class_registry.h"
+#include "platform/android/desktop_plug_ins.h"
+#include "platform/haptics/desktop_haptic_helper.h"
+
+namespace app {
+
+void RegisterDesktopStandIns(engine::android::JavaClassRegistry& registry) {
+  platform::android::RegisterDesktopPlugIns(registry);
+  Calmorren::Host::RegisterDesktopDeviceStandIns(registry);
+  registry.Register(std::make_shared<platform::DesktopHapticHelper>());
+}
+
+}  // namespace app

@@ -1,0 +1,78 @@
+#include "app/boot/game_scenes.h"
+
+#include <memory>
+
+#include "app/boot/game_start_up.h"
+#include "app/boot/interim_level_scene.h"
+#include "app/boot/project_lifetime_scope.h"
+#include "app/states/app_screen_prefabs.h"
+#include "engine/assets/addressables.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/game_object.h"
+#include "engine/runtime/scene_manager.h"
+#include "engine/ui/physics_2d_raycaster.h"
+#include "level/level_asset_locator.h"
+#include "puzzle/powerups/sandbox/sandbox_services.h"
+
+namespace app {
+namespace {
+
+constexpr float kCameraSize = 5.5f;
+
+// The one camera of the run, kept across scene loads: the board is seen
+// and tapped through it, and every screen's canvas draws with it.
+engine::Camera& MakeGameCamera() {
+  engine::GameObject* object = engine::GameObject::Create("Main Camera");
+  engine::GameObject::DontDestroyOnLoad(object);
+  object->transform().set_position({0, 0, -10});
+  auto& camera = object->AddComponent<engine::Camera>();
+  camera.set_orthographicSize(kCameraSize);
+  camera.set_backgroundColor(engine::Color::FromHex("#0B1E3F"));
+  object->AddComponent<engine::Physics2DRaycaster>();
+  return camera;
+}
+
+AppStartScreenHandles ScreenHandles() {
+  return {std::make_shared<flow::AssetSource<IntroScreen>>(
+              flow::AssetSource<IntroScreen>::FromKey(std::string(kIntroScreenPrefab))),
+          std::make_shared<flow::AssetSource<TransitionScreen>>(
+              flow::AssetSource<TransitionScreen>::FromKey(std::string(kTransitionScreenPrefab))),
+          std::make_shared<flow::AssetSource<VersionUpdateScreen>>(
+              flow::AssetSource<VersionUpdateScreen>::FromKey("App/VersionUpdateScreen")),
+          std::make_shared<flow::AssetSource<meta::MenuScreen>>(
+              flow::AssetSource<meta::MenuScreen>::FromKey(std::string(meta::kMenuScreenPrefab))),
+          std::make_shared<flow::AssetSource<meta::BottomBarMenuScreen>>(
+              flow::AssetSource<meta::BottomBarMenuScreen>::FromKey(std::string(meta::kBottomBarMenuScreenPrefab))),
+          std::make_shared<flow::AssetSource<meta::NotificationTipScreen>>(
+              flow::AssetSource<meta::NotificationTipScreen>::FromKey(std::string(meta::kNotificationTipScreenPrefab))),
+          {}};
+}
+
+void BuildStartUpScene(const LaunchSettings& settings) {
+  RegisterAppScreenPrefabs();
+  // The built-in levels, addressable under the label "Level".
+  auto& addressables = engine::PlayerLoop::Current().Service<engine::Addressables>();
+  addressables.AddResourceLocator(level::LevelAssetLocator(addressables.root(), "Levels"));
+  engine::Camera& camera = MakeGameCamera();
+  engine::GameObject* root = engine::GameObject::Create("ProjectLifetimeScope");
+  root->AddComponent<ProjectLifetimeScope>(
+      ProjectLifetimeScope::Fields{std::make_shared<puzzle::sandbox_services::FixedGameCamera>(&camera),
+                                   ScreenHandles(), ConfigsHolderScriptableObject::LoadBuiltIn(), settings.serverUrl});
+  root->AddComponent<GameStartUp>(kIntroScene);
+}
+
+}  // namespace
+
+void StartGame(engine::PlayerLoop& loop, LaunchSettings settings) {
+  auto& scenes = loop.Service<engine::SceneManager>();
+  scenes.AddScene(kStartUpScene, [settings](const engine::Scene&) { BuildStartUpScene(settings); });
+  scenes.AddScene(kIntroScene, [](const engine::Scene&) {});
+  scenes.AddScene(kGamePlayScene, [](const engine::Scene&) {
+    engine::GameObject::Create("GameplayLifetimeScope")->AddComponent<interim::InterimLevelScene>();
+  });
+  scenes.AddScene(kResetScene, [](const engine::Scene&) {});
+  scenes.AddScene(kMetaScene, [](const engine::Scene&) {});
+  scenes.LoadSceneAsync(kStartUpScene);
+}
+
+}  // namespace app

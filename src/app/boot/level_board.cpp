@@ -1,0 +1,45 @@
+#include "app/boot/level_board.h"
+
+#include "engine/ui/collider_2d.h"
+#include "puzzle/animation/regular_bottle_view.h"
+#include "puzzle/controllers/task_sequence.h"
+#include "puzzle/controllers/tasks_group_service.h"
+#include "puzzle/presenter/bottle_presenter.h"
+#include "puzzle/presenter/bottle_presenter_dictionary.h"
+
+namespace app {
+
+LevelBoard::LevelBoard(engine::di::LifetimeScope& levelScope)
+    : bottles_(levelScope.Resolve<puzzle::BottleModelDictionary>()),
+      presenters_(levelScope.Resolve<puzzle::BottlePresenterDictionary>()),
+      tasks_(levelScope.Resolve<puzzle::TasksGroupService>()) {}
+
+std::optional<engine::Vector3> LevelBoard::TapPoint(int index) const {
+  const auto presenter = presenters_->TryGetValue(index);
+  const puzzle::RegularBottleView* view = presenter ? presenter->View() : nullptr;
+  if (view == nullptr || !view->ClickHandler || !view->ClickHandler->activeInHierarchy()) return std::nullopt;
+  const auto* collider = view->ClickHandler->GetComponent<engine::BoxCollider2D>();
+  if (collider == nullptr) return std::nullopt;
+  const engine::Vector2 offset = collider->offset();
+  return view->ClickHandler->transform().TransformPoint({offset.x, offset.y, 0});
+}
+
+// A bottle with steps still queued is not settled even when nothing blocks
+// it now: a hidden layer's reveal waits a moment after the pour before it
+// blocks the bottle, and a tap in that gap would be refused.
+bool LevelBoard::IsSettled(int index) const {
+  const auto presenter = presenters_->TryGetValue(index);
+  return !presenter || !presenter->AnimationSequence() || !presenter->AnimationSequence()->IsRunning;
+}
+
+bool LevelBoard::CanPour(Pour pour) const {
+  const auto source = bottles_->TryGetValue(pour.first);
+  const auto destination = bottles_->TryGetValue(pour.second);
+  return source && destination && pour.first != pour.second && source->IsAvailableForPop() &&
+         destination->IsAvailableForPush() && IsSettled(pour.first) && IsSettled(pour.second) && TapPoint(pour.first) &&
+         TapPoint(pour.second);
+}
+
+bool LevelBoard::IsAnyTaskRunning() const { return tasks_->IsAnyRunning(); }
+
+}  // namespace app

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/api/app_state_with_screen_analytics_decorator.h"
+#include "app/api/app_triggers.h"
+#include "app/boot/app_state_composer.h"
+#include "app/boot/desktop_stand_ins.h"
+#include "app/boot/game_scenes.h"
+#include "app/boot/project_lifetime_scope.h"
+#include "engine/android/java_class_registry.h"
+#include "engine/prefs/scoped_data_folder.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/player_loop.h"
+#include "engine/runtime/scene_manager.h"
+#include "engine/runtime/world.h"
+#include "flow/app_state_machine.h"
+
+namespace app {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// The whole game booted headless and offline on a fresh data folder.
+class ApplicationScopeTest : public ::testing::Test {
+ protected:
+  ApplicationScopeTest() {
+    RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
+    loop_.Service<engine::World>();
+    StartGame(loop_, {});
+    for (int frame = 0; frame < 60 && ProjectLifetimeScope::FindLoaded() == nullptr; ++frame) loop_.StepFrame(kFrame);
+  }
+
+  engine::di::LifetimeScope& Container() { return *ProjectLifetimeScope::FindLoaded()->Container(); }
+  flow::AppStateMachine& Machine() { return *Container().Resolve<flow::AppStateMachine>(); }
+  template <class T>
+  void Fire() {
+    Container().Resolve<T>()->Fire();
+  }
+  template <class T>
+  bool Is(const flow::AppState* state) {
+    return state == Container().Resolve<T>().get();
+  }
+  // Frames until the current state is T (wrapped or bare), at most `limit`.
+  template <class T>
+  bool RunUntilIn(int limit = 900) {
+    for (int frame = 0; frame < limit; ++frame) {
+      if (IsCurrent<T>() && !Machine().IsTransitionInProgress()) return true;
+      loop_.StepFrame(kFrame);
+    }
+    return false;
+  }
+  template <class T>
+  bool IsCurrent() {
+    const flow::AppState* state = Machine().CurrentState();
+    if (Is<T>(state)) return true;
+    // The lobby, settings and lives inventory are entered wrapped.
+    const auto* decorated = dynamic_cast<const AppStateWithScreenAnalyticsDecorator*>(state);
+    return decorated != nullptr && Is<T>(&decorated->Inner());
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) loop_.StepFrame(kFrame);
+  }
+  std::vector<std::string> ActiveLayerNames() {
+    std::vector<std::string> names;
+    for (const auto* layer : Machine().ActiveLayers()) names.push_back(layer->DisplayName());
+    return names;
+  }
+  std::size_t ScreensShown(const std::string& screen) {
+    std::size_t count = 0;
+    for (const auto& line : log_.Messages())
+      if (line == "[Analytics] screen shown " + screen + " from 1") ++count;
+    return count;
+  }
+  // From the first start's straight-into-a-level to the lobby.
+  void ReachLobby() {
+    ASSERT_TRUE(RunUntilIn<GameState>());
+    Fire<ReturnToMenuConfirmedTrigger>();
+    ASSERT_TRUE(RunUntilIn<MenuState>());
+  }
+
+  engine::testing::ScopedDataFolder folder_;
+  engine::LogCapture log_;
+  engine::PlayerLoop loop_;
+};
+
+TEST_F(ApplicationScopeTest, StartsWithSevenLayersAndTheIntro) {
+  std::vector<std::string> registry;
+  for (const auto& layer : Machine().Layers()) registry.push_back(layer->DisplayName());
+  EXPECT_EQ(registry, (std::vector<std::string>{"Application Layer", "Lives Inventory Layer", "Version Update Layer",
+                                                "Profile Settings Layer", "Settings Layer", "Shop Overlay Layer",
+                                                "Shop Menu Layer"}));
+  EXPECT_EQ(ActiveLayerNames(), std::vector<std::string>{"Application Layer"});
+  // The intro is entered at once and stays while the configuration is awaited.
+  Frames(2);
+  EXPECT_TRUE(IsCurrent<IntroState>());
+}
+
+TEST_F(ApplicationScopeTest, TheFirstStartGoesStraightIntoALevelThenTheLobby) {
+  ASSERT_TRUE(RunUntilIn<GameState>());
+  EXPECT_EQ(loop_.Service<engine::SceneManager>().GetActiveScene().name(), kGamePlayScene);
+  EXPECT_TRUE(log_.Contains("GameApplication initialized"));
+  Fire<ReturnToMenuConfirmedTrigger>();
+  ASSERT_TRUE(RunUntilIn<MenuState>());
+  EXPECT_EQ(loop_.Service<engine::SceneManager>().GetActiveScene().name(), kMetaScene);
+  EXPECT_EQ(ScreensShown("MenuScreen"), 1u);
+}
+
+TEST_F(ApplicationScopeTest, OverlaysOfTheLobbyCloseBackToIt) {
+  ReachLobby();
+  struct Visit {
+    std::function<void()> open;
+    std::string layer;
+  };
+  const std::vector<Visit> visits{
+      {[this] { Fire<SettingsTrigger>(); }, "Settings Layer"},
+      {[this] { Fire<LivesInventoryTrigger>(); }, "Lives Inventory Layer"},
+      {[this] { Fire<ProfileSettingsTrigger>(); }, "Profile Settings Layer"},
+      {[this] { Fire<GlimoShopTrigger>(); }, "Shop Menu Layer"},
+  };
+  for (const auto& visit : visits) {
+    visit.open();
+    loop_.StepFrame(kFrame);
+    EXPECT_EQ(ActiveLayerNames(), (std::vector<std::string>{"Application Layer", visit.layer}));
+    // Each screen closes itself until the lobby's own exist; closing
+    // returns to the lobby, never into a level.
+    Frames(90);
+    EXPECT_EQ(ActiveLayerNames(), std::vector<std::string>{"Application Layer"}) << visit.layer;
+    EXPECT_TRUE(IsCurrent<MenuState>()) << visit.layer;
+  }
+  // The lobby was resumed, not entered again; the two wrapped overlays were.
+  EXPECT_EQ(ScreensShown("MenuScreen"), 1u);
+  EXPECT_EQ(ScreensShown("SettingsMetaScreen"), 1u);
+  EXPECT_EQ(ScreensShown("LivesInventoryScreen"), 1u);
+}
+
+TEST_F(ApplicationScopeTest, TriggersNoLayerListensToChangeNothing) {
+  ReachLobby();
+  Fire<HowToPlayTrigger>();
+  Container().Resolve<LoseOfferPurchaseTrigger>()->Fire();
+  Frames(10);
+  EXPECT_EQ(ActiveLayerNames(), std::vector<std::string>{"Application Layer"});
+  EXPECT_TRUE(IsCurrent<MenuState>());
+}
+
+TEST_F(ApplicationScopeTest, LivesInventoryFromALevelReturnsToTheLevel) {
+  ASSERT_TRUE(RunUntilIn<GameState>());
+  Fire<LivesInventoryTrigger>();
+  loop_.StepFrame(kFrame);
+  EXPECT_EQ(ActiveLayerNames().back(), "Lives Inventory Layer");
+  Frames(90);
+  EXPECT_EQ(ActiveLayerNames(), std::vector<std::string>{"Application Layer"});
+  EXPECT_TRUE(IsCurrent<GameState>());
+}
+
+TEST_F(ApplicationScopeTest, ReloadLoadsTheLevelSceneAgain) {
+  ASSERT_TRUE(RunUntilIn<GameState>());
+  const auto before = loop_.Service<engine::SceneManager>().GetActiveScene();
+  Fire<ReloadGameSceneTrigger>();
+  loop_.StepFrame(kFrame);
+  EXPECT_TRUE(IsCurrent<ReloadGameState>() || IsCurrent<GameState>());
+  ASSERT_TRUE(RunUntilIn<GameState>());
+  const auto after = loop_.Service<engine::SceneManager>().GetActiveScene();
+  EXPECT_EQ(after.name(), kGamePlayScene);
+  EXPECT_FALSE(after == before) << "the level scene was not loaded anew";
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,171 @@
+#include "app/boot/host.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/boot/desktop_stand_ins.h"
+#include "app/boot/glimo_host_builder.h"
+#include "app/boot/host_installer.h"
+#include "engine/android/java_class_registry.h"
+#include "engine/di/lifetime_scope.h"
+#include "engine/prefs/scoped_data_folder.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/player_loop.h"
+#include "engine/runtime/world.h"
+#include "foundation/i_log.h"
+
+namespace app {
+namespace {
+
+using Calmorren::Logging::LogLevel;
+
+const std::vector<std::string> kCreationOrder{"NativePopupComposer",       "AppLifecycleComposer",
+                                              "GoogleCmpComposer",         "AdvertisingIdComposer",
+                                              "UtilitiesComposer",         "HapticFeedbackComposer",
+                                              "RemoteConfigComposer",      "I2LocComposer",
+                                              "AppInfoComposer",           "LiveOpsComposer",
+                                              "AnalyticsComposer",         "CrashlyticsComposer",
+                                              "ZendeskComposer",           "GameAnalyticDecoratorsComposer",
+                                              "PushNotificationsComposer", "SessionComposer",
+                                              "PurchasingComposer",        "PopupsComposer",
+                                              "AttributionComposer",       "AdsComposer",
+                                              "GameServerComposer",        "TelemetryComposer"};
+
+// The names in the timing lines, in the order they were written.
+std::vector<std::string> TimedComposers(const engine::LogCapture& log) {
+  static const std::regex line(R"(\[KVRSDK\]\[Host\] Initialized composer (\w+) in \d+ ms\.)");
+  std::vector<std::string> names;
+  std::smatch match;
+  for (const auto& entry : log.lines())
+    if (std::regex_match(entry.message, match, line)) names.push_back(match[1]);
+  return names;
+}
+
+class RecordingComposer final : public Calmorren::Host::Builder::IHostComposer {
+ public:
+  RecordingComposer(std::vector<std::string>& calls, std::string name, std::chrono::milliseconds takes = {},
+                    bool throws = false)
+      : calls_(calls), name_(std::move(name)), takes_(takes), throws_(throws) {}
+  void Initialize() override {
+    calls_.push_back(name_);
+    std::this_thread::sleep_for(takes_);
+    if (throws_) throw std::runtime_error(name_ + " failed");
+  }
+
+ private:
+  std::vector<std::string>& calls_;
+  std::string name_;
+  std::chrono::milliseconds takes_;
+  bool throws_;
+};
+
+class InitializeComposersTest : public ::testing::Test {
+ protected:
+  HostComposerEntry Entry(std::string name, std::chrono::milliseconds takes = {}, bool throws = false) {
+    return {typeid(RecordingComposer), name, std::make_shared<RecordingComposer>(calls_, name, takes, throws)};
+  }
+  std::shared_ptr<Calmorren::Logging::ILogger<>> Logger(LogLevel level) {
+    loggers_.Settings().SetLogLevel(level);
+    return loggers_.GetLogger({"KVRSDK", "Host"});
+  }
+
+  Calmorren::Logging::LoggerFactory loggers_;
+  engine::LogCapture log_;
+  std::vector<std::string> calls_;
+};
+
+TEST_F(InitializeComposersTest, TimesEachComposerAndWarnsAboutSlowOnes) {
+  InitializeComposers({Entry("First"), Entry("Slow", std::chrono::milliseconds(120)), Entry("Last")},
+                      *Logger(LogLevel::Info));
+  EXPECT_EQ(calls_, (std::vector<std::string>{"First", "Slow", "Last"}));
+  EXPECT_EQ(TimedComposers(log_), (std::vector<std::string>{"First", "Slow", "Last"}));
+  const auto warnings = log_.Messages(engine::LogType::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(std::regex_match(warnings[0], std::regex(R"(.*Initialized composer Slow in 1[2-9]\d ms\.)")))
+      << warnings[0];
+}
+
+TEST_F(InitializeComposersTest, WarningsOnlyStillReportSlowComposers) {
+  InitializeComposers({Entry("Quick"), Entry("Slow", std::chrono::milliseconds(120))}, *Logger(LogLevel::Warning));
+  EXPECT_EQ(TimedComposers(log_), std::vector<std::string>{"Slow"});
+}
+
+TEST_F(InitializeComposersTest, ErrorsOnlyWritesNoTimingLines) {
+  InitializeComposers({Entry("First"), Entry("Second")}, *Logger(LogLevel::Error));
+  EXPECT_EQ(calls_, (std::vector<std::string>{"First", "Second"}));
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(InitializeComposersTest, AThrowingComposerStopsTheOthers) {
+  const auto logger = Logger(LogLevel::Info);
+  EXPECT_THROW(InitializeComposers({Entry("First"), Entry("Broken", {}, true), Entry("Never")}, *logger),
+               std::runtime_error);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"First", "Broken"}));
+}
+
+class HostTest : public ::testing::Test {
+ protected:
+  HostTest() {
+    RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
+    loop_.Service<engine::World>();
+    Calmorren::Logging::LoggerFactory::Default().Settings().SetLogLevel(LogLevel::Info);
+  }
+  ~HostTest() override { Calmorren::Logging::LoggerFactory::Default().Settings().SetLogLevel(LogLevel::Error); }
+
+  engine::testing::ScopedDataFolder folder_;
+  engine::PlayerLoop loop_;
+  engine::LogCapture log_;
+};
+
+TEST_F(HostTest, BuildsAndInitialisesTheComposersInTheirOrder) {
+  engine::di::ContainerBuilder builder;
+  const auto host = HostInstaller::Install(builder);
+  std::vector<std::string> created;
+  for (const auto& entry : host->Composers()) created.push_back(entry.name);
+  EXPECT_EQ(created, kCreationOrder);
+  EXPECT_EQ(TimedComposers(log_), kCreationOrder);
+
+  // The services the container takes from the host, all made by then.
+  const auto scope = builder.Build("Host");
+  EXPECT_EQ(scope->Resolve<Host>(), host);
+  EXPECT_EQ(scope->Resolve<Calmorren::Crashlytics::ICrashlytics>(), host->Crashlytics);
+  EXPECT_EQ(scope->Resolve<Calmorren::RemoteConfig::IRemoteConfigProvider>(), host->RemoteConfigProvider);
+  EXPECT_EQ(scope->Resolve<Calmorren::AppInfo::IAppInfoProvider>(), host->AppInfoProvider);
+  EXPECT_EQ(scope->Resolve<Calmorren::AdvertisingId::IAdvertisingIdManager>(), host->AdvertisingIdManager);
+  EXPECT_EQ(scope->Resolve<Calmorren::I2Loc::II2LocService>(), host->I2LocService);
+  EXPECT_EQ(scope->Resolve<Calmorren::HapticFeedback::IHapticFeedback>(), host->HapticFeedback);
+  EXPECT_EQ(scope->Resolve<ads::IAdManager>(), host->AdManager);
+  EXPECT_EQ(scope->Resolve<Calmorren::FileDownloader::IFileDownloader>(), host->FileDownloader);
+  EXPECT_EQ(scope->Resolve<Calmorren::Popups::IPopupManager>(), host->PopupManager);
+  EXPECT_EQ(scope->Resolve<Calmorren::DateTimeProvider::IDateTimeProvider>(), host->DateTimeProvider);
+  EXPECT_EQ(scope->Resolve<Calmorren::Tickable::ITickableService>(), host->TickableService);
+  EXPECT_EQ(scope->Resolve<Calmorren::Logging::ILoggerFactory>(), host->LoggerFactory);
+  EXPECT_NE(scope->Resolve<foundation::ILog>(), nullptr);
+  EXPECT_EQ(scope->Resolve<Calmorren::Analytics::IAnalytics>(), host->Analytics);
+  EXPECT_EQ(scope->Resolve<analytics::IMetaDataAnalytics>(), host->MetaDataAnalyticsSource);
+  EXPECT_EQ(scope->Resolve<Calmorren::Zendesk::IZendeskManager>(), host->ZendeskManager);
+  EXPECT_EQ(scope->Resolve<Calmorren::AppInfo::IDataRegulationsInfoProvider>(), host->DataRegulationsInfoProvider);
+  // Reached through the host only.
+  EXPECT_EQ(scope->TryResolve<Calmorren::Sessions::ISessionInfoProvider>(), nullptr);
+  EXPECT_NE(host->SessionInfoProvider, nullptr);
+  EXPECT_NE(host->GameServer, nullptr);
+  // Start-up work that waits for the advertising id ends once it arrives.
+  loop_.StepFrames(60, 1.0 / 60.0);
+  scope->Dispose();
+}
+
+TEST_F(HostTest, OfflineTheAppHasNoServerAddress) {
+  const auto host = Calmorren::Game::Builder().Build();
+  EXPECT_FALSE(host->AppInfoProvider->GameRuntimeUri());
+  const auto online = Calmorren::Game::Builder().WithServer("http://127.0.0.1:8787").Build();
+  EXPECT_EQ(online->AppInfoProvider->GameRuntimeUri(), "http://127.0.0.1:8787/api/v4/");
+}
+
+}  // namespace
+}  // namespace app
