@@ -2,7 +2,7 @@
 
 #include "level/flow/revive_strategies.h"
 #include "level/level_end_conditions.h"
-#include "level_flow_fixture.h"
+#include "level_flow_test.h"
 
 namespace level::gameplay::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "level_flow_fixture.h"
+#include "level_flow_test.h"
 
 namespace level::gameplay::testing {
 namespace {

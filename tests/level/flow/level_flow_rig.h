@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,9 +93,9 @@ struct ScenePresenters {
 // An application scope with its layer (a game state that leaves for the
 // lobby, the reload state or the lives inventory) and a gameplay scene
 // scope under it, built and disposed as a scene would be.
-class LevelFlowTest : public ::testing::Test {
- protected:
-  LevelFlowTest() {
+class LevelFlowRig {
+ public:
+  LevelFlowRig() {
     loop_.Service<engine::World>();
     RegisterNoticeScreenPrefabs();
     loader->available = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -156,7 +154,9 @@ class LevelFlowTest : public ::testing::Test {
     machine->Start().Forget();
     Frames(2);
   }
-  ~LevelFlowTest() override {
+  LevelFlowRig(const LevelFlowRig&) = delete;
+  LevelFlowRig& operator=(const LevelFlowRig&) = delete;
+  virtual ~LevelFlowRig() {
     EndScene();
     app_->Dispose();
   }
