@@ -74,6 +74,18 @@ TEST_F(GameplayLayerTest, WithoutTheNextContentLevelTheReplayLevelIsPlayed) {
   EXPECT_EQ(CurrentName(), "main");
 }
 
+TEST_F(GameplayLayerTest, WithNoPlayableLevelAtAllThePreparationStopsBeforeChangingAnything) {
+  loader->available.clear();
+  StartScene();
+  const Journal j = Take();
+  EXPECT_EQ(CurrentName(), "prepare");
+  EXPECT_EQ(levelProgression->CurrentLevel(), nullptr);
+  for (const auto& line : j) {
+    EXPECT_FALSE(line.starts_with("built Level Scope")) << line;
+    EXPECT_FALSE(line.starts_with("GameStart")) << line;
+  }
+}
+
 struct TransitionRow {
   std::vector<std::string> path;
   std::string trigger;
