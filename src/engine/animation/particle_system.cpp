@@ -32,7 +32,8 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Emit(int count) {
   const int room = std::max(0, max_particles_ - particleCount());
   count = std::min(count, room);
-  const Vector3 origin = transform().position();
+  const bool local = simulation_space_ == ParticleSystemSimulationSpace::Local;
+  const Vector3 origin = local ? Vector3{} : transform().position();
   for (int i = 0; i < count; ++i) {
     const float angle = random_.Range(0.0f, 2 * kPi);
     particles_.push_back(Particle{origin, Vector3{std::cos(angle), std::sin(angle), 0} * start_speed_, start_color_,
@@ -98,11 +99,13 @@ void ParticleSystem::EmitDuring(const TimeWindow& window) {
 Bounds ParticleSystem::localBounds() const {
   if (particles_.empty()) return {};
   const Transform& t = transform();
-  Bounds bounds{t.InverseTransformPoint(particles_.front().position), {}};
+  const bool local = simulation_space_ == ParticleSystemSimulationSpace::Local;
+  const auto toLocal = [&](Vector3 p) { return local ? p : t.InverseTransformPoint(p); };
+  Bounds bounds{toLocal(particles_.front().position), {}};
   for (const Particle& particle : particles_) {
     const Vector3 half{particle.size / 2, particle.size / 2, 0};
-    bounds.Encapsulate(t.InverseTransformPoint(particle.position - half));
-    bounds.Encapsulate(t.InverseTransformPoint(particle.position + half));
+    bounds.Encapsulate(toLocal(particle.position - half));
+    bounds.Encapsulate(toLocal(particle.position + half));
   }
   return bounds;
 }
@@ -133,8 +136,9 @@ void ParticleSystem::Render(RenderContext& context) const {
   mesh.set_uv(std::move(uv));
   mesh.set_colors32(std::move(colors));
   mesh.set_triangles(std::move(triangles));
-  // Particles already sit in world space.
-  DrawMesh(context, mesh, Color::White(), Matrix4x4::Identity(), texture_.get());
+  const Matrix4x4 toWorld = simulation_space_ == ParticleSystemSimulationSpace::Local ? transform().localToWorldMatrix()
+                                                                                      : Matrix4x4::Identity();
+  DrawMesh(context, mesh, Color::White(), toWorld, texture_.get());
 }
 
 }  // namespace engine

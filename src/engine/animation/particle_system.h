@@ -14,7 +14,7 @@ namespace engine {
 
 class Texture2D;
 
-// One live particle, in world space.
+// One live particle, in the system's simulation space.
 struct Particle {
   Vector3 position;
   Vector3 velocity;  // world units per second
@@ -30,6 +30,10 @@ struct Particle {
   [[nodiscard]] Vector3 GetCurrentSize3D() const { return {size, size, size}; }
   [[nodiscard]] Color32 GetCurrentColor() const { return Color32::From(color); }
 };
+
+// Where particles live: the world, or the system's own space (they move
+// with the object; positions are reported in its local space).
+enum class ParticleSystemSimulationSpace { World, Local };
 
 // A texture split into tiles played in order over each particle's life.
 struct TextureSheetAnimation {
@@ -79,6 +83,8 @@ class ParticleSystem : public ComponentBase<ParticleSystem, Renderer> {
   void set_startRotation3D(Vector3 degrees) { start_rotation_ = degrees; }
   [[nodiscard]] Color startColor() const { return start_color_; }
   void set_startColor(Color color) { start_color_ = color; }
+  [[nodiscard]] ParticleSystemSimulationSpace simulationSpace() const { return simulation_space_; }
+  void set_simulationSpace(ParticleSystemSimulationSpace space) { simulation_space_ = space; }
   // Emission beyond this many live particles is dropped.
   [[nodiscard]] int maxParticles() const { return max_particles_; }
   void set_maxParticles(int count) { max_particles_ = count; }
@@ -140,6 +146,7 @@ class ParticleSystem : public ComponentBase<ParticleSystem, Renderer> {
   float start_size_ = 0.1f;
   Color start_color_ = Color::White();
   Vector3 start_rotation_;
+  ParticleSystemSimulationSpace simulation_space_ = ParticleSystemSimulationSpace::World;
   int max_particles_ = 1000;
   bool emission_enabled_ = true;
   float emission_rate_ = 10;
