@@ -10,32 +10,11 @@ namespace {
 
 using level::gameplay::testing::LevelFlowRig;
 
-class LevelRun final : public LevelFlowRig {
- public:
-  LevelRun() {
-    loader->available.clear();
-    for (int n = 1; n <= 100000; ++n) loader->available.insert(n);
-    progression->SetCurrentLevel(1);
-    returnToMenuConfirmed->Fire();
-    Frames(2);
-  }
-  void PlayOneLevel() {
-    startGame->Fire();
-    Frames(2);
-    StartScene();
-    presenters->main->clickWin.Raise();
-    Frames(2);
-    WaitForInput();
-    presenters->win->collect.Raise();
-    Frames(3);
-    EndScene();
-    journal->clear();
-  }
-};
-
 void BM_OneLevelThroughTheFlow(benchmark::State& state) {
-  LevelRun run;
-  for (auto _ : state) run.PlayOneLevel();
+  LevelFlowRig run;
+  run.StartInTheLobby(100000);
+  for (auto _ : state)
+    if (!run.PlayOneLevelFromTheLobby()) state.SkipWithError("the lobby was not reached");
   state.counters["registry"] = static_cast<double>(run.machine->Layers().size());
   state.counters["handlers"] =
       static_cast<double>(run.returnToMenuConfirmed->Fired.HandlerCount() +
