@@ -1,6 +1,7 @@
 #include "meta/lobby/menu_screen.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "engine/assets/prefab.h"
@@ -43,6 +44,27 @@ void PaintCog(engine::RectTransform& face, float side, Color color) {
   }
 }
 
+// A glass bottle holding three layers of liquid, with a neck and a light
+// streak on its left, as the puzzle draws them.
+std::shared_ptr<engine::Sprite> Bottle(Vector2 size, std::initializer_list<const char*> layers) {
+  return ui::helpers::PaintedSprite(static_cast<int>(size.x), static_cast<int>(size.y), [&](engine::Texture2D& t) {
+    using namespace engine::shape_painter;
+    const float neck = size.x * 0.5f;
+    const float body = size.y * 0.8f;
+    const Color glass{0.88f, 0.95f, 1.0f, 0.9f};
+    RoundedRect(t, {(size.x - neck) / 2, body - 20, neck, size.y - body + 18}, 14, Color::Clear(), 6, glass);
+    RoundedRect(t, {2, 2, size.x - 4, body}, size.x * 0.42f, Color{1, 1, 1, 0.08f}, 6, glass);
+    const float inner = size.x - 24;
+    const float layer = (body - 40) / static_cast<float>(layers.size() + 1);
+    float y = 12;
+    for (const char* hex : layers) {
+      RoundedRect(t, {12, y, inner, layer + (y == 12 ? 20 : 0)}, y == 12 ? inner * 0.42f : 4, Color::FromHex(hex));
+      y += layer + (y == 12 ? 20 : 0);
+    }
+    RoundedRect(t, {20, body * 0.35f, 10, body * 0.45f}, 5, Color{1, 1, 1, 0.45f});
+  });
+}
+
 engine::GameObject* BuildMenuScreen(engine::Transform* parent) {
   const auto style = widgets::LobbyStyle::Load();
   if (!style) return nullptr;
@@ -74,6 +96,15 @@ engine::GameObject* BuildMenuScreen(engine::Transform* parent) {
   auto& coins = widgets::BuildCoinsWidget(coinsSlot, flyLayer, s);
   auto& lives = widgets::BuildLivesWidget(livesSlot, flyLayer, s);
 
+  // Three bottles over the title: the game at a glance.
+  const Vector2 bottle{150, 300};
+  const std::initializer_list<const char*> fills[] = {
+      {"#E53935", "#1E88E5", "#FDD835"}, {"#8E24AA", "#00897B", "#FB8C00"}, {"#EC407A", "#7CB342", "#3949AB"}};
+  for (int i = 0; i < 3; ++i) {
+    engine::RectTransform& slot = parts::Placed("Bottle", root->transform(), {0.5f, 0.79f}, bottle,
+                                                {static_cast<float>(i - 1) * (bottle.x + s.margin), i == 1 ? 24.0f : 0});
+    parts::Paint(slot, Bottle(bottle, fills[i]));
+  }
   engine::RectTransform& title = parts::Placed("Title", root->transform(), {0.5f, 0.62f}, {900, 200});
   parts::Text(title, "Glimo", s.titleSize * 2, s.onDarkText);
   engine::RectTransform& tagline = parts::Placed("Tagline", root->transform(), {0.5f, 0.62f}, {900, 60}, {0, -130});
