@@ -41,8 +41,7 @@ class LobbyAnalytics final : public analytics::IAnalyticsService {
  public:
   void SendScreenShown(analytics::ScreenType, analytics::ScreenSourceType) override {}
   void ScreenInteraction(analytics::ScreenType screen, analytics::ScreenInteractionType interaction) override {
-    calls.push_back("Interaction " + analytics::ToString(screen) + " " +
-                    std::to_string(static_cast<int>(interaction)));
+    calls.push_back("Interaction " + analytics::ToString(screen) + " " + std::to_string(static_cast<int>(interaction)));
   }
   void PowerUpTransaction(analytics::ScreenType, const std::string&, int, int, const std::string&,
                           const std::optional<analytics::PurchaseData>&) override {}
