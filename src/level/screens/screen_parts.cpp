@@ -190,35 +190,56 @@ void Adopt(UI::Components::Screen& screen, UI::Components::VisualComponent& cont
   screen.interactives.emplace_back(&control);
 }
 
-void FinishScreen(engine::GameObject& root, UI::Components::Screen& screen, const GameplayScreensStyle& style,
-                  const std::string& slide, Vector2 slideBy) {
-  std::vector<std::pair<std::string, float>> closed{{"alpha", 0}}, open{{"alpha", 1}};
-  if (!slide.empty()) {
-    engine::Transform* moving = &root.transform();
-    for (std::string_view path = slide; moving != nullptr && !path.empty();) {
-      const auto cut = path.find('/');
-      const std::string_view name = path.substr(0, cut);
-      engine::Transform* next = nullptr;
-      for (engine::Transform* child : moving->children())
-        if (child->gameObject().name() == name) next = child;
-      moving = next;
-      path = cut == std::string_view::npos ? std::string_view() : path.substr(cut + 1);
-    }
-    if (const auto* rect = dynamic_cast<const engine::RectTransform*>(moving)) {
-      const Vector2 at = rect->anchoredPosition();
-      closed.insert(closed.end(), {{slide + ":anchoredPosition.x", at.x + slideBy.x},
-                                   {slide + ":anchoredPosition.y", at.y + slideBy.y}});
-      open.insert(open.end(), {{slide + ":anchoredPosition.x", at.x}, {slide + ":anchoredPosition.y", at.y}});
-    }
+namespace {
+
+// The object at a path of child names below the root ("A/B"), or null.
+const engine::RectTransform* FindRect(engine::GameObject& root, std::string_view path) {
+  engine::Transform* at = &root.transform();
+  while (at != nullptr && !path.empty()) {
+    const auto cut = path.find('/');
+    const std::string_view name = path.substr(0, cut);
+    engine::Transform* next = nullptr;
+    for (engine::Transform* child : at->children())
+      if (child->gameObject().name() == name) next = child;
+    at = next;
+    path = cut == std::string_view::npos ? std::string_view() : path.substr(cut + 1);
   }
+  return dynamic_cast<const engine::RectTransform*>(at);
+}
+
+using Poses = std::vector<std::pair<std::string, float>>;
+
+void AddOpenAndClosed(engine::GameObject& root, UI::Components::Screen& screen, const Poses& closed, const Poses& open,
+                      float seconds, EaseType openEase) {
   std::vector<Group> groups;
   groups.emplace_back(
       false, std::vector<State>{PoseState("closed", Pose("Closed", closed)), PoseState("open", Pose("Open", open))});
   root.AddComponent<VisualObject>(std::move(groups));
-  screen.opened = Sequence({Fade("open", style.openSeconds, EaseType::EaseOutQuad)});
-  screen.closed = Sequence({Fade("closed", style.openSeconds, EaseType::EaseInQuad)});
+  screen.opened = Sequence({Fade("open", seconds, openEase)});
+  screen.closed = Sequence({Fade("closed", seconds, EaseType::EaseInQuad)});
   // Last: it finds the components above when it wakes.
   root.AddComponent<UI::Components::VisualObjectUpdater>();
+}
+
+}  // namespace
+
+void FinishScreen(engine::GameObject& root, UI::Components::Screen& screen, const GameplayScreensStyle& style,
+                  const std::string& slide, Vector2 slideBy) {
+  Poses closed{{"alpha", 0}}, open{{"alpha", 1}};
+  if (const auto* rect = slide.empty() ? nullptr : FindRect(root, slide)) {
+    const Vector2 at = rect->anchoredPosition();
+    closed.insert(closed.end(), {{slide + ":anchoredPosition.x", at.x + slideBy.x},
+                                 {slide + ":anchoredPosition.y", at.y + slideBy.y}});
+    open.insert(open.end(), {{slide + ":anchoredPosition.x", at.x}, {slide + ":anchoredPosition.y", at.y}});
+  }
+  AddOpenAndClosed(root, screen, closed, open, style.openSeconds, EaseType::EaseOutQuad);
+}
+
+void FinishPopup(engine::GameObject& root, UI::Components::Screen& screen, const GameplayScreensStyle& style,
+                 const std::string& panel) {
+  const Poses closed{{"alpha", 0}, {panel + ":localScale.x", 0.8f}, {panel + ":localScale.y", 0.8f}};
+  const Poses open{{"alpha", 1}, {panel + ":localScale.x", 1}, {panel + ":localScale.y", 1}};
+  AddOpenAndClosed(root, screen, closed, open, style.popupSeconds, EaseType::EaseOutBack);
 }
 
 }  // namespace level::screens::parts
