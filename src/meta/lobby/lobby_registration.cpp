@@ -61,18 +61,16 @@ void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, 
   builder.Register<InterstitialAdsButtonPresenter, ads::IAdManager, Calmorren::Network::INetworkStateProvider,
                    foundation::IUnityEventsService>(Lifetime::Transient);
   builder
-      .RegisterFactory<BottomBarMenuPresenter>(Lifetime::Singleton,
-                                               [&screens = screens.bottomBar](IObjectResolver& r) {
-                                                 return std::make_shared<BottomBarMenuPresenter>(
-                                                     screens, DefaultBottomBarMenuTabConfigs(),
-                                                     BottomBarTabToTriggerResolver(
-                                                         *r.Resolve<app::GlimoShopTrigger>(),
-                                                         *r.Resolve<app::ReturnToMenuConfirmedTrigger>()),
-                                                     BottomBarServices{*r.Resolve<app::GameCamera>(),
-                                                                       *r.Resolve<meta::AudioService>(),
-                                                                       *r.Resolve<device::IHapticService>(),
-                                                                       *r.Resolve<analytics::IAnalyticsService>()});
-                                               })
+      .RegisterFactory<BottomBarMenuPresenter>(
+          Lifetime::Singleton,
+          [&screens = screens.bottomBar](IObjectResolver& r) {
+            return std::make_shared<BottomBarMenuPresenter>(
+                screens, DefaultBottomBarMenuTabConfigs(),
+                BottomBarTabToTriggerResolver(*r.Resolve<app::GlimoShopTrigger>(),
+                                              *r.Resolve<app::ReturnToMenuConfirmedTrigger>()),
+                BottomBarServices{*r.Resolve<app::GameCamera>(), *r.Resolve<meta::AudioService>(),
+                                  *r.Resolve<device::IHapticService>(), *r.Resolve<analytics::IAnalyticsService>()});
+          })
       .As<IBottomBarMenuPresenter>()
       .AsSelf();
   builder
@@ -90,9 +88,9 @@ void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, 
                                         *r.Resolve<app::UiSafeAreaService>()};
             return std::make_shared<MenuScreenPresenter>(
                 services,
-                std::make_unique<widgets::CoinsWidgetPresenter>(
-                    *r.Resolve<IUserCoinsService>(), *r.Resolve<meta::AudioService>(),
-                    *r.Resolve<device::IHapticService>()),
+                std::make_unique<widgets::CoinsWidgetPresenter>(*r.Resolve<IUserCoinsService>(),
+                                                                *r.Resolve<meta::AudioService>(),
+                                                                *r.Resolve<device::IHapticService>()),
                 std::make_unique<widgets::LivesWidgetPresenter>(*r.Resolve<IUserLivesService>(),
                                                                 *r.Resolve<IUserInfiniteLivesService>(),
                                                                 *r.Resolve<UserLivesRestorer>()),

@@ -39,7 +39,8 @@ engine::GameObject* BuildPopup(engine::Transform* parent) {
   okRect.set_anchorMin({0.5f, 0});
   okRect.set_anchorMax({0.5f, 0});
   okRect.set_anchoredPosition({0, s.margin + 72});
-  auto& close = parts::MakeButton("Close", card, {{96, 96}, s.secondary, s.secondaryEdge, "\xC3\x97", s.headingSize}, s);
+  auto& close =
+      parts::MakeButton("Close", card, {{96, 96}, s.secondary, s.secondaryEdge, "\xC3\x97", s.headingSize}, s);
   auto& closeRect = static_cast<engine::RectTransform&>(close.gameObject().transform());
   closeRect.set_anchorMin({1, 1});
   closeRect.set_anchorMax({1, 1});

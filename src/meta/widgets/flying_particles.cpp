@@ -178,8 +178,8 @@ engine::Task<> BaseFlyingParticles::Play(int particleCount, float duration) {
     waited += FrameSeconds(false);
   }
   if (self && attractedCount_ < particleCount_)
-    engine::Log::Warning("Flying particles: " + std::to_string(particleCount_ - attractedCount_) +
-                         " of " + std::to_string(particleCount_) + " never arrived; the fly-out ends on its time-out");
+    engine::Log::Warning("Flying particles: " + std::to_string(particleCount_ - attractedCount_) + " of " +
+                         std::to_string(particleCount_) + " never arrived; the fly-out ends on its time-out");
 }
 
 void BaseFlyingParticles::Place(engine::Transform& moved, Vector3 position) const {

@@ -69,7 +69,8 @@ class CustomParticleAttractor final : public engine::ComponentBase<CustomParticl
 class ParticleLifetimeEvents final : public engine::ComponentBase<ParticleLifetimeEvents> {
  public:
   ParticleLifetimeEvents() = default;
-  ParticleLifetimeEvents(const ParticleLifetimeEvents& other) : ComponentBase(other), particlesSystem(other.particlesSystem) {}
+  ParticleLifetimeEvents(const ParticleLifetimeEvents& other)
+      : ComponentBase(other), particlesSystem(other.particlesSystem) {}
 
   engine::Event<const engine::Particle&> ParticleBorn;
   engine::Event<> ParticleDied;

@@ -79,9 +79,8 @@ std::shared_ptr<engine::Sprite> Heart(float side, Color fill) {
 }
 
 std::shared_ptr<engine::Sprite> Gradient(Color bottom, Color top) {
-  return ui::helpers::PaintedSprite(4, 256, [&](engine::Texture2D& t) {
-    engine::shape_painter::VerticalGradient(t, bottom, top);
-  });
+  return ui::helpers::PaintedSprite(
+      4, 256, [&](engine::Texture2D& t) { engine::shape_painter::VerticalGradient(t, bottom, top); });
 }
 
 engine::RectTransform& Stretched(const std::string& name, engine::Transform& parent, Vector2 anchorMin,
@@ -108,9 +107,12 @@ UI::Components::Button& MakeButton(const std::string& name, engine::Transform& p
   rect.set_sizeDelta(look.size);
   engine::RectTransform& face = Stretched("Face", rect);
   // White body over a grey edge, both tinted by the face colour.
-  Paint(face, Rounded(look.size, std::min(style.cornerRadius, look.size.y / 2), Color::White(), 6, Color{0.7f, 0.7f, 0.7f, 1}),
-        look.face);
-  if (!look.label.empty()) Text(Stretched("Label", face, {0, 0}, {1, 1}, {0, 6}), look.label, look.labelSize, style.onDarkText);
+  Paint(
+      face,
+      Rounded(look.size, std::min(style.cornerRadius, look.size.y / 2), Color::White(), 6, Color{0.7f, 0.7f, 0.7f, 1}),
+      look.face);
+  if (!look.label.empty())
+    Text(Stretched("Label", face, {0, 0}, {1, 1}, {0, 6}), look.label, look.labelSize, style.onDarkText);
 
   const Values idle{{"Face:localScale.x", 1}, {"Face:localScale.y", 1}, {"Face:anchoredPosition.y", 0}};
   const Values pressed{{"Face:localScale.x", style.pressedScale},

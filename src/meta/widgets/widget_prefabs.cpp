@@ -97,7 +97,8 @@ LivesWidget& BuildLivesWidget(engine::Transform& parent, engine::Transform& flyL
 
   engine::RectTransform& refillRoot = parts::Placed("Refill", pill, {1, 0.5f}, {0, 0});
   auto& refill = PlusButton("RefillButton", refillRoot, s);
-  static_cast<engine::RectTransform&>(refill.gameObject().transform()).set_anchoredPosition({-(kWidgetPill.y - 20) / 2 - 10, 0});
+  static_cast<engine::RectTransform&>(refill.gameObject().transform())
+      .set_anchoredPosition({-(kWidgetPill.y - 20) / 2 - 10, 0});
   refillRoot.gameObject().SetActive(false);
 
   auto& widget = pill.gameObject().AddComponent<LivesWidget>();
@@ -114,18 +115,19 @@ LivesWidget& BuildLivesWidget(engine::Transform& parent, engine::Transform& flyL
 LevelChestWidget& BuildLevelChestWidget(engine::Transform& parent, const LobbyStyle& s) {
   engine::RectTransform& root = parts::Stretched("LevelChestWidget", parent);
   const Vector2 trackSize{720, 64};
-  engine::RectTransform& caption = parts::Stretched("Caption", root, {0.5f, 1}, {0.5f, 1}, {-trackSize.x / 2 - 40, -56},
-                                                   {trackSize.x / 2 - 40, 0});
+  engine::RectTransform& caption =
+      parts::Stretched("Caption", root, {0.5f, 1}, {0.5f, 1}, {-trackSize.x / 2 - 40, -56}, {trackSize.x / 2 - 40, 0});
   auto& levelLabel = parts::Text(caption, "Level 1", s.smallSize, engine::Color{1, 1, 1, 0.8f});
   levelLabel.set_alignment(engine::TextAnchor::MiddleLeft);
   engine::RectTransform& next = parts::Stretched("NextChest", caption);
-  parts::Text(next, "Next chest", s.smallSize, engine::Color{1, 1, 1, 0.8f}).set_alignment(engine::TextAnchor::MiddleRight);
+  parts::Text(next, "Next chest", s.smallSize, engine::Color{1, 1, 1, 0.8f})
+      .set_alignment(engine::TextAnchor::MiddleRight);
 
   engine::RectTransform& track = parts::Placed("Track", root, {0.5f, 0}, trackSize, {-40, trackSize.y / 2 + 8});
   parts::Paint(track, parts::Rounded(trackSize, trackSize.y / 2, Color::White()), s.track);
   engine::RectTransform& fillRect = parts::Stretched("Fill", track, {0, 0}, {1, 1}, {6, 6}, {-6, -6});
-  auto& fill = parts::Paint(fillRect, parts::Rounded(trackSize - Vector2{12, 12}, (trackSize.y - 12) / 2, Color::White()),
-                            s.progress);
+  auto& fill = parts::Paint(
+      fillRect, parts::Rounded(trackSize - Vector2{12, 12}, (trackSize.y - 12) / 2, Color::White()), s.progress);
   fill.set_type(engine::Image::Type::Filled);
   fill.set_fillMethod(engine::Image::FillMethod::Horizontal);
   fill.set_fillAmount(0);
@@ -134,8 +136,7 @@ LevelChestWidget& BuildLevelChestWidget(engine::Transform& parent, const LobbySt
 
   // A chest: a rimmed box with a lid band and a gold lock.
   const Vector2 chestSize{128, 112};
-  engine::RectTransform& chest =
-      parts::Placed("Chest", track, {1, 0.5f}, chestSize, {chestSize.x / 2 - 8, 8});
+  engine::RectTransform& chest = parts::Placed("Chest", track, {1, 0.5f}, chestSize, {chestSize.x / 2 - 8, 8});
   parts::Paint(chest, parts::Rounded(chestSize, 20, s.chest, 10, s.chestRim));
   engine::RectTransform& lid = parts::Placed("Lid", chest, {0.5f, 1}, {chestSize.x, 22}, {0, -40});
   parts::Paint(lid, parts::Rounded({chestSize.x, 22}, 6, s.chestRim));

@@ -54,7 +54,8 @@ TEST_F(LobbyCaptureTest, AfterTenLevels) {
   EnterLobby();
   app::LevelChestsConfig config;
   config.chests = {{{5, 10, 15, 20}, {}}};
-  services::LevelChestService chests(std::make_shared<Calmorren::Data::InMemoryDataSource<app::LevelChestsConfig>>(config), {});
+  services::LevelChestService chests(
+      std::make_shared<Calmorren::Data::InMemoryDataSource<app::LevelChestsConfig>>(config), {});
   widgets::LevelChestWidgetPresenter chest(chests);
   chest.Enter(lobby->GetLevelChestWidget());
   // The level-progress sequence has moved the bar on by the tenth win.

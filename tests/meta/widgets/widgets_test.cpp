@@ -53,12 +53,11 @@ TEST_F(WidgetsTest, LivesShowFullOrTheCountdownAndTheRefillButtonOnlyWhenAllowed
     const char* text;
     bool refill, numberShown;
   };
-  for (const Case c : {Case{false, 5, 0, 0, true, "5", "Full", false, true},
-                       Case{false, 6, 0, 0, true, "6", "Full", false, true},
-                       Case{false, 4, 95, 0, false, "4", "01:35", false, true},
-                       Case{false, 4, 95, 0, true, "4", "01:35", true, true},
-                       Case{false, 0, 1799, 0, true, "0", "29:59", true, true},
-                       Case{true, 2, 0, 7200, true, "2", "2:00:00", true, false}}) {
+  for (const Case c :
+       {Case{false, 5, 0, 0, true, "5", "Full", false, true}, Case{false, 6, 0, 0, true, "6", "Full", false, true},
+        Case{false, 4, 95, 0, false, "4", "01:35", false, true}, Case{false, 4, 95, 0, true, "4", "01:35", true, true},
+        Case{false, 0, 1799, 0, true, "0", "29:59", true, true},
+        Case{true, 2, 0, 7200, true, "2", "2:00:00", true, false}}) {
     Lives().SetVisibleAddButton(c.allowed);
     Lives().RefreshLives(c.infinite, c.lives, c.nextLife, c.infiniteLeft);
     if (c.numberShown) EXPECT_EQ(Lives().CounterText(), c.number) << c.lives;
@@ -90,7 +89,8 @@ class FlyOutTest : public WidgetsTest {
 TEST_F(FlyOutTest, TwentyFiveCoinsFlyTenParticlesAndCountWithHalvesToEven) {
   coins.SetCoins(0);
   const auto flyout = lobby->AnimateFlyingCoins(25);
-  const auto seen = Landings(*Coins().burstParticles, [this] { return Coins().LabelText(); }, flyout);
+  const auto seen = Landings(
+      *Coins().burstParticles, [this] { return Coins().LabelText(); }, flyout);
   EXPECT_EQ(seen, (std::vector<std::string>{"2", "5", "8", "10", "12", "15", "18", "20", "22", "25"}));
   EXPECT_EQ(Coins().burstParticles->AttractedCount(), 10);
   EXPECT_EQ(haptics.Count(device::GlimoHapticType::LobbyRewardCollected), 10);
@@ -101,14 +101,16 @@ TEST_F(FlyOutTest, TwentyFiveCoinsFlyTenParticlesAndCountWithHalvesToEven) {
 TEST_F(FlyOutTest, FewCoinsFlyOneParticleEach) {
   coins.SetCoins(40);
   const auto flyout = lobby->AnimateFlyingCoins(3);
-  const auto seen = Landings(*Coins().burstParticles, [this] { return Coins().LabelText(); }, flyout);
+  const auto seen = Landings(
+      *Coins().burstParticles, [this] { return Coins().LabelText(); }, flyout);
   EXPECT_EQ(seen, (std::vector<std::string>{"41", "42", "43"}));
 }
 
 TEST_F(FlyOutTest, CappedBalanceIsNeverRewritten) {
   coins.SetCoins(150000);
   const auto flyout = lobby->AnimateFlyingCoins(50);
-  const auto seen = Landings(*Coins().burstParticles, [this] { return Coins().LabelText(); }, flyout);
+  const auto seen = Landings(
+      *Coins().burstParticles, [this] { return Coins().LabelText(); }, flyout);
   EXPECT_EQ(seen, std::vector<std::string>(10, "99.9k+"));
   EXPECT_EQ(Coins().LabelText(), "99.9k+");
 }
@@ -116,7 +118,8 @@ TEST_F(FlyOutTest, CappedBalanceIsNeverRewritten) {
 TEST_F(FlyOutTest, LivesCountOnePerArrival) {
   SetAvailable(2);
   const auto flyout = lobby->AnimateFlyingLives(4);
-  const auto seen = Landings(*Lives().flyingParticles, [this] { return Lives().CounterText(); }, flyout);
+  const auto seen = Landings(
+      *Lives().flyingParticles, [this] { return Lives().CounterText(); }, flyout);
   EXPECT_EQ(seen, (std::vector<std::string>{"3", "4", "5", "6"}));
 }
 
@@ -200,9 +203,11 @@ namespace {
 TEST_F(FlyOutTest, TrailEmitsOneParticleAtATimeAndReportsEachBirth) {
   coins.SetCoins(0);
   int born = 0;
-  const auto births = lobby->GetCoinWidgetPresenter().TrailParticleBorn.Subscribe([&](const engine::Particle&) { ++born; });
+  const auto births =
+      lobby->GetCoinWidgetPresenter().TrailParticleBorn.Subscribe([&](const engine::Particle&) { ++born; });
   const auto flyout = lobby->GetCoinWidgetPresenter().AnimateFlyingCoins(4, {0, 0, 0}, 0.4f, true);
-  const auto seen = Landings(*Coins().trailParticles, [this] { return Coins().LabelText(); }, flyout);
+  const auto seen = Landings(
+      *Coins().trailParticles, [this] { return Coins().LabelText(); }, flyout);
   EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "3", "4"}));
   EXPECT_EQ(born, 4);
 }
@@ -234,9 +239,10 @@ TEST(CustomParticleAttractor, StepsTowardTheTarget) {
     engine::Vector3 expected;
   };
   using M = widgets::CustomParticleAttractor::Movement;
-  for (const Case c : {Case{M::Linear, {0, 0, 0}, {10, 0, 0}, {2, 0, 0}}, Case{M::Linear, {9, 0, 0}, {10, 0, 0}, {10, 0, 0}},
-                       Case{M::Sphere, {10, 0, 0}, {10, 0.0005f, 0}, {10, 0.0005f, 0}},
-                       Case{M::Sphere, {10, 0, 0}, {0, 10, 0}, {9.754f, 2.203f, 0}}}) {
+  for (const Case c :
+       {Case{M::Linear, {0, 0, 0}, {10, 0, 0}, {2, 0, 0}}, Case{M::Linear, {9, 0, 0}, {10, 0, 0}, {10, 0, 0}},
+        Case{M::Sphere, {10, 0, 0}, {10, 0.0005f, 0}, {10, 0.0005f, 0}},
+        Case{M::Sphere, {10, 0, 0}, {0, 10, 0}, {9.754f, 2.203f, 0}}}) {
     attractor.movement = c.movement;
     const engine::Vector3 at = attractor.GetAttractedPosition(c.from, c.to, 1, 0.5f);
     // The sphere turns the position 0.14 of the way round at its length.
