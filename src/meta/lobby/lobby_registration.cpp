@@ -4,6 +4,7 @@
 #include "app/api/app_triggers.h"
 #include "meta/lobby/ads_button.h"
 #include "meta/lobby/menu_screen_presenter.h"
+#include "meta/lobby/popup_no_more_levels.h"
 #include "meta/services/app_settings_service.h"
 #include "meta/services/user_profile_service.h"
 
@@ -18,6 +19,7 @@ void RegisterLobbyPrefabs() {
   RegisterMenuScreenPrefab();
   RegisterBottomBarMenuScreenPrefab();
   RegisterNotificationTipScreenPrefab();
+  RegisterPopupNoMoreLevelsAvailablePrefab();
 }
 
 void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, app::LevelChestsConfig builtInChests) {

@@ -193,3 +193,57 @@ TEST_F(ChestWidgetTest, ProgressMovesOneLevelOnEvenWhenTheRangeCompletes) {
 
 }  // namespace
 }  // namespace meta::testing
+
+namespace meta::testing {
+namespace {
+
+TEST_F(FlyOutTest, TrailEmitsOneParticleAtATimeAndReportsEachBirth) {
+  coins.SetCoins(0);
+  int born = 0;
+  const auto births = lobby->GetCoinWidgetPresenter().TrailParticleBorn.Subscribe([&](const engine::Particle&) { ++born; });
+  const auto flyout = lobby->GetCoinWidgetPresenter().AnimateFlyingCoins(4, {0, 0, 0}, 0.4f, true);
+  const auto seen = Landings(*Coins().trailParticles, [this] { return Coins().LabelText(); }, flyout);
+  EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_EQ(born, 4);
+}
+
+TEST_F(FlyOutTest, AParticleInsideTheRadiusIsRetiredAndCountedEvenDuringItsDelay) {
+  widgets::BaseFlyingParticles& burst = *Coins().burstParticles;
+  widgets::CustomParticleAttractor& attractor = *burst.attractor;
+  attractor.delayRate = 1;  // never steered
+  int arrivals = 0;
+  const auto landed = attractor.OnAttracted.Subscribe([&] { ++arrivals; });
+  burst.uiParticle->transform().set_position(attractor.transform().position());
+  burst.uiParticle->set_startSpeed(0);
+  burst.uiParticle->Emit(2);
+  loop.StepFrame(1.0 / 60);
+  EXPECT_EQ(arrivals, 2);
+  loop.StepFrame(1.0 / 60);
+  EXPECT_EQ(burst.uiParticle->particleCount(), 0) << "retired at the next step";
+}
+
+TEST(CustomParticleAttractor, StepsTowardTheTarget) {
+  engine::PlayerLoop loop;
+  loop.Service<engine::World>();
+  loop.StepFrame(1.0 / 60);
+  auto& attractor = engine::GameObject::Create("Attractor")->AddComponent<widgets::CustomParticleAttractor>();
+  attractor.maxSpeed = 2;  // 2 units a frame at 60 frames a second
+  struct Case {
+    widgets::CustomParticleAttractor::Movement movement;
+    engine::Vector3 from, to;
+    engine::Vector3 expected;
+  };
+  using M = widgets::CustomParticleAttractor::Movement;
+  for (const Case c : {Case{M::Linear, {0, 0, 0}, {10, 0, 0}, {2, 0, 0}}, Case{M::Linear, {9, 0, 0}, {10, 0, 0}, {10, 0, 0}},
+                       Case{M::Sphere, {10, 0, 0}, {10, 0.0005f, 0}, {10, 0.0005f, 0}},
+                       Case{M::Sphere, {10, 0, 0}, {0, 10, 0}, {9.754f, 2.203f, 0}}}) {
+    attractor.movement = c.movement;
+    const engine::Vector3 at = attractor.GetAttractedPosition(c.from, c.to, 1, 0.5f);
+    // The sphere turns the position 0.14 of the way round at its length.
+    EXPECT_NEAR(at.x, c.expected.x, 0.01f);
+    EXPECT_NEAR(at.y, c.expected.y, 0.01f);
+  }
+}
+
+}  // namespace
+}  // namespace meta::testing
