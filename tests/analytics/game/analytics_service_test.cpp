@@ -1,6 +1,10 @@
 #include "analytics/game/analytics_service.h"
 
 #include "analytics/api/analytics_constants.h"
+#include "foundation/inventory/inventory_builder.h"
+#include "foundation/memory_data_sources.h"
+#include "meta/economy/persistent_data_source_inventory_storage.h"
+#include "meta/economy/user_coins_service.h"
 
 #include <functional>
 #include <utility>
@@ -265,6 +269,37 @@ TEST_F(GameAnalyticsTest, AFailingMetadataWriteIsLoggedAndTheGameGoesOn) {
   EXPECT_NO_THROW(run.service->SendScreenShown(ScreenType::MenuScreen, ScreenSourceType::menu));
   EXPECT_EQ(EventNames(), std::vector<std::string>{"Screen_Shown"});
   EXPECT_TRUE(log_.Contains("App/MetaDataAnalytics.json not saved"));
+}
+
+TEST_F(GameAnalyticsTest, AFreshInstallReportsItsStartCoinsOnceAsAFreeCurrencyTransaction) {
+  const auto open = [&] {
+    auto inventory = Calmorren::Inventory::Builder::Default()
+                         .WithStorage(std::make_shared<meta::PersistentDataSourceInventoryStorage>())
+                         .Build();
+    meta::UserCoinsService coins(
+        inventory, run.service,
+        std::make_shared<Calmorren::Data::InMemoryDataSource<app::CoinsConfig>>(app::CoinsConfig{100}),
+        std::make_shared<Calmorren::Data::InMemoryDataSource<app::CoinsForWinsConfig>>(),
+        std::make_shared<Calmorren::Data::InMemoryDataSource<app::GameEndFlow>>());
+    coins.PostInitialize();
+  };
+  open();
+  ASSERT_EQ(EventNames(), std::vector<std::string>{"Currency_Transaction"});
+  for (const auto& [key, value] : Entries{{"type", std::string("coins")},
+                                          {"value", 100},
+                                          {"balance", 100},
+                                          {"economy_source", std::string("free")},
+                                          {"iap_cost", std::string("")},
+                                          {"iap_transaction_id", std::string("")},
+                                          {"iap_id", std::string("")}})
+    EXPECT_EQ(Payload(Last(), key), value) << key;
+  const auto items = (*File("App/Inventory_main_inventory.json"))["items"];
+  EXPECT_EQ(items["PlayerCoins"]["count"], 100);
+  EXPECT_EQ(items["start_coins_received"]["count"], 1);
+
+  Start();
+  open();
+  EXPECT_TRUE(Reported().empty());
 }
 
 TEST(EconomySourceTest, PowerUpsMapToTheirHintSources) {

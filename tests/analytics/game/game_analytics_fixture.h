@@ -22,26 +22,15 @@
 #include "analytics/recording_plugins.h"
 #include "foundation/persistent_data_source.h"
 #include "foundation/pools/recording_log.h"
-#include "meta/api/i_user_lives_service.h"
 #include "meta/economy/economy_fixture.h"
+#include "support/fixed_user_lives.h"
 
 namespace analytics::testing {
 
 using Calmorren::Analytics::AnalyticsEventProxy;
 using Calmorren::Analytics::AnalyticsValue;
 
-class FixedLives final : public meta::IUserLivesService {
- public:
-  void Initialize() override {}
-  [[nodiscard]] int CurrentLives() const override { return lives; }
-  [[nodiscard]] int LockedLives() const override { return 0; }
-  void SetLives(int) override {}
-  void AddLives(int) override {}
-  void LockLife() override {}
-  void UnlockLives() override {}
-  void RemoveLockedLives() override {}
-  int lives = 4;
-};
+using FixedLives = test_support::FixedUserLives;
 
 class RecordingAdjust final : public IAdjustEventTracker {
  public:

@@ -4,8 +4,8 @@
 #include "engine/di/lifetime_scope.h"
 #include "foundation/game_clock_service.h"
 #include "level/api/i_game_start_end_analytics_service.h"
-#include "meta/economy/lives_fixture.h"
 #include "support/fixed_user_progression.h"
+#include "support/manual_unity_events.h"
 
 namespace analytics::testing {
 namespace {
@@ -16,7 +16,7 @@ TEST_F(RegistrationTest, TheContainerBuildsTheAnalyticsAndItsEntryPointsCloseAnO
   run.tracker->HandleGameStart(Round());
   run.tracker->SaveToDisk();
 
-  auto events = std::make_shared<meta::testing::ManualEvents>();
+  auto events = std::make_shared<test_support::ManualUnityEvents>();
   engine::di::ContainerBuilder builder;
   builder.RegisterInstance<foundation::ILog>(log);
   builder.RegisterInstance<Calmorren::AppInfo::IAppInfoProvider>(appInfo);

@@ -8,8 +8,8 @@
 #include "analytics/game/game_analytics_fixture.h"
 #include "analytics/game/game_start_end_analytics_service.h"
 #include "level/api/goal_win_condition.h"
-#include "meta/economy/lives_fixture.h"
 #include "support/fixed_user_progression.h"
+#include "support/manual_unity_events.h"
 
 namespace analytics::testing {
 namespace {
@@ -43,7 +43,7 @@ class RoundAnalyticsTest : public GameAnalyticsTest {
   RoundAnalyticsTest() { StartRound(); }
 
   void StartRound() {
-    events = std::make_shared<meta::testing::ManualEvents>();
+    events = std::make_shared<test_support::ManualUnityEvents>();
     gameLength = std::make_shared<foundation::GameLengthService>(*events, [this] { return now; });
     rounds = std::make_shared<GameStartEndAnalyticsService>(
         run.tracker, std::make_shared<GoalsAnalyticsHelper>(run.tracker), progression, lives, run.service, gameLength,
@@ -73,7 +73,7 @@ class RoundAnalyticsTest : public GameAnalyticsTest {
     return fixed;
   }();
   std::shared_ptr<FixedLives> lives = std::make_shared<FixedLives>();
-  std::shared_ptr<meta::testing::ManualEvents> events;
+  std::shared_ptr<test_support::ManualUnityEvents> events;
   std::shared_ptr<foundation::GameLengthService> gameLength;
   std::shared_ptr<GameStartEndAnalyticsService> rounds;
   std::shared_ptr<ApplicationFocusAnalyticsTracker> focus;

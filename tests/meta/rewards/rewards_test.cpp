@@ -10,6 +10,7 @@
 #include "meta/economy/user_coins_service.h"
 #include "meta/rewards/glimo_rewards_service.h"
 #include "meta/rewards/glimo_shop_service.h"
+#include "support/quiet_analytics_service.h"
 
 namespace meta {
 namespace {
@@ -23,25 +24,13 @@ class FakeRewardsManager final : public shop::IRewardsManager {
 };
 
 // Reward and power-up reports as "type count balance source transaction".
-class RewardReports final : public analytics::IAnalyticsService {
+class RewardReports final : public test_support::QuietAnalyticsService {
  public:
   void HandleReward(analytics::ScreenType screen, const std::string& type, int count, int balance,
                     const std::string& source, const std::optional<analytics::PurchaseData>& purchase) override {
     calls.push_back(analytics::ToString(screen) + " " + type + " " + std::to_string(count) + " " +
                     std::to_string(balance) + " " + source + " " + (purchase ? purchase->TransactionId : "-"));
   }
-  void SendScreenShown(analytics::ScreenType, analytics::ScreenSourceType) override {}
-  void ScreenInteraction(analytics::ScreenType, analytics::ScreenInteractionType) override {}
-  void PowerUpTransaction(analytics::ScreenType, const std::string&, int, int, const std::string&,
-                          const std::optional<analytics::PurchaseData>&) override {}
-  void CoinsTransaction(analytics::ScreenType, int, int, const std::string&,
-                        const std::optional<analytics::PurchaseData>&,
-                        const std::optional<std::map<std::string, int>>&) override {}
-  void CoinsTransactionOneItem(analytics::ScreenType, int, int, const std::string&, int, const std::string&,
-                               const std::optional<analytics::PurchaseData>&) override {}
-  void LivesTransaction(analytics::ScreenType, int, int, const std::string&,
-                        const std::optional<analytics::PurchaseData>&) override {}
-  void StoreOpen(analytics::ScreenType) override {}
   std::vector<std::string> calls;
 };
 
@@ -210,6 +199,17 @@ TEST_F(RewardsTest, APurchasedRewardIsGrantedItemByItemAndReportedWithTheBalance
   shopService.Dispose();
   manager->received.Raise(shop::UserReward{8, {{"coins", 1}}}, "tx-10");
   EXPECT_EQ(coins->CurrentCoins(), 600);
+}
+
+TEST_F(RewardsTest, AQuantityPastTheIntRangeIsNotWrappedIntoASmallGrant) {
+  auto manager = std::make_shared<FakeRewardsManager>();
+  auto reports = std::make_shared<RewardReports>();
+  GlimoShopService shopService(manager, rewards, coins, reports, loggers);
+  shopService.Initialize();
+  // 2^32 + 5 would wrap to 5; clamped, the add passes the counter's range and is refused.
+  manager->received.Raise(shop::UserReward{9, {{"coins", (std::int64_t{1} << 32) + 5}}}, "tx-11");
+  EXPECT_EQ(coins->CurrentCoins(), 100);
+  EXPECT_EQ(reports->calls, std::vector<std::string>{"Shop coins 2147483647 100 in_app tx-11"});
 }
 
 }  // namespace
