@@ -26,6 +26,8 @@ class DesktopAdManager final : public ads::IAdManager {
   ~DesktopAdManager() override;
 
   ads::AdShowResult ShowRewardedVideo(const ads::RewardedVideoPlacement& placement) override;
+  // A video is ready whenever none plays.
+  [[nodiscard]] bool HasCachedRewardedVideo() const override { return !overlay_; }
 
   // The overlay while a video plays, else null.
   [[nodiscard]] engine::GameObject* Overlay() const { return overlay_.get(); }

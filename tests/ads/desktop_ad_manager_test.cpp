@@ -65,13 +65,16 @@ TEST_F(DesktopAdManagerTest, AShowIsAnnouncedBeforeAndAfter) {
 
 TEST_F(DesktopAdManagerTest, OneVideoAtATime) {
   DesktopAdManager ads(0.2f);
+  EXPECT_TRUE(ads.HasCachedRewardedVideo());
   const auto first = ads.ShowRewardedVideo(ads::Placements::RewardedExtraFlasks);
+  EXPECT_FALSE(ads.HasCachedRewardedVideo()) << "busy while a video plays";
   const auto second = ads.ShowRewardedVideo(ads::Placements::RewardedExtraFlasks);
   EXPECT_FALSE(second.WasShown);
   ASSERT_TRUE(second.Task.IsCompletedSuccessfully());
   EXPECT_FALSE(second.Task.Result());
   StepUntilDone(first.Task, 1);
   EXPECT_TRUE(first.Task.Result());
+  EXPECT_TRUE(ads.HasCachedRewardedVideo());
   const auto third = ads.ShowRewardedVideo(ads::Placements::RewardedExtraFlasks);
   EXPECT_TRUE(third.WasShown) << "free again once the first ended";
   StepUntilDone(third.Task, 1);

@@ -3,10 +3,8 @@
 #include <httplib.h>
 
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
 #include <string_view>
 
 #include "backend/route_helpers.h"
@@ -18,11 +16,23 @@ using Json = nlohmann::json;
 
 constexpr long kMaxFailFirst = 1000;
 
-constexpr std::array<std::string_view, 17> kInitMembers{
-    "token",  "app_version", "idfv",        "device_model",           "os",
-    "language_code", "idfa", "session_id",  "screen",                 "utc_offset",
-    "attribution",   "installed_applications", "custom_attributes", "install_mode",
-    "set_app_id",    "build_variant",          "ram_capacity"};
+constexpr std::array<std::string_view, 17> kInitMembers{"token",
+                                                        "app_version",
+                                                        "idfv",
+                                                        "device_model",
+                                                        "os",
+                                                        "language_code",
+                                                        "idfa",
+                                                        "session_id",
+                                                        "screen",
+                                                        "utc_offset",
+                                                        "attribution",
+                                                        "installed_applications",
+                                                        "custom_attributes",
+                                                        "install_mode",
+                                                        "set_app_id",
+                                                        "build_variant",
+                                                        "ram_capacity"};
 constexpr std::array<std::string_view, 3> kInstallMembers{"app_id", "install_id", "external_id"};
 
 // Compares without stopping at the first difference, so the time taken
@@ -43,14 +53,6 @@ std::string NewToken() {
     token += part;
   }
   return token;
-}
-
-std::string ReadFileOr(const std::filesystem::path& path, std::string fallback) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fallback;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 std::string ErrorBody(long code, const std::string& message) {

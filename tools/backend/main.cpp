@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else {
-      std::fprintf(stderr, "usage: %s [--host 127.0.0.1] [--port 8787] [--events-log FILE] [--signature-key-file FILE]\n",
+      std::fprintf(stderr,
+                   "usage: %s [--host 127.0.0.1] [--port 8787] [--events-log FILE] [--signature-key-file FILE]\n",
                    argv[0]);
       return 2;
     }

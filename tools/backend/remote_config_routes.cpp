@@ -2,12 +2,10 @@
 
 #include <httplib.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "backend/route_helpers.h"
@@ -24,14 +22,6 @@ struct RemoteConfigStore {
   std::map<std::string, std::string> files;
   std::map<std::string, long> requests;
 };
-
-std::string ReadFileOr(const std::filesystem::path& path, std::string fallback) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fallback;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Serves `body` (or a 404 when absent) through the fault options.
 void Serve(const httplib::Request& request, httplib::Response& response, const std::optional<std::string>& body,

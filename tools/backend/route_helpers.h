@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <filesystem>
 #include <string>
 
 namespace httplib {
@@ -21,6 +22,9 @@ long ParamAsLong(const httplib::Request& request, const char* name, long fallbac
 void Wait(long millis, const std::atomic<bool>& stopping);
 // Announces `body.size()` bytes, sends the first half and hangs up.
 void SendHalfAndDrop(httplib::Response& response, std::string body, const char* type);
+
+// The whole file, or `fallback` when it cannot be read.
+std::string ReadFileOr(const std::filesystem::path& path, std::string fallback);
 
 // The next scripted status, taken off the script; 200 once it is used up.
 inline int TakeScriptedStatus(std::deque<int>& script) {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -26,6 +28,14 @@ long ParamAsLong(const httplib::Request& request, const char* name, long fallbac
 void Wait(long millis, const std::atomic<bool>& stopping) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(millis);
   while (!stopping && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+std::string ReadFileOr(const std::filesystem::path& path, std::string fallback) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fallback;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 void SendHalfAndDrop(httplib::Response& response, std::string body, const char* type) {

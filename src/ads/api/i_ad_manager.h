@@ -18,6 +18,9 @@ class IAdManager {
   virtual AdShowResult ShowInterstitial(const InterstitialPlacement& /*placement*/) {
     return {false, engine::Task<bool>::FromResult(false)};
   }
+  // Whether a video or an interstitial is loaded and ready to show now.
+  [[nodiscard]] virtual bool HasCachedRewardedVideo() const { return false; }
+  [[nodiscard]] virtual bool HasCachedInterstitial() const { return false; }
   // Managers without a banner ignore these.
   virtual void ShowBanner() {}
   virtual void HideBanner() {}

@@ -6,7 +6,7 @@ namespace Calmorren::Telemetry {
 
 AppInstallSizeCollector::AppInstallSizeCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                                                  bool isFirstTime)
-    : MetricCollector(std::move(reporter), std::move(logger)), isFirstTime_(isFirstTime) {}
+    : MetricCollector(std::move(reporter), std::move(logger), {Metric::AppInstallSize}), isFirstTime_(isFirstTime) {}
 
 void AppInstallSizeCollector::SetEnabled(bool enable) {
   isEnabled_ = enable && isFirstTime_;

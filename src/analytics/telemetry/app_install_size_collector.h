@@ -10,15 +10,12 @@ class AppInstallSizeCollector final : public MetricCollector {
  public:
   AppInstallSizeCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger, bool isFirstTime);
 
-  [[nodiscard]] const std::set<Metric>& CollectableMetrics() const override { return collectableMetrics_; }
-
  protected:
   void SetEnabled(bool enable) override;
 
  private:
   engine::Task<> ReportInstallSizeAsync();
 
-  std::set<Metric> collectableMetrics_{Metric::AppInstallSize};
   bool isFirstTime_;
   // Undefined, then Sent (never Pending).
   ReportStatus reportStatus_ = ReportStatus::Undefined;

@@ -12,7 +12,8 @@ namespace Config = CollectorsConfig::Battery;
 
 BatteryCollector::BatteryCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                                    std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper)
-    : FrameCollector(std::move(reporter), std::move(logger), std::move(appLifecycleHelper)) {}
+    : FrameCollector(std::move(reporter), std::move(logger), {Metric::BatteryConsumption},
+                     std::move(appLifecycleHelper)) {}
 
 void BatteryCollector::SetEnabled(bool enable) {
   if (enable == isEnabled_) return;

@@ -12,8 +12,6 @@ class BatteryCollector final : public FrameCollector {
   BatteryCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                    std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper);
 
-  [[nodiscard]] const std::set<Metric>& CollectableMetrics() const override { return collectableMetrics_; }
-
  protected:
   void SetEnabled(bool enable) override;
   void OnUpdate(float deltaTime) override;
@@ -21,7 +19,6 @@ class BatteryCollector final : public FrameCollector {
  private:
   void ReportBatteryConsumption();
 
-  std::set<Metric> collectableMetrics_{Metric::BatteryConsumption};
   bool isEnabled_ = false;
   float lastLevel_ = 0;
   std::int32_t reportsCounter_ = 0;

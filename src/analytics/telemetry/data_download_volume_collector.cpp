@@ -9,7 +9,8 @@ DataDownloadVolumeCollector::DataDownloadVolumeCollector(std::shared_ptr<IMetric
                                                          TelemetryLogger logger,
                                                          std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper,
                                                          bool isFirstTime)
-    : FrameCollector(std::move(reporter), std::move(logger), std::move(appLifecycleHelper)),
+    : FrameCollector(std::move(reporter), std::move(logger), {Metric::DataDownloadVolume},
+                     std::move(appLifecycleHelper)),
       isFirstTime_(isFirstTime) {}
 
 void DataDownloadVolumeCollector::SetEnabled(bool enable) {

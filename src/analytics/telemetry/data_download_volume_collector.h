@@ -12,8 +12,6 @@ class DataDownloadVolumeCollector final : public FrameCollector {
   DataDownloadVolumeCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                               std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper, bool isFirstTime);
 
-  [[nodiscard]] const std::set<Metric>& CollectableMetrics() const override { return collectableMetrics_; }
-
  protected:
   void SetEnabled(bool enable) override;
   void OnUpdate(float deltaTime) override;
@@ -21,7 +19,6 @@ class DataDownloadVolumeCollector final : public FrameCollector {
  private:
   engine::Task<> ReportDownloadedDataSizeAsync();
 
-  std::set<Metric> collectableMetrics_{Metric::DataDownloadVolume};
   bool isFirstTime_;
   bool isEnabled_ = false;
   float elapsedCheckTime_ = 0;

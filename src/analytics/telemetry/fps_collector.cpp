@@ -13,7 +13,8 @@ namespace Config = CollectorsConfig::FPS;
 
 FPSCollector::FPSCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                            std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper)
-    : FrameCollector(std::move(reporter), std::move(logger), std::move(appLifecycleHelper)) {}
+    : FrameCollector(std::move(reporter), std::move(logger), {Metric::FrameStability, Metric::FrameAverage},
+                     std::move(appLifecycleHelper)) {}
 
 void FPSCollector::SetEnabled(bool enable) {
   if (enable) RetrieveTargetFrameRate().Forget();

@@ -15,7 +15,6 @@ class FPSCollector final : public FrameCollector {
   FPSCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper);
 
-  [[nodiscard]] const std::set<Metric>& CollectableMetrics() const override { return collectableMetrics_; }
   // 0 until the target frame rate is known.
   [[nodiscard]] std::int32_t targetFPS() const { return targetFPS_; }
   [[nodiscard]] std::int32_t lowFPSThreshold() const { return lowFPSThreshold_; }
@@ -31,7 +30,6 @@ class FPSCollector final : public FrameCollector {
   void HandleReporting(float deltaTime);
   void SendReport(std::int32_t lowSamples, float aggregated, std::int32_t totalSamples);
 
-  std::set<Metric> collectableMetrics_{Metric::FrameStability, Metric::FrameAverage};
   std::int32_t lowFPSThreshold_ = 0;
   std::int32_t lowSamplesCounter_ = 0;
   std::int32_t framesInSample_ = 0;

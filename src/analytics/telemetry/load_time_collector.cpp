@@ -9,7 +9,8 @@ namespace Calmorren::Telemetry {
 
 LoadTimeCollector::LoadTimeCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                                      bool isFirstTime)
-    : MetricCollector(std::move(reporter), std::move(logger)), isFirstTime_(isFirstTime) {}
+    : MetricCollector(std::move(reporter), std::move(logger), {Metric::FirstLoadTime, Metric::SubsequentLoadTime}),
+      isFirstTime_(isFirstTime) {}
 
 void LoadTimeCollector::ReportLoadTime(std::int64_t millisecondsSinceStartup) {
   if (millisecondsSinceStartup < 0 || millisecondsSinceStartup > kMaxStartupMilliseconds) {

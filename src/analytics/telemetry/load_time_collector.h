@@ -12,7 +12,6 @@ class LoadTimeCollector final : public MetricCollector {
 
   LoadTimeCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger, bool isFirstTime);
 
-  [[nodiscard]] const std::set<Metric>& CollectableMetrics() const override { return collectableMetrics_; }
   // Out-of-range values are replaced by the engine's time since start-up.
   void ReportLoadTime(std::int64_t millisecondsSinceStartup);
 
@@ -23,7 +22,6 @@ class LoadTimeCollector final : public MetricCollector {
   void ReportTime(std::int32_t milliseconds);
   void Report();
 
-  std::set<Metric> collectableMetrics_{Metric::FirstLoadTime, Metric::SubsequentLoadTime};
   bool isFirstTime_;
   ReportStatus reportStatus_ = ReportStatus::Undefined;
   bool isEnabled_ = false;

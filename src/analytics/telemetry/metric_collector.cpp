@@ -4,15 +4,17 @@
 
 namespace Calmorren::Telemetry {
 
-MetricCollector::MetricCollector(std::shared_ptr<IMetricReporter> metricReporter, TelemetryLogger logger)
-    : metricReporter_(std::move(metricReporter)), logger_(std::move(logger)) {}
+MetricCollector::MetricCollector(std::shared_ptr<IMetricReporter> metricReporter, TelemetryLogger logger,
+                                 std::set<Metric> collectableMetrics)
+    : collectableMetrics_(std::move(collectableMetrics)),
+      metricReporter_(std::move(metricReporter)),
+      logger_(std::move(logger)) {}
 
 void MetricCollector::Setup(const std::optional<std::vector<Metric>>& metricsToCollect) {
   enabledMetrics_.clear();
   if (!metricsToCollect) return;
-  const auto& collectable = CollectableMetrics();
   for (const Metric metric : *metricsToCollect) {
-    if (!collectable.contains(metric)) continue;
+    if (!collectableMetrics_.contains(metric)) continue;
     LogVerbose(*logger_, Format("Enable Metric: {0}", MetricName(metric)));
     enabledMetrics_.insert(metric);
   }
@@ -44,8 +46,9 @@ engine::Task<> MetricCollector::ReportMeasurementAsync(Metric metric, engine::Ta
 }
 
 FrameCollector::FrameCollector(std::shared_ptr<IMetricReporter> metricReporter, TelemetryLogger logger,
+                               std::set<Metric> collectableMetrics,
                                std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper)
-    : MetricCollector(std::move(metricReporter), std::move(logger)),
+    : MetricCollector(std::move(metricReporter), std::move(logger), std::move(collectableMetrics)),
       appLifecycleHelper_(std::move(appLifecycleHelper)) {}
 
 void FrameCollector::ListenToFrames(bool listen) {

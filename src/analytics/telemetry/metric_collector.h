@@ -18,10 +18,12 @@ namespace Calmorren::Telemetry {
 // and each report passes only for a metric picked.
 class MetricCollector : public IMetricCollector {
  public:
+  [[nodiscard]] const std::set<Metric>& CollectableMetrics() const final { return collectableMetrics_; }
   void Setup(const std::optional<std::vector<Metric>>& metricsToCollect) override;
 
  protected:
-  MetricCollector(std::shared_ptr<IMetricReporter> metricReporter, TelemetryLogger logger);
+  MetricCollector(std::shared_ptr<IMetricReporter> metricReporter, TelemetryLogger logger,
+                  std::set<Metric> collectableMetrics);
 
   virtual void SetEnabled(bool enable) = 0;
 
@@ -37,6 +39,7 @@ class MetricCollector : public IMetricCollector {
   [[nodiscard]] std::weak_ptr<const int> Lifetime() const { return lifetime_; }
 
  private:
+  std::set<Metric> collectableMetrics_;
   std::set<Metric> enabledMetrics_;
   std::shared_ptr<IMetricReporter> metricReporter_;
   TelemetryLogger logger_;
@@ -47,7 +50,7 @@ class MetricCollector : public IMetricCollector {
 class FrameCollector : public MetricCollector {
  protected:
   FrameCollector(std::shared_ptr<IMetricReporter> metricReporter, TelemetryLogger logger,
-                 std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper);
+                 std::set<Metric> collectableMetrics, std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper);
 
   // Subscribes OnUpdate to every frame, or unsubscribes it.
   void ListenToFrames(bool listen);

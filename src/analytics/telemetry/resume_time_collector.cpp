@@ -18,7 +18,7 @@ double Now() { return engine::PlayerLoop::Current().clock().Seconds(); }
 ResumeTimeCollector::ResumeTimeCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                                          std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper,
                                          std::shared_ptr<ITelemetryAdsHelper> adsHelper)
-    : MetricCollector(std::move(reporter), std::move(logger)),
+    : MetricCollector(std::move(reporter), std::move(logger), {Metric::ResumeTime}),
       appLifecycleHelper_(std::move(appLifecycleHelper)),
       adsHelper_(std::move(adsHelper)) {}
 

@@ -17,8 +17,6 @@ class ResumeTimeCollector final : public MetricCollector {
                       std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper,
                       std::shared_ptr<ITelemetryAdsHelper> adsHelper);
 
-  [[nodiscard]] const std::set<Metric>& CollectableMetrics() const override { return collectableMetrics_; }
-
  protected:
   void SetEnabled(bool enable) override;
 
@@ -28,7 +26,6 @@ class ResumeTimeCollector final : public MetricCollector {
   bool ConsumeWasMaxPauseUnfocusEventsGapExceeded();
   engine::Task<> MeasureFirstRenderTimeAsync();
 
-  std::set<Metric> collectableMetrics_{Metric::ResumeTime};
   std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper_;
   ResumeTimeHelper resumeTimeHelper_;
   std::shared_ptr<ITelemetryAdsHelper> adsHelper_;

@@ -8,7 +8,7 @@ namespace Config = CollectorsConfig::RuntimeMemory;
 
 RuntimeMemoryCollector::RuntimeMemoryCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                                                std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper)
-    : FrameCollector(std::move(reporter), std::move(logger), std::move(appLifecycleHelper)) {}
+    : FrameCollector(std::move(reporter), std::move(logger), {Metric::RuntimeMemory}, std::move(appLifecycleHelper)) {}
 
 void RuntimeMemoryCollector::SetEnabled(bool enable) {
   ListenToFrames(false);

@@ -12,14 +12,11 @@ class RuntimeMemoryCollector final : public FrameCollector {
   RuntimeMemoryCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                          std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper);
 
-  [[nodiscard]] const std::set<Metric>& CollectableMetrics() const override { return collectableMetrics_; }
-
  protected:
   void SetEnabled(bool enable) override;
   void OnUpdate(float deltaTime) override;
 
  private:
-  std::set<Metric> collectableMetrics_{Metric::RuntimeMemory};
   SystemMemoryRecorder systemMemoryRecorder_;
   std::int32_t reportsCounter_ = 0;
   float elapsedReportTime_ = 0;

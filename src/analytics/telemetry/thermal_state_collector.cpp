@@ -31,7 +31,7 @@ ThermalState ParseThermalState(std::int32_t status) {
 
 ThermalStateCollector::ThermalStateCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                                              std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper)
-    : FrameCollector(std::move(reporter), std::move(logger), std::move(appLifecycleHelper)) {}
+    : FrameCollector(std::move(reporter), std::move(logger), {Metric::ThermalState}, std::move(appLifecycleHelper)) {}
 
 void ThermalStateCollector::SetEnabled(bool enable) {
   if (enable == isEnabled_) return;

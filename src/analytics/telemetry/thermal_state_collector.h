@@ -20,8 +20,6 @@ class ThermalStateCollector final : public FrameCollector {
   ThermalStateCollector(std::shared_ptr<IMetricReporter> reporter, TelemetryLogger logger,
                         std::shared_ptr<ITelemetryLifecycleHelper> appLifecycleHelper);
 
-  [[nodiscard]] const std::set<Metric>& CollectableMetrics() const override { return collectableMetrics_; }
-
  protected:
   void SetEnabled(bool enable) override;
   void OnUpdate(float deltaTime) override;
@@ -30,7 +28,6 @@ class ThermalStateCollector final : public FrameCollector {
   // May run on the plug-in's thread: it only stores.
   void OnThermalStateChanged(std::int32_t status);
 
-  std::set<Metric> collectableMetrics_{Metric::ThermalState};
   ThermalStateHelper thermalStateHelper_;
   std::atomic<ReportStatus> reportStatus_ = ReportStatus::Undefined;
   bool isEnabled_ = false;

@@ -11,7 +11,8 @@ namespace {
 
 using platform::adjust::AdjustAttribution;
 
-constexpr const char* kSettingsHint = "\nPlease go to `Edit -> ProjectSettings -> Calmorren -> Host -> Adjust` and configure settings";
+constexpr const char* kSettingsHint =
+    "\nPlease go to `Edit -> ProjectSettings -> Calmorren -> Host -> Adjust` and configure settings";
 
 void Log(Logging::ILogHandler* handler, std::string_view message) {
   if (handler) handler->Log(message);
@@ -129,14 +130,14 @@ void AdjustAttributionManager::Initialize() {
   sdkConfig.environment = config->_isSandboxEnabled ? platform::adjust::AdjustEnvironment::Sandbox
                                                     : platform::adjust::AdjustEnvironment::Production;
   sdkConfig.externalDeviceId = externalId;
-  sdkConfig.logLevel =
-      config->_isVerboseLogsEnabled ? platform::adjust::AdjustLogLevel::Verbose : platform::adjust::AdjustLogLevel::Error;
+  sdkConfig.logLevel = config->_isVerboseLogsEnabled ? platform::adjust::AdjustLogLevel::Verbose
+                                                     : platform::adjust::AdjustLogLevel::Error;
   sdkConfig.sendInBackground = true;
   sdkConfig.preinstallTracking = true;
-  sdkConfig.attributionChangedDelegate = [this, alive = std::weak_ptr<bool>(lifetime_)](
-                                             const AdjustAttribution& attribution) {
-    if (alive.lock()) OnAttributionChanged(attribution);
-  };
+  sdkConfig.attributionChangedDelegate =
+      [this, alive = std::weak_ptr<bool>(lifetime_)](const AdjustAttribution& attribution) {
+        if (alive.lock()) OnAttributionChanged(attribution);
+      };
   sdkConfig.attConsentWaitingIntervalSeconds = kConsentWaitingIntervalSeconds;
   if (config->_facebookAppId && !config->_facebookAppId->empty()) sdkConfig.fbAppId = config->_facebookAppId;
 
@@ -152,9 +153,9 @@ void AdjustAttributionManager::OnAttributionChanged(const AdjustAttribution& att
   GameServer::Data::AttributionData changed{attribution.network, attribution.campaign,
                                             AdjustAttributionExtensions::AsDictionary(attribution)};
   if (changed.MediaSource == stored.MediaSource && changed.Campaign == stored.Campaign) return;
-  Log(logger_->Info(), fmt::format("Attribution data changed \"{}\" -> \"{}\", \"{}\" -> \"{}\"",
-                                   OrEmpty(stored.MediaSource), OrEmpty(changed.MediaSource), OrEmpty(stored.Campaign),
-                                   OrEmpty(changed.Campaign)));
+  Log(logger_->Info(),
+      fmt::format("Attribution data changed \"{}\" -> \"{}\", \"{}\" -> \"{}\"", OrEmpty(stored.MediaSource),
+                  OrEmpty(changed.MediaSource), OrEmpty(stored.Campaign), OrEmpty(changed.Campaign)));
   Data::LogIfSaveFailed(sources_.attributionData->Save(changed), "Attribution data");
   attributionChanged_.Raise(changed);
 }
@@ -168,8 +169,7 @@ void AdjustAttributionManager::SendEvent(Analytics::AnalyticsEvent& analyticsEve
   TrackRegularEvent(analyticsEvent);
 }
 
-void AdjustAttributionManager::TrackAdRevenue(const Analytics::AnalyticsEvent& analyticsEvent,
-                                              const char* placement) {
+void AdjustAttributionManager::TrackAdRevenue(const Analytics::AnalyticsEvent& analyticsEvent, const char* placement) {
   const std::string mediation = TextForm(RequiredPayload(analyticsEvent, "mediation"));
   platform::adjust::AdjustAdRevenue revenue;
   revenue.network = TextForm(RequiredPayload(analyticsEvent, "network"));

@@ -42,7 +42,8 @@ class AdjustAttributionManager final : public IAttributionManager, public Analyt
 
   AdjustAttributionManager(std::shared_ptr<AppInfo::IAppInfoProvider> appInfoProvider,
                            std::shared_ptr<PushNotifications::IPushNotifications> pushNotifications, Sources sources,
-                           std::shared_ptr<platform::adjust::AdjustSdk> sdk, std::shared_ptr<Logging::ILogger<>> logger);
+                           std::shared_ptr<platform::adjust::AdjustSdk> sdk,
+                           std::shared_ptr<Logging::ILogger<>> logger);
 
   AttributionChangedEvent& AttributionChanged() override { return attributionChanged_; }
   GameServer::Data::AttributionData Attribution() override;

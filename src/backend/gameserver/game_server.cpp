@@ -26,6 +26,17 @@ engine::Task<> WaitForCooldown(int attempt, TimeSpan cap, engine::CancellationTo
   co_await engine::Delay(static_cast<double>(milliseconds) / 1000.0, engine::DelayType::Scaled, std::move(token));
 }
 
+// Posts the body once it is built; the connection is held by the frame.
+template <class TReply, class TRequest>
+engine::Task<Http::HttpResponse<TReply, Data::ErrorResponse>> PostWhenBuilt(
+    std::shared_ptr<Http::IHttpConnection> connection, engine::Task<TRequest> build, const char* path,
+    engine::CancellationToken disposed) {
+  const TRequest body = co_await build;
+  disposed.ThrowIfCancellationRequested();
+  co_return co_await Http::HttpConnectionExtensions::Post<TReply, Data::ErrorResponse>(*connection, path, body,
+                                                                                       disposed);
+}
+
 }  // namespace
 
 GameServer::GameServer(Logging::ILoggerFactory& loggerFactory, Services services, Triggers triggers)
@@ -42,11 +53,12 @@ GameServer::GameServer(Logging::ILoggerFactory& loggerFactory, Services services
         Log(logger_->Info(), "Attribution changed. Reconnecting.");
         Reconnect().Forget();
       });
-  advertisingIdSubscription_ = triggers.advertisingIdManager.AdvertisingIdChanged().Subscribe([this](const std::string&) {
-    if (!isConnectionExplicitlyInitiated_) return;
-    Log(logger_->Info(), "Advertising ID changed. Reconnecting.");
-    Reconnect().Forget();
-  });
+  advertisingIdSubscription_ =
+      triggers.advertisingIdManager.AdvertisingIdChanged().Subscribe([this](const std::string&) {
+        if (!isConnectionExplicitlyInitiated_) return;
+        Log(logger_->Info(), "Advertising ID changed. Reconnecting.");
+        Reconnect().Forget();
+      });
 }
 
 GameServer::~GameServer() { disposed_.Cancel(); }
@@ -119,22 +131,18 @@ engine::Task<bool> GameServer::ConnectInternal(int attempt) {
   } catch (const std::exception& error) {
     // A provider failed while the body was built: this attempt fails and
     // the loop retries after its pause.
-    Log(logger_->Error(),
-        fmt::format("Failed to connect to Game Server. Attempt: {} The request could not be made: {}", attempt,
-                    error.what()));
+    Log(logger_->Error(), fmt::format("Failed to connect to Game Server. Attempt: {} The request could not be made: {}",
+                                      attempt, error.what()));
   }
   co_return false;
 }
 
 engine::Task<bool> GameServer::SendInstallRequest(int attempt, DateTime started, std::int64_t startupMs) {
-  const engine::CancellationToken disposed = disposed_.Token();
   // Held by this frame: a build or request may outlive the client.
   const auto builder = services_.requestBuilder;
-  const auto connection = services_.connection;
-  const Data::InstallRequest body = co_await builder->CreateInstallRequest();
-  disposed.ThrowIfCancellationRequested();
-  const auto reply = co_await Http::HttpConnectionExtensions::Post<Data::InstallResponse, Data::ErrorResponse>(
-      *connection, IGameServerRequestBuilder::InstallInitUri, body, disposed);
+  const auto reply =
+      co_await PostWhenBuilt<Data::InstallResponse>(services_.connection, builder->CreateInstallRequest(),
+                                                    IGameServerRequestBuilder::InstallInitUri, disposed_.Token());
   services_.analytics->SendHostInstallInitCallCompletedEvent(MillisecondsSince(started),
                                                              static_cast<std::int32_t>(reply.StatusCode), attempt,
                                                              startupMs, ErrorCodeOf(reply.ErrorData));
@@ -150,13 +158,9 @@ engine::Task<bool> GameServer::SendInstallRequest(int attempt, DateTime started,
 }
 
 engine::Task<bool> GameServer::SendInitRequest(int attempt, DateTime started, std::int64_t startupMs) {
-  const engine::CancellationToken disposed = disposed_.Token();
   const auto builder = services_.requestBuilder;
-  const auto connection = services_.connection;
-  const Data::InitRequest body = co_await builder->CreateInitRequest();
-  disposed.ThrowIfCancellationRequested();
-  const auto reply = co_await Http::HttpConnectionExtensions::Post<Data::InitResponse, Data::ErrorResponse>(
-      *connection, IGameServerRequestBuilder::InitUri, body, disposed);
+  const auto reply = co_await PostWhenBuilt<Data::InitResponse>(services_.connection, builder->CreateInitRequest(),
+                                                                IGameServerRequestBuilder::InitUri, disposed_.Token());
   services_.analytics->SendHostInitCallCompletedEvent(MillisecondsSince(started),
                                                       static_cast<std::int32_t>(reply.StatusCode), attempt, startupMs,
                                                       ErrorCodeOf(reply.ErrorData));

@@ -25,9 +25,8 @@ GameServerComposer::GameServerComposer(const Needs& needs)
   using Client = ::Calmorren::GameServer::GameServer;
   gameServer_ = std::make_shared<Client>(
       needs.loggerFactory,
-      Client::Services{std::move(builder), std::move(connection), needs.remoteConfigProvider,
-                           needs.appInfoProvider, needs.analytics, needs.dateTimeProvider,
-                           needs.startupTimeProvider},
+      Client::Services{std::move(builder), std::move(connection), needs.remoteConfigProvider, needs.appInfoProvider,
+                       needs.analytics, needs.dateTimeProvider, needs.startupTimeProvider},
       Client::Triggers{*lifecycleEvents_, *advertisingIdManager_, *attributionManager_});
 }
 

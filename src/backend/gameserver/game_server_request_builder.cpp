@@ -8,19 +8,6 @@
 #include "engine/async/task_combinators.h"
 
 namespace Calmorren::GameServer {
-namespace {
-
-// Completes when `task` does, however it ends.
-template <class T>
-engine::Task<> Ended(engine::Task<T> task) {
-  try {
-    co_await task;
-  } catch (...) {
-  }
-}
-
-}  // namespace
-
 GameServerRequestBuilder::GameServerRequestBuilder(Services services, RequestPlatform platform,
                                                    std::shared_ptr<Logging::ILogger<>> logger)
     : services_(std::move(services)), platform_(std::move(platform)), logger_(std::move(logger)) {}
@@ -46,7 +33,8 @@ engine::Task<std::string> GameServerRequestBuilder::FetchAppSetId() {
   const engine::Task<std::string> request = services_.appSetIdProvider->GetAppSetId();
   const engine::Task<> timer =
       engine::Delay(kAppSetIdTimeoutMs / 1000.0, engine::DelayType::Unscaled, timerSource.Token());
-  const std::size_t first = co_await engine::WhenAny(std::vector<engine::Task<>>{Ended(request), Ended(timer)});
+  const std::size_t first =
+      co_await engine::WhenAny(std::vector<engine::Task<>>{engine::Settled(request), engine::Settled(timer)});
   if (first == 0) {
     timerSource.Cancel();
     co_return request.Result();
@@ -74,8 +62,8 @@ engine::Task<> GameServerRequestBuilder::FillInitRequestData(Data::InitRequest& 
   request.LanguageCode = device.LanguageCode();
   request.AdvertisingId = advertisingId;
   request.SessionId = services.sessionInfoProvider->SessionId();
-  request.Screen = Data::ScreenInfo{std::to_string(device.ScreenHeight()), std::to_string(device.ScreenWidth()),
-                                    device.Dpi()};
+  request.Screen =
+      Data::ScreenInfo{std::to_string(device.ScreenHeight()), std::to_string(device.ScreenWidth()), device.Dpi()};
   request.UtcOffset = FormatTimeSpan(platform_.utcOffset());
   request.Attribution = Data::AttributionProviderInfo{std::move(attribution)};
   request.InstalledApps = std::move(installedApps);

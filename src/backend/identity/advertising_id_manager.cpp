@@ -5,22 +5,10 @@
 #include "backend/identity/android_advertising_id_plugin.h"
 #include "engine/async/awaitables.h"
 #include "engine/async/completion_source.h"
+#include "engine/async/task_combinators.h"
 #include "foundation/persistent_data_source.h"
 
 namespace Calmorren::AdvertisingId {
-namespace {
-
-// Completes when `task` does, however it ends.
-template <class T>
-engine::Task<> Settled(engine::Task<T> task) {
-  try {
-    co_await task;
-  } catch (...) {
-  }
-}
-
-}  // namespace
-
 AdvertisingIdManager::AdvertisingIdManager(
     std::shared_ptr<IAdvertisingIdPlugin> advertisingIdPlugin,
     std::shared_ptr<Data::IMutableDataSource<std::string>> advertisingIdDataSource)
@@ -45,7 +33,8 @@ engine::Task<std::string> AdvertisingIdManager::FetchAdvertisingId(int timeoutIn
   const engine::Task<std::string> request = RequestAdvertisingId(requestSource.Token());
   const engine::Task<> timer =
       engine::Delay(timeoutInMilliseconds / 1000.0, engine::DelayType::Unscaled, timerSource.Token());
-  const std::size_t first = co_await engine::WhenAny(std::vector<engine::Task<>>{Settled(request), Settled(timer)});
+  const std::size_t first =
+      co_await engine::WhenAny(std::vector<engine::Task<>>{engine::Settled(request), engine::Settled(timer)});
   std::string fetched;
   if (first == 1) {
     requestSource.Cancel();

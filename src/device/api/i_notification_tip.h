@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace device {
 
 // The short notification tip screen of the game.
@@ -9,6 +11,9 @@ class INotificationTip {
   static constexpr const char* kAdNotAvailableText = "Ad not available.";
 
   virtual ~INotificationTip() = default;
+  // Shows `message` for `duration` seconds or until the screen is touched;
+  // returns at once. Stand-ins that only report ad failures ignore it.
+  virtual void Show(const std::string& /*message*/, float /*duration*/) {}
   // Shows why a rewarded video gave nothing (kAdNotWatchedText when a video
   // was shown, kAdNotAvailableText when none was) for `duration` seconds,
   // then removes it; returns at once.

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/runtime/game_object.h"
+#include "engine/runtime/object_ref.h"
 #include "engine/runtime/math.h"
 #include "engine/runtime/random.h"
 
@@ -131,7 +132,7 @@ GameSounds SynthesizeGameSounds(const std::shared_ptr<engine::AudioMixerGroup>& 
   return s;
 }
 
-AudioService& CreateGameAudioService() {
+std::shared_ptr<AudioService> CreateGameAudioService() {
   auto mixer = std::make_shared<engine::AudioMixer>("GameMixer");
   const auto sound = mixer->AddGroup("Sound");
   const auto effects = mixer->AddGroup("SoundEffects", sound);
@@ -148,7 +149,10 @@ AudioService& CreateGameAudioService() {
   // The pad sits well under the effects.
   service.musicVolumeGain = -9;
   service.sounds = SynthesizeGameSounds(effects, music);
-  return service;
+  const engine::ObjectRef<AudioService> kept(&service);
+  return std::shared_ptr<AudioService>(&service, [kept](AudioService*) {
+    if (AudioService* alive = kept.get()) engine::Object::Destroy(&alive->gameObject());
+  });
 }
 
 }  // namespace device::audio

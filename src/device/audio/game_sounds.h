@@ -16,7 +16,8 @@ GameSounds SynthesizeGameSounds(const std::shared_ptr<engine::AudioMixerGroup>& 
 
 // The one audio service of a run, on an object kept across scene loads:
 // a mixer with "SoundVolume" (over "SoundEffectsVolume") and "MusicVolume",
-// and the synthesised sounds. Its owner destroys the object.
-AudioService& CreateGameAudioService();
+// and the synthesised sounds. Releasing the last holder destroys the
+// object (a service destroyed first is simply dropped).
+std::shared_ptr<AudioService> CreateGameAudioService();
 
 }  // namespace device::audio

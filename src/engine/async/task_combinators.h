@@ -75,4 +75,14 @@ Task<std::size_t> WhenAny(std::vector<Task<T>> tasks) {
 
 inline Task<std::size_t> WhenAny(std::vector<Task<>> tasks) { return WhenAny<void>(std::move(tasks)); }
 
+// Completes when `task` does, however it ends; its fault or cancellation is
+// taken and dropped here. Lets tasks of different result types race.
+template <class T>
+Task<> Settled(Task<T> task) {
+  try {
+    co_await task;
+  } catch (...) {
+  }
+}
+
 }  // namespace engine

@@ -15,7 +15,9 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/software_render_backend.h"
+#include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
+#include "engine/ui/screen.h"
 
 namespace engine {
 namespace {
@@ -61,6 +63,12 @@ void RunWindowLoop(const HostOptions& options, const HostGame& game, SDL_Rendere
   loop.time().set_target_frame_rate(60);
   Input& input = loop.Service<Input>();
   AttachRenderer(loop, backend);
+  // The display's real rate, unless a run poses as another device.
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(SDL_RenderGetWindow(renderer));
+  if (!Application::CommandLineValue("refresh-rate") && display >= 0 &&
+      SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    loop.Service<Screen>().set_refreshRate({static_cast<std::uint32_t>(mode.refresh_rate), 1});
   if (game.start) game.start(loop);
   // After the RenderSystem has drawn.
   loop.Add(

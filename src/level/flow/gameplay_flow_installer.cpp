@@ -1,6 +1,13 @@
 #include "level/flow/gameplay_flow_installer.h"
 
+#include <optional>
+#include <tuple>
+
 #include "level/flow/gameplay_state_composer.h"
+#include "level/flow/revive_strategies.h"
+#include "level/flow/screen_presenter_ports.h"
+#include "level/screens/bottom_bar_gameplay_screen_presenter.h"
+#include "level/screens/debug_gameplay_screen_presenter.h"
 
 namespace level::gameplay {
 
@@ -14,9 +21,110 @@ void RegisterTrigger(engine::di::ContainerBuilder& builder) {
   builder.Register<Trigger>(Lifetime::Singleton);
 }
 
+// The in-level presenters hold their services by reference; each is made
+// together with the services it was given, which live as long as it does.
+template <class Presenter, class... Deps, class Make>
+std::shared_ptr<Presenter> MakeKeeping(engine::di::IObjectResolver& r, Make make) {
+  struct Holder {
+    std::tuple<std::shared_ptr<Deps>...> deps;
+    std::optional<Presenter> presenter;
+  };
+  auto holder = std::make_shared<Holder>();
+  holder->deps = std::tuple<std::shared_ptr<Deps>...>{r.Resolve<Deps>()...};
+  std::apply([&](auto&... dep) { make(holder->presenter, *dep...); }, holder->deps);
+  return std::shared_ptr<Presenter>(holder, &*holder->presenter);
+}
+
+// Made from its services in their order.
+template <class Presenter, class... Deps>
+engine::di::RegistrationBuilder<Presenter> RegisterPresenter(engine::di::ContainerBuilder& builder) {
+  return builder.RegisterFactory<Presenter>(Lifetime::Singleton, [](engine::di::IObjectResolver& r) {
+    return MakeKeeping<Presenter, Deps...>(r, [](auto& slot, auto&... dep) { slot.emplace(dep...); });
+  });
+}
+
+template <class Port, class Presenter>
+void RegisterPort(engine::di::ContainerBuilder& builder) {
+  builder.Register<Port, Presenter>(Lifetime::Singleton).template As<typename Port::PortType>();
+}
+
 }  // namespace
 
+void GameplayFlowInstaller::InstallScreenPresenters(engine::di::ContainerBuilder& builder) {
+  using screens::BackgroundGameplayScreenPresenter, screens::DebugGameplayScreenPresenter,
+      screens::WinGameplayScreenPresenter, screens::LoseGameplayScreenPresenter,
+      screens::SettingsGameplayScreenPresenter, screens::SettingsConfirmExitGameplayScreenPresenter,
+      screens::SettingsConfirmRestartGameplayScreenPresenter, screens::TopBarGameplayScreenPresenter,
+      screens::TopBarServices, screens::DebugOverlayServices;
+  using MainPresenter = screens::MainGameplayScreenPresenter;
+  using BottomBarPresenter = screens::BottomBarGameplayScreenPresenter;
+  using Handles = screens::GameplayScreenHandles;
+  RegisterPresenter<MainPresenter, Handles, app::GameCamera, app::UiSafeAreaService>(builder)
+      .As<level::MainGameplayScreenPresenter>()
+      .AsSelf();
+  builder
+      .RegisterFactory<TopBarGameplayScreenPresenter>(
+          Lifetime::Singleton,
+          [](engine::di::IObjectResolver& r) {
+            return MakeKeeping<TopBarGameplayScreenPresenter, Handles, app::GameCamera, app::UiSafeAreaService,
+                               ILevelProgression, meta::CoinsWidgetPresenter, app::SettingsGameplayTrigger,
+                               app::GlimoShopTrigger, meta::AudioService, device::IHapticService,
+                               analytics::IAnalyticsService>(
+                r, [](auto& slot, const Handles& handles, auto& camera, auto& safeArea, auto& progression, auto& coins,
+                      auto& settings, auto& shop, auto& audio, auto& haptics, auto& analytics) {
+                  slot.emplace(handles, TopBarServices{camera, safeArea, progression, coins, settings, shop, audio,
+                                                       haptics, analytics});
+                });
+          })
+      .AsSelf();
+  RegisterPresenter<BottomBarPresenter, Handles, app::GameCamera>(builder)
+      .As<level::BottomBarGameplayScreenPresenter>()
+      .AsSelf();
+  RegisterPresenter<BackgroundGameplayScreenPresenter, Handles, app::GameCamera>(builder);
+  builder
+      .RegisterFactory<DebugGameplayScreenPresenter>(
+          Lifetime::Singleton,
+          [](engine::di::IObjectResolver& r) {
+            return MakeKeeping<DebugGameplayScreenPresenter, Handles, devtools::IDebugLevelSwitchingService,
+                               devtools::IDebugService, app::UiSafeAreaService, app::GameCamera, app::WinTrigger,
+                               app::LoseRevivableTrigger, app::ReloadGameSceneTrigger, meta::IUserProgression,
+                               ILevelProgression, MainPresenter, TopBarGameplayScreenPresenter>(
+                r, [](auto& slot, const Handles& handles, auto& switching, auto& debug, auto& safeArea, auto& camera,
+                      auto& win, auto& loseRevivable, auto& reload, auto& user, auto& level, auto& main, auto& topBar) {
+                  slot.emplace(handles, DebugOverlayServices{switching, debug, safeArea, camera, win, loseRevivable,
+                                                             reload, user, level, main, topBar});
+                });
+          })
+      .AsSelf();
+  RegisterPresenter<WinGameplayScreenPresenter, app::GameCamera, Handles, meta::IUserProgression, meta::AudioService,
+                    device::IHapticService, Calmorren::Data::IDataSource<app::GameEndFlow>>(builder);
+  RegisterPresenter<LoseGameplayScreenPresenter, app::GameCamera, Handles, meta::IUserProgression,
+                    analytics::IAnalyticsService, meta::AudioService, device::IHapticService, meta::IUserCoinsService>(
+      builder);
+  RegisterPresenter<SettingsGameplayScreenPresenter, app::GameCamera, devtools::IDebugService, Handles,
+                    Calmorren::AppInfo::IAppInfoProvider, meta::AudioService, device::IHapticService,
+                    app::UiSafeAreaService>(builder);
+  RegisterPresenter<SettingsConfirmExitGameplayScreenPresenter, app::GameCamera, Handles, meta::AudioService,
+                    device::IHapticService>(builder);
+  RegisterPresenter<SettingsConfirmRestartGameplayScreenPresenter, app::GameCamera, Handles, meta::AudioService,
+                    device::IHapticService>(builder);
+
+  RegisterPort<MainPresenterPort, MainPresenter>(builder);
+  RegisterPort<TopBarPresenterPort, TopBarGameplayScreenPresenter>(builder);
+  RegisterPort<PassivePresenterPort<BottomBarScreenTag, BottomBarPresenter>, BottomBarPresenter>(builder);
+  RegisterPort<PassivePresenterPort<BackgroundScreenTag, BackgroundGameplayScreenPresenter>,
+               BackgroundGameplayScreenPresenter>(builder);
+  RegisterPort<PassivePresenterPort<DebugScreenTag, DebugGameplayScreenPresenter>, DebugGameplayScreenPresenter>(
+      builder);
+  RegisterPort<WinPresenterPort, WinGameplayScreenPresenter>(builder);
+  RegisterPort<LosePresenterPort, LoseGameplayScreenPresenter>(builder);
+  RegisterPort<SettingsPresenterPort, SettingsGameplayScreenPresenter>(builder);
+  RegisterPort<ConfirmExitPresenterPort, SettingsConfirmExitGameplayScreenPresenter>(builder);
+  RegisterPort<ConfirmRestartPresenterPort, SettingsConfirmRestartGameplayScreenPresenter>(builder);
+}
+
 void GameplayFlowInstaller::InstallUiPresenters(engine::di::ContainerBuilder& builder) {
+  InstallScreenPresenters(builder);
   builder.Register<GlimoShopOverlayLayer, shop::IShopOverlayPresenter, Calmorren::Shop::IShopStateFactory,
                    Calmorren::Network::INetworkStateProvider, ::flow::AssetSource<GlimoNoInternetConnectionView>,
                    app::GameCamera, analytics::IAnalyticsService>(Lifetime::Singleton);
@@ -35,6 +143,11 @@ void GameplayStateInstaller::Install(engine::di::ContainerBuilder& builder) {
   RegisterTrigger<app::SettingsGameplayTrigger>(builder);
   RegisterTrigger<RestartLevelAttemptedTrigger>(builder);
   RegisterTrigger<RestartConfirmedTrigger>(builder);
+  // Registered for every level; no edge of the layer leads to a revive.
+  builder.Register<ForceReviveStrategy, ILevelProgression, meta::AudioService>(Lifetime::Singleton)
+      .As<IReviveStrategy>();
+  builder.Register<ReviveStrategyResolver, engine::di::All<IReviveStrategy>>(Lifetime::Singleton)
+      .As<IReviveStrategyResolver>();
 
   builder.Register<InitialGameplayState, ForwardTrigger, IMainGameplayScreenPresenter, ITopBarGameplayScreenPresenter,
                    IBottomBarGameplayScreenPresenter, IBackgroundGameplayScreenPresenter, IDebugGameplayScreenPresenter,

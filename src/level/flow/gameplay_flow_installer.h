@@ -9,11 +9,6 @@ namespace level::gameplay {
 // composer that pushes the layer once the scope is built.
 //
 // The scope (or the application scope above it) must give:
-// - the in-level screen presenters as IMainGameplayScreenPresenter,
-//   ITopBarGameplayScreenPresenter, IBottomBarGameplayScreenPresenter,
-//   IBackgroundGameplayScreenPresenter, IDebugGameplayScreenPresenter,
-//   IWinGameplayScreenPresenter, ILoseGameplayScreenPresenter,
-//   ISettingsGameplayScreenPresenter and the two confirm presenters;
 // - ILevelScopeInstaller (transient: a fresh one per level), ILevelLoader,
 //   ILevelProgression, IGameStartEndAnalyticsService;
 // - shop::IShopOverlayPresenter (the level's own), Calmorren::Shop::
@@ -35,8 +30,16 @@ class GameplayFlowInstaller {
     InstallUiPresenters(builder);
     GameplayStateInstaller::Install(builder);
   }
-  // The level's own shop-overlay and lose-offer layers.
+  // The in-level screens' presenters, then the level's own shop-overlay
+  // and lose-offer layers.
   static void InstallUiPresenters(engine::di::ContainerBuilder& builder);
+  // The presenters of the in-level screens, each also under the interface
+  // the level's states take it by. They need level::screens::
+  // GameplayScreenHandles, app::UiSafeAreaService, meta::CoinsWidgetPresenter,
+  // device::IHapticService, devtools::IDebugService and
+  // IDebugLevelSwitchingService, Calmorren::AppInfo::IAppInfoProvider and
+  // IDataSource<app::GameEndFlow> besides the services named above.
+  static void InstallScreenPresenters(engine::di::ContainerBuilder& builder);
 };
 
 }  // namespace level::gameplay

@@ -26,13 +26,23 @@ engine::Task<> NoInternetNotice::Hide() {
   view_ = nullptr;
 }
 
+GlimoShopStateBase::GlimoShopStateBase(std::shared_ptr<::flow::AppStateTrigger> onBack, GlimoShopServices services)
+    : services_(std::move(services)), onBack_(std::move(onBack)), shopState_(services_.shopStates->Create(onBack_)) {}
+
+engine::Task<> GlimoShopStateBase::EnterShop() {
+  shopEntered_ = true;
+  co_await shopState_->Enter();
+}
+
+engine::Task<> GlimoShopStateBase::ExitShop() {
+  if (std::exchange(shopEntered_, false)) co_await shopState_->Exit();
+}
+
 GlimoShopState::GlimoShopState(std::shared_ptr<shop::IShopScreenPresenter> shopScreenPresenter,
                                std::shared_ptr<app::ReturnToMenuConfirmedTrigger> returnToMenuConfirmedTrigger,
                                GlimoShopServices services)
-    : shopScreenPresenter_(std::move(shopScreenPresenter)),
-      returnToMenuConfirmedTrigger_(std::move(returnToMenuConfirmedTrigger)),
-      services_(std::move(services)),
-      shopState_(services_.shopStates->Create(returnToMenuConfirmedTrigger_)) {}
+    : GlimoShopStateBase(std::move(returnToMenuConfirmedTrigger), std::move(services)),
+      shopScreenPresenter_(std::move(shopScreenPresenter)) {}
 
 std::shared_ptr<::flow::AppStateLayer> GlimoShopState::Build(
     std::shared_ptr<shop::IShopScreenPresenter> shopScreenPresenter,
@@ -45,35 +55,33 @@ std::shared_ptr<::flow::AppStateLayer> GlimoShopState::Build(
 engine::Task<> GlimoShopState::Enter() {
   shopScreenPresenter_->SetInteractive(false);
   co_await shopScreenPresenter_->Enter();
-  if (co_await services_.networkStateProvider->CheckInternetConnection()) {
-    shopScreenPresenter_->SetInteractive(true);
-    shopEntered_ = true;
-    co_await shopState_->Enter();
+  if (!co_await CheckInternetConnection()) {
+    co_await ShowNoInternet();
     co_return;
   }
-  co_await noInternet_.Show(returnToMenuConfirmedTrigger_);
+  shopScreenPresenter_->SetInteractive(true);
+  co_await EnterShop();
 }
 
 engine::Task<> GlimoShopState::Exit() {
   shopScreenPresenter_->SetInteractive(false);
   co_await shopScreenPresenter_->Exit();
-  if (std::exchange(shopEntered_, false)) {
+  if (!ShopEntered()) {
+    // The shop was not shown: no store close to report.
+    co_await noInternet_.Hide();
     shopScreenPresenter_->SetInteractive(true);
-    services_.analyticsService->StoreClose(analytics::ScreenType::Shop);
-    co_await shopState_->Exit();
     co_return;
   }
-  co_await noInternet_.Hide();
   shopScreenPresenter_->SetInteractive(true);
+  services_.analyticsService->StoreClose(analytics::ScreenType::Shop);
+  co_await ExitShop();
 }
 
 GlimoShopOverlayState::GlimoShopOverlayState(std::shared_ptr<shop::IShopOverlayPresenter> shopScreenPresenter,
                                              std::shared_ptr<::flow::AppStateTrigger> onBack,
                                              GlimoShopServices services)
-    : shopScreenPresenter_(std::move(shopScreenPresenter)),
-      onBack_(std::move(onBack)),
-      services_(std::move(services)),
-      shopState_(services_.shopStates->Create(onBack_)) {}
+    : GlimoShopStateBase(std::move(onBack), std::move(services)),
+      shopScreenPresenter_(std::move(shopScreenPresenter)) {}
 
 std::shared_ptr<::flow::AppStateLayer> GlimoShopOverlayState::Build(
     std::shared_ptr<shop::IShopOverlayPresenter> shopScreenPresenter, GlimoShopServices services) {
@@ -84,20 +92,16 @@ std::shared_ptr<::flow::AppStateLayer> GlimoShopOverlayState::Build(
 
 engine::Task<> GlimoShopOverlayState::Enter() {
   co_await shopScreenPresenter_->Enter();
-  if (co_await services_.networkStateProvider->CheckInternetConnection()) {
-    shopEntered_ = true;
-    co_await shopState_->Enter();
-    co_return;
-  }
-  co_await noInternet_.Show(onBack_);
+  if (co_await CheckInternetConnection())
+    co_await EnterShop();
+  else
+    co_await ShowNoInternet();
 }
 
 engine::Task<> GlimoShopOverlayState::Exit() {
   co_await noInternet_.Hide();
   services_.analyticsService->StoreClose(analytics::ScreenType::Shop);
-  // The shop's own exit releases what its enter wired: view handlers, the
-  // server-reward handler and a population still running.
-  if (std::exchange(shopEntered_, false)) co_await shopState_->Exit();
+  co_await ExitShop();
   co_await shopScreenPresenter_->Exit();
 }
 

@@ -42,9 +42,37 @@ class NoInternetNotice {
   engine::Subscription tryAgain_;
 };
 
+// What both shop states share: the shop's own state run inside theirs, and
+// the no-internet view shown in its place.
+class GlimoShopStateBase : public ::flow::AppState {
+ public:
+  engine::Task<> Load() override { return shopState_->Load(); }
+  engine::Task<> Unload() override { return shopState_->Unload(); }
+  void OnTryAgainButtonPressed() { onBack_->Fire(); }
+
+ protected:
+  GlimoShopStateBase(std::shared_ptr<::flow::AppStateTrigger> onBack, GlimoShopServices services);
+
+  engine::Task<bool> CheckInternetConnection() { return services_.networkStateProvider->CheckInternetConnection(); }
+  engine::Task<> EnterShop();
+  engine::Task<> ShowNoInternet() { return noInternet_.Show(onBack_); }
+  // The shop's own exit, when its enter ran: it alone releases the view
+  // handlers, the server-reward handler and a population still running.
+  engine::Task<> ExitShop();
+  [[nodiscard]] bool ShopEntered() const { return shopEntered_; }
+
+  GlimoShopServices services_;
+  NoInternetNotice noInternet_{services_};
+
+ private:
+  std::shared_ptr<::flow::AppStateTrigger> onBack_;
+  std::shared_ptr<::flow::AppState> shopState_;
+  bool shopEntered_ = false;
+};
+
 // The full-screen shop of the lobby: the shop inside its frame when the
 // internet is there, the no-internet view otherwise.
-class GlimoShopState final : public ::flow::AppState {
+class GlimoShopState final : public GlimoShopStateBase {
  public:
   GlimoShopState(std::shared_ptr<shop::IShopScreenPresenter> shopScreenPresenter,
                  std::shared_ptr<app::ReturnToMenuConfirmedTrigger> returnToMenuConfirmedTrigger,
@@ -55,25 +83,16 @@ class GlimoShopState final : public ::flow::AppState {
       std::shared_ptr<shop::IShopScreenPresenter> shopScreenPresenter,
       std::shared_ptr<app::ReturnToMenuConfirmedTrigger> returnToMenuConfirmedTrigger, GlimoShopServices services);
 
-  engine::Task<> Load() override { return shopState_->Load(); }
   engine::Task<> Enter() override;
   engine::Task<> Exit() override;
-  engine::Task<> Unload() override { return shopState_->Unload(); }
-
-  void OnTryAgainButtonPressed() { returnToMenuConfirmedTrigger_->Fire(); }
 
  private:
   std::shared_ptr<shop::IShopScreenPresenter> shopScreenPresenter_;
-  std::shared_ptr<app::ReturnToMenuConfirmedTrigger> returnToMenuConfirmedTrigger_;
-  GlimoShopServices services_;
-  std::shared_ptr<::flow::AppState> shopState_;
-  NoInternetNotice noInternet_{services_};
-  bool shopEntered_ = false;
 };
 
 // The shop over another screen (the lives inventory or a level), left on a
 // trigger of its own.
-class GlimoShopOverlayState final : public ::flow::AppState {
+class GlimoShopOverlayState final : public GlimoShopStateBase {
  public:
   GlimoShopOverlayState(std::shared_ptr<shop::IShopOverlayPresenter> shopScreenPresenter,
                         std::shared_ptr<::flow::AppStateTrigger> onBack, GlimoShopServices services);
@@ -82,20 +101,11 @@ class GlimoShopOverlayState final : public ::flow::AppState {
   static std::shared_ptr<::flow::AppStateLayer> Build(std::shared_ptr<shop::IShopOverlayPresenter> shopScreenPresenter,
                                                       GlimoShopServices services);
 
-  engine::Task<> Load() override { return shopState_->Load(); }
   engine::Task<> Enter() override;
   engine::Task<> Exit() override;
-  engine::Task<> Unload() override { return shopState_->Unload(); }
-
-  void OnTryAgainButtonPressed() { onBack_->Fire(); }
 
  private:
   std::shared_ptr<shop::IShopOverlayPresenter> shopScreenPresenter_;
-  std::shared_ptr<::flow::AppStateTrigger> onBack_;
-  GlimoShopServices services_;
-  std::shared_ptr<::flow::AppState> shopState_;
-  NoInternetNotice noInternet_{services_};
-  bool shopEntered_ = false;
 };
 
 // Holders of the two shop layers, made once per scope by the container.

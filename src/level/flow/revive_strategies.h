@@ -52,6 +52,8 @@ class ReviveStrategyResolver final : public IReviveStrategyResolver {
  public:
   // Throws DuplicateReviveStrategyError when two strategies share a kind.
   explicit ReviveStrategyResolver(const std::vector<std::shared_ptr<IReviveStrategy>>& strategies);
+  explicit ReviveStrategyResolver(std::vector<std::shared_ptr<IReviveStrategy>>&& strategies)
+      : ReviveStrategyResolver(strategies) {}
   [[nodiscard]] std::shared_ptr<IReviveStrategy> GetStrategyFor(std::type_index kind) const override;
 
  private:

@@ -1,10 +1,9 @@
 #include "level/screens/ads_button_view.h"
 
+#include "level/screens/screen_parts.h"
+
 namespace level::screens {
 
-void AdsButtonView::Start() {
-  if (button == nullptr) return;
-  click_ = button->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { AdsButtonClicked.Raise(); });
-}
+void AdsButtonView::Start() { click_ = parts::RelayClicks(button, AdsButtonClicked); }
 
 }  // namespace level::screens

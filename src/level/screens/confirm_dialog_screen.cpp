@@ -45,7 +45,7 @@ engine::GameObject* BuildDialog(const std::string& name, const DialogText& text,
   screen.closeButton = &close;
   parts::Adopt(screen, confirm);
   parts::Adopt(screen, close);
-  parts::FinishScreen(*root, screen, s, "Panel", {0, -80});
+  parts::FinishPopup(*root, screen, s, "Panel");
   return root;
 }
 
@@ -60,11 +60,8 @@ void ConfirmDialogScreen::RemapReferences(const engine::CloneMap& map) {
 
 void ConfirmDialogScreen::Initialize() {
   Screen::Initialize();
-  if (closeButton != nullptr)
-    close_ = closeButton->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { CloseClicked.Raise(); });
-  if (confirmButton != nullptr)
-    confirm_ =
-        confirmButton->Clicked().Subscribe([this](CalMorren::Sembrolith::UI::IClickable&) { Confirmed.Raise(); });
+  close_ = parts::RelayClicks(closeButton, CloseClicked);
+  confirm_ = parts::RelayClicks(confirmButton, Confirmed);
 }
 
 void ConfirmDialogScreen::OnDestroy() {

@@ -87,15 +87,10 @@ void DebugGameplayScreen::RemapReferences(const engine::CloneMap& map) {
 void DebugGameplayScreen::Initialize() {
   ScreenWithSafeArea::Initialize();
   clicks_.clear();
-  const auto relay = [this](Button* button, engine::Event<>& event) {
-    if (button != nullptr)
-      clicks_.push_back(
-          button->Clicked().Subscribe([&event](CalMorren::Sembrolith::UI::IClickable&) { event.Raise(); }));
-  };
-  relay(nextLevelButton, NextLevelButtonClicked);
-  relay(previousLevelButton, PreviousLevelButtonClicked);
-  relay(winButton, WinButtonClicked);
-  relay(loseButton, LoseButtonClicked);
+  clicks_.push_back(parts::RelayClicks(nextLevelButton, NextLevelButtonClicked));
+  clicks_.push_back(parts::RelayClicks(previousLevelButton, PreviousLevelButtonClicked));
+  clicks_.push_back(parts::RelayClicks(winButton, WinButtonClicked));
+  clicks_.push_back(parts::RelayClicks(loseButton, LoseButtonClicked));
 }
 
 void DebugGameplayScreen::SetLevelNumber(int levelNumber) {

@@ -14,7 +14,7 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr Vector2 kPanel{880, 960};
+constexpr Vector2 kPanel{880, 820};
 constexpr Vector2 kWideButton{560, 144};
 
 engine::GameObject* BuildLoseScreen(engine::Transform* parent) {
@@ -31,7 +31,7 @@ engine::GameObject* BuildLoseScreen(engine::Transform* parent) {
   parts::AddLabel(failed, "Level failed", s.bodySize, s.life);
 
   // What a win would have paid, on a soft coin-coloured strip.
-  engine::RectTransform& reward = parts::Sized("Reward", panel, {0.5f, 0.5f}, {inner, 200}, {0, 40});
+  engine::RectTransform& reward = parts::Sized("Reward", panel, {0.5f, 0.5f}, {inner, 200}, {0, 10});
   parts::Paint(reward, parts::RoundedSprite({inner, 200}, s.cornerRadius, Color::White()),
                Color{s.coin.r, s.coin.g, s.coin.b, 0.18f});
   engine::RectTransform& caption = parts::Sized("Caption", reward, {0.5f, 1}, {inner, 56}, {0, -40});
@@ -57,7 +57,7 @@ engine::GameObject* BuildLoseScreen(engine::Transform* parent) {
   screen.closeButton = &close;
   parts::Adopt(screen, tryAgain);
   parts::Adopt(screen, close);
-  parts::FinishScreen(*root, screen, s, "Panel", {0, -80});
+  parts::FinishPopup(*root, screen, s, "Panel");
   return root;
 }
 
@@ -82,11 +82,8 @@ void LoseGameplayScreen::RemapReferences(const engine::CloneMap& map) {
 
 void LoseGameplayScreen::Initialize() {
   Screen::Initialize();
-  using CalMorren::Sembrolith::UI::IClickable;
-  if (tryAgainButton != nullptr)
-    tryAgain_ = tryAgainButton->Clicked().Subscribe([this](IClickable&) { TryAgainButtonClicked.Raise(); });
-  if (closeButton != nullptr)
-    close_ = closeButton->Clicked().Subscribe([this](IClickable&) { CloseButtonClicked.Raise(); });
+  tryAgain_ = parts::RelayClicks(tryAgainButton, TryAgainButtonClicked);
+  close_ = parts::RelayClicks(closeButton, CloseButtonClicked);
 }
 
 void LoseGameplayScreen::OnDestroy() {

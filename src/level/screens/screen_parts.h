@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "engine/runtime/event.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "level/screens/gameplay_screens_style.h"
@@ -76,6 +77,10 @@ CalMorren::Sembrolith::UI::Components::Button& PlaceButton(const std::string& na
                                                            const ButtonLook& look, const GameplayScreensStyle& style,
                                                            engine::Vector2 anchor, engine::Vector2 position);
 
+// Raises `event` on each click of `button`; inert without a button.
+[[nodiscard]] engine::Subscription RelayClicks(CalMorren::Sembrolith::UI::Components::Button* button,
+                                               engine::Event<>& event);
+
 // Lets the screen initialise, tick and switch a control with itself.
 void Adopt(CalMorren::Sembrolith::UI::Components::Screen& screen,
            CalMorren::Sembrolith::UI::Components::VisualComponent& control);
@@ -86,5 +91,10 @@ void Adopt(CalMorren::Sembrolith::UI::Components::Screen& screen,
 // it adds the updater that wakes the screen.
 void FinishScreen(engine::GameObject& root, CalMorren::Sembrolith::UI::Components::Screen& screen,
                   const GameplayScreensStyle& style, const std::string& slide = {}, engine::Vector2 slideBy = {});
+// A popup's opening: the panel at the `panel` path grows from 0.8 with a
+// slight overshoot while the screen fades in; closing shrinks and fades it
+// back. Call last, as above.
+void FinishPopup(engine::GameObject& root, CalMorren::Sembrolith::UI::Components::Screen& screen,
+                 const GameplayScreensStyle& style, const std::string& panel);
 
 }  // namespace level::screens::parts

@@ -110,7 +110,7 @@ engine::GameObject* BuildSettingsScreen(engine::Transform* parent) {
        std::initializer_list<UI::Components::VisualComponent*>{&background, &close, &debug, &menu, &restart})
     parts::Adopt(screen, *control);
   for (UI::Components::Toggle* toggle : toggles) parts::Adopt(screen, *toggle);
-  parts::FinishScreen(*root, screen, s, "SafeArea/Panel", {0, -80});
+  parts::FinishPopup(*root, screen, s, "SafeArea/Panel");
   return root;
 }
 
@@ -143,16 +143,12 @@ void SettingsGameplayScreen::RemapReferences(const engine::CloneMap& map) {
 
 void SettingsGameplayScreen::Initialize() {
   ScreenWithSafeArea::Initialize();
-  using CalMorren::Sembrolith::UI::IClickable;
   handlers_.clear();
-  const auto click = [this](Button* button, engine::Event<>& event) {
-    if (button != nullptr) handlers_.push_back(button->Clicked().Subscribe([&event](IClickable&) { event.Raise(); }));
-  };
-  click(closeButton, CloseClicked);
-  click(backgroundCloseButton, CloseClicked);
-  click(returnToMenuButtonDuo, ReturnToMenuClicked);
-  click(restartLevelButton, RestartLevelClicked);
-  click(cheatsButton, DebugClicked);
+  handlers_.push_back(parts::RelayClicks(closeButton, CloseClicked));
+  handlers_.push_back(parts::RelayClicks(backgroundCloseButton, CloseClicked));
+  handlers_.push_back(parts::RelayClicks(returnToMenuButtonDuo, ReturnToMenuClicked));
+  handlers_.push_back(parts::RelayClicks(restartLevelButton, RestartLevelClicked));
+  handlers_.push_back(parts::RelayClicks(cheatsButton, DebugClicked));
   const auto change = [this](Toggle* toggle, void (SettingsGameplayScreen::*handler)(bool)) {
     if (toggle != nullptr)
       handlers_.push_back(toggle->ValueChanged.Subscribe([this, handler](bool value) { (this->*handler)(value); }));

@@ -6,6 +6,8 @@
 #include "engine/assets/prefab.h"
 #include "engine/runtime/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/text_label.h"
 #include "level/screens/screen_parts.h"
 
@@ -15,7 +17,7 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr Vector2 kPanel{880, 1040};
+constexpr Vector2 kPanel{880, 960};
 constexpr Vector2 kWideButton{560, 144};
 constexpr Vector2 kLevelTab{440, 112};
 
@@ -55,8 +57,19 @@ engine::GameObject* BuildWinScreen(engine::Transform* parent) {
       parts::Sized("Title", panel, {0.5f, 1}, {kPanel.x - 2 * s.margin, 96}, {0, -(kLevelTab.y / 2 + 96)});
   parts::AddLabel(title, "Well done!", s.headingSize + 16, s.surfaceText);
 
+  // Coins, offer and collect share a centred column, so without the offer
+  // the other two close up instead of leaving a hole.
+  engine::RectTransform& column =
+      parts::Anchored("Column", panel, {0, 0}, {1, 1}, {0, s.margin}, {0, -(kLevelTab.y / 2 + 96 + 64)});
+  auto& layout = column.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+  layout.set_spacing(2 * s.gap);
+  layout.set_childAlignment(engine::TextAnchor::MiddleCenter);
+  layout.set_childForceExpandWidth(false);
+  layout.set_childForceExpandHeight(false);
+
   // The coins won: a coin and the amount side by side.
-  engine::RectTransform& reward = parts::Sized("Reward", panel, {0.5f, 0.5f}, {kPanel.x - 2 * s.margin, 160}, {0, 170});
+  engine::RectTransform& reward = parts::Child("Reward", column);
+  reward.set_sizeDelta({kPanel.x - 2 * s.margin, 160});
   parts::Paint(reward, parts::RoundedSprite({kPanel.x - 2 * s.margin, 160}, s.cornerRadius, Color::White()),
                Color{s.coin.r, s.coin.g, s.coin.b, 0.18f});
   const float coin = 112;
@@ -65,13 +78,13 @@ engine::GameObject* BuildWinScreen(engine::Transform* parent) {
   engine::RectTransform& amount = parts::Sized("Amount", reward, {0.5f, 0.5f}, {320, 120}, {60, 0});
   auto& coinsLabel = parts::AddLabel(amount, "+ 0", s.headingSize + 16, s.surfaceText);
 
-  engine::RectTransform& offer = parts::Sized("AdPurchasePanel", panel, {0.5f, 0.5f}, kWideButton, {0, -60});
+  engine::RectTransform& offer = parts::Child("AdPurchasePanel", column);
+  offer.set_sizeDelta(kWideButton);
   engine::TextLabel* multiplierLabel = nullptr;
   AdsButtonView& watchAd = BuildWatchAdButton(offer, s, &multiplierLabel);
 
   auto& collect =
-      parts::PlaceButton("Collect", panel, {kWideButton, s.primary, s.primaryEdge, "Collect", s.buttonTextSize}, s,
-                         {0.5f, 0}, {0, s.margin + kWideButton.y / 2 + 16});
+      parts::BuildButton("Collect", column, {kWideButton, s.primary, s.primaryEdge, "Collect", s.buttonTextSize}, s);
 
   auto& screen = root->AddComponent<WinGameplayScreen>();
   screen.canvas = root->GetComponent<engine::Canvas>();
@@ -84,7 +97,7 @@ engine::GameObject* BuildWinScreen(engine::Transform* parent) {
   screen.adPurchasePanel = &offer.gameObject();
   parts::Adopt(screen, collect);
   parts::Adopt(screen, *watchAd.button);
-  parts::FinishScreen(*root, screen, s, "Panel", {0, -80});
+  parts::FinishPopup(*root, screen, s, "Panel");
   return root;
 }
 
@@ -115,9 +128,7 @@ void WinGameplayScreen::RemapReferences(const engine::CloneMap& map) {
 
 void WinGameplayScreen::Initialize() {
   Screen::Initialize();
-  if (collectButton == nullptr) return;
-  collect_ = collectButton->Clicked().Subscribe(
-      [this](CalMorren::Sembrolith::UI::IClickable&) { CollectButtonClicked.Raise(); });
+  collect_ = parts::RelayClicks(collectButton, CollectButtonClicked);
 }
 
 void WinGameplayScreen::SetCamera(engine::Camera* camera) {
@@ -139,7 +150,10 @@ void WinGameplayScreen::SetCoinsMultiplier(float coinsMultiplier) {
 }
 
 void WinGameplayScreen::SetEnableAdWatchButton(bool enable) {
-  if (adPurchasePanel != nullptr) adPurchasePanel->SetActive(enable);
+  if (adPurchasePanel == nullptr) return;
+  adPurchasePanel->SetActive(enable);
+  if (auto* column = dynamic_cast<engine::RectTransform*>(adPurchasePanel->transform().parent()))
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*column);
 }
 
 void RegisterWinGameplayScreenPrefab() {

@@ -2,7 +2,9 @@
 
 #include "analytics/api/i_analytics_service.h"
 #include "app/api/app_triggers.h"
+#include "meta/lobby/ads_button.h"
 #include "meta/lobby/menu_screen_presenter.h"
+#include "meta/lobby/popup_no_more_levels.h"
 #include "meta/services/app_settings_service.h"
 #include "meta/services/user_profile_service.h"
 
@@ -16,6 +18,8 @@ using Source = Calmorren::Data::IDataSource<T>;
 void RegisterLobbyPrefabs() {
   RegisterMenuScreenPrefab();
   RegisterBottomBarMenuScreenPrefab();
+  RegisterNotificationTipScreenPrefab();
+  RegisterPopupNoMoreLevelsAvailablePrefab();
 }
 
 void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, app::LevelChestsConfig builtInChests) {
@@ -47,6 +51,15 @@ void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, 
                                                       })
       .As<meta::CoinsWidgetPresenter>()
       .AsSelf();
+  builder
+      .RegisterFactory<NotificationTipService>(
+          Lifetime::Singleton,
+          [&screens = screens.tip](IObjectResolver&) { return std::make_shared<NotificationTipService>(screens); })
+      .As<device::INotificationTip>();
+  builder.Register<RewardedAdsButtonPresenter, ads::IAdManager, Calmorren::Network::INetworkStateProvider,
+                   foundation::IUnityEventsService>(Lifetime::Transient);
+  builder.Register<InterstitialAdsButtonPresenter, ads::IAdManager, Calmorren::Network::INetworkStateProvider,
+                   foundation::IUnityEventsService>(Lifetime::Transient);
   builder
       .RegisterFactory<BottomBarMenuPresenter>(Lifetime::Singleton,
                                                [&screens = screens.bottomBar](IObjectResolver& r) {

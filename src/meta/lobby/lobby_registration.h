@@ -5,14 +5,16 @@
 #include "flow/asset_source.h"
 #include "meta/lobby/bottom_bar_menu_screen.h"
 #include "meta/lobby/menu_screen.h"
+#include "meta/lobby/notification_tip.h"
 
 namespace meta {
 
 // Registers the lobby in the application scope and its screens' prefabs.
 //
-// `screens` are the application's MenuScreenHandle and
-// BottomBarMenuScreenHandle (keyed to kMenuScreenPrefab and
-// kBottomBarMenuScreenPrefab); they outlive the scope built.
+// `screens` are the application's MenuScreenHandle,
+// BottomBarMenuScreenHandle and NotificationTipScreenHandle (keyed to
+// kMenuScreenPrefab, kBottomBarMenuScreenPrefab and
+// kNotificationTipScreenPrefab); they outlive the scope built.
 //
 // Needs these registered by the caller: app::GameCamera, app::UiSafeAreaService,
 // device::IHapticService, meta::AudioService, meta::IUserCoinsService,
@@ -22,19 +24,25 @@ namespace meta {
 // app::ReturnToMenuConfirmedTrigger and the data sources
 // IDataSource<app::UserProfile> (its default made once per run),
 // IDataSource<app::AppSettingsData>, IDataSource<app::PortraitSprites> and
-// IDataSource<app::LevelChestsConfig>. Every meta::IMenuSequence registered
+// IDataSource<app::LevelChestsConfig>; for the ad buttons ads::IAdManager,
+// Calmorren::Network::INetworkStateProvider and
+// foundation::IUnityEventsService. Every meta::IMenuSequence registered
 // plays in the lobby. `builtInChests` replaces a chest configuration that
 // lists no milestone.
 //
 // Registers: meta::MenuScreenPresenter (also as IMenuScreenPresenter),
 // meta::BottomBarMenuPresenter (also as IBottomBarMenuPresenter),
 // app::IUserProfileService, app::IAppSettingsService,
-// services::LevelChestService, widgets::LevelChestWidgetPresenter, and a
-// new widgets::CoinsWidgetPresenter (also as meta::CoinsWidgetPresenter)
-// for each consumer.
+// services::LevelChestService, widgets::LevelChestWidgetPresenter,
+// NotificationTipService (as device::INotificationTip), and for each
+// consumer a new widgets::CoinsWidgetPresenter (also as
+// meta::CoinsWidgetPresenter), RewardedAdsButtonPresenter and
+// InterstitialAdsButtonPresenter (the latter two without start-up or
+// disposal calls: they read the ad state when a screen attaches a button).
 struct LobbyScreens {
   flow::AssetSource<MenuScreen>& menu;
   flow::AssetSource<BottomBarMenuScreen>& bottomBar;
+  flow::AssetSource<NotificationTipScreen>& tip;
 };
 void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, app::LevelChestsConfig builtInChests);
 

@@ -19,8 +19,7 @@ BaseFlyingParticles& BuildEmitter(const std::string& name, engine::Transform& fl
   system.set_duration(5);
   system.set_emissionRate(0);
   system.set_startLifetime(2.5f);
-  system.set_startSpeed(520);
-  system.set_startSize(60);
+  system.set_startSize(56);
   system.set_maxParticles(32);
   system.AddBurst({0, 1, 1, 0.03f});
   auto& renderer = rect.gameObject().AddComponent<UiParticleRenderer>();
@@ -32,9 +31,7 @@ BaseFlyingParticles& BuildEmitter(const std::string& name, engine::Transform& fl
   engine::RectTransform& landing = parts::Placed(name + "Landing", target, {0.5f, 0.5f}, {1, 1});
   auto& attractor = landing.gameObject().AddComponent<CustomParticleAttractor>();
   attractor.particleSystems = {&system};
-  attractor.destinationRadius = 40;
   attractor.delayRate = 0.12f;
-  attractor.maxSpeed = 30;
   attractor.movement = CustomParticleAttractor::Movement::Linear;
 
   auto& emitter = rect.gameObject().AddComponent<Kind>();
@@ -93,7 +90,9 @@ LivesWidget& BuildLivesWidget(engine::Transform& parent, engine::Transform& flyL
   engine::RectTransform& infinite = parts::Stretched("Infinite", icon, {0, 0}, {1, 1}, {0, 4}, {0, 4});
   parts::Text(infinite, "\xE2\x88\x9E", s.headingSize, s.onDarkText);
   infinite.gameObject().SetActive(false);
-  engine::RectTransform& text = parts::Stretched("Label", pill, {0, 0}, {1, 1}, {heart + 16, 0}, {-16, 0});
+  // Clear of the refill button, which shows while lives are short.
+  engine::RectTransform& text =
+      parts::Stretched("Label", pill, {0, 0}, {1, 1}, {heart + 12, 0}, {-(kWidgetPill.y - 12), 0});
   auto& label = parts::Text(text, "Full", s.bodySize, s.onDarkText);
 
   engine::RectTransform& refillRoot = parts::Placed("Refill", pill, {1, 0.5f}, {0, 0});

@@ -6,12 +6,13 @@ namespace meta::widgets {
 
 meta::CoinsWidget* CoinsWidgetPresenter::Widget() const {
   // A widget that is no engine object lives as long as its owner says.
-  return alive_ || dynamic_cast<engine::Object*>(widget_) == nullptr ? widget_ : nullptr;
+  return alive_ || !isEngineObject_ ? widget_ : nullptr;
 }
 
 engine::Task<> CoinsWidgetPresenter::Enter(meta::CoinsWidget* widget) {
   widget_ = widget;
   alive_ = dynamic_cast<engine::Object*>(widget);
+  isEngineObject_ = alive_.get() != nullptr;
   if (auto* lobby = dynamic_cast<CoinsWidget*>(widget))
     trail_ = lobby->TrailParticleBorn.Subscribe([this](const engine::Particle& p) { TrailParticleBorn.Raise(p); });
   balance_ = coins_.CoinAmountChanged.Subscribe([this] { SetCoins(coins_.CurrentCoins()); });

@@ -38,6 +38,7 @@ class CoinsWidgetPresenter final : public meta::CoinsWidgetPresenter {
   device::IHapticService& haptics_;
   meta::CoinsWidget* widget_ = nullptr;
   engine::ObjectRef<engine::Object> alive_;
+  bool isEngineObject_ = false;
   engine::Subscription balance_;
   engine::Subscription trail_;
 };

@@ -23,13 +23,13 @@ void AdjustSdk::AddGlobalCallbackParameter(const std::string& key, const std::st
 
 void AdjustSdk::InitSdk(AdjustConfig config) {
   // The app token is a public id of the app, not a secret.
-  calls_.Add(fmt::format(
-      "initSdk appToken={} environment={} externalDeviceId={} logLevel={} sendInBackground={} "
-      "preinstallTracking={} attConsentWaitingInterval={}s fbAppId={}",
-      config.appToken, config.environment == AdjustEnvironment::Sandbox ? "sandbox" : "production",
-      config.externalDeviceId, config.logLevel == AdjustLogLevel::Verbose ? "verbose" : "error",
-      config.sendInBackground, config.preinstallTracking, config.attConsentWaitingIntervalSeconds,
-      Text(config.fbAppId)));
+  calls_.Add(
+      fmt::format("initSdk appToken={} environment={} externalDeviceId={} logLevel={} sendInBackground={} "
+                  "preinstallTracking={} attConsentWaitingInterval={}s fbAppId={}",
+                  config.appToken, config.environment == AdjustEnvironment::Sandbox ? "sandbox" : "production",
+                  config.externalDeviceId, config.logLevel == AdjustLogLevel::Verbose ? "verbose" : "error",
+                  config.sendInBackground, config.preinstallTracking, config.attConsentWaitingIntervalSeconds,
+                  Text(config.fbAppId)));
   config_ = std::move(config);
   const std::string adid = AdidFor(*config_);
   for (auto& waiter : std::exchange(adidWaiters_, {})) waiter(adid);

@@ -103,6 +103,15 @@ TEST_F(FolderSizeTest, SumsEveryFileBelowTheFolderAFewHundredPerFrame) {
   EXPECT_EQ(Await(task), files * 3 + 1000);
 }
 
+TEST_F(FolderSizeTest, LinksAreNotFollowed) {
+  std::filesystem::create_directories(root_ / "data");
+  std::ofstream(root_ / "data" / "file.bin") << std::string(100, 'x');
+  // A link back up would walk for ever; a link to a file would count it twice.
+  std::filesystem::create_directory_symlink(root_, root_ / "data" / "loop");
+  std::filesystem::create_symlink(root_ / "data" / "file.bin", root_ / "again.bin");
+  EXPECT_EQ(Await(Size(root_)), 100);
+}
+
 TEST_F(FolderSizeTest, MissingFolderIsZeroWithAnError) {
   EXPECT_EQ(Await(Size(root_ / "missing")), 0);
   EXPECT_TRUE(

@@ -38,7 +38,8 @@ class FixedSource final : public Data::IDataSource<AdjustConfig> {
 
 class FakePush final : public PushNotifications::IPushNotifications {
  public:
-  engine::Subscription OnPushNotificationOpened(std::function<void(const PushNotifications::NotificationData&)>) override {
+  engine::Subscription OnPushNotificationOpened(
+      std::function<void(const PushNotifications::NotificationData&)>) override {
     return {};
   }
   engine::Event<PushNotifications::PermissionStatus>& OnPermissionStatusChanged() override { return status_; }

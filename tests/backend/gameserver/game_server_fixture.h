@@ -13,6 +13,7 @@
 #include "backend/gameserver/game_server.h"
 #include "backend/gameserver/game_server_request_builder.h"
 #include "backend/identity/app_set_data_provider.h"
+#include "backend/support/fake_clock_and_lifecycle.h"
 #include "backend/test_backend.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
@@ -26,27 +27,8 @@ using Analytics::testing::FakeDeviceInfo;
 
 inline constexpr const char* kSignatureKey = "loopback-test-signature";
 
-class FakeClock final : public DateTimeProvider::IDateTimeProvider {
- public:
-  DateTime UtcNow() const override { return now; }
-  void Advance(double seconds) {
-    now = now + std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(seconds));
-  }
-  DateTime now{2026, 3, 1, 12, 0, 0, DateTimeKind::Utc};
-};
-
-class FakeLifecycle final : public AppLifecycle::ILifecycleEvents {
- public:
-  AppLifecycle::ApplicationPauseEventHandler& ApplicationPauseEvent() override { return pause; }
-  AppLifecycle::ApplicationFocusEventHandler& ApplicationFocusEvent() override { return focus; }
-  AppLifecycle::UpdateEventHandler& UpdateEvent() override { return update; }
-  engine::Task<> AsyncYieldInstruction(AppLifecycle::YieldInstruction) override {
-    return engine::Task<>::CompletedTask();
-  }
-  AppLifecycle::ApplicationPauseEventHandler pause;
-  AppLifecycle::ApplicationFocusEventHandler focus;
-  AppLifecycle::UpdateEventHandler update;
-};
+using Calmorren::Testing::FakeClock;
+using Calmorren::Testing::FakeLifecycle;
 
 // Milliseconds of the loop's game time, so an attempt's start can be read
 // off its completed-call event.
@@ -82,8 +64,15 @@ class FixedSession final : public Sessions::ISessionInfoProvider {
 class FixedCrossPromotion final : public ICrossPromotionDataProvider {
  public:
   std::vector<CrossPromotionAppInfo> GetApps() override { return {}; }
-  std::vector<std::string> GetInstalledApps() override { return installed; }
+  std::vector<std::string> GetInstalledApps() override {
+    if (failures > 0) {
+      --failures;
+      throw std::runtime_error("plug-in gone");
+    }
+    return installed;
+  }
   std::vector<std::string> installed;
+  int failures = 0;
 };
 
 // Keeps every configuration text the handshake hands over.

@@ -57,11 +57,10 @@ class GameServerTest : public ::testing::Test {
         Http::UnityHttpConnection::Headers{{GameServerConstants::HostVersionHeader, GameServerConstants::HostVersion}});
     auto builder = std::make_shared<GameServerRequestBuilder>(device_.BuilderServices(), device_.Platform(),
                                                               loggers_.GetLogger({"KVRSDK", "GameServer"}));
-    return std::make_shared<GameServer>(
-        loggers_,
-        GameServer::Services{builder, connection, remote_, device_.appInfo, hub_, clock_,
-                             std::make_shared<LoopStartupTime>(loop_)},
-        GameServer::Triggers{lifecycle_, *device_.advertisingId, *device_.attribution});
+    return std::make_shared<GameServer>(loggers_,
+                                        GameServer::Services{builder, connection, remote_, device_.appInfo, hub_,
+                                                             clock_, std::make_shared<LoopStartupTime>(loop_)},
+                                        GameServer::Triggers{lifecycle_, *device_.advertisingId, *device_.attribution});
   }
   // Steps whole seconds of game time per frame while the network answers.
   bool Pump(const std::function<bool()>& done, double frameSeconds = 0.25) {
@@ -148,7 +147,10 @@ TEST_F(GameServerTest, FailedRepliesAreRetriedAfterGrowingPausesUntilOneSucceeds
     std::vector<int> statuses;
   } cases[] = {
       {"an unknown token is dropped and the next attempt installs", "stale", {}, {kInit, kInstall}, {422, 200}},
-      {"server errors", std::nullopt, {{0, 500}, {0, 500}, {0, 500}}, {kInstall, kInstall, kInstall, kInstall},
+      {"server errors",
+       std::nullopt,
+       {{0, 500}, {0, 500}, {0, 500}},
+       {kInstall, kInstall, kInstall, kInstall},
        {500, 500, 500, 200}},
       {"a 2xx that is not JSON", std::nullopt, {{.malformed = true}}, {kInstall, kInstall}, {200, 200}},
       {"an install reply without a token", std::nullopt, {{.noToken = true}}, {kInstall, kInstall}, {200, 200}},
@@ -184,6 +186,67 @@ TEST_F(GameServerTest, FailedRepliesAreRetriedAfterGrowingPausesUntilOneSucceeds
   // The cut-short install reply held a token: no line may show it.
   const std::regex issuedToken(R"("token":\s*"[0-9a-f]{32}")");
   for (const auto& line : log_.Messages()) EXPECT_FALSE(std::regex_search(line, issuedToken)) << line;
+}
+
+TEST_F(GameServerTest, PausesStopGrowingAtTheCooldownCap) {
+  backend_.game_server().ScriptFaults({{0, 500}, {0, 500}, {0, 500}});
+  const auto server = Make();
+  server->SetMaxReconnectionCooldown(std::chrono::seconds(20));
+  const auto connected = server->Connect();
+  ASSERT_TRUE(Pump([&] { return connected.IsCompleted(); }, 0.5));
+  ASSERT_EQ(Calls().size(), 4u);
+  const double expected[] = {10, 20, 20};
+  for (std::size_t i = 1; i < Calls().size(); ++i) {
+    const double pause = static_cast<double>(Calls()[i].startedMs) / 1000.0 - Calls()[i - 1].arrivedAt;
+    EXPECT_NEAR(pause, expected[i - 1] + 0.25, 0.26) << "pause before attempt " << i + 1;
+  }
+}
+
+TEST_F(GameServerTest, AReplyWithoutSettingsHandsOverNoDocument) {
+  backend_.game_server().SetSettings("null");
+  const auto server = Make();
+  const auto connected = server->Connect();
+  ASSERT_TRUE(Pump([&] { return connected.IsCompleted(); }));
+  ASSERT_EQ(remote_->fetched.size(), 1u);
+  EXPECT_EQ(remote_->fetched[0], std::nullopt);
+}
+
+TEST_F(GameServerTest, ABodyThatCannotBeBuiltFailsTheAttemptAndIsRetried) {
+  device_.crossPromotion->failures = 1;
+  const auto server = Make();
+  const auto connected = server->Connect();
+  ASSERT_TRUE(Pump([&] { return connected.IsCompleted(); }, 0.5));
+  EXPECT_EQ(Paths().size(), 1u) << "nothing was sent for the failed build";
+  EXPECT_GE(loop_.time().time(), 10.0) << "the retry waited its pause";
+  EXPECT_TRUE(log_.Contains("Attempt: 1 The request could not be made: plug-in gone"));
+}
+
+TEST_F(GameServerTest, AClientDestroyedMidHandshakeNeverResumes) {
+  using Fault = GameServerRoutes::Fault;
+  const struct {
+    const char* name;
+    Fault fault;
+    bool duringPause;  // else while the request is out
+  } cases[] = {
+      {"during its pause", {0, 500}, true},
+      {"while its request is out", {300, 500}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend_.game_server().ScriptFaults({c.fault});
+    const std::size_t before = backend_.HitCount(kInstall);
+    auto server = Make();
+    auto connected = server->Connect();
+    ASSERT_TRUE(Pump([&] { return c.duringPause ? !Calls().empty() : backend_.HitCount(kInstall) > before; }));
+    server.reset();
+    // A second of real time, long enough for the reply and many pauses.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    Pump([&] { return std::chrono::steady_clock::now() >= end; });
+    EXPECT_FALSE(connected.IsCompletedSuccessfully());
+    EXPECT_EQ(backend_.HitCount(kInstall), before + 1) << "no attempt after the client is gone";
+    backend_.game_server().ScriptFaults({});
+    sink_->calls.clear();
+  }
 }
 
 TEST_F(GameServerTest, ABannedPlayerEndsTheConnectionWithoutStoringAnything) {

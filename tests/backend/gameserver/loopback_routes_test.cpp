@@ -92,8 +92,9 @@ TEST_F(LoopbackRoutesTest, RequestsWithoutTheRightSignatureHeadersOrMembersAreRe
   EXPECT_EQ(Post("/api/v4/install_init", InstallBody(), "wrong")->status, 401);
   EXPECT_EQ(Post("/api/v4/install_init", missing)->status, 400);
   EXPECT_EQ(Post("/api/v4/install_init", numericWidth)->status, 400);
-  EXPECT_EQ(client_.Post("/api/v4/install_init", {{"Signature", kKey}}, InstallBody().dump(), "application/json")->status,
-            400)
+  EXPECT_EQ(
+      client_.Post("/api/v4/install_init", {{"Signature", kKey}}, InstallBody().dump(), "application/json")->status,
+      400)
       << "no host-version header";
   backend_.game_server().SetSignatureKey(std::nullopt);
   EXPECT_EQ(Post("/api/v4/install_init", InstallBody())->status, 401) << "no key configured: nothing is accepted";

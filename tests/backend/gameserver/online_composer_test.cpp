@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "analytics/host/analytics_composer.h"
 #include "backend/gameserver/game_server_fixture.h"
@@ -31,16 +32,21 @@ class OnlineComposerTest : public ::testing::Test {
   void Boot() {
     analytics_.emplace(loggers_, device_.appInfo, startup_, device_.deviceInfo, remote_, device_.advertisingId,
                        std::make_shared<platform::firebase::FirebaseAnalytics>());
-    online_.emplace(OnlineComposer::Needs{
-        {loggers_, clock_, device_.deviceInfo, device_.appInfo, startup_, device_.session, device_.advertisingId,
-         remote_, analytics_->Analytics(), lifecycle_, nullptr},
-        nullptr,
-        sdk_,
-        folder_.path() / "Adjust" / "calls.log"});
+    online_.emplace(
+        OnlineComposer::Needs{{loggers_, clock_, device_.deviceInfo, device_.appInfo, startup_, device_.session,
+                               device_.advertisingId, remote_, analytics_->Analytics(), lifecycle_, nullptr},
+                              nullptr,
+                              sdk_,
+                              folder_.path() / "Adjust" / "calls.log"});
     analytics_->Initialize();
     online_->Initialize();
   }
   std::vector<GameServerRoutes::Handshake> Handshakes() const { return backend_.game_server().Handshakes(); }
+  // Lets the analytics posts still in flight finish before the loop goes.
+  void Drain() {
+    int frames = 0;
+    glimo::backend::PumpUntil(loop_, [&] { return ++frames > 400; });
+  }
 
   engine::LogCapture log_;
   engine::testing::ScopedDataFolder folder_;
@@ -59,10 +65,12 @@ class OnlineComposerTest : public ::testing::Test {
 };
 
 TEST_F(OnlineComposerTest, TheHandshakeTokenReachesTheAnalyticsBatches) {
+  const auto record = folder_.path() / "events.jsonl";
+  backend_.events_log().RecordTo(record);
   Boot();
   EXPECT_TRUE(sdk_->started()) << "the hub's opening starts attribution";
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return !backend_.events_log().Batches().empty(); },
-                                        std::chrono::seconds(10), 0.25));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return !backend_.events_log().Batches().empty(); }, std::chrono::seconds(10), 0.25));
   const auto handshakes = Handshakes();
   ASSERT_EQ(handshakes.size(), 1u);
   EXPECT_EQ(handshakes[0].path, "/api/v4/install_init");
@@ -75,33 +83,37 @@ TEST_F(OnlineComposerTest, TheHandshakeTokenReachesTheAnalyticsBatches) {
   for (const auto& event : batch["events"]) names.push_back(event["name"]);
   EXPECT_NE(std::find(names.begin(), names.end(), "App_First_Open"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "Install_Init_Call_Completed"), names.end());
-  EXPECT_NE(Calmorren::Testing::ReadFile(folder_.path() / "Adjust" / "calls.log").find("initSdk"),
-            std::string::npos);
+  std::istringstream lines(Calmorren::Testing::ReadFile(record));
+  for (std::string line; std::getline(lines, line);) EXPECT_EQ(Json::parse(line)["token_issued"], true) << line;
+  EXPECT_NE(Calmorren::Testing::ReadFile(folder_.path() / "Adjust" / "calls.log").find("initSdk"), std::string::npos);
+  Drain();
 }
 
 TEST_F(OnlineComposerTest, AFirstAttributionIsSavedAndTheGameServerReconnectsWithIt) {
   Boot();
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return device_.appInfo->token.has_value(); },
-                                        std::chrono::seconds(10), 0.25));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return device_.appInfo->token.has_value(); }, std::chrono::seconds(10), 0.25));
   platform::adjust::AdjustAttribution attribution;
   attribution.network = "organic";
   attribution.campaign = "spring";
   sdk_->DeliverAttribution(attribution);
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return Handshakes().size() == 2; }, std::chrono::seconds(10),
-                                        0.25));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return Handshakes().size() == 2; }, std::chrono::seconds(10), 0.25));
   const auto second = Handshakes()[1];
   EXPECT_EQ(second.path, "/api/v4/init");
   EXPECT_EQ(Json::parse(second.body)["attribution"]["adjust"]["campaign"], "spring");
   EXPECT_TRUE(log_.Contains("Attribution changed. Reconnecting."));
+  Drain();
 }
 
 TEST_F(OnlineComposerTest, PlainHttpToAnotherHostIsNeverContacted) {
   device_.appInfo->runtimeUri = "http://gameserver.invalid/api/v4/";
   Boot();
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return log_.Contains("Status code: 0"); },
-                                        std::chrono::seconds(10), 0.25));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return log_.Contains("Status code: 0"); }, std::chrono::seconds(10), 0.25));
   EXPECT_TRUE(log_.Contains("Refusing plain HTTP to a server other than this machine"));
   EXPECT_TRUE(Handshakes().empty());
+  Drain();
 }
 
 }  // namespace

@@ -46,18 +46,35 @@ class RequestBuilderTest : public ::testing::Test {
 
   engine::PlayerLoop loop_;
   FakeDevice device_;
-  std::shared_ptr<Calmorren::Testing::RecordingLogger> logger_ = std::make_shared<Calmorren::Testing::RecordingLogger>();
+  std::shared_ptr<Calmorren::Testing::RecordingLogger> logger_ =
+      std::make_shared<Calmorren::Testing::RecordingLogger>();
 };
 
 TEST_F(RequestBuilderTest, AFreshInstallBodyHasEveryMemberWithNullsAndTheDeviceFacts) {
   const auto builder = Make();
-  const auto body = Serialization::ToJson(Built(builder->CreateInstallRequest()), Serialization::NullValueHandling::Include);
+  const auto body =
+      Serialization::ToJson(Built(builder->CreateInstallRequest()), Serialization::NullValueHandling::Include);
   std::vector<std::string> keys;
   for (const auto& [key, value] : body.items()) keys.push_back(key);
-  EXPECT_THAT(keys, UnorderedElementsAreArray({"token", "app_version", "idfv", "device_model", "os", "language_code",
-                                               "idfa", "session_id", "screen", "utc_offset", "attribution",
-                                               "installed_applications", "custom_attributes", "install_mode",
-                                               "set_app_id", "build_variant", "ram_capacity", "app_id", "install_id",
+  EXPECT_THAT(keys, UnorderedElementsAreArray({"token",
+                                               "app_version",
+                                               "idfv",
+                                               "device_model",
+                                               "os",
+                                               "language_code",
+                                               "idfa",
+                                               "session_id",
+                                               "screen",
+                                               "utc_offset",
+                                               "attribution",
+                                               "installed_applications",
+                                               "custom_attributes",
+                                               "install_mode",
+                                               "set_app_id",
+                                               "build_variant",
+                                               "ram_capacity",
+                                               "app_id",
+                                               "install_id",
                                                "external_id"}));
   EXPECT_TRUE(body["token"].is_null());
   EXPECT_EQ(body["app_version"], "1.3.0");
@@ -84,7 +101,8 @@ TEST_F(RequestBuilderTest, AnInitBodyCarriesTheStoredTokenAndTheCurrentAttributi
   device_.appInfo->token = "tok";
   device_.crossPromotion->installed = {"com.calmorren.other"};
   const auto builder = Make();
-  const auto body = Serialization::ToJson(Built(builder->CreateInitRequest()), Serialization::NullValueHandling::Include);
+  const auto body =
+      Serialization::ToJson(Built(builder->CreateInitRequest()), Serialization::NullValueHandling::Include);
   EXPECT_EQ(body["token"], "tok");
   EXPECT_FALSE(body.contains("install_id"));
   EXPECT_EQ(body["installed_applications"], nlohmann::json::array({"com.calmorren.other"}));

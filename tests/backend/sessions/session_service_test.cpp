@@ -8,6 +8,7 @@
 #include "backend/identity/identity_fixture.h"
 #include "backend/sessions/session_composer.h"
 #include "backend/sessions/session_decorators.h"
+#include "backend/support/fake_clock_and_lifecycle.h"
 #include "engine/prefs/atomic_file.h"
 #include "engine/prefs/scoped_data_folder.h"
 
@@ -18,27 +19,8 @@ using Analytics::AnalyticsEvent;
 using Analytics::AnalyticsEventProxy;
 using ::testing::ElementsAre;
 
-class FakeClock final : public DateTimeProvider::IDateTimeProvider {
- public:
-  DateTime UtcNow() const override { return now; }
-  void Advance(double seconds) {
-    now = now + std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(seconds));
-  }
-  DateTime now{2026, 3, 1, 12, 0, 0, DateTimeKind::Utc};
-};
-
-class FakeLifecycle final : public AppLifecycle::ILifecycleEvents {
- public:
-  AppLifecycle::ApplicationPauseEventHandler& ApplicationPauseEvent() override { return pause; }
-  AppLifecycle::ApplicationFocusEventHandler& ApplicationFocusEvent() override { return focus; }
-  AppLifecycle::UpdateEventHandler& UpdateEvent() override { return update; }
-  engine::Task<> AsyncYieldInstruction(AppLifecycle::YieldInstruction) override {
-    return engine::Task<>::CompletedTask();
-  }
-  AppLifecycle::ApplicationPauseEventHandler pause;
-  AppLifecycle::ApplicationFocusEventHandler focus;
-  AppLifecycle::UpdateEventHandler update;
-};
+using Calmorren::Testing::FakeClock;
+using Calmorren::Testing::FakeLifecycle;
 
 class Recorder final : public Analytics::IAnalyticsSink {
  public:

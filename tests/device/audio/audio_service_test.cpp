@@ -16,11 +16,10 @@ using Calmorren::Sound::SoundManager;
 
 class AudioServiceTest : public meta::testing::PersistentFolderTest {
  protected:
-  AudioServiceTest() : audio_(CreateGameAudioService()) {
+  AudioServiceTest() : held_(CreateGameAudioService()), audio_(*held_) {
     loop_.Service<engine::World>();
     loop_.StepFrame(1.0 / 60);
   }
-  ~AudioServiceTest() override { engine::Object::Destroy(&audio_.gameObject()); }
 
   [[nodiscard]] float Mixer(const char* parameter) const {
     float db = 1;
@@ -35,6 +34,7 @@ class AudioServiceTest : public meta::testing::PersistentFolderTest {
   }
 
   engine::PlayerLoop loop_;
+  std::shared_ptr<AudioService> held_;
   AudioService& audio_;
 };
 

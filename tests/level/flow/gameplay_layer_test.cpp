@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "level/flow/revive_strategies.h"
 #include "level/level_end_conditions.h"
 #include "level_flow_fixture.h"
 
@@ -359,6 +360,19 @@ TEST_F(GameplayLayerTest, TheLoseScreenOpensAgainWhenTheLivesInventoryCloses) {
   presenters->lose->close.Raise();
   Frames(3);
   EXPECT_EQ(CurrentName(), "lobby");
+}
+
+}  // namespace
+}  // namespace level::gameplay::testing
+
+namespace level::gameplay::testing {
+namespace {
+
+TEST_F(GameplayLayerTest, EveryLevelHasTheForceReviveStrategyThoughNothingLeadsToARevive) {
+  StartScene();
+  const auto resolver = FromScene<IReviveStrategyResolver>();
+  ASSERT_NE(resolver, nullptr);
+  EXPECT_NE(resolver->GetStrategyFor(typeid(ForceLevelEndCondition)), nullptr);
 }
 
 }  // namespace

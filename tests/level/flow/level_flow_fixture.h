@@ -168,11 +168,16 @@ class LevelFlowTest : public ::testing::Test {
 
   // Loads the level scene: its scope pushes the level's layer, which
   // reaches play within a few frames.
-  void StartScene() {
+  // `configure` runs instead of registering the doubles of the screens.
+  void StartScene(const std::function<void(engine::di::ContainerBuilder&)>& configure = {}) {
     presenters = std::make_unique<ScenePresenters>(journal);
-    scene_ = app_->CreateChild("Gameplay", [this](engine::di::ContainerBuilder& b) {
-      presenters->Register(b);
+    scene_ = app_->CreateChild("Gameplay", [this, &configure](engine::di::ContainerBuilder& b) {
       GameplayFlowInstaller::Install(b);
+      // Later registrations win: the doubles stand in for the real screens.
+      if (configure)
+        configure(b);
+      else
+        presenters->Register(b);
     });
     Frames(3);
   }

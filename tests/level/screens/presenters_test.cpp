@@ -5,9 +5,17 @@
 #include "engine/runtime/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "level/screens/bottom_bar_gameplay_screen_presenter.h"
+#include "level/screens/lose_gameplay_screen_presenter.h"
 #include "level/screens/main_gameplay_screen_presenter.h"
 #include "level/screens/power_up_shuffle_gameplay_screen_presenter.h"
+#include "level/screens/settings_gameplay_screen_presenter.h"
+#include "level/screens/win_gameplay_screen_presenter.h"
+#include "puzzle/doubles/recording_audio.h"
+#include "puzzle/doubles/recording_haptics.h"
+#include "puzzle/powerups/power_up_doubles.h"
 #include "screens_fixture.h"
+#include "support/fake_app_info.h"
+#include "support/fixed_user_progression.h"
 
 namespace level::screens::testing {
 namespace {
@@ -25,15 +33,33 @@ struct PresenterCase {
   std::function<Subject(const GameplayScreenHandles&, const app::GameCamera&, const app::UiSafeAreaService&)> make;
 };
 
+// What the end-of-level and settings presenters work with, kept alive with
+// the presenter.
+struct PopupServices {
+  test_support::FixedUserProgression progression;
+  puzzle::testing::RecordingAudio audio;
+  puzzle::testing::RecordingHaptics haptics;
+  puzzle::testing::RecordingAnalytics analytics;
+  FixedGameEndFlow gameEndFlow;
+  CoinsPerLevel coins;
+  FakeDebugService debug;
+  test_support::FakeAppInfo appInfo;
+};
+
 template <class P, class S>
-Subject Wrap(std::shared_ptr<P> presenter, ScreenHandle<S> handle) {
-  return {[presenter] { return presenter->Enter(); }, [presenter] { return presenter->Exit(); },
+Subject Wrap(std::shared_ptr<P> presenter, ScreenHandle<S> handle, std::shared_ptr<PopupServices> services = {}) {
+  return {[presenter, services] { return presenter->Enter(); }, [presenter] { return presenter->Exit(); },
           [presenter]() -> engine::Component* { return presenter->ScreenInstance(); },
           [handle] { return handle->Instance(); }};
 }
 
 class PresenterLifecycle : public ScreensTest, public ::testing::WithParamInterface<PresenterCase> {
  protected:
+  PresenterLifecycle() {
+    RegisterWinGameplayScreenPrefab();
+    RegisterLoseGameplayScreenPrefab();
+    RegisterSettingsGameplayScreenPrefab();
+  }
   Subject subject_ = GetParam().make(handles_, camera_, safeArea_);
 };
 
@@ -71,32 +97,55 @@ TEST_P(PresenterLifecycle, ExitWithoutEnterCompletesAtOnceAndEnterAfterExitMakes
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, PresenterLifecycle,
-    ::testing::Values(PresenterCase{"Main",
-                                    [](const GameplayScreenHandles& handles, const app::GameCamera& camera,
-                                       const app::UiSafeAreaService& safeArea) {
-                                      return Wrap(
-                                          std::make_shared<MainGameplayScreenPresenter>(handles, camera, safeArea),
-                                          handles.MainScreenHandle);
-                                    }},
-                      PresenterCase{"Background",
-                                    [](const GameplayScreenHandles& handles, const app::GameCamera& camera,
-                                       const app::UiSafeAreaService&) {
-                                      return Wrap(std::make_shared<BackgroundGameplayScreenPresenter>(handles, camera),
-                                                  handles.BackgroundScreenHandle);
-                                    }},
-                      PresenterCase{"BottomBar",
-                                    [](const GameplayScreenHandles& handles, const app::GameCamera& camera,
-                                       const app::UiSafeAreaService&) {
-                                      return Wrap(std::make_shared<BottomBarGameplayScreenPresenter>(handles, camera),
-                                                  handles.BottomBarScreenHandle);
-                                    }},
-                      PresenterCase{"Shuffle",
-                                    [](const GameplayScreenHandles& handles, const app::GameCamera& camera,
-                                       const app::UiSafeAreaService&) {
-                                      return Wrap(
-                                          std::make_shared<PowerUpShuffleGameplayScreenPresenter>(handles, camera),
-                                          handles.PowerUpShuffleScreen);
-                                    }}),
+    ::testing::Values(
+        PresenterCase{"Main",
+                      [](const GameplayScreenHandles& handles, const app::GameCamera& camera,
+                         const app::UiSafeAreaService& safeArea) {
+                        return Wrap(std::make_shared<MainGameplayScreenPresenter>(handles, camera, safeArea),
+                                    handles.MainScreenHandle);
+                      }},
+        PresenterCase{
+            "Background",
+            [](const GameplayScreenHandles& handles, const app::GameCamera& camera, const app::UiSafeAreaService&) {
+              return Wrap(std::make_shared<BackgroundGameplayScreenPresenter>(handles, camera),
+                          handles.BackgroundScreenHandle);
+            }},
+        PresenterCase{
+            "BottomBar",
+            [](const GameplayScreenHandles& handles, const app::GameCamera& camera, const app::UiSafeAreaService&) {
+              return Wrap(std::make_shared<BottomBarGameplayScreenPresenter>(handles, camera),
+                          handles.BottomBarScreenHandle);
+            }},
+        PresenterCase{
+            "Shuffle",
+            [](const GameplayScreenHandles& handles, const app::GameCamera& camera, const app::UiSafeAreaService&) {
+              return Wrap(std::make_shared<PowerUpShuffleGameplayScreenPresenter>(handles, camera),
+                          handles.PowerUpShuffleScreen);
+            }},
+        PresenterCase{
+            "Win",
+            [](const GameplayScreenHandles& handles, const app::GameCamera& camera, const app::UiSafeAreaService&) {
+              auto s = std::make_shared<PopupServices>();
+              return Wrap(std::make_shared<WinGameplayScreenPresenter>(camera, handles, s->progression, s->audio,
+                                                                       s->haptics, s->gameEndFlow),
+                          handles.WinScreenHandle, s);
+            }},
+        PresenterCase{
+            "Lose",
+            [](const GameplayScreenHandles& handles, const app::GameCamera& camera, const app::UiSafeAreaService&) {
+              auto s = std::make_shared<PopupServices>();
+              return Wrap(std::make_shared<LoseGameplayScreenPresenter>(camera, handles, s->progression, s->analytics,
+                                                                        s->audio, s->haptics, s->coins),
+                          handles.LoseScreenHandle, s);
+            }},
+        PresenterCase{"Settings",
+                      [](const GameplayScreenHandles& handles, const app::GameCamera& camera,
+                         const app::UiSafeAreaService& safeArea) {
+                        auto s = std::make_shared<PopupServices>();
+                        return Wrap(std::make_shared<SettingsGameplayScreenPresenter>(
+                                        camera, s->debug, handles, s->appInfo, s->audio, s->haptics, safeArea),
+                                    handles.SettingsScreenHandle, s);
+                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class MainPresenterTest : public ScreensTest {

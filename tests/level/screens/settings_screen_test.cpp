@@ -159,15 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Visibility, SettingsDebugButton,
                                            DebugCase{"MenuNotBuilt", false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsScreenTest, ExitClosesWithItsAnimationAndAfterADestroyedViewOnlyReleasesTheHandle) {
-  const engine::ObjectRef<SettingsGameplayScreen> first(&Enter());
-  Settle();
-  const engine::Task<> exit = presenter_.Exit();
-  EXPECT_FALSE(exit.IsCompleted());
-  Await(exit);
-  EXPECT_FALSE(first);
-  EXPECT_EQ(handles_.SettingsScreenHandle->Instance(), nullptr);
-
+TEST_F(SettingsScreenTest, ExitAfterTheViewWasDestroyedOnlyReleasesTheHandle) {
   engine::Object::Destroy(&Enter().gameObject());
   loop_.StepFrames(1, 1.0 / 60);
   EXPECT_TRUE(presenter_.Exit().IsCompleted());

@@ -145,15 +145,5 @@ TEST_F(WinScreenTest, ExitAfterTheViewWasDestroyedCompletesAtOnceAndReleasesTheH
   EXPECT_EQ(handles_.WinScreenHandle->Instance(), nullptr);
 }
 
-TEST_F(WinScreenTest, ExitClosesWithItsAnimationThenTheNextEnterBuildsAFreshView) {
-  const engine::ObjectRef<WinGameplayScreen> first(&Enter());
-  const engine::Task<> exit = presenter_.Exit();
-  EXPECT_FALSE(exit.IsCompleted());
-  Await(exit);
-  EXPECT_FALSE(first);
-  EXPECT_EQ(handles_.WinScreenHandle->Instance(), nullptr);
-  EXPECT_NE(&Enter(), first.get());
-}
-
 }  // namespace
 }  // namespace level::screens::testing

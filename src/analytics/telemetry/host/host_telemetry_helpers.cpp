@@ -8,13 +8,14 @@ HostTelemetryAdsHelper::HostTelemetryAdsHelper(std::shared_ptr<ads::IAdManager> 
       willBeShown_(_adManager->AdWillBeShown().Subscribe(
           [this](const ads::AdWillBeShownEventArgs&) { adWillBeShown_.Raise(); })) {}
 
-HostTelemetryLifecycleHelper::HostTelemetryLifecycleHelper(AppLifecycle::ILifecycleEvents& lifecycleEvents)
-    : _lifecycleEvents(lifecycleEvents),
+HostTelemetryLifecycleHelper::HostTelemetryLifecycleHelper(
+    std::shared_ptr<AppLifecycle::ILifecycleEvents> lifecycleEvents)
+    : _lifecycleEvents(std::move(lifecycleEvents)),
       focused_(
-          lifecycleEvents.ApplicationFocusEvent().Subscribe([this](bool focus) { applicationFocus_.Raise(focus); })),
+          _lifecycleEvents->ApplicationFocusEvent().Subscribe([this](bool focus) { applicationFocus_.Raise(focus); })),
       paused_(
-          lifecycleEvents.ApplicationPauseEvent().Subscribe([this](bool pause) { applicationPause_.Raise(pause); })),
-      updated_(lifecycleEvents.UpdateEvent().Subscribe([this](float deltaTime) { update_.Raise(deltaTime); })) {}
+          _lifecycleEvents->ApplicationPauseEvent().Subscribe([this](bool pause) { applicationPause_.Raise(pause); })),
+      updated_(_lifecycleEvents->UpdateEvent().Subscribe([this](float deltaTime) { update_.Raise(deltaTime); })) {}
 
 HostTelemetryStartupProvider::HostTelemetryStartupProvider(
     const AppInfo::IAppInfoProvider& appInfoProvider,

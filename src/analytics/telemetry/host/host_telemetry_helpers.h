@@ -39,16 +39,16 @@ class NullTelemetryAdsHelper final : public ITelemetryAdsHelper {
 // The SDK's lifecycle events, passed on unchanged.
 class HostTelemetryLifecycleHelper final : public ITelemetryLifecycleHelper {
  public:
-  explicit HostTelemetryLifecycleHelper(AppLifecycle::ILifecycleEvents& lifecycleEvents);
+  explicit HostTelemetryLifecycleHelper(std::shared_ptr<AppLifecycle::ILifecycleEvents> lifecycleEvents);
   engine::Event<bool>& ApplicationPause() override { return applicationPause_; }
   engine::Event<bool>& ApplicationFocus() override { return applicationFocus_; }
   engine::Event<float>& Update() override { return update_; }
   engine::Task<> AsyncYieldInstruction(YieldInstruction instruction) override {
-    return _lifecycleEvents.AsyncYieldInstruction(std::move(instruction));
+    return _lifecycleEvents->AsyncYieldInstruction(std::move(instruction));
   }
 
  private:
-  AppLifecycle::ILifecycleEvents& _lifecycleEvents;
+  std::shared_ptr<AppLifecycle::ILifecycleEvents> _lifecycleEvents;
   engine::Event<bool> applicationPause_;
   engine::Event<bool> applicationFocus_;
   engine::Event<float> update_;

@@ -24,15 +24,16 @@ namespace Calmorren::Telemetry {
 //       TelemetryConfigRegistrar::RegisterRemoteConfig(registry)
 //     (analytics/telemetry/telemetry_config.h);
 //   - build it after the analytics, ads, app-info, lifecycle, start-up-time
-//     and remote-configuration composers, from their services; the lifecycle
-//     events and the logger factory must outlive it;
+//     and remote-configuration composers, from their services; the logger
+//     factory must outlive it;
 //   - Initialize it after every other composer;
 //   - copy Telemetry() into the host's Telemetry property; it is not
 //     registered in the container.
 class TelemetryComposer final : public Host::Builder::IHostComposer {
  public:
   TelemetryComposer(std::shared_ptr<Analytics::IAnalytics> analytics, std::shared_ptr<ads::IAdManager> adManager,
-                    const AppInfo::IAppInfoProvider& appInfoProvider, AppLifecycle::ILifecycleEvents& lifecycleEvents,
+                    std::shared_ptr<AppInfo::IAppInfoProvider> appInfoProvider,
+                    std::shared_ptr<AppLifecycle::ILifecycleEvents> lifecycleEvents,
                     Logging::ILoggerFactory& loggerFactory,
                     std::shared_ptr<AppInfo::IStartupTimeProvider> startupTimeProvider,
                     std::shared_ptr<RemoteConfig::IRemoteConfigProvider> remoteConfigProvider);

@@ -6,6 +6,13 @@
 #include "analytics/telemetry/host/telemetry_composer.h"
 #include "analytics/telemetry/plug_in_doubles.h"
 #include "analytics/telemetry/telemetry_test_fixture.h"
+#include "backend/remoteconfig/external_config_loader_factory.h"
+#include "backend/remoteconfig/remote_config_provider.h"
+#include "engine/prefs/scoped_data_folder.h"
+#include "foundation/downloader/file_downloader.h"
+#include "foundation/memory_data_sources.h"
+#include "foundation/persistent_data_source.h"
+#include "foundation/resource_text.h"
 #include "platform/telemetry/desktop_telemetry_plug_ins.h"
 
 namespace Calmorren::Telemetry::testing {
@@ -100,8 +107,9 @@ TEST_F(HostTelemetryTest, AdsAndLifecycleArePassedOnUnchanged) {
   adManager->Show("game_end_win");
   EXPECT_EQ(seen, (std::vector<std::string>{"will", "was"}));
 
-  FakeLifecycleEvents events;
-  HostTelemetryLifecycleHelper lifecycle(events);
+  auto owned = std::make_shared<FakeLifecycleEvents>();
+  FakeLifecycleEvents& events = *owned;
+  HostTelemetryLifecycleHelper lifecycle(owned);
   const auto c = lifecycle.ApplicationFocus().Subscribe([&](bool f) { seen.push_back(f ? "focus" : "blur"); });
   const auto d = lifecycle.ApplicationPause().Subscribe([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
   const auto e = lifecycle.Update().Subscribe([&](float dt) { seen.push_back(std::to_string(dt)); });
@@ -124,6 +132,38 @@ TEST_F(HostTelemetryTest, FirstStartupIsReadOnceWhenMade) {
   EXPECT_EQ(later.GetTimeFromStartup(), 900);
 }
 
+// The shipped built-in document, then a fetched one, through the real provider.
+TEST_F(HostTelemetryTest, ShippedAndFetchedRecordsReachTelemetry) {
+  engine::testing::ScopedDataFolder folder;
+  Logging::LoggerFactory loggers;
+  auto registry = std::make_shared<RemoteConfig::RemoteConfigRegistry>();
+  TelemetryConfigRegistrar::RegisterRemoteConfig(*registry);
+  auto downloader = std::make_shared<FileDownloader::FileDownloader>(&loggers, folder.path() / "FileDownloader");
+  auto provider = std::make_shared<RemoteConfig::RemoteConfigProvider>(
+      loggers, registry, std::make_shared<RemoteConfig::ExternalConfigLoaderFactory>(downloader, loggers),
+      std::make_shared<Data::InMemoryDataSource<std::string>>(Data::LoadResourceText("RemoteConfig")),
+      std::make_shared<Data::PersistentRawDataSource>("RemoteConfig/RemoteConfig.json", std::nullopt));
+  provider->Initialize();
+  HostTelemetryRemoteConfig remote(provider);
+  const auto shipped = remote.Config();
+  ASSERT_NE(shipped, nullptr);
+  EXPECT_TRUE(shipped->Enabled());
+  EXPECT_GT(shipped->ActivationRate(), 0.0f);
+  EXPECT_LE(shipped->ActivationRate(), 1.0f);
+  ASSERT_TRUE(shipped->EnabledMetrics());
+  EXPECT_EQ(MetricAliases::ParseToMetrics(shipped->EnabledMetrics()).size(), shipped->EnabledMetrics()->size())
+      << "every shipped alias is known";
+
+  std::vector<TelemetryConfigPtr> seen;
+  const auto subscription = remote.TelemetryConfigUpdated().Subscribe([&](TelemetryConfigPtr c) { seen.push_back(c); });
+  provider->HandleFetchedConfig(R"({"telemetry": {"enabled": false, "activation_rate": 1.0}})");
+  provider->ApplyFetchedConfig();
+  ASSERT_EQ(seen.size(), 1u);
+  ASSERT_NE(seen[0], nullptr);
+  EXPECT_FALSE(seen[0]->Enabled());
+  EXPECT_EQ(seen[0]->ActivationRate(), 1.0f);
+}
+
 // The whole road on the desktop plug-ins: host record in, analytics out.
 class TelemetryComposerTest : public HostTelemetryTest {
  protected:
@@ -138,7 +178,7 @@ class TelemetryComposerTest : public HostTelemetryTest {
     provider_->Set(record);
   }
   TelemetryComposer Compose() {
-    return TelemetryComposer(analytics_, adManager_, appInfo_, lifecycle_, Logging::LoggerFactory::Default(),
+    return TelemetryComposer(analytics_, adManager_, appInfo_, lifecycleEvents_, Logging::LoggerFactory::Default(),
                              std::make_shared<FakeStartupTime>(), provider_);
   }
   void Frames(double seconds) {
@@ -154,8 +194,9 @@ class TelemetryComposerTest : public HostTelemetryTest {
   engine::android::ScopedJavaClass deviceStatus_{device_.MakeClass()};
   std::shared_ptr<RecordingAnalytics> analytics_ = std::make_shared<RecordingAnalytics>();
   std::shared_ptr<FakeAdManager> adManager_ = std::make_shared<FakeAdManager>();
-  FakeAppInfo appInfo_;
-  FakeLifecycleEvents lifecycle_;
+  std::shared_ptr<FakeAppInfo> appInfo_ = std::make_shared<FakeAppInfo>();
+  std::shared_ptr<FakeLifecycleEvents> lifecycleEvents_ = std::make_shared<FakeLifecycleEvents>();
+  FakeLifecycleEvents& lifecycle_ = *lifecycleEvents_;
 };
 
 TEST_F(TelemetryComposerTest, NothingRunsBeforeInitializeThenTheRecordInForceDecides) {
