@@ -7,7 +7,8 @@
 namespace devtools {
 
 // Sets the player's progress so that the next level played is the current
-// one plus the step; the catalogue's size bounds the level progress.
+// one plus the step, never before the first; the catalogue's size bounds
+// the level progress.
 class DebugLevelSwitchingService final : public IDebugLevelSwitchingService {
  public:
   DebugLevelSwitchingService(meta::IUserProgression& userProgression, level::IChapterService& chapterService)

@@ -44,7 +44,8 @@ TEST_P(SwitchLevel, TheNextLevelPlayedIsTheCurrentOnePlusTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, SwitchLevel,
                          ::testing::Values(SwitchCase{"Next", 5, +1, 6}, SwitchCase{"Previous", 5, -1, 4},
-                                           SwitchCase{"FromTheFirst", 1, +1, 2}),
+                                           SwitchCase{"FromTheFirst", 1, +1, 2},
+                                           SwitchCase{"BeforeTheFirst", 1, -1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -32,6 +32,7 @@ BackendServer::BackendServer()
   events_log_.Register(*server_);
   push_tokens_.Register(*server_);
   game_server_.Register(*server_);
+  events_log_.KnowTokensBy([this](const std::string& token) { return game_server_.IsIssued(token); });
 }
 
 BackendServer::~BackendServer() { Stop(); }

@@ -64,17 +64,20 @@ void EventsLogRoute::Register(httplib::Server& server) {
     }
     const std::lock_guard guard(lock_);
     const int status = TakeScriptedStatus(script_);
+    const bool issued = isIssued_ && isIssued_(body["token"].get<std::string>());
     batches_.push_back(Batch{request.body, status});
     if (record_) {
       for (const Json& record : body["events"])
-        *record_ << Json{{"status", status}, {"wifi", body["wifi"]}, {"event", record}}.dump() << '\n';
+        *record_ << Json{{"status", status}, {"wifi", body["wifi"]}, {"token_issued", issued}, {"event", record}}.dump()
+                 << '\n';
       record_->flush();
     }
     if (log_) {
       std::string names;
       for (const Json& record : body["events"])
         names += (names.empty() ? "" : ", ") + record["name"].get<std::string>();
-      std::fprintf(log_, "events/log: %zu event(s) -> %d: %s\n", body["events"].size(), status, names.c_str());
+      std::fprintf(log_, "events/log: %zu event(s) -> %d (%s token): %s\n", body["events"].size(), status,
+                   issued ? "issued" : "unknown", names.c_str());
       std::fflush(log_);
     }
     if (status == 200) {
@@ -93,6 +96,11 @@ void EventsLogRoute::ScriptStatuses(const std::vector<int>& statuses) {
 void EventsLogRoute::RecordTo(const std::filesystem::path& path) {
   const std::lock_guard guard(lock_);
   record_.emplace(path, std::ios::app);
+}
+
+void EventsLogRoute::KnowTokensBy(std::function<bool(const std::string&)> isIssued) {
+  const std::lock_guard guard(lock_);
+  isIssued_ = std::move(isIssued);
 }
 
 void EventsLogRoute::LogTo(std::FILE* out) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,7 +23,8 @@ namespace glimo::backend {
 // app_version, offline, session_id in that order. A malformed body gets 400,
 // an empty token 401; a valid batch gets the next scripted status (200 once
 // the script is used up). Valid batches are kept and, with a record file,
-// appended to it as one JSON line per event (the token is not written).
+// appended to it as one JSON line per event (the token is not written;
+// "token_issued" says whether the handshake issued it).
 class EventsLogRoute {
  public:
   struct Batch {
@@ -36,6 +38,9 @@ class EventsLogRoute {
   void ScriptStatuses(const std::vector<int>& statuses);
   // Appends every received event to `path` as a JSON line.
   void RecordTo(const std::filesystem::path& path);
+  // Says whether a batch's token was issued by this server's handshake; the
+  // record and the printed lines note it.
+  void KnowTokensBy(std::function<bool(const std::string&)> isIssued);
   // Prints a line per valid batch (its status and event names) to `out`.
   void LogTo(std::FILE* out);
   // The valid batches received so far, oldest first.
@@ -47,6 +52,7 @@ class EventsLogRoute {
   std::vector<Batch> batches_;
   std::optional<std::ofstream> record_;
   std::FILE* log_ = nullptr;
+  std::function<bool(const std::string&)> isIssued_;
 };
 
 }  // namespace glimo::backend

@@ -8,6 +8,8 @@
 
 namespace ads {
 
+enum class BannerType { Banner = 1, BigBanner = 2 };
+
 class IAdManager {
  public:
   virtual ~IAdManager() = default;
@@ -21,6 +23,9 @@ class IAdManager {
   // Whether a video or an interstitial is loaded and ready to show now.
   [[nodiscard]] virtual bool HasCachedRewardedVideo() const { return false; }
   [[nodiscard]] virtual bool HasCachedInterstitial() const { return false; }
+  // The kind of banner the manager shows: the big one on tablet-class
+  // devices when its mediation says so.
+  [[nodiscard]] virtual BannerType GetBannerType() const { return BannerType::Banner; }
   // Managers without a banner ignore these.
   virtual void ShowBanner() {}
   virtual void HideBanner() {}

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace analytics {
 
-// The analytics screen vocabulary, as far as the puzzle uses it.
+// The analytics screen vocabulary; the names are sent as text, so they are
+// part of the event format.
 enum class ScreenType {
   Unknown = 0,
   IntroScreen = 1,
@@ -14,42 +17,181 @@ enum class ScreenType {
   WinGameScreen = 5,
   GameScreen = 6,
   LoseRevivableGameScreen = 7,
+  BlockMechanicTutorialScreen = 8,
+  DestroyBlockOverlayGameScreen = 9,
+  DestroyRowOverlayGameScreen = 10,
   LoseGameScreen = 11,
+  PowerUpNoInventoryGameScreen = 12,
+  ProfileSettingsScreen = 13,
   SettingsConfirmExitGameScreen = 14,
   SettingsConfirmRestartGameScreen = 15,
+  ShuffleOverlayGameScreen = 16,
+  WildcardOverlayGameScreen = 17,
   LivesInventoryScreen = 18,
+  LevelChestScreen = 19,
   Shop = 20,
+  PowerUpPurchaseScreen = 21,
+  ExtraSlotGameplayScreen = 22,
+  MagnetScreen = 23,
+  ShuffleScreen = 24,
+  TurboScreen = 25,
+  LevelPreviewScreen = 26,
   FirstPourTutorialGameScreen = 27
 };
 enum class ScreenSourceType { gameplay = 0, menu = 1 };
 enum class ScreenInteractionType {
   LeaderboardButton = 0,
+  DestroyBlockPowerUpButton = 1,
+  DestroyRowPowerUpButton = 2,
+  ShufflePowerUpButton = 3,
+  WildcardPowerUpButton = 4,
+  TurboPowerUpButton = 5,
+  MagnetPowerUpButton = 6,
   LosePlayOnButton = 7,
   LoseRetryButton = 8,
   LoseCloseButton = 9,
+  LoseCoinsWidgetButton = 10,
   NewGameButton = 11,
+  SettingsButton = 12,
+  ShopButton = 13,
+  MenuButton = 14,
+  ProfileButton = 15,
+  LivesInventoryButton = 16,
+  WinCollectButton = 17,
+  WinWatchAdButton = 18,
+  PowerUpPurchaseBackButton = 19,
+  PowerUpPurchaseCoinsButton = 20,
+  PowerUpPurchaseAdButton = 21,
+  PowerUpPurchaseCoinsWidgetButton = 22,
+  SettingsCloseButton = 23,
+  SettingsHelpCenterButton = 24,
+  SettingsTermsButton = 25,
+  SettingsPrivacyButton = 26,
+  SettingsReturnToMenuButton = 27,
+  SettingsRestorePurchasesButton = 28,
+  ConfirmExitReturnToMenuButton = 29,
+  ConfirmExitCloseButton = 30,
+  ConfirmRestartRestartButton = 31,
+  ConfirmRestartCloseButton = 32,
+  ProfileCloseButton = 33,
+  ProfileSaveButton = 34,
+  LivesCloseButton = 35,
+  LivesAdButton = 36,
+  LivesCoinButton = 37,
+  LivesCoinsWidgetButton = 38,
+  LevelPreviewCloseButton = 39,
+  LevelPreviewForwardButton = 40,
+  ExtraSlotCloseButton = 41,
+  ExtraSlotPurchaseButton = 42,
+  ExtraSlotAdButton = 43,
+  ExtraSlotCoinsWidgetButton = 44,
+  ExtraSlotPlusButton = 45,
+  TopBarCoinsButton = 46,
+  TopBarSettingsButton = 47,
+  TopBarRestartButton = 48,
+  ShopCloseButton = 49,
+  LoseOfferBuyButton = 50,
+  LevelChestCollectButton = 51,
+  PowerUpTargetCancelButton = 52,
   TutorialFirstBottle = 53,
   TutorialSecondBottle = 54
 };
 
-inline std::string ToString(ScreenType type) {
-  switch (type) {
-    case ScreenType::Unknown: return "Unknown";
-    case ScreenType::IntroScreen: return "IntroScreen";
-    case ScreenType::MenuScreen: return "MenuScreen";
-    case ScreenType::SettingsMetaScreen: return "SettingsMetaScreen";
-    case ScreenType::SettingsGameScreen: return "SettingsGameScreen";
-    case ScreenType::LivesInventoryScreen: return "LivesInventoryScreen";
-    case ScreenType::Shop: return "Shop";
-    case ScreenType::GameScreen: return "GameScreen";
-    case ScreenType::WinGameScreen: return "WinGameScreen";
-    case ScreenType::LoseRevivableGameScreen: return "LoseRevivableGameScreen";
-    case ScreenType::LoseGameScreen: return "LoseGameScreen";
-    case ScreenType::SettingsConfirmExitGameScreen: return "SettingsConfirmExitGameScreen";
-    case ScreenType::SettingsConfirmRestartGameScreen: return "SettingsConfirmRestartGameScreen";
-    case ScreenType::FirstPourTutorialGameScreen: return "FirstPourTutorialGameScreen";
-  }
-  return std::to_string(static_cast<int>(type));
+inline std::string ToString(ScreenType value) {
+  static constexpr std::array<const char*, 28> kNames{"Unknown",
+                                                      "IntroScreen",
+                                                      "MenuScreen",
+                                                      "SettingsMetaScreen",
+                                                      "SettingsGameScreen",
+                                                      "WinGameScreen",
+                                                      "GameScreen",
+                                                      "LoseRevivableGameScreen",
+                                                      "BlockMechanicTutorialScreen",
+                                                      "DestroyBlockOverlayGameScreen",
+                                                      "DestroyRowOverlayGameScreen",
+                                                      "LoseGameScreen",
+                                                      "PowerUpNoInventoryGameScreen",
+                                                      "ProfileSettingsScreen",
+                                                      "SettingsConfirmExitGameScreen",
+                                                      "SettingsConfirmRestartGameScreen",
+                                                      "ShuffleOverlayGameScreen",
+                                                      "WildcardOverlayGameScreen",
+                                                      "LivesInventoryScreen",
+                                                      "LevelChestScreen",
+                                                      "Shop",
+                                                      "PowerUpPurchaseScreen",
+                                                      "ExtraSlotGameplayScreen",
+                                                      "MagnetScreen",
+                                                      "ShuffleScreen",
+                                                      "TurboScreen",
+                                                      "LevelPreviewScreen",
+                                                      "FirstPourTutorialGameScreen"};
+  const auto index = static_cast<std::size_t>(value);
+  return index < kNames.size() ? kNames[index] : std::to_string(static_cast<int>(value));
+}
+
+inline std::string ToString(ScreenInteractionType value) {
+  static constexpr std::array<const char*, 55> kNames{"LeaderboardButton",
+                                                      "DestroyBlockPowerUpButton",
+                                                      "DestroyRowPowerUpButton",
+                                                      "ShufflePowerUpButton",
+                                                      "WildcardPowerUpButton",
+                                                      "TurboPowerUpButton",
+                                                      "MagnetPowerUpButton",
+                                                      "LosePlayOnButton",
+                                                      "LoseRetryButton",
+                                                      "LoseCloseButton",
+                                                      "LoseCoinsWidgetButton",
+                                                      "NewGameButton",
+                                                      "SettingsButton",
+                                                      "ShopButton",
+                                                      "MenuButton",
+                                                      "ProfileButton",
+                                                      "LivesInventoryButton",
+                                                      "WinCollectButton",
+                                                      "WinWatchAdButton",
+                                                      "PowerUpPurchaseBackButton",
+                                                      "PowerUpPurchaseCoinsButton",
+                                                      "PowerUpPurchaseAdButton",
+                                                      "PowerUpPurchaseCoinsWidgetButton",
+                                                      "SettingsCloseButton",
+                                                      "SettingsHelpCenterButton",
+                                                      "SettingsTermsButton",
+                                                      "SettingsPrivacyButton",
+                                                      "SettingsReturnToMenuButton",
+                                                      "SettingsRestorePurchasesButton",
+                                                      "ConfirmExitReturnToMenuButton",
+                                                      "ConfirmExitCloseButton",
+                                                      "ConfirmRestartRestartButton",
+                                                      "ConfirmRestartCloseButton",
+                                                      "ProfileCloseButton",
+                                                      "ProfileSaveButton",
+                                                      "LivesCloseButton",
+                                                      "LivesAdButton",
+                                                      "LivesCoinButton",
+                                                      "LivesCoinsWidgetButton",
+                                                      "LevelPreviewCloseButton",
+                                                      "LevelPreviewForwardButton",
+                                                      "ExtraSlotCloseButton",
+                                                      "ExtraSlotPurchaseButton",
+                                                      "ExtraSlotAdButton",
+                                                      "ExtraSlotCoinsWidgetButton",
+                                                      "ExtraSlotPlusButton",
+                                                      "TopBarCoinsButton",
+                                                      "TopBarSettingsButton",
+                                                      "TopBarRestartButton",
+                                                      "ShopCloseButton",
+                                                      "LoseOfferBuyButton",
+                                                      "LevelChestCollectButton",
+                                                      "PowerUpTargetCancelButton",
+                                                      "TutorialFirstBottle",
+                                                      "TutorialSecondBottle"};
+  const auto index = static_cast<std::size_t>(value);
+  return index < kNames.size() ? kNames[index] : std::to_string(static_cast<int>(value));
+}
+
+inline std::string ToString(ScreenSourceType value) {
+  return value == ScreenSourceType::gameplay ? "gameplay" : "menu";
 }
 
 }  // namespace analytics

@@ -3,13 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "analytics/api/user_funnel.h"
 #include "foundation/json_codec.h"
 
 namespace analytics {
-
-// A user-funnel milestone, stored by its integer value; the milestones
-// themselves belong to the funnel tracker.
-enum class UserFunnel : std::int32_t;
 
 // The milestones reached, in the order they were reached.
 struct UserFunnelTrackerData {

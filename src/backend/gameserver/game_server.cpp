@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/async/awaitables.h"
 #include "foundation/http/http_connection_extensions.h"
@@ -47,18 +46,10 @@ GameServer::GameServer(Logging::ILoggerFactory& loggerFactory, Services services
   focusSubscription_ = triggers.lifecycleEvents.ApplicationFocusEvent().Subscribe([this](bool focused) {
     if (focused) OnResumed("Application focused. Reconnecting.");
   });
-  attributionSubscription_ =
-      triggers.attributionManager.AttributionChanged().Subscribe([this](const Data::AttributionData&) {
-        if (!isConnectionExplicitlyInitiated_) return;
-        Log(logger_->Info(), "Attribution changed. Reconnecting.");
-        Reconnect().Forget();
-      });
-  advertisingIdSubscription_ =
-      triggers.advertisingIdManager.AdvertisingIdChanged().Subscribe([this](const std::string&) {
-        if (!isConnectionExplicitlyInitiated_) return;
-        Log(logger_->Info(), "Advertising ID changed. Reconnecting.");
-        Reconnect().Forget();
-      });
+  attributionSubscription_ = triggers.attributionManager.AttributionChanged().Subscribe(
+      [this](const Data::AttributionData&) { OnIdentityChanged("Attribution changed. Reconnecting."); });
+  advertisingIdSubscription_ = triggers.advertisingIdManager.AdvertisingIdChanged().Subscribe(
+      [this](const std::string&) { OnIdentityChanged("Advertising ID changed. Reconnecting."); });
 }
 
 GameServer::~GameServer() { disposed_.Cancel(); }
@@ -67,6 +58,12 @@ void GameServer::OnResumed(const char* line) {
   if (!isConnectionExplicitlyInitiated_ || !HasReconnectionCooldownPassed()) return;
   Log(logger_->Info(), line);
   Connect().Forget();
+}
+
+void GameServer::OnIdentityChanged(const char* line) {
+  if (!isConnectionExplicitlyInitiated_) return;
+  Log(logger_->Info(), line);
+  Reconnect().Forget();
 }
 
 bool GameServer::HasReconnectionCooldownPassed() const {

@@ -71,6 +71,7 @@ class GameServer final : public IGameServer {
   [[nodiscard]] double MillisecondsSince(DateTime started) const;
   std::optional<engine::Task<>> JoinIfPending(const std::optional<engine::TaskCompletionSource<>>& signal);
   void OnResumed(const char* line);
+  void OnIdentityChanged(const char* line);
 
   Services services_;
   std::shared_ptr<Logging::ILogger<>> logger_;

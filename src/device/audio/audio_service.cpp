@@ -50,9 +50,8 @@ void AudioService::Inject(std::shared_ptr<Calmorren::Data::IDataSource<app::AppS
   LoadSettings(std::move(settings), remoteConfig).Forget();
 }
 
-engine::Task<> AudioService::LoadSettings(
-    std::shared_ptr<Calmorren::Data::IDataSource<app::AppSettingsData>> settings,
-    Calmorren::RemoteConfig::IRemoteConfigProvider& remoteConfig) {
+engine::Task<> AudioService::LoadSettings(std::shared_ptr<Calmorren::Data::IDataSource<app::AppSettingsData>> settings,
+                                          Calmorren::RemoteConfig::IRemoteConfigProvider& remoteConfig) {
   const engine::ObjectRef<AudioService> self(this);
   std::vector<engine::Task<>> applied;
   applied.push_back(remoteConfig.FetchedConfigAppliedTask());

@@ -7,8 +7,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/runtime/game_object.h"
-#include "engine/runtime/object_ref.h"
 #include "engine/runtime/math.h"
+#include "engine/runtime/object_ref.h"
 #include "engine/runtime/random.h"
 
 namespace device::audio {
@@ -102,8 +102,8 @@ GameSounds SynthesizeGameSounds(const std::shared_ptr<engine::AudioMixerGroup>& 
   const auto tick = Effect(Click(900), effects, 0.05f);
   s.bottleSelect = tick;
   s.bottleDeselect = Effect(Click(700), effects, 0.05f);
-  const auto ting = Effect(Voices(0.35).Note(0, 0.35, 1975, 1, 12).Note(0.03, 0.3, 2637, 0.5f, 14).Clip("Ting"),
-                           effects, 0.04f);
+  const auto ting =
+      Effect(Voices(0.35).Note(0, 0.35, 1975, 1, 12).Note(0.03, 0.3, 2637, 0.5f, 14).Clip("Ting"), effects, 0.04f);
   s.coinCollected = ting;
   s.powerUpCollected = ting;
   const auto chime = Effect(Voices(0.6).Note(0, 0.3, 784, 1, 8).Note(0.12, 0.45, 1175, 1, 7).Clip("Chime"), effects);
@@ -112,21 +112,20 @@ GameSounds SynthesizeGameSounds(const std::shared_ptr<engine::AudioMixerGroup>& 
   s.bottleBigCompleted =
       Effect(Voices(0.7).Note(0, 0.3, 988, 1, 8).Note(0.12, 0.55, 1480, 1, 6).Clip("ChimeHigh"), effects);
   const auto swish = Effect(Voices(0.3).Swish(1).Clip("Swish"), effects, 0.08f);
-  for (SoundEffectPtr* slot : {&s.coinFlyout, &s.powerUpFlyout, &s.bottlePour, &s.bottleUnlockCurtain,
-                               &s.bottleUnlockBushes, &s.bottleAd, &s.bottleFlyToOrder, &s.orderPlace,
-                               &s.powerUpPerformShuffle, &s.playOn})
+  for (SoundEffectPtr* slot :
+       {&s.coinFlyout, &s.powerUpFlyout, &s.bottlePour, &s.bottleUnlockCurtain, &s.bottleUnlockBushes, &s.bottleAd,
+        &s.bottleFlyToOrder, &s.orderPlace, &s.powerUpPerformShuffle, &s.playOn})
     *slot = swish;
   const auto fanfare = Effect(
       Voices(1.1).Note(0, 0.25, 523, 1, 5).Note(0.18, 0.25, 659, 1, 5).Note(0.36, 0.7, 784, 1, 3).Clip("Fanfare"),
       effects);
   s.levelWin = fanfare;
-  s.levelWinBanner = Effect(Voices(0.5).Note(0, 0.5, 1047, 1, 6).Note(0.05, 0.45, 1319, 0.6f, 6).Clip("Banner"),
-                            effects);
+  s.levelWinBanner =
+      Effect(Voices(0.5).Note(0, 0.5, 1047, 1, 6).Note(0.05, 0.45, 1319, 0.6f, 6).Clip("Banner"), effects);
   s.levelLose = Effect(Voices(0.9).Note(0, 0.35, 392, 1, 5).Note(0.3, 0.6, 330, 1, 4).Clip("Lose"), effects);
   s.levelLoseBanner = s.levelLose;
-  s.chestOpening =
-      Effect(Voices(0.9).Swish(0.6f).Note(0.2, 0.7, 1568, 1, 5).Note(0.3, 0.6, 2093, 0.7f, 5).Clip("ChestOpening"),
-             effects);
+  s.chestOpening = Effect(
+      Voices(0.9).Swish(0.6f).Note(0.2, 0.7, 1568, 1, 5).Note(0.3, 0.6, 2093, 0.7f, 5).Clip("ChestOpening"), effects);
   s.lobbyMusic = Effect(Pad("LobbyPad", {{262, 330, 392}, {220, 262, 330}, {175, 220, 262}, {196, 247, 294}}), music);
   s.inGameMusic = Effect(Pad("LevelPad", {{220, 277, 330}, {247, 294, 370}, {196, 247, 294}, {220, 277, 330}}), music);
   return s;

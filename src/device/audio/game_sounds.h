@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/audio/audio_mixer.h"
 #include "device/audio/audio_service.h"
+#include "engine/audio/audio_mixer.h"
 
 namespace device::audio {
 

@@ -45,7 +45,7 @@ engine::GameObject* BuildDialog(const std::string& name, const DialogText& text,
   screen.closeButton = &close;
   parts::Adopt(screen, confirm);
   parts::Adopt(screen, close);
-  parts::FinishScreen(*root, screen, s, "Panel", {0, -80});
+  parts::FinishPopup(*root, screen, s, "Panel");
   return root;
 }
 

@@ -48,6 +48,7 @@ std::optional<GameplayScreensStyle> GameplayScreensStyle::Load() {
                                 number("body_size"),
                                 number("small_size"),
                                 number("open_seconds"),
+                                number("popup_seconds"),
                                 number("pressed_scale"),
                                 number("press_seconds")};
   } catch (const nlohmann::json::exception& error) {

@@ -12,7 +12,7 @@ struct GameplayScreensStyle {
   engine::Color levelTop, levelBottom, surface, surfaceText, onDarkText, barColor, primary, primaryEdge, secondary,
       secondaryEdge, destructive, destructiveEdge, disabled, coin, coinRim, life, highlight;
   float cornerRadius, margin, gap, topBarHeight, bottomBarHeight, powerUpButtonSize, badgeSize, iconButtonSize,
-      headingSize, buttonTextSize, bodySize, smallSize, openSeconds, pressedScale, pressSeconds;
+      headingSize, buttonTextSize, bodySize, smallSize, openSeconds, popupSeconds, pressedScale, pressSeconds;
 
   // Null, with the reason logged, when the asset is missing or malformed.
   static std::optional<GameplayScreensStyle> Load();

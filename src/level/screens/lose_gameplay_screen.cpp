@@ -57,7 +57,7 @@ engine::GameObject* BuildLoseScreen(engine::Transform* parent) {
   screen.closeButton = &close;
   parts::Adopt(screen, tryAgain);
   parts::Adopt(screen, close);
-  parts::FinishScreen(*root, screen, s, "Panel", {0, -80});
+  parts::FinishPopup(*root, screen, s, "Panel");
   return root;
 }
 

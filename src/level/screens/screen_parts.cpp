@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
+#include "ui/helpers/prefab_building.h"
 #include "ui/sembrolith/visual_object.h"
 #include "ui/sembrolith/visual_object_updater.h"
 
@@ -97,33 +98,15 @@ engine::RectTransform& Sized(const std::string& name, engine::Transform& parent,
 }
 
 void Paint(engine::RectTransform& rect, std::shared_ptr<engine::Sprite> sprite, Color tint) {
-  auto& image = rect.gameObject().AddComponent<engine::Image>();
-  image.set_sprite(std::move(sprite));
-  image.set_color(tint);
-  image.set_raycastTarget(false);
+  ui::helpers::PaintedImage(rect, std::move(sprite), tint);
 }
 
 engine::TextLabel& AddLabel(engine::RectTransform& rect, std::string text, float size, Color color, bool bold) {
-  auto& label = rect.gameObject().AddComponent<engine::TextLabel>();
-  label.set_text(std::move(text));
-  label.set_fontSize(size);
-  label.set_color(color);
-  label.set_fontStyle(bold ? engine::FontStyle::Bold : engine::FontStyle::Normal);
-  label.set_alignment(engine::TextAnchor::MiddleCenter);
-  label.set_raycastTarget(false);
-  return label;
+  return ui::helpers::CentredLabel(rect, std::move(text), size, color, bold);
 }
 
 engine::GameObject* CreateScreenRoot(const std::string& name, engine::Transform* parent) {
-  engine::GameObject* root = engine::GameObject::Create(name, parent);
-  root->AddComponent<engine::RectTransform>();
-  root->AddComponent<engine::Canvas>();
-  auto& scaler = root->AddComponent<engine::CanvasScaler>();
-  scaler.set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler.set_referenceResolution({1080, 1920});
-  root->AddComponent<engine::GraphicRaycaster>();
-  root->AddComponent<engine::CanvasGroup>();
-  return root;
+  return ui::helpers::ScreenCanvasRoot(name, parent);
 }
 
 UI::Components::Button& BuildButton(const std::string& name, engine::Transform& parent, const ButtonLook& look,
@@ -207,35 +190,56 @@ void Adopt(UI::Components::Screen& screen, UI::Components::VisualComponent& cont
   screen.interactives.emplace_back(&control);
 }
 
-void FinishScreen(engine::GameObject& root, UI::Components::Screen& screen, const GameplayScreensStyle& style,
-                  const std::string& slide, Vector2 slideBy) {
-  std::vector<std::pair<std::string, float>> closed{{"alpha", 0}}, open{{"alpha", 1}};
-  if (!slide.empty()) {
-    engine::Transform* moving = &root.transform();
-    for (std::string_view path = slide; moving != nullptr && !path.empty();) {
-      const auto cut = path.find('/');
-      const std::string_view name = path.substr(0, cut);
-      engine::Transform* next = nullptr;
-      for (engine::Transform* child : moving->children())
-        if (child->gameObject().name() == name) next = child;
-      moving = next;
-      path = cut == std::string_view::npos ? std::string_view() : path.substr(cut + 1);
-    }
-    if (const auto* rect = dynamic_cast<const engine::RectTransform*>(moving)) {
-      const Vector2 at = rect->anchoredPosition();
-      closed.insert(closed.end(), {{slide + ":anchoredPosition.x", at.x + slideBy.x},
-                                   {slide + ":anchoredPosition.y", at.y + slideBy.y}});
-      open.insert(open.end(), {{slide + ":anchoredPosition.x", at.x}, {slide + ":anchoredPosition.y", at.y}});
-    }
+namespace {
+
+// The object at a path of child names below the root ("A/B"), or null.
+const engine::RectTransform* FindRect(engine::GameObject& root, std::string_view path) {
+  engine::Transform* at = &root.transform();
+  while (at != nullptr && !path.empty()) {
+    const auto cut = path.find('/');
+    const std::string_view name = path.substr(0, cut);
+    engine::Transform* next = nullptr;
+    for (engine::Transform* child : at->children())
+      if (child->gameObject().name() == name) next = child;
+    at = next;
+    path = cut == std::string_view::npos ? std::string_view() : path.substr(cut + 1);
   }
+  return dynamic_cast<const engine::RectTransform*>(at);
+}
+
+using Poses = std::vector<std::pair<std::string, float>>;
+
+void AddOpenAndClosed(engine::GameObject& root, UI::Components::Screen& screen, const Poses& closed, const Poses& open,
+                      float seconds, EaseType openEase) {
   std::vector<Group> groups;
   groups.emplace_back(
       false, std::vector<State>{PoseState("closed", Pose("Closed", closed)), PoseState("open", Pose("Open", open))});
   root.AddComponent<VisualObject>(std::move(groups));
-  screen.opened = Sequence({Fade("open", style.openSeconds, EaseType::EaseOutQuad)});
-  screen.closed = Sequence({Fade("closed", style.openSeconds, EaseType::EaseInQuad)});
+  screen.opened = Sequence({Fade("open", seconds, openEase)});
+  screen.closed = Sequence({Fade("closed", seconds, EaseType::EaseInQuad)});
   // Last: it finds the components above when it wakes.
   root.AddComponent<UI::Components::VisualObjectUpdater>();
+}
+
+}  // namespace
+
+void FinishScreen(engine::GameObject& root, UI::Components::Screen& screen, const GameplayScreensStyle& style,
+                  const std::string& slide, Vector2 slideBy) {
+  Poses closed{{"alpha", 0}}, open{{"alpha", 1}};
+  if (const auto* rect = slide.empty() ? nullptr : FindRect(root, slide)) {
+    const Vector2 at = rect->anchoredPosition();
+    closed.insert(closed.end(), {{slide + ":anchoredPosition.x", at.x + slideBy.x},
+                                 {slide + ":anchoredPosition.y", at.y + slideBy.y}});
+    open.insert(open.end(), {{slide + ":anchoredPosition.x", at.x}, {slide + ":anchoredPosition.y", at.y}});
+  }
+  AddOpenAndClosed(root, screen, closed, open, style.openSeconds, EaseType::EaseOutQuad);
+}
+
+void FinishPopup(engine::GameObject& root, UI::Components::Screen& screen, const GameplayScreensStyle& style,
+                 const std::string& panel) {
+  const Poses closed{{"alpha", 0}, {panel + ":localScale.x", 0.8f}, {panel + ":localScale.y", 0.8f}};
+  const Poses open{{"alpha", 1}, {panel + ":localScale.x", 1}, {panel + ":localScale.y", 1}};
+  AddOpenAndClosed(root, screen, closed, open, style.popupSeconds, EaseType::EaseOutBack);
 }
 
 }  // namespace level::screens::parts

@@ -91,5 +91,10 @@ void Adopt(CalMorren::Sembrolith::UI::Components::Screen& screen,
 // it adds the updater that wakes the screen.
 void FinishScreen(engine::GameObject& root, CalMorren::Sembrolith::UI::Components::Screen& screen,
                   const GameplayScreensStyle& style, const std::string& slide = {}, engine::Vector2 slideBy = {});
+// A popup's opening: the panel at the `panel` path grows from 0.8 with a
+// slight overshoot while the screen fades in; closing shrinks and fades it
+// back. Call last, as above.
+void FinishPopup(engine::GameObject& root, CalMorren::Sembrolith::UI::Components::Screen& screen,
+                 const GameplayScreensStyle& style, const std::string& panel);
 
 }  // namespace level::screens::parts

@@ -110,7 +110,7 @@ engine::GameObject* BuildSettingsScreen(engine::Transform* parent) {
        std::initializer_list<UI::Components::VisualComponent*>{&background, &close, &debug, &menu, &restart})
     parts::Adopt(screen, *control);
   for (UI::Components::Toggle* toggle : toggles) parts::Adopt(screen, *toggle);
-  parts::FinishScreen(*root, screen, s, "SafeArea/Panel", {0, -80});
+  parts::FinishPopup(*root, screen, s, "SafeArea/Panel");
   return root;
 }
 

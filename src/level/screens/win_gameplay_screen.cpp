@@ -97,7 +97,7 @@ engine::GameObject* BuildWinScreen(engine::Transform* parent) {
   screen.adPurchasePanel = &offer.gameObject();
   parts::Adopt(screen, collect);
   parts::Adopt(screen, *watchAd.button);
-  parts::FinishScreen(*root, screen, s, "Panel", {0, -80});
+  parts::FinishPopup(*root, screen, s, "Panel");
   return root;
 }
 

@@ -46,9 +46,9 @@ ButtonWithAdsSembrolithAnimator& BuildAdsButton(engine::Transform& parent, const
     return parts::Hold(std::move(id), {{"color.r", c.r}, {"color.g", c.g}, {"color.b", c.b}});
   };
   std::vector<CalMorren::Sembrolith::Group> groups;
-  groups.emplace_back(false, std::vector<CalMorren::Sembrolith::State>{tint("loading", s.coin),
-                                                                       tint("ready", engine::Color::White()),
-                                                                       tint("offline", s.disabled)});
+  groups.emplace_back(
+      false, std::vector<CalMorren::Sembrolith::State>{tint("loading", s.coin), tint("ready", engine::Color::White()),
+                                                       tint("offline", s.disabled)});
   auto& visual = badge.gameObject().AddComponent<CalMorren::Sembrolith::VisualObject>(std::move(groups));
   badge.gameObject().AddComponent<CalMorren::Sembrolith::UI::Components::VisualObjectUpdater>();
 
@@ -62,7 +62,8 @@ ButtonWithAdsSembrolithAnimator& BuildAdsButton(engine::Transform& parent, const
 }
 
 void AdsButton::Start() {
-  if (adsButton != nullptr) clicked_ = adsButton->Clicked().Subscribe([this](IClickable&) { AdsButtonClicked.Raise(); });
+  if (adsButton != nullptr)
+    clicked_ = adsButton->Clicked().Subscribe([this](IClickable&) { AdsButtonClicked.Raise(); });
 }
 
 void AdsButton::RemapReferences(const engine::CloneMap& map) {

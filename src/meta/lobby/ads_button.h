@@ -72,7 +72,8 @@ ButtonWithAdsSembrolithAnimator& BuildAdsButton(engine::Transform& parent, const
 class AdsButton final : public engine::ComponentBase<AdsButton> {
  public:
   AdsButton() = default;
-  AdsButton(const AdsButton& other) : ComponentBase(other), adsButton(other.adsButton), visualObject(other.visualObject) {}
+  AdsButton(const AdsButton& other)
+      : ComponentBase(other), adsButton(other.adsButton), visualObject(other.visualObject) {}
 
   CalMorren::Sembrolith::UI::Components::Button* adsButton = nullptr;
   engine::GameObject* visualObject = nullptr;

@@ -75,14 +75,14 @@ ToggleWithComingSoon& BuildTab(engine::Transform& row, int index, const widgets:
 
   engine::RectTransform& clickArea = parts::Stretched("ClickArea", cell);
   // Over a coming-soon tab: takes its taps and wears a "Soon" badge.
-  auto& soon = parts::MakeButton("ComingSoon", cell, {{kIcon * 1.6f, 44}, s.secondary, s.secondaryEdge, "Soon",
-                                                      s.smallSize * 0.8f}, s);
+  auto& soon = parts::MakeButton("ComingSoon", cell,
+                                 {{kIcon * 1.6f, 44}, s.secondary, s.secondaryEdge, "Soon", s.smallSize * 0.8f}, s);
   auto& soonRect = static_cast<engine::RectTransform&>(soon.gameObject().transform());
   soonRect.set_anchorMin({0.5f, 1});
   soonRect.set_anchorMax({0.5f, 1});
   soonRect.set_anchoredPosition({0, -30});
-  engine::RectTransform& cover = parts::Stretched("Cover", soon.gameObject().transform(), {0, 0}, {1, 1},
-                                                  {-200, -140}, {200, 30});
+  engine::RectTransform& cover =
+      parts::Stretched("Cover", soon.gameObject().transform(), {0, 0}, {1, 1}, {-200, -140}, {200, 30});
   cover.gameObject().AddComponent<engine::Image>().set_color(Color::Clear());
 
   auto& tab = cell.gameObject().AddComponent<ToggleWithComingSoon>();
@@ -100,13 +100,14 @@ engine::GameObject* BuildBottomBar(engine::Transform* parent) {
   if (!style) return nullptr;
   const widgets::LobbyStyle& s = *style;
   engine::GameObject* root = parts::ScreenRoot("BottomBarMenuScreen", parent);
-  engine::RectTransform& bar = parts::Stretched("Bar", root->transform(), {0, 0}, {1, 0}, {0, 0}, {0, s.bottomBarHeight});
+  engine::RectTransform& bar =
+      parts::Stretched("Bar", root->transform(), {0, 0}, {1, 0}, {0, 0}, {0, s.bottomBarHeight});
   parts::Paint(bar, parts::Rounded({1080, s.bottomBarHeight}, s.cornerRadius * 2, Color::White()), s.pill);
   const float third = 1080.0f / 3;
   engine::RectTransform& indicator =
       parts::Placed("Indicator", bar, {0, 0.5f}, {third - 2 * s.gap, s.bottomBarHeight - 2 * s.gap}, {third * 1.5f, 0});
-  parts::Paint(indicator, parts::Rounded({third - 2 * s.gap, s.bottomBarHeight - 2 * s.gap}, s.cornerRadius,
-                                         Color::White()),
+  parts::Paint(indicator,
+               parts::Rounded({third - 2 * s.gap, s.bottomBarHeight - 2 * s.gap}, s.cornerRadius, Color::White()),
                Color{1, 1, 1, 0.14f});
 
   auto& screen = root->AddComponent<BottomBarMenuScreen>();

@@ -4,6 +4,7 @@
 #include "app/api/app_triggers.h"
 #include "meta/lobby/ads_button.h"
 #include "meta/lobby/menu_screen_presenter.h"
+#include "meta/lobby/popup_no_more_levels.h"
 #include "meta/services/app_settings_service.h"
 #include "meta/services/user_profile_service.h"
 
@@ -18,6 +19,7 @@ void RegisterLobbyPrefabs() {
   RegisterMenuScreenPrefab();
   RegisterBottomBarMenuScreenPrefab();
   RegisterNotificationTipScreenPrefab();
+  RegisterPopupNoMoreLevelsAvailablePrefab();
 }
 
 void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, app::LevelChestsConfig builtInChests) {
@@ -59,18 +61,16 @@ void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, 
   builder.Register<InterstitialAdsButtonPresenter, ads::IAdManager, Calmorren::Network::INetworkStateProvider,
                    foundation::IUnityEventsService>(Lifetime::Transient);
   builder
-      .RegisterFactory<BottomBarMenuPresenter>(Lifetime::Singleton,
-                                               [&screens = screens.bottomBar](IObjectResolver& r) {
-                                                 return std::make_shared<BottomBarMenuPresenter>(
-                                                     screens, DefaultBottomBarMenuTabConfigs(),
-                                                     BottomBarTabToTriggerResolver(
-                                                         *r.Resolve<app::GlimoShopTrigger>(),
-                                                         *r.Resolve<app::ReturnToMenuConfirmedTrigger>()),
-                                                     BottomBarServices{*r.Resolve<app::GameCamera>(),
-                                                                       *r.Resolve<meta::AudioService>(),
-                                                                       *r.Resolve<device::IHapticService>(),
-                                                                       *r.Resolve<analytics::IAnalyticsService>()});
-                                               })
+      .RegisterFactory<BottomBarMenuPresenter>(
+          Lifetime::Singleton,
+          [&screens = screens.bottomBar](IObjectResolver& r) {
+            return std::make_shared<BottomBarMenuPresenter>(
+                screens, DefaultBottomBarMenuTabConfigs(),
+                BottomBarTabToTriggerResolver(*r.Resolve<app::GlimoShopTrigger>(),
+                                              *r.Resolve<app::ReturnToMenuConfirmedTrigger>()),
+                BottomBarServices{*r.Resolve<app::GameCamera>(), *r.Resolve<meta::AudioService>(),
+                                  *r.Resolve<device::IHapticService>(), *r.Resolve<analytics::IAnalyticsService>()});
+          })
       .As<IBottomBarMenuPresenter>()
       .AsSelf();
   builder
@@ -88,9 +88,9 @@ void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, 
                                         *r.Resolve<app::UiSafeAreaService>()};
             return std::make_shared<MenuScreenPresenter>(
                 services,
-                std::make_unique<widgets::CoinsWidgetPresenter>(
-                    *r.Resolve<IUserCoinsService>(), *r.Resolve<meta::AudioService>(),
-                    *r.Resolve<device::IHapticService>()),
+                std::make_unique<widgets::CoinsWidgetPresenter>(*r.Resolve<IUserCoinsService>(),
+                                                                *r.Resolve<meta::AudioService>(),
+                                                                *r.Resolve<device::IHapticService>()),
                 std::make_unique<widgets::LivesWidgetPresenter>(*r.Resolve<IUserLivesService>(),
                                                                 *r.Resolve<IUserInfiniteLivesService>(),
                                                                 *r.Resolve<UserLivesRestorer>()),

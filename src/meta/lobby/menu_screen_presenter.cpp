@@ -19,7 +19,8 @@ MenuScreenPresenter::MenuScreenPresenter(MenuScreenServices services,
 engine::Task<> MenuScreenPresenter::Enter() {
   MenuScreen* screen = co_await services_.screens.GetInstanceAsync(flow::AssetScope::Singleton);
   screen_ = screen;
-  profileUpdated_ = services_.profiles.UserProfileUpdated.Subscribe([this](const app::UserProfile&) { UpdatePortrait(); });
+  profileUpdated_ =
+      services_.profiles.UserProfileUpdated.Subscribe([this](const app::UserProfile&) { UpdatePortrait(); });
   screen->SetCamera(services_.camera.Camera());
   screen->SetSafeAreaOffset(services_.safeArea.GetOffset());
   screen->SetLevelNumber(services_.progression.CurrentLevelNumber());

@@ -31,8 +31,7 @@ app::LevelChestsConfig LevelChestService::Config() {
 bool LevelChestService::IsEnabled() { return Config().enable; }
 
 ChestRange LevelChestService::GetChestRangeFor(int level) {
-  if (const auto cached = rangesByPlayerLevel_.find(level); cached != rangesByPlayerLevel_.end())
-    return cached->second;
+  if (const auto cached = rangesByPlayerLevel_.find(level); cached != rangesByPlayerLevel_.end()) return cached->second;
   const app::LevelChestsConfig config = Config();
   const std::vector<int> milestones = AllMilestones(config);
   const int highest = milestones.empty() ? 0 : *std::ranges::max_element(milestones);

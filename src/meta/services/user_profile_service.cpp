@@ -2,7 +2,9 @@
 
 namespace meta::services {
 
-app::UserProfile UserProfileService::GetCurrentUserProfile() { return profile_->Load().Result.value_or(app::UserProfile{}); }
+app::UserProfile UserProfileService::GetCurrentUserProfile() {
+  return profile_->Load().Result.value_or(app::UserProfile{});
+}
 
 void UserProfileService::SetCurrentUserProfile(const app::UserProfile& profile) {
   if (auto* writable = dynamic_cast<Calmorren::Data::IMutableDataSource<app::UserProfile>*>(profile_.get()))

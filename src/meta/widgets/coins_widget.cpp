@@ -12,9 +12,9 @@ std::string CoinsWidgetParticleHandler::GetWidgetCurrentTextValue() const { retu
 
 void CoinsWidgetParticleHandler::UpdateLabel(int attractedCount, int valueBeforeFlyout, int valueAfterFlyout,
                                              int totalParticles) {
-  const float share =
-      std::clamp(static_cast<float>(attractedCount) / static_cast<float>(totalParticles), 0.0f, 1.0f);
-  const float value = static_cast<float>(valueBeforeFlyout) + static_cast<float>(valueAfterFlyout - valueBeforeFlyout) * share;
+  const float share = std::clamp(static_cast<float>(attractedCount) / static_cast<float>(totalParticles), 0.0f, 1.0f);
+  const float value =
+      static_cast<float>(valueBeforeFlyout) + static_cast<float>(valueAfterFlyout - valueBeforeFlyout) * share;
   // Halves go to the even neighbour (the default rounding mode).
   Widget.SetCoins(static_cast<int>(std::nearbyint(value)));
 }

@@ -18,7 +18,9 @@ class CoinsWidgetParticleHandler final : public BaseWidgetParticleHandler<CoinsW
  public:
   static constexpr int kMaxParticles = 10;
   using BaseWidgetParticleHandler::BaseWidgetParticleHandler;
-  [[nodiscard]] static int CalculateParticleAmountFrom(int rewardAmount) { return std::min(rewardAmount, kMaxParticles); }
+  [[nodiscard]] static int CalculateParticleAmountFrom(int rewardAmount) {
+    return std::min(rewardAmount, kMaxParticles);
+  }
 
  protected:
   void SetWidgetValue(int value) override;

@@ -52,10 +52,8 @@ void UiParticleRenderer::PopulateMesh(engine::UIMesh& mesh) const {
   if (system == nullptr) return;
   const engine::Transform& local = transform();
   for (const engine::Particle& p : system->particles()) {
-    const float half = p.size / 2;
-    const Vector3 low = local.InverseTransformPoint(p.position - Vector3{half, half, 0});
-    const Vector3 high = local.InverseTransformPoint(p.position + Vector3{half, half, 0});
-    mesh.AddRect({low.x, low.y, high.x - low.x, high.y - low.y}, {0, 0, 1, 1}, p.color);
+    const Vector3 at = local.InverseTransformPoint(p.position);
+    mesh.AddRect({at.x - p.size / 2, at.y - p.size / 2, p.size, p.size}, {0, 0, 1, 1}, p.color);
   }
 }
 
@@ -158,7 +156,13 @@ engine::Task<> BaseFlyingParticles::Play(int particleCount, float duration) {
   particleCount_ = particleCount;
   SetUpEmission(particleCount, duration);
   attractedCount_ = 0;
+  const float scale = PixelsPerCanvasUnit();
+  if (attractor != nullptr) {
+    attractor->maxSpeed = steerSpeed * scale;
+    attractor->destinationRadius = arrivalRadius * scale;
+  }
   if (uiParticle != nullptr) {
+    uiParticle->set_startSpeed(startSpeed * scale);
     // A new cycle even when the last one's particles still fly.
     uiParticle->Stop();
     uiParticle->Play();
@@ -174,8 +178,8 @@ engine::Task<> BaseFlyingParticles::Play(int particleCount, float duration) {
     waited += FrameSeconds(false);
   }
   if (self && attractedCount_ < particleCount_)
-    engine::Log::Warning("Flying particles: " + std::to_string(particleCount_ - attractedCount_) +
-                         " of " + std::to_string(particleCount_) + " never arrived; the fly-out ends on its time-out");
+    engine::Log::Warning("Flying particles: " + std::to_string(particleCount_ - attractedCount_) + " of " +
+                         std::to_string(particleCount_) + " never arrived; the fly-out ends on its time-out");
 }
 
 void BaseFlyingParticles::Place(engine::Transform& moved, Vector3 position) const {
@@ -186,6 +190,11 @@ void BaseFlyingParticles::Place(engine::Transform& moved, Vector3 position) cons
     world = root.transform().TransformPoint(position);
   }
   moved.set_position({world.x, world.y, 0});
+}
+
+float BaseFlyingParticles::PixelsPerCanvasUnit() const {
+  const auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+  return canvas != nullptr ? canvas->scaleFactor() : 1.0f;
 }
 
 void BaseFlyingParticles::SetSource(Vector3 position) {

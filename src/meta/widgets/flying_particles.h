@@ -19,7 +19,7 @@ class UiParticleSystem final : public engine::ComponentBase<UiParticleSystem, en
 };
 
 // Draws the particles of the system on its object inside the canvas, each
-// as a square of its size with `texture`.
+// as a square of its size in canvas units with `texture`.
 class UiParticleRenderer final : public engine::ComponentBase<UiParticleRenderer, engine::Graphic> {
  public:
   std::shared_ptr<engine::Texture2D> texture;
@@ -69,7 +69,8 @@ class CustomParticleAttractor final : public engine::ComponentBase<CustomParticl
 class ParticleLifetimeEvents final : public engine::ComponentBase<ParticleLifetimeEvents> {
  public:
   ParticleLifetimeEvents() = default;
-  ParticleLifetimeEvents(const ParticleLifetimeEvents& other) : ComponentBase(other), particlesSystem(other.particlesSystem) {}
+  ParticleLifetimeEvents(const ParticleLifetimeEvents& other)
+      : ComponentBase(other), particlesSystem(other.particlesSystem) {}
 
   engine::Event<const engine::Particle&> ParticleBorn;
   engine::Event<> ParticleDied;
@@ -98,6 +99,11 @@ class BaseFlyingParticles : public engine::Component {
   engine::ParticleSystem* uiParticle = nullptr;
   CustomParticleAttractor* attractor = nullptr;
   ParticleLifetimeEvents* particleEvents = nullptr;
+  // In canvas units, made screen pixels at each play: the particles fly
+  // alike on every screen size.
+  float startSpeed = 520;
+  float steerSpeed = 30;
+  float arrivalRadius = 40;
 
   engine::Task<> Play(int particleCount, float duration);
   // Places the emitter at a position of the game's world, whose origin is
@@ -109,7 +115,13 @@ class BaseFlyingParticles : public engine::Component {
  protected:
   BaseFlyingParticles() = default;
   BaseFlyingParticles(const BaseFlyingParticles& other)
-      : Component(other), uiParticle(other.uiParticle), attractor(other.attractor), particleEvents(other.particleEvents) {}
+      : Component(other),
+        uiParticle(other.uiParticle),
+        attractor(other.attractor),
+        particleEvents(other.particleEvents),
+        startSpeed(other.startSpeed),
+        steerSpeed(other.steerSpeed),
+        arrivalRadius(other.arrivalRadius) {}
   virtual void SetUpEmission(int count, float duration) = 0;
   void Start() override;
   void OnDestroy() override { born_.Reset(); }
@@ -117,6 +129,7 @@ class BaseFlyingParticles : public engine::Component {
 
  private:
   void Place(engine::Transform& moved, engine::Vector3 position) const;
+  [[nodiscard]] float PixelsPerCanvasUnit() const;
 
   int attractedCount_ = 0;
   int particleCount_ = 0;

@@ -35,12 +35,11 @@ void LevelChestWidget::SetButtonText(int levelNumber) {
 engine::Task<> LevelChestWidget::AnimateSliderRange(float startProgress) {
   SetSliderValue(startProgress);
   const engine::ObjectRef<LevelChestWidget> self(this);
-  const engine::tween::Tween tween = engine::tween::To(
-      [self] { return self ? self->value_ : 0.0f; },
-      [self](float v) {
-        if (self) self->SetSliderValue(v);
-      },
-      startProgress + 1, kSliderSeconds);
+  const engine::tween::Tween tween = engine::tween::To([self] { return self ? self->value_ : 0.0f; },
+                                                       [self](float v) {
+                                                         if (self) self->SetSliderValue(v);
+                                                       },
+                                                       startProgress + 1, kSliderSeconds);
   while (self && tween.IsActive() && !tween.IsComplete()) co_await engine::NextFrame();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/runtime/transform.h"
 #include "engine/async/task.h"
 #include "engine/runtime/component.h"
+#include "engine/runtime/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/runtime/transform.h"
 #include "engine/runtime/game_object.h"
+#include "engine/runtime/transform.h"
 #include "engine/ui/text_label.h"
 #include "meta/widgets/widget_particle_handler.h"
 #include "ui/sembrolith/button.h"

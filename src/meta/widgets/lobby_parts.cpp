@@ -10,10 +10,6 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/render/shape_painter.h"
 #include "engine/runtime/game_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/graphic_raycaster.h"
 #include "ui/helpers/prefab_building.h"
 #include "ui/sembrolith/state.h"
 #include "ui/sembrolith/transition_data.h"
@@ -83,9 +79,8 @@ std::shared_ptr<engine::Sprite> Heart(float side, Color fill) {
 }
 
 std::shared_ptr<engine::Sprite> Gradient(Color bottom, Color top) {
-  return ui::helpers::PaintedSprite(4, 256, [&](engine::Texture2D& t) {
-    engine::shape_painter::VerticalGradient(t, bottom, top);
-  });
+  return ui::helpers::PaintedSprite(
+      4, 256, [&](engine::Texture2D& t) { engine::shape_painter::VerticalGradient(t, bottom, top); });
 }
 
 engine::RectTransform& Stretched(const std::string& name, engine::Transform& parent, Vector2 anchorMin,
@@ -106,34 +101,18 @@ engine::RectTransform& Placed(const std::string& name, engine::Transform& parent
   return rect;
 }
 
-engine::Image& Paint(engine::RectTransform& rect, std::shared_ptr<engine::Sprite> sprite, Color tint) {
-  auto& image = rect.gameObject().AddComponent<engine::Image>();
-  image.set_sprite(std::move(sprite));
-  image.set_color(tint);
-  image.set_raycastTarget(false);
-  return image;
-}
-
-engine::TextLabel& Text(engine::RectTransform& rect, std::string text, float size, Color color, bool bold) {
-  auto& label = rect.gameObject().AddComponent<engine::TextLabel>();
-  label.set_text(std::move(text));
-  label.set_fontSize(size);
-  label.set_color(color);
-  label.set_fontStyle(bold ? engine::FontStyle::Bold : engine::FontStyle::Normal);
-  label.set_alignment(engine::TextAnchor::MiddleCenter);
-  label.set_raycastTarget(false);
-  return label;
-}
-
 UI::Components::Button& MakeButton(const std::string& name, engine::Transform& parent, const ButtonLook& look,
                                    const LobbyStyle& style) {
   auto& rect = engine::GameObject::Create(name, &parent)->AddComponent<engine::RectTransform>();
   rect.set_sizeDelta(look.size);
   engine::RectTransform& face = Stretched("Face", rect);
   // White body over a grey edge, both tinted by the face colour.
-  Paint(face, Rounded(look.size, std::min(style.cornerRadius, look.size.y / 2), Color::White(), 6, Color{0.7f, 0.7f, 0.7f, 1}),
-        look.face);
-  if (!look.label.empty()) Text(Stretched("Label", face, {0, 0}, {1, 1}, {0, 6}), look.label, look.labelSize, style.onDarkText);
+  Paint(
+      face,
+      Rounded(look.size, std::min(style.cornerRadius, look.size.y / 2), Color::White(), 6, Color{0.7f, 0.7f, 0.7f, 1}),
+      look.face);
+  if (!look.label.empty())
+    Text(Stretched("Label", face, {0, 0}, {1, 1}, {0, 6}), look.label, look.labelSize, style.onDarkText);
 
   const Values idle{{"Face:localScale.x", 1}, {"Face:localScale.y", 1}, {"Face:anchoredPosition.y", 0}};
   const Values pressed{{"Face:localScale.x", style.pressedScale},
@@ -156,18 +135,6 @@ UI::Components::Button& MakeButton(const std::string& name, engine::Transform& p
 
 engine::RectTransform& FaceOf(UI::Components::Button& button) {
   return static_cast<engine::RectTransform&>(*button.gameObject().transform().children().front());
-}
-
-engine::GameObject* ScreenRoot(const std::string& name, engine::Transform* parent) {
-  engine::GameObject* root = engine::GameObject::Create(name, parent);
-  root->AddComponent<engine::RectTransform>();
-  root->AddComponent<engine::Canvas>();
-  auto& scaler = root->AddComponent<engine::CanvasScaler>();
-  scaler.set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler.set_referenceResolution({1080, 1920});
-  root->AddComponent<engine::GraphicRaycaster>();
-  root->AddComponent<engine::CanvasGroup>();
-  return root;
 }
 
 void Adopt(UI::Components::Screen& screen, UI::Components::VisualComponent& control) {

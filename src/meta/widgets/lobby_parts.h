@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "meta/widgets/lobby_style.h"
+#include "ui/helpers/prefab_building.h"
 #include "ui/sembrolith/button.h"
 #include "ui/sembrolith/easing.h"
 #include "ui/sembrolith/group.h"
@@ -44,10 +45,14 @@ engine::RectTransform& Stretched(const std::string& name, engine::Transform& par
 engine::RectTransform& Placed(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
                               engine::Vector2 size, engine::Vector2 position = {});
 
-engine::Image& Paint(engine::RectTransform& rect, std::shared_ptr<engine::Sprite> sprite,
-                     engine::Color tint = engine::Color::White());
-engine::TextLabel& Text(engine::RectTransform& rect, std::string text, float size, engine::Color color,
-                        bool bold = true);
+inline engine::Image& Paint(engine::RectTransform& rect, std::shared_ptr<engine::Sprite> sprite,
+                            engine::Color tint = engine::Color::White()) {
+  return ui::helpers::PaintedImage(rect, std::move(sprite), tint);
+}
+inline engine::TextLabel& Text(engine::RectTransform& rect, std::string text, float size, engine::Color color,
+                               bool bold = true) {
+  return ui::helpers::CentredLabel(rect, std::move(text), size, color, bold);
+}
 
 struct ButtonLook {
   engine::Vector2 size;
@@ -60,8 +65,9 @@ CalMorren::Sembrolith::UI::Components::Button& MakeButton(const std::string& nam
 // The button's face, for icons drawn on it.
 engine::RectTransform& FaceOf(CalMorren::Sembrolith::UI::Components::Button& button);
 
-// A screen-space canvas on the 1080 x 1920 reference that takes taps.
-engine::GameObject* ScreenRoot(const std::string& name, engine::Transform* parent);
+inline engine::GameObject* ScreenRoot(const std::string& name, engine::Transform* parent) {
+  return ui::helpers::ScreenCanvasRoot(name, parent);
+}
 // Lets the screen initialise and tick the control with itself.
 void Adopt(CalMorren::Sembrolith::UI::Components::Screen& screen,
            CalMorren::Sembrolith::UI::Components::VisualComponent& control);

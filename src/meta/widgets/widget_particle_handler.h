@@ -38,7 +38,8 @@ class BaseWidgetParticleHandler {
   virtual void SetWidgetValue(int value) = 0;
   [[nodiscard]] virtual std::string GetWidgetCurrentTextValue() const = 0;
   [[nodiscard]] virtual int GetParticleAmountFrom(int rewardAmount) const = 0;
-  virtual void UpdateLabel(int attractedCount, int valueBeforeFlyout, int /*valueAfterFlyout*/, int /*totalParticles*/) {
+  virtual void UpdateLabel(int attractedCount, int valueBeforeFlyout, int /*valueAfterFlyout*/,
+                           int /*totalParticles*/) {
     SetWidgetValue(attractedCount + valueBeforeFlyout);
   }
 

@@ -19,8 +19,7 @@ BaseFlyingParticles& BuildEmitter(const std::string& name, engine::Transform& fl
   system.set_duration(5);
   system.set_emissionRate(0);
   system.set_startLifetime(2.5f);
-  system.set_startSpeed(520);
-  system.set_startSize(60);
+  system.set_startSize(56);
   system.set_maxParticles(32);
   system.AddBurst({0, 1, 1, 0.03f});
   auto& renderer = rect.gameObject().AddComponent<UiParticleRenderer>();
@@ -32,9 +31,7 @@ BaseFlyingParticles& BuildEmitter(const std::string& name, engine::Transform& fl
   engine::RectTransform& landing = parts::Placed(name + "Landing", target, {0.5f, 0.5f}, {1, 1});
   auto& attractor = landing.gameObject().AddComponent<CustomParticleAttractor>();
   attractor.particleSystems = {&system};
-  attractor.destinationRadius = 40;
   attractor.delayRate = 0.12f;
-  attractor.maxSpeed = 30;
   attractor.movement = CustomParticleAttractor::Movement::Linear;
 
   auto& emitter = rect.gameObject().AddComponent<Kind>();
@@ -93,12 +90,15 @@ LivesWidget& BuildLivesWidget(engine::Transform& parent, engine::Transform& flyL
   engine::RectTransform& infinite = parts::Stretched("Infinite", icon, {0, 0}, {1, 1}, {0, 4}, {0, 4});
   parts::Text(infinite, "\xE2\x88\x9E", s.headingSize, s.onDarkText);
   infinite.gameObject().SetActive(false);
-  engine::RectTransform& text = parts::Stretched("Label", pill, {0, 0}, {1, 1}, {heart + 16, 0}, {-16, 0});
+  // Clear of the refill button, which shows while lives are short.
+  engine::RectTransform& text =
+      parts::Stretched("Label", pill, {0, 0}, {1, 1}, {heart + 12, 0}, {-(kWidgetPill.y - 12), 0});
   auto& label = parts::Text(text, "Full", s.bodySize, s.onDarkText);
 
   engine::RectTransform& refillRoot = parts::Placed("Refill", pill, {1, 0.5f}, {0, 0});
   auto& refill = PlusButton("RefillButton", refillRoot, s);
-  static_cast<engine::RectTransform&>(refill.gameObject().transform()).set_anchoredPosition({-(kWidgetPill.y - 20) / 2 - 10, 0});
+  static_cast<engine::RectTransform&>(refill.gameObject().transform())
+      .set_anchoredPosition({-(kWidgetPill.y - 20) / 2 - 10, 0});
   refillRoot.gameObject().SetActive(false);
 
   auto& widget = pill.gameObject().AddComponent<LivesWidget>();
@@ -115,18 +115,19 @@ LivesWidget& BuildLivesWidget(engine::Transform& parent, engine::Transform& flyL
 LevelChestWidget& BuildLevelChestWidget(engine::Transform& parent, const LobbyStyle& s) {
   engine::RectTransform& root = parts::Stretched("LevelChestWidget", parent);
   const Vector2 trackSize{720, 64};
-  engine::RectTransform& caption = parts::Stretched("Caption", root, {0.5f, 1}, {0.5f, 1}, {-trackSize.x / 2 - 40, -56},
-                                                   {trackSize.x / 2 - 40, 0});
+  engine::RectTransform& caption =
+      parts::Stretched("Caption", root, {0.5f, 1}, {0.5f, 1}, {-trackSize.x / 2 - 40, -56}, {trackSize.x / 2 - 40, 0});
   auto& levelLabel = parts::Text(caption, "Level 1", s.smallSize, engine::Color{1, 1, 1, 0.8f});
   levelLabel.set_alignment(engine::TextAnchor::MiddleLeft);
   engine::RectTransform& next = parts::Stretched("NextChest", caption);
-  parts::Text(next, "Next chest", s.smallSize, engine::Color{1, 1, 1, 0.8f}).set_alignment(engine::TextAnchor::MiddleRight);
+  parts::Text(next, "Next chest", s.smallSize, engine::Color{1, 1, 1, 0.8f})
+      .set_alignment(engine::TextAnchor::MiddleRight);
 
   engine::RectTransform& track = parts::Placed("Track", root, {0.5f, 0}, trackSize, {-40, trackSize.y / 2 + 8});
   parts::Paint(track, parts::Rounded(trackSize, trackSize.y / 2, Color::White()), s.track);
   engine::RectTransform& fillRect = parts::Stretched("Fill", track, {0, 0}, {1, 1}, {6, 6}, {-6, -6});
-  auto& fill = parts::Paint(fillRect, parts::Rounded(trackSize - Vector2{12, 12}, (trackSize.y - 12) / 2, Color::White()),
-                            s.progress);
+  auto& fill = parts::Paint(
+      fillRect, parts::Rounded(trackSize - Vector2{12, 12}, (trackSize.y - 12) / 2, Color::White()), s.progress);
   fill.set_type(engine::Image::Type::Filled);
   fill.set_fillMethod(engine::Image::FillMethod::Horizontal);
   fill.set_fillAmount(0);
@@ -135,8 +136,7 @@ LevelChestWidget& BuildLevelChestWidget(engine::Transform& parent, const LobbySt
 
   // A chest: a rimmed box with a lid band and a gold lock.
   const Vector2 chestSize{128, 112};
-  engine::RectTransform& chest =
-      parts::Placed("Chest", track, {1, 0.5f}, chestSize, {chestSize.x / 2 - 8, 8});
+  engine::RectTransform& chest = parts::Placed("Chest", track, {1, 0.5f}, chestSize, {chestSize.x / 2 - 8, 8});
   parts::Paint(chest, parts::Rounded(chestSize, 20, s.chest, 10, s.chestRim));
   engine::RectTransform& lid = parts::Placed("Lid", chest, {0.5f, 1}, {chestSize.x, 22}, {0, -40});
   parts::Paint(lid, parts::Rounded({chestSize.x, 22}, 6, s.chestRim));

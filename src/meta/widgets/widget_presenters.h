@@ -47,8 +47,7 @@ class CoinsWidgetPresenter final : public meta::CoinsWidgetPresenter {
 // infinite-lives countdown. One per screen presenter.
 class LivesWidgetPresenter final {
  public:
-  LivesWidgetPresenter(IUserLivesService& lives, IUserInfiniteLivesService& infiniteLives,
-                       UserLivesRestorer& restorer)
+  LivesWidgetPresenter(IUserLivesService& lives, IUserInfiniteLivesService& infiniteLives, UserLivesRestorer& restorer)
       : lives_(lives), infiniteLives_(infiniteLives), restorer_(restorer) {}
 
   void Enter(LivesWidget* widget);

@@ -8,7 +8,13 @@
 #include "engine/render/texture_2d.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/math.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
 
 namespace ui::helpers {
 
@@ -28,6 +34,43 @@ inline engine::RectTransform& SizedChild(const std::string& name, engine::Transf
   rect.set_sizeDelta(size);
   rect.set_anchoredPosition(position);
   return rect;
+}
+
+// A screen-space canvas on the 1080 x 1920 reference (matching width) that
+// takes taps and fades as a whole through its canvas group.
+inline engine::GameObject* ScreenCanvasRoot(const std::string& name, engine::Transform* parent) {
+  engine::GameObject* root = engine::GameObject::Create(name, parent);
+  root->AddComponent<engine::RectTransform>();
+  root->AddComponent<engine::Canvas>();
+  auto& scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler.set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler.set_referenceResolution({1080, 1920});
+  root->AddComponent<engine::GraphicRaycaster>();
+  root->AddComponent<engine::CanvasGroup>();
+  return root;
+}
+
+// An image that draws the sprite tinted and lets taps through.
+inline engine::Image& PaintedImage(engine::RectTransform& rect, std::shared_ptr<engine::Sprite> sprite,
+                                   engine::Color tint = engine::Color::White()) {
+  auto& image = rect.gameObject().AddComponent<engine::Image>();
+  image.set_sprite(std::move(sprite));
+  image.set_color(tint);
+  image.set_raycastTarget(false);
+  return image;
+}
+
+// A centred label that lets taps through.
+inline engine::TextLabel& CentredLabel(engine::RectTransform& rect, std::string text, float size, engine::Color color,
+                                       bool bold = true) {
+  auto& label = rect.gameObject().AddComponent<engine::TextLabel>();
+  label.set_text(std::move(text));
+  label.set_fontSize(size);
+  label.set_color(color);
+  label.set_fontStyle(bold ? engine::FontStyle::Bold : engine::FontStyle::Normal);
+  label.set_alignment(engine::TextAnchor::MiddleCenter);
+  label.set_raycastTarget(false);
+  return label;
 }
 
 }  // namespace ui::helpers

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/runtime/math.h"
+#include "engine/ui/immediate_gui.h"
 
 namespace CalMorren::Sembrolith {
 
-// Geometry of the toolkit's zoomable debug view. The debug window itself
-// (an immediate-mode GUI) is not part of this build.
+// Geometry of the toolkit's zoomable debug view, drawn with the loop's
+// immediate-mode GUI.
 struct SembrolithGUI {
   static constexpr float WindowTabHeight = 21;  // pixels
 
@@ -24,6 +25,25 @@ struct SembrolithGUI {
     area.y += WindowTabHeight;
     return area;
   }
+
+  // Begins a group on the region's scaled area and magnifies what is drawn
+  // in it by `scale` about the area's top left. Regions do not nest: the
+  // transform before the region is kept in `previousMatrix`.
+  static void BeginScaledRegion(engine::ImmediateGui& gui, engine::Rect region, float scale) {
+    const engine::Rect area = ScaledRegionArea(region, scale);
+    gui.BeginGroup(area);
+    previousMatrix = gui.matrix;
+    const engine::Vector3 corner{area.x, area.y, 0};
+    gui.matrix = engine::Matrix4x4::Translate(corner) * engine::Matrix4x4::Scale({scale, scale, 1}) *
+                 engine::Matrix4x4::Translate(-corner) * gui.matrix;
+  }
+  static void EndScaledRegion(engine::ImmediateGui& gui) {
+    gui.matrix = previousMatrix;
+    gui.EndGroup();
+  }
+
+  // The GUI transform saved by BeginScaledRegion.
+  static inline engine::Matrix4x4 previousMatrix = engine::Matrix4x4::Identity();
 };
 
 }  // namespace CalMorren::Sembrolith

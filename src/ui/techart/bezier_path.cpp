@@ -112,8 +112,24 @@ void BezierPath::BakePoints() {
   const float spacing = bakeInterval_ / static_cast<float>(pixelsPerUnit_);
   const int n = static_cast<int>(std::ceil(length_ / spacing));
   bakedPoints_.reserve(static_cast<std::size_t>(n) + 1);
-  for (int i = 0; i <= n; ++i)
-    bakedPoints_.push_back(GetInterpolatedPoint(placeholderPoints_, length_, static_cast<float>(i) * (1.0f / n)));
+  // The targets only grow, so one walk along the polyline serves them all
+  // (the same points GetInterpolatedPoint finds one by one).
+  std::size_t segment = 0;
+  float acc = 0;
+  for (int i = 0; i <= n; ++i) {
+    const float target = length_ * (static_cast<float>(i) * (1.0f / n));
+    while (segment + 1 < placeholderPoints_.size()) {
+      const float length = Distance(placeholderPoints_[segment], placeholderPoints_[segment + 1]);
+      if (acc + length >= target) {
+        const float t = length > 0 ? engine::Clamp01((target - acc) / length) : 0.0f;
+        bakedPoints_.push_back(engine::Lerp(placeholderPoints_[segment], placeholderPoints_[segment + 1], t));
+        break;
+      }
+      acc += length;
+      ++segment;
+    }
+    if (segment + 1 >= placeholderPoints_.size()) bakedPoints_.push_back(placeholderPoints_.back());
+  }
 }
 
 Vector3 BezierPath::GetInterpolatedPoint(const std::vector<Vector3>& points, float combinedLength, float t) {

@@ -25,6 +25,8 @@ class KVRScreen {
   void UpdateOverrides();
 
   [[nodiscard]] engine::Screen& screen() const { return screen_; }
+  // Null when no tech-art composer is built.
+  [[nodiscard]] ITechArtProxy* proxy() const { return proxy_.get(); }
 
  private:
   engine::Screen& screen_;

@@ -11,6 +11,12 @@
 
 namespace CalMorren::UI {
 
+// Destroys every child of `parent`, last first (at the end of the frame).
+inline void DestroyChildren(engine::Transform& parent) {
+  const auto& children = parent.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) engine::Object::Destroy(&(*it)->gameObject());
+}
+
 // A list cell: receives its model and index and redraws in ModelUpdated.
 class ListViewCellBase : public engine::Component {
  public:
@@ -77,10 +83,7 @@ class SimpleListView : public IListView<TCell, TModel> {
   // Destroys every child of the content (at the end of the frame), not only
   // the cells this list made.
   void Clear() {
-    if (auto* content = content_.get()) {
-      const auto& children = content->children();
-      for (auto it = children.rbegin(); it != children.rend(); ++it) engine::Object::Destroy(&(*it)->gameObject());
-    }
+    if (auto* content = content_.get()) DestroyChildren(*content);
     cells_.clear();
   }
 

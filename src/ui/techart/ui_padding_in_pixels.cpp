@@ -11,9 +11,11 @@ void UIPaddingInPixels::UpdatePadding() {
   previousUiOffset_ = ApplyPadding();
 }
 
-// The ad manager offers no banner kind: the game shows no banners, so the
-// normal banner's distance applies.
-bool UIPaddingInPixels::BigBannerShown() const { return false; }
+bool UIPaddingInPixels::BigBannerShown() const {
+  const TechArt::ITechArtProxy* proxy = manager().screen().proxy();
+  const ads::IAdManager* ads = proxy != nullptr ? proxy->AdManager() : nullptr;
+  return ads != nullptr && ads->GetBannerType() == ads::BannerType::BigBanner;
+}
 
 float UIPaddingInPixels::GetPadding() const {
   if (BigBannerShown()) return bigBannerPadding;

@@ -221,6 +221,34 @@ TEST_F(GameServerTest, ABodyThatCannotBeBuiltFailsTheAttemptAndIsRetried) {
   EXPECT_TRUE(log_.Contains("Attempt: 1 The request could not be made: plug-in gone"));
 }
 
+TEST_F(GameServerTest, AClientDestroyedMidHandshakeNeverResumes) {
+  using Fault = GameServerRoutes::Fault;
+  const struct {
+    const char* name;
+    Fault fault;
+    bool duringPause;  // else while the request is out
+  } cases[] = {
+      {"during its pause", {0, 500}, true},
+      {"while its request is out", {300, 500}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend_.game_server().ScriptFaults({c.fault});
+    const std::size_t before = backend_.HitCount(kInstall);
+    auto server = Make();
+    auto connected = server->Connect();
+    ASSERT_TRUE(Pump([&] { return c.duringPause ? !Calls().empty() : backend_.HitCount(kInstall) > before; }));
+    server.reset();
+    // A second of real time, long enough for the reply and many pauses.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    Pump([&] { return std::chrono::steady_clock::now() >= end; });
+    EXPECT_FALSE(connected.IsCompletedSuccessfully());
+    EXPECT_EQ(backend_.HitCount(kInstall), before + 1) << "no attempt after the client is gone";
+    backend_.game_server().ScriptFaults({});
+    sink_->calls.clear();
+  }
+}
+
 TEST_F(GameServerTest, ABannedPlayerEndsTheConnectionWithoutStoringAnything) {
   backend_.game_server().ScriptFaults({{0, 422, GameServerErrorCodes::UserBanned}});
   const auto server = Make();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "analytics/host/analytics_composer.h"
 #include "backend/gameserver/game_server_fixture.h"
@@ -64,6 +65,8 @@ class OnlineComposerTest : public ::testing::Test {
 };
 
 TEST_F(OnlineComposerTest, TheHandshakeTokenReachesTheAnalyticsBatches) {
+  const auto record = folder_.path() / "events.jsonl";
+  backend_.events_log().RecordTo(record);
   Boot();
   EXPECT_TRUE(sdk_->started()) << "the hub's opening starts attribution";
   ASSERT_TRUE(glimo::backend::PumpUntil(
@@ -80,6 +83,8 @@ TEST_F(OnlineComposerTest, TheHandshakeTokenReachesTheAnalyticsBatches) {
   for (const auto& event : batch["events"]) names.push_back(event["name"]);
   EXPECT_NE(std::find(names.begin(), names.end(), "App_First_Open"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "Install_Init_Call_Completed"), names.end());
+  std::istringstream lines(Calmorren::Testing::ReadFile(record));
+  for (std::string line; std::getline(lines, line);) EXPECT_EQ(Json::parse(line)["token_issued"], true) << line;
   EXPECT_NE(Calmorren::Testing::ReadFile(folder_.path() / "Adjust" / "calls.log").find("initSdk"), std::string::npos);
   Drain();
 }

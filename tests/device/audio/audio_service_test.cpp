@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "device/audio/game_sounds.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/world.h"
 #include "foundation/memory_data_sources.h"
 #include "meta/economy/lives_fixture.h"
-#include "device/audio/game_sounds.h"
 
 namespace device::audio {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "level/flow/revive_strategies.h"
 #include "level/level_end_conditions.h"
-#include "level_flow_fixture.h"
+#include "level_flow_test.h"
 
 namespace level::gameplay::testing {
 namespace {
@@ -72,6 +72,18 @@ TEST_F(GameplayLayerTest, WithoutTheNextContentLevelTheReplayLevelIsPlayed) {
   EXPECT_TRUE(Has(j, "LoadLevel 10"));
   EXPECT_TRUE(levelProgression->IsReplay());
   EXPECT_EQ(CurrentName(), "main");
+}
+
+TEST_F(GameplayLayerTest, WithNoPlayableLevelAtAllThePreparationStopsBeforeChangingAnything) {
+  loader->available.clear();
+  StartScene();
+  const Journal j = Take();
+  EXPECT_EQ(CurrentName(), "prepare");
+  EXPECT_EQ(levelProgression->CurrentLevel(), nullptr);
+  for (const auto& line : j) {
+    EXPECT_FALSE(line.starts_with("built Level Scope")) << line;
+    EXPECT_FALSE(line.starts_with("GameStart")) << line;
+  }
 }
 
 struct TransitionRow {

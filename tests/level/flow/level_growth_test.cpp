@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "level_flow_fixture.h"
+#include "level_flow_test.h"
 
 namespace level::gameplay::testing {
 namespace {
@@ -38,21 +38,9 @@ long ResidentKilobytes() {
 
 class LevelGrowthTest : public LevelFlowTest {
  protected:
-  // One level from the lobby: start, win by the debug tap, collect, back in
-  // the lobby with the scene unloaded.
   void PlayOneLevel() {
-    startGame->Fire();
-    Frames(2);
-    StartScene();
-    presenters->main->clickWin.Raise();
-    Frames(2);
-    WaitForInput();
-    presenters->win->collect.Raise();
-    Frames(3);
-    ASSERT_EQ(CurrentName(), "lobby");
-    scenes_.push_back(scene_);
-    EndScene();
-    journal->clear();
+    ASSERT_TRUE(PlayOneLevelFromTheLobby());
+    scenes_.push_back(lastScene);
   }
   Footprint Measure() {
     Footprint f;
@@ -71,12 +59,7 @@ class LevelGrowthTest : public LevelFlowTest {
 };
 
 TEST_F(LevelGrowthTest, AThousandLevelsInARowLeaveNothingBehind) {
-  loader->available.clear();
-  for (int n = 1; n <= 1001; ++n) loader->available.insert(n);
-  progression->SetCurrentLevel(1);
-  gameState->Exit().Forget();
-  returnToMenuConfirmed->Fire();  // the run starts in the lobby
-  Frames(2);
+  StartInTheLobby(1001);
   ASSERT_EQ(CurrentName(), "lobby");
 
   for (int level = 1; level <= 10; ++level) PlayOneLevel();

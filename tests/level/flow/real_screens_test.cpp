@@ -13,7 +13,7 @@
 #include "level/screens/top_bar_gameplay_screen.h"
 #include "level/screens/win_gameplay_screen.h"
 #include "level/screens/win_gameplay_screen_presenter.h"
-#include "level_flow_fixture.h"
+#include "level_flow_test.h"
 #include "meta/doubles/recording_haptics.h"
 #include "support/fake_app_info.h"
 

@@ -13,56 +13,45 @@
 
 namespace level::gameplay::testing {
 
-class SortableView : protected Recorder {
+// A shop view that notes its opening, closing and interactivity; `Tapped`
+// is its click or close-click event.
+template <class View>
+class NotingViewDouble : public View, protected Recorder {
  public:
-  SortableView(std::string name, std::shared_ptr<Journal> journal)
+  NotingViewDouble(std::string name, std::shared_ptr<Journal> journal)
       : Recorder(std::move(journal)), name_(std::move(name)) {}
+  [[nodiscard]] int SortingOrder() const override { return order_; }
+  void SetSortingOrder(int order) override { order_ = order; }
+  engine::Task<> OpenAsync() override {
+    Say("OpenAsync");
+    return engine::Task<>::CompletedTask();
+  }
+  engine::Task<> CloseAsync() override {
+    Say("CloseAsync");
+    return engine::Task<>::CompletedTask();
+  }
+  void SetInteractive(bool value) override { Say(fmt::format("SetInteractive {}", value)); }
 
  protected:
   void Say(const std::string& what) const { Note(name_ + "." + what); }
+  engine::Event<> tapped_;
+
+ private:
   std::string name_;
   int order_ = 0;
 };
 
-class ShopViewDouble final : public Calmorren::Shop::IShopView, SortableView {
+class ShopViewDouble final : public NotingViewDouble<Calmorren::Shop::IShopView> {
  public:
-  using SortableView::SortableView;
-  [[nodiscard]] int SortingOrder() const override { return order_; }
-  void SetSortingOrder(int order) override { order_ = order; }
-  engine::Event<>& ClickedClose() override { return close_; }
-  engine::Task<> OpenAsync() override {
-    Say("OpenAsync");
-    return engine::Task<>::CompletedTask();
-  }
-  engine::Task<> CloseAsync() override {
-    Say("CloseAsync");
-    return engine::Task<>::CompletedTask();
-  }
-  void SetInteractive(bool value) override { Say(fmt::format("SetInteractive {}", value)); }
-
- private:
-  engine::Event<> close_;
+  using NotingViewDouble::NotingViewDouble;
+  engine::Event<>& ClickedClose() override { return tapped_; }
 };
 
-class OverlayViewDouble final : public Calmorren::Shop::IShopOverlayView, SortableView {
+class OverlayViewDouble final : public NotingViewDouble<Calmorren::Shop::IShopOverlayView> {
  public:
-  using SortableView::SortableView;
-  [[nodiscard]] int SortingOrder() const override { return order_; }
-  void SetSortingOrder(int order) override { order_ = order; }
-  engine::Event<>& Clicked() override { return clicked_; }
-  engine::Task<> OpenAsync() override {
-    Say("OpenAsync");
-    return engine::Task<>::CompletedTask();
-  }
-  engine::Task<> CloseAsync() override {
-    Say("CloseAsync");
-    return engine::Task<>::CompletedTask();
-  }
-  void SetInteractive(bool value) override { Say(fmt::format("SetInteractive {}", value)); }
+  using NotingViewDouble::NotingViewDouble;
+  engine::Event<>& Clicked() override { return tapped_; }
   void SortBehind(const flow::IVisuallySortable&) override { Say("SortBehind"); }
-
- private:
-  engine::Event<> clicked_;
 };
 
 template <class Base>

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/game_object.h"
 #include "level/flow/shop_unavailable.h"
-#include "level_flow_fixture.h"
+#include "level_flow_test.h"
 
 namespace level::gameplay::testing {
 namespace {

@@ -7,6 +7,7 @@
 #include "app/api/game_camera.h"
 #include "app/api/ui_safe_area_service.h"
 #include "meta/api/i_user_coins_service.h"
+#include "support/quiet_analytics_service.h"
 
 namespace meta::testing {
 
@@ -37,22 +38,12 @@ class HeldCoins final : public IUserCoinsService {
 
 // Store openings and screen interactions as "StoreOpen MenuScreen" and
 // "Interaction MenuScreen 0".
-class LobbyAnalytics final : public analytics::IAnalyticsService {
+class LobbyAnalytics final : public test_support::QuietAnalyticsService {
  public:
-  void SendScreenShown(analytics::ScreenType, analytics::ScreenSourceType) override {}
   void ScreenInteraction(analytics::ScreenType screen, analytics::ScreenInteractionType interaction) override {
     calls.push_back("Interaction " + analytics::ToString(screen) + " " +
                     std::to_string(static_cast<int>(interaction)));
   }
-  void PowerUpTransaction(analytics::ScreenType, const std::string&, int, int, const std::string&,
-                          const std::optional<analytics::PurchaseData>&) override {}
-  void CoinsTransaction(analytics::ScreenType, int, int, const std::string&,
-                        const std::optional<analytics::PurchaseData>&,
-                        const std::optional<std::map<std::string, int>>&) override {}
-  void CoinsTransactionOneItem(analytics::ScreenType, int, int, const std::string&, int, const std::string&,
-                               const std::optional<analytics::PurchaseData>&) override {}
-  void LivesTransaction(analytics::ScreenType, int, int, const std::string&,
-                        const std::optional<analytics::PurchaseData>&) override {}
   void StoreOpen(analytics::ScreenType screen) override { calls.push_back("StoreOpen " + analytics::ToString(screen)); }
 
   std::vector<std::string> calls;

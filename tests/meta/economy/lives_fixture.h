@@ -17,6 +17,7 @@
 #include "meta/economy/persistent_data_source_inventory_storage.h"
 #include "meta/economy/user_lives_restorer.h"
 #include "meta/economy/user_lives_service.h"
+#include "support/manual_unity_events.h"
 
 namespace meta::testing {
 
@@ -48,18 +49,7 @@ class AppliedRemoteConfig final : public Calmorren::RemoteConfig::IRemoteConfigP
   ConfigUpdatedForTypeEvent updatedForType;
 };
 
-class ManualEvents final : public foundation::IUnityEventsService {
- public:
-  engine::Event<>& EachSecond() override { return second; }
-  engine::Event<>& EachFrame() override { return frame; }
-  engine::Event<bool>& ApplicationPausedChanged() override { return paused; }
-  engine::Event<>& ApplicationPauseButtonPressed() override { return back; }
-  engine::Event<bool>& ApplicationFocusChanged() override { return focus; }
-  void Initialize() override {}
-  void Dispose() override {}
-  engine::Event<> second, frame, back;
-  engine::Event<bool> paused, focus;
-};
+using ManualEvents = test_support::ManualUnityEvents;
 
 // One run of the game's lives on a controlled UTC clock, with real files
 // under a fresh persistent folder: `Run()` starts a session, dropping the

@@ -62,8 +62,8 @@ TEST_F(AdsButtonTest, StateFollowsTheCachedAdAndTheNetwork) {
     EXPECT_TRUE(view_->button->IsInteractive()) << "a tap always reaches the owning screen";
     InterstitialAdsButtonPresenter interstitial(ads_, network_, frames_);
     interstitial.Enter(nullptr);
-    EXPECT_EQ(interstitial.CachedState(), c.loaded ? (c.online ? AdState::Loading : AdState::Offline)
-                                                   : AdState::Available);
+    EXPECT_EQ(interstitial.CachedState(),
+              c.loaded ? (c.online ? AdState::Loading : AdState::Offline) : AdState::Available);
   }
 }
 

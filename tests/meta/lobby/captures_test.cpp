@@ -5,6 +5,8 @@
 #include "engine/render/render_system.h"
 #include "engine/render/software_render_backend.h"
 #include "lobby_fixture.h"
+#include "meta/services/level_chest_service.h"
+#include "meta/widgets/widget_presenters.h"
 
 namespace meta::testing {
 namespace {
@@ -43,6 +45,44 @@ TEST_F(LobbyCaptureTest, FreshInstall) {
   EXPECT_TRUE(Green(At(150, 960 - (200 + 220) / 2)));
   // The bar lies over the lobby at the bottom, its selected tab lit.
   EXPECT_FALSE(Green(At(270, 950)));
+}
+
+TEST_F(LobbyCaptureTest, AfterTenLevels) {
+  coins.coins = 260;
+  progression.SetCurrentLevel(11);
+  Build();
+  EnterLobby();
+  app::LevelChestsConfig config;
+  config.chests = {{{5, 10, 15, 20}, {}}};
+  services::LevelChestService chests(
+      std::make_shared<Calmorren::Data::InMemoryDataSource<app::LevelChestsConfig>>(config), {});
+  widgets::LevelChestWidgetPresenter chest(chests);
+  chest.Enter(lobby->GetLevelChestWidget());
+  // The level-progress sequence has moved the bar on by the tenth win.
+  Await(chest.AnimateProgress(11));
+  SetAvailable(3);
+  loop.StepFrame(1.0 / 60);
+  Save("lobby_ten_levels.png");
+  EXPECT_EQ(Screen().levelLabel->text(), "Level 11");
+  EXPECT_EQ(Screen().LevelChestWidget()->sliderNumberLabel->text(), "5/5");
+  EXPECT_TRUE(Screen().LivesWidget()->livesLabel->text().find(':') != std::string::npos);
+}
+
+TEST_F(LobbyCaptureTest, MidCoinFlyOut) {
+  coins.coins = 260;
+  Build();
+  EnterLobby();
+  const auto flyout = lobby->AnimateFlyingCoins(50);
+  // Into the flight: the coins have burst out and turned toward the widget.
+  loop.StepFrames(22, 1.0 / 60);
+  Save("lobby_coin_flyout.png");
+  EXPECT_FALSE(flyout.IsCompleted());
+  int gold = 0;
+  for (int y = 200; y < 700; y += 4)
+    for (int x = 0; x < 540; x += 4) gold += Gold(At(x, y)) ? 1 : 0;
+  EXPECT_GT(gold, 20) << "coins in flight over the middle of the lobby";
+  loop.StepUntil([&] { return flyout.IsCompleted(); }, 300, 1.0 / 60);
+  EXPECT_EQ(Screen().CoinsWidget()->LabelText(), "310");
 }
 
 }  // namespace

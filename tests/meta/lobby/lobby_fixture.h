@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/input/input.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/runtime/world.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/memory_data_sources.h"
 #include "meta/doubles/lobby_doubles.h"
@@ -56,9 +56,9 @@ class LobbyTest : public LivesTest {
 
   // The presenters, with these sequences.
   void Build(std::vector<std::shared_ptr<IMenuSequence>> sequences = {}) {
-    bar = std::make_unique<BottomBarMenuPresenter>(
-        barScreens, DefaultBottomBarMenuTabConfigs(), BottomBarTabToTriggerResolver(shop, menu),
-        BottomBarServices{camera, audio, haptics, reports});
+    bar = std::make_unique<BottomBarMenuPresenter>(barScreens, DefaultBottomBarMenuTabConfigs(),
+                                                   BottomBarTabToTriggerResolver(shop, menu),
+                                                   BottomBarServices{camera, audio, haptics, reports});
     lobby = std::make_unique<MenuScreenPresenter>(
         MenuScreenServices{haptics, profiles, portraits, *bar, audio, progression, menuScreens, camera, safeArea},
         std::make_unique<widgets::CoinsWidgetPresenter>(coins, audio, haptics),
@@ -92,7 +92,8 @@ class LobbyTest : public LivesTest {
   [[nodiscard]] BottomBarMenuScreen& Bar() const { return *bar->Screen(); }
   // The fired triggers' ids in order.
   void Watch(flow::AppStateTrigger& trigger) {
-    watched.push_back(trigger.Fired.Subscribe([this, &trigger] { fired.push_back(trigger.DisplayName().empty() ? "shop" : trigger.DisplayName()); }));
+    watched.push_back(trigger.Fired.Subscribe(
+        [this, &trigger] { fired.push_back(trigger.DisplayName().empty() ? "shop" : trigger.DisplayName()); }));
   }
 
   HeldCoins coins;
@@ -100,8 +101,8 @@ class LobbyTest : public LivesTest {
   RecordingHaptics haptics;
   LobbyAnalytics reports;
   test_support::FixedUserProgression progression;
-  services::UserProfileService profiles{
-      std::make_shared<Calmorren::Data::InMemoryDataSource<app::UserProfile>>(app::UserProfile{"PLAYER_7", "PortraitDefault"})};
+  services::UserProfileService profiles{std::make_shared<Calmorren::Data::InMemoryDataSource<app::UserProfile>>(
+      app::UserProfile{"PLAYER_7", "PortraitDefault"})};
   std::shared_ptr<Calmorren::Data::InMemoryDataSource<app::PortraitSprites>> portraits =
       std::make_shared<Calmorren::Data::InMemoryDataSource<app::PortraitSprites>>(
           app::PortraitSprites{{{"PortraitDefault", "Portraits/PortraitDefault"}}});

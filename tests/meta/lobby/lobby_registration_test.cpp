@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "lobby_fixture.h"
 #include "app/api/i_app_settings_service.h"
 #include "engine/di/lifetime_scope.h"
+#include "lobby_fixture.h"
 #include "meta/lobby/ads_button.h"
 
 namespace meta::testing {
@@ -49,8 +49,9 @@ class LobbyRegistrationTest : public LobbyTest {
     builder.RegisterInstance(Lend(reports)).As<analytics::IAnalyticsService>();
     builder.RegisterInstance(Lend(shop));
     builder.RegisterInstance(Lend(menu));
-    builder.RegisterInstance(std::make_shared<Calmorren::Data::InMemoryDataSource<app::UserProfile>>(
-                                 app::UserProfile{"PLAYER_1", "PortraitDefault"}))
+    builder
+        .RegisterInstance(std::make_shared<Calmorren::Data::InMemoryDataSource<app::UserProfile>>(
+            app::UserProfile{"PLAYER_1", "PortraitDefault"}))
         .As<Calmorren::Data::IDataSource<app::UserProfile>>();
     builder.RegisterInstance(std::make_shared<Calmorren::Data::InMemoryDataSource<app::AppSettingsData>>())
         .As<Calmorren::Data::IDataSource<app::AppSettingsData>>();

@@ -53,12 +53,11 @@ TEST_F(WidgetsTest, LivesShowFullOrTheCountdownAndTheRefillButtonOnlyWhenAllowed
     const char* text;
     bool refill, numberShown;
   };
-  for (const Case c : {Case{false, 5, 0, 0, true, "5", "Full", false, true},
-                       Case{false, 6, 0, 0, true, "6", "Full", false, true},
-                       Case{false, 4, 95, 0, false, "4", "01:35", false, true},
-                       Case{false, 4, 95, 0, true, "4", "01:35", true, true},
-                       Case{false, 0, 1799, 0, true, "0", "29:59", true, true},
-                       Case{true, 2, 0, 7200, true, "2", "2:00:00", true, false}}) {
+  for (const Case c :
+       {Case{false, 5, 0, 0, true, "5", "Full", false, true}, Case{false, 6, 0, 0, true, "6", "Full", false, true},
+        Case{false, 4, 95, 0, false, "4", "01:35", false, true}, Case{false, 4, 95, 0, true, "4", "01:35", true, true},
+        Case{false, 0, 1799, 0, true, "0", "29:59", true, true},
+        Case{true, 2, 0, 7200, true, "2", "2:00:00", true, false}}) {
     Lives().SetVisibleAddButton(c.allowed);
     Lives().RefreshLives(c.infinite, c.lives, c.nextLife, c.infiniteLeft);
     if (c.numberShown) EXPECT_EQ(Lives().CounterText(), c.number) << c.lives;
@@ -90,7 +89,8 @@ class FlyOutTest : public WidgetsTest {
 TEST_F(FlyOutTest, TwentyFiveCoinsFlyTenParticlesAndCountWithHalvesToEven) {
   coins.SetCoins(0);
   const auto flyout = lobby->AnimateFlyingCoins(25);
-  const auto seen = Landings(*Coins().burstParticles, [this] { return Coins().LabelText(); }, flyout);
+  const auto seen = Landings(
+      *Coins().burstParticles, [this] { return Coins().LabelText(); }, flyout);
   EXPECT_EQ(seen, (std::vector<std::string>{"2", "5", "8", "10", "12", "15", "18", "20", "22", "25"}));
   EXPECT_EQ(Coins().burstParticles->AttractedCount(), 10);
   EXPECT_EQ(haptics.Count(device::GlimoHapticType::LobbyRewardCollected), 10);
@@ -101,14 +101,16 @@ TEST_F(FlyOutTest, TwentyFiveCoinsFlyTenParticlesAndCountWithHalvesToEven) {
 TEST_F(FlyOutTest, FewCoinsFlyOneParticleEach) {
   coins.SetCoins(40);
   const auto flyout = lobby->AnimateFlyingCoins(3);
-  const auto seen = Landings(*Coins().burstParticles, [this] { return Coins().LabelText(); }, flyout);
+  const auto seen = Landings(
+      *Coins().burstParticles, [this] { return Coins().LabelText(); }, flyout);
   EXPECT_EQ(seen, (std::vector<std::string>{"41", "42", "43"}));
 }
 
 TEST_F(FlyOutTest, CappedBalanceIsNeverRewritten) {
   coins.SetCoins(150000);
   const auto flyout = lobby->AnimateFlyingCoins(50);
-  const auto seen = Landings(*Coins().burstParticles, [this] { return Coins().LabelText(); }, flyout);
+  const auto seen = Landings(
+      *Coins().burstParticles, [this] { return Coins().LabelText(); }, flyout);
   EXPECT_EQ(seen, std::vector<std::string>(10, "99.9k+"));
   EXPECT_EQ(Coins().LabelText(), "99.9k+");
 }
@@ -116,7 +118,8 @@ TEST_F(FlyOutTest, CappedBalanceIsNeverRewritten) {
 TEST_F(FlyOutTest, LivesCountOnePerArrival) {
   SetAvailable(2);
   const auto flyout = lobby->AnimateFlyingLives(4);
-  const auto seen = Landings(*Lives().flyingParticles, [this] { return Lives().CounterText(); }, flyout);
+  const auto seen = Landings(
+      *Lives().flyingParticles, [this] { return Lives().CounterText(); }, flyout);
   EXPECT_EQ(seen, (std::vector<std::string>{"3", "4", "5", "6"}));
 }
 
@@ -188,6 +191,63 @@ TEST_F(ChestWidgetTest, ProgressMovesOneLevelOnEvenWhenTheRangeCompletes) {
     EXPECT_EQ(Widget().sliderNumberLabel->text(), c.counter);
     EXPECT_EQ(Widget().buttonLevelLabel->text(), c.label);
     EXPECT_FLOAT_EQ(Widget().SliderValue(), c.slider);
+  }
+}
+
+}  // namespace
+}  // namespace meta::testing
+
+namespace meta::testing {
+namespace {
+
+TEST_F(FlyOutTest, TrailEmitsOneParticleAtATimeAndReportsEachBirth) {
+  coins.SetCoins(0);
+  int born = 0;
+  const auto births =
+      lobby->GetCoinWidgetPresenter().TrailParticleBorn.Subscribe([&](const engine::Particle&) { ++born; });
+  const auto flyout = lobby->GetCoinWidgetPresenter().AnimateFlyingCoins(4, {0, 0, 0}, 0.4f, true);
+  const auto seen = Landings(
+      *Coins().trailParticles, [this] { return Coins().LabelText(); }, flyout);
+  EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_EQ(born, 4);
+}
+
+TEST_F(FlyOutTest, AParticleInsideTheRadiusIsRetiredAndCountedEvenDuringItsDelay) {
+  widgets::BaseFlyingParticles& burst = *Coins().burstParticles;
+  widgets::CustomParticleAttractor& attractor = *burst.attractor;
+  attractor.delayRate = 1;  // never steered
+  int arrivals = 0;
+  const auto landed = attractor.OnAttracted.Subscribe([&] { ++arrivals; });
+  burst.uiParticle->transform().set_position(attractor.transform().position());
+  burst.uiParticle->set_startSpeed(0);
+  burst.uiParticle->Emit(2);
+  loop.StepFrame(1.0 / 60);
+  EXPECT_EQ(arrivals, 2);
+  loop.StepFrame(1.0 / 60);
+  EXPECT_EQ(burst.uiParticle->particleCount(), 0) << "retired at the next step";
+}
+
+TEST(CustomParticleAttractor, StepsTowardTheTarget) {
+  engine::PlayerLoop loop;
+  loop.Service<engine::World>();
+  loop.StepFrame(1.0 / 60);
+  auto& attractor = engine::GameObject::Create("Attractor")->AddComponent<widgets::CustomParticleAttractor>();
+  attractor.maxSpeed = 2;  // 2 units a frame at 60 frames a second
+  struct Case {
+    widgets::CustomParticleAttractor::Movement movement;
+    engine::Vector3 from, to;
+    engine::Vector3 expected;
+  };
+  using M = widgets::CustomParticleAttractor::Movement;
+  for (const Case c :
+       {Case{M::Linear, {0, 0, 0}, {10, 0, 0}, {2, 0, 0}}, Case{M::Linear, {9, 0, 0}, {10, 0, 0}, {10, 0, 0}},
+        Case{M::Sphere, {10, 0, 0}, {10, 0.0005f, 0}, {10, 0.0005f, 0}},
+        Case{M::Sphere, {10, 0, 0}, {0, 10, 0}, {9.754f, 2.203f, 0}}}) {
+    attractor.movement = c.movement;
+    const engine::Vector3 at = attractor.GetAttractedPosition(c.from, c.to, 1, 0.5f);
+    // The sphere turns the position 0.14 of the way round at its length.
+    EXPECT_NEAR(at.x, c.expected.x, 0.01f);
+    EXPECT_NEAR(at.y, c.expected.y, 0.01f);
   }
 }
 

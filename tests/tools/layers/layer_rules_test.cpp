@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "include_graph.h"
 
 namespace layers {
@@ -18,7 +20,8 @@ class FixtureTree {
  public:
   explicit FixtureTree(const std::map<std::string, std::vector<std::string>>& files)
       : root_(std::filesystem::temp_directory_path() /
-              ("glimo_layers_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+              ("glimo_layers_" + std::to_string(::getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
     std::filesystem::remove_all(root_);
     for (const auto& [path, includes] : files) {
       std::filesystem::create_directories((root_ / path).parent_path());

@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/ui_test_objects.h"
+#include "support/analytics_stub.h"
 #include "ui/navigation/navigation_screen.h"
 #include "ui/navigation/simple_popup.h"
 #include "ui/navigation/ui_screen_factory.h"
@@ -37,21 +38,10 @@ class BrokenClose : public engine::ComponentBase<BrokenClose, UIScreen<EmptyInte
 };
 
 // Keeps every analytics event sent.
-class RecordingAnalytics final : public Calmorren::Analytics::IAnalytics {
+class RecordingAnalytics final : public testing_support::AnalyticsStub {
  public:
   std::vector<Calmorren::Analytics::AnalyticsEvent> events;
-
-  Calmorren::Analytics::IEventCounter& EventCounter() override { throw std::logic_error("not used"); }
-  void Init() override {}
   void SendEvent(Calmorren::Analytics::AnalyticsEvent& event) override { events.push_back(event); }
-  void AddDecorators(const std::vector<std::shared_ptr<Calmorren::Analytics::IAnalyticsDecorator>>&,
-                     const std::vector<std::string>&) override {}
-  void AddSinks(const std::vector<std::shared_ptr<Calmorren::Analytics::IAnalyticsSink>>&,
-                const std::vector<std::string>&) override {}
-  void AddPreprocessors(const std::vector<std::shared_ptr<Calmorren::Analytics::IAnalyticsPreprocessor>>&,
-                        const std::vector<std::string>&) override {}
-  void AddPostprocessors(const std::vector<std::shared_ptr<Calmorren::Analytics::IAnalyticsPostprocessor>>&,
-                         const std::vector<std::string>&) override {}
 };
 
 class AnalyticsProxy final : public TechArt::ITechArtProxy {

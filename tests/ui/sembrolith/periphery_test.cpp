@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/runtime/player_loop.h"
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -188,6 +190,24 @@ TEST(SembrolithGUITest, ScalesAboutAPivotAndShrinksRegionsBelowTheTab) {
   EXPECT_EQ(SembrolithGUI::GetScaledRect({10, 20, 100, 50}, 2, {0, 0}), (engine::Rect{20, 40, 200, 100}));
   EXPECT_EQ(SembrolithGUI::GetScaledRect({10, 20, 100, 50}, 0.5f, {10, 20}), (engine::Rect{10, 20, 50, 25}));
   EXPECT_EQ(SembrolithGUI::ScaledRegionArea({10, 20, 400, 200}, 2), (engine::Rect{10, 41, 200, 100}));
+}
+
+TEST(SembrolithGUITest, ScaledRegionsMagnifyAboutTheirAreaAndRestoreTheTransform) {
+  engine::PlayerLoop loop;
+  auto& gui = loop.Service<engine::ImmediateGui>();
+  gui.matrix = engine::Matrix4x4::Translate({5, 0, 0});
+  SembrolithGUI::BeginScaledRegion(gui, {100, 50, 400, 200}, 2);
+  ASSERT_EQ(gui.groups().size(), 1u);
+  EXPECT_EQ(gui.groups()[0], (engine::Rect{100, 71, 200, 100}));
+  // A point 10 right of the group's corner lands 20 right of it, and the
+  // earlier transform still applies.
+  const engine::Vector2 p = gui.ToScreen({10, 0});
+  EXPECT_NEAR(p.x, 100 + 20 + 10, 1e-4);  // (110 + 5) scaled about 100, then moved
+  EXPECT_NEAR(p.y, 71, 1e-4);
+  SembrolithGUI::EndScaledRegion(gui);
+  EXPECT_TRUE(gui.groups().empty());
+  EXPECT_EQ(gui.matrix, engine::Matrix4x4::Translate({5, 0, 0}));
+  EXPECT_THROW(SembrolithGUI::EndScaledRegion(gui), std::logic_error);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -39,6 +40,24 @@ TEST(BezierPathTest, BakesEvenlySpacedPointsAlongTheArc) {
   ExpectNear(path.Interpolate(0.5f), {50, 0, 0});
   ExpectNear(path.Interpolate(0), {0, 0, 0});
   ExpectNear(path.Interpolate(1), {100, 0, 0});
+}
+
+TEST(BezierPathTest, BakedPointsOfACurveAreEvenlySpacedFromEndToEnd) {
+  BezierPath path;
+  path.SetPixelsPerUnit(1);
+  path.SetPoints({{0, 0, 0}, {200, 100, 0}, {400, 0, 0}}, {{0, 0, 0}, {120, 100, 0}, {400, 80, 0}},
+                 {{0, 80, 0}, {280, 100, 0}, {400, 0, 0}});
+  const auto& baked = path.BakedPoints();
+  const auto n = static_cast<float>(std::ceil(path.Length() / 16));
+  ASSERT_EQ(baked.size(), static_cast<std::size_t>(n) + 1);
+  ExpectNear(baked.front(), {0, 0, 0});
+  ExpectNear(baked.back(), {400, 0, 0});
+  const float step = path.Length() / n;
+  for (std::size_t i = 1; i < baked.size(); ++i) {
+    const float chord = (baked[i] - baked[i - 1]).Length();
+    EXPECT_LE(chord, step * 1.0001f) << i;
+    EXPECT_GE(chord, step * 0.98f) << i;
+  }
 }
 
 TEST(BezierPathTest, RefusesSpacingsThatGiveNoPointCount) {

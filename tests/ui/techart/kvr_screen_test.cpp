@@ -87,5 +87,13 @@ TEST(DpiOverridesConfigJson, ReadsModelsWithDensities) {
       Calmorren::Serialization::FromJson(Calmorren::Serialization::Json::parse(R"({"iPad4,7": "big"})"), config));
 }
 
+TEST(DpiOverridesConfigJson, TheBuiltInRemoteConfigurationHoldsTheKeyWithNoOverrides) {
+  const auto asset = engine::Resources::Load<engine::JsonAsset>("RemoteConfig");
+  ASSERT_NE(asset, nullptr);
+  DpiOverridesConfig config{{{"stale", 1}}};
+  Calmorren::Serialization::FromJson(asset->value().at(DpiOverridesConfig::RemoteConfigKey), config);
+  EXPECT_TRUE(config.densities.empty());
+}
+
 }  // namespace
 }  // namespace CalMorren::TechArt

@@ -157,6 +157,19 @@ INSTANTIATE_TEST_SUITE_P(
                       PaddingCase{UIPaddingInPixels::Mode::LeftPadding, false, LeftEdge, 131.25f},
                       PaddingCase{UIPaddingInPixels::Mode::RightPadding, false, RightEdge, -131.25f}));
 
+TEST_F(ScreenFittingTest, TheBigBannerTakesItsOwnDistance) {
+  TechArt::testing::BannerOnlyAdManager ads;
+  proxy_->adManager = &ads;
+  TechArt::ScreenManager& manager = MakeManager();
+  UIPaddingInPixels& padding = Element().gameObject().AddComponent<UIPaddingInPixels>(manager);
+  padding.smallBannerPadding = 50;
+  padding.bigBannerPadding = 90;
+  padding.adjustForAdaptiveBanners = true;
+  EXPECT_NEAR(padding.GetPadding(), 64.29f, 0.01f);
+  ads.banner = ads::BannerType::BigBanner;
+  EXPECT_EQ(padding.GetPadding(), 90);
+}
+
 TEST_F(ScreenFittingTest, FlipCanvasScalerPicksTheResolutionForTheScreen) {
   Pose(1668, 2388, 264);
   TechArt::ScreenManager& manager = MakeManager();

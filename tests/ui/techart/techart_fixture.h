@@ -19,6 +19,16 @@
 
 namespace CalMorren::TechArt::testing {
 
+// An ad manager showing the banner kind a test sets.
+class BannerOnlyAdManager final : public ads::IAdManager {
+ public:
+  ads::BannerType banner = ads::BannerType::Banner;
+  ads::AdShowResult ShowRewardedVideo(const ads::RewardedVideoPlacement&) override {
+    return {false, engine::Task<bool>::FromResult(false)};
+  }
+  [[nodiscard]] ads::BannerType GetBannerType() const override { return banner; }
+};
+
 // Overrides the tests set and a remote update they raise.
 class FakeTechArtProxy final : public ITechArtProxy {
  public:
@@ -26,9 +36,10 @@ class FakeTechArtProxy final : public ITechArtProxy {
   engine::Event<> updated;
   int reads = 0;
   bool initialized = true;
+  ads::IAdManager* adManager = nullptr;
 
   [[nodiscard]] Calmorren::Analytics::IAnalytics* Analytics() const override { return nullptr; }
-  [[nodiscard]] ads::IAdManager* AdManager() const override { return nullptr; }
+  [[nodiscard]] ads::IAdManager* AdManager() const override { return adManager; }
   [[nodiscard]] engine::Subscription SubscribeRemoteConfigUpdated(std::function<void()> handler) override {
     return updated.Subscribe(std::move(handler));
   }

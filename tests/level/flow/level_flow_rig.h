@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,9 +93,9 @@ struct ScenePresenters {
 // An application scope with its layer (a game state that leaves for the
 // lobby, the reload state or the lives inventory) and a gameplay scene
 // scope under it, built and disposed as a scene would be.
-class LevelFlowTest : public ::testing::Test {
- protected:
-  LevelFlowTest() {
+class LevelFlowRig {
+ public:
+  LevelFlowRig() {
     loop_.Service<engine::World>();
     RegisterNoticeScreenPrefabs();
     loader->available = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -156,7 +154,9 @@ class LevelFlowTest : public ::testing::Test {
     machine->Start().Forget();
     Frames(2);
   }
-  ~LevelFlowTest() override {
+  LevelFlowRig(const LevelFlowRig&) = delete;
+  LevelFlowRig& operator=(const LevelFlowRig&) = delete;
+  virtual ~LevelFlowRig() {
     EndScene();
     app_->Dispose();
   }
@@ -181,9 +181,34 @@ class LevelFlowTest : public ::testing::Test {
     });
     Frames(3);
   }
+  // A player on level 1 of `levelCount` levels, in the lobby.
+  void StartInTheLobby(int levelCount) {
+    loader->available.clear();
+    for (int n = 1; n <= levelCount; ++n) loader->available.insert(n);
+    progression->SetCurrentLevel(1);
+    returnToMenuConfirmed->Fire();
+    Frames(2);
+  }
+  // From the lobby: start, win by the debug tap, collect, and back in the
+  // lobby with the scene unloaded. False when the lobby was not reached.
+  bool PlayOneLevelFromTheLobby() {
+    startGame->Fire();
+    Frames(2);
+    StartScene();
+    presenters->main->clickWin.Raise();
+    Frames(2);
+    WaitForInput();
+    presenters->win->collect.Raise();
+    Frames(3);
+    const bool inLobby = CurrentName() == "lobby";
+    EndScene();
+    journal->clear();
+    return inLobby;
+  }
   // Unloads the level scene.
   void EndScene() {
     if (!scene_) return;
+    lastScene = scene_;
     scene_->Dispose();
     scene_.reset();
     Frames(2);
@@ -288,6 +313,8 @@ class LevelFlowTest : public ::testing::Test {
   std::shared_ptr<flow::AppStateLayer> appLayer;
   std::shared_ptr<flow::AppStateLayer> livesLayer;
   std::unique_ptr<ScenePresenters> presenters;
+  // The scene unloaded last.
+  std::weak_ptr<engine::di::LifetimeScope> lastScene;
 
   std::shared_ptr<engine::di::LifetimeScope> app_;
   std::shared_ptr<engine::di::LifetimeScope> scene_;

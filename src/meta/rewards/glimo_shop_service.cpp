@@ -1,0 +1,43 @@
+#include "meta/rewards/glimo_shop_service.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "analytics/api/analytics_constants.h"
+#include "meta/rewards/reward_log.h"
+
+namespace meta {
+
+GlimoShopService::GlimoShopService(std::shared_ptr<shop::IRewardsManager> rewardsManager,
+                                   std::shared_ptr<IGlimoRewardsService> rewardsService,
+                                   std::shared_ptr<IUserCoinsService> coins,
+                                   std::shared_ptr<analytics::IAnalyticsService> analyticsService,
+                                   Calmorren::Logging::ILoggerFactory& loggerFactory)
+    : rewardsManager_(std::move(rewardsManager)),
+      rewardsService_(std::move(rewardsService)),
+      coins_(std::move(coins)),
+      analyticsService_(std::move(analyticsService)),
+      logger_(loggerFactory.GetLogger<GlimoShopService>({})) {}
+
+void GlimoShopService::Initialize() {
+  rewardReceived_ = rewardsManager_->RewardReceived().Subscribe(
+      [this](const shop::UserReward& reward, const std::string& transactionId) {
+        OnInAppRewardReceived(reward, transactionId);
+      });
+}
+
+void GlimoShopService::OnInAppRewardReceived(const shop::UserReward& userReward, const std::string& transactionId) {
+  LogInfo(*logger_, "Granting rewards from in app: " + transactionId + ".");
+  for (const shop::UserRewardContent& item : userReward.content) {
+    // A quantity past the int range is clamped rather than wrapped into a
+    // negative grant.
+    const int quantity = static_cast<int>(
+        std::clamp<std::int64_t>(item.quantity, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    rewardsService_->GrantReward(item.itemType, quantity);
+    analyticsService_->HandleReward(analytics::ScreenType::Shop, item.itemType, quantity, coins_->CurrentCoins(),
+                                    analytics::AnalyticsConstants::EconomySourceInApp,
+                                    analytics::PurchaseData{"", transactionId, ""});
+  }
+}
+
+}  // namespace meta

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The game against the local backend: the handshake, three autoplayed levels
+# and their events arrive with the issued token, and neither the token nor
+# the signature key shows in anything the game or the server logged.
+# Usage: online_end_to_end.sh GLIMO GLIMO_BACKEND WORK_DIR
+set -euo pipefail
+glimo=$1 backend=$2 work=$3
+rm -rf "$work" && mkdir -p "$work/data"
+export GLIMO_SIGNATURE_KEY="end-to-end-$$-$RANDOM" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+"$backend" --host 127.0.0.1 --port 0 --events-log "$work/events.jsonl" > "$work/server.log" 2>&1 &
+server=$!
+trap 'kill $server 2>/dev/null; wait $server 2>/dev/null || true' EXIT
+url=
+for _ in $(seq 100); do
+  url=$(sed -n 's/^glimo_backend listening on \(http:[^ ]*\)$/\1/p' "$work/server.log")
+  [ -n "$url" ] && break
+  sleep 0.1
+done
+[ -n "$url" ] || { echo "the backend did not start"; cat "$work/server.log"; exit 1; }
+
+"$glimo" --headless --autoplay 3 --server "$url" --data-dir "$work/data" > "$work/game.log" 2>&1 ||
+  { echo "the game failed"; tail -40 "$work/game.log"; exit 1; }
+
+fail() { echo "$1"; echo "--- server"; cat "$work/server.log"; exit 1; }
+grep -q "game server: install_init -> 200" "$work/server.log" || fail "no install_init handshake"
+token=$(sed -n 's/.*"game_server_token": *"\([^"]*\)".*/\1/p' "$work/data/AppInfo/AppInfoData.json")
+[ -n "$token" ] || fail "no token stored"
+ends=$(grep -c '"name":"Game_End"' "$work/events.jsonl" || true)
+[ "$ends" -ge 3 ] || fail "$ends Game_End events, not 3"
+grep -q '"token_issued":false' "$work/events.jsonl" && fail "a batch carried a token the server did not issue"
+for secret in "$token" "$GLIMO_SIGNATURE_KEY"; do
+  if grep -rqF -- "$secret" "$work/server.log" "$work/game.log" "$work/events.jsonl"; then fail "a log shows a secret"; fi
+done
+echo "end to end: handshake, $ends Game_End events with the issued token, no secret in the logs"
