@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ struct RefusedCase {
   std::vector<std::string> args;
   std::string error;
 };
+
+void PrintTo(const RefusedCase& refused, std::ostream* out) { *out << refused.error; }
 
 class RefusedOptionsTest : public ::testing::TestWithParam<RefusedCase> {};
 
