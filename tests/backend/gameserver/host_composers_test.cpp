@@ -4,8 +4,9 @@
 #include <sstream>
 
 #include "analytics/host/analytics_composer.h"
+#include "backend/attribution/attribution_composer.h"
+#include "backend/gameserver/game_server_composer.h"
 #include "backend/gameserver/game_server_fixture.h"
-#include "backend/gameserver/online_composer.h"
 #include "backend/identity/identity_fixture.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/prefs/scoped_data_folder.h"
@@ -18,11 +19,11 @@ using namespace testing;
 using glimo::backend::GameServerRoutes;
 using Json = nlohmann::json;
 
-// The SDK host's order: analytics, then the online composer, then every
-// composer initialised in creation order; the game on the desktop plug-ins.
-class OnlineComposerTest : public ::testing::Test {
+// The SDK host's order: analytics, attribution, then the game server, each
+// initialised in creation order; the game on the desktop plug-ins.
+class HostComposersTest : public ::testing::Test {
  protected:
-  OnlineComposerTest() {
+  HostComposersTest() {
     platform::android::RegisterDesktopPlugIns(engine::android::JavaClassRegistry::Default());
     backend_.game_server().SetSignatureKey(kSignatureKey);
     device_.appInfo->runtimeUri = backend_.BaseUrl() + "/api/v4/";
@@ -32,14 +33,14 @@ class OnlineComposerTest : public ::testing::Test {
   void Boot() {
     analytics_.emplace(loggers_, device_.appInfo, startup_, device_.deviceInfo, remote_, device_.advertisingId,
                        std::make_shared<platform::firebase::FirebaseAnalytics>());
-    online_.emplace(
-        OnlineComposer::Needs{{loggers_, clock_, device_.deviceInfo, device_.appInfo, startup_, device_.session,
-                               device_.advertisingId, remote_, analytics_->Analytics(), lifecycle_, nullptr},
-                              nullptr,
-                              sdk_,
-                              folder_.path() / "Adjust" / "calls.log"});
+    sdk_->calls().WriteTo(folder_.path() / "calls.log");
+    attribution_.emplace(remote_, device_.appInfo, nullptr, loggers_, *analytics_->Analytics(), sdk_);
+    gameServer_.emplace(GameServerComposer::Needs{
+        loggers_, clock_, device_.deviceInfo, device_.appInfo, startup_, device_.session, device_.advertisingId,
+        remote_, analytics_->Analytics(), lifecycle_, attribution_->AttributionManager()});
     analytics_->Initialize();
-    online_->Initialize();
+    attribution_->Initialize();
+    gameServer_->Initialize();
   }
   std::vector<GameServerRoutes::Handshake> Handshakes() const { return backend_.game_server().Handshakes(); }
   // Lets the analytics posts still in flight finish before the loop goes.
@@ -61,10 +62,11 @@ class OnlineComposerTest : public ::testing::Test {
       std::make_shared<Analytics::testing::FakeRemoteConfigProvider>();
   std::shared_ptr<platform::adjust::AdjustSdk> sdk_ = std::make_shared<platform::adjust::AdjustSdk>();
   std::optional<Analytics::AnalyticsComposer> analytics_;
-  std::optional<OnlineComposer> online_;
+  std::optional<Attribution::AttributionComposer> attribution_;
+  std::optional<GameServerComposer> gameServer_;
 };
 
-TEST_F(OnlineComposerTest, TheHandshakeTokenReachesTheAnalyticsBatches) {
+TEST_F(HostComposersTest, TheHandshakeTokenReachesTheAnalyticsBatches) {
   const auto record = folder_.path() / "events.jsonl";
   backend_.events_log().RecordTo(record);
   Boot();
@@ -85,11 +87,11 @@ TEST_F(OnlineComposerTest, TheHandshakeTokenReachesTheAnalyticsBatches) {
   EXPECT_NE(std::find(names.begin(), names.end(), "Install_Init_Call_Completed"), names.end());
   std::istringstream lines(Calmorren::Testing::ReadFile(record));
   for (std::string line; std::getline(lines, line);) EXPECT_EQ(Json::parse(line)["token_issued"], true) << line;
-  EXPECT_NE(Calmorren::Testing::ReadFile(folder_.path() / "Adjust" / "calls.log").find("initSdk"), std::string::npos);
+  EXPECT_NE(Calmorren::Testing::ReadFile(folder_.path() / "calls.log").find("initSdk"), std::string::npos);
   Drain();
 }
 
-TEST_F(OnlineComposerTest, AFirstAttributionIsSavedAndTheGameServerReconnectsWithIt) {
+TEST_F(HostComposersTest, AFirstAttributionIsSavedAndTheGameServerReconnectsWithIt) {
   Boot();
   ASSERT_TRUE(glimo::backend::PumpUntil(
       loop_, [&] { return device_.appInfo->token.has_value(); }, std::chrono::seconds(10), 0.25));
@@ -106,7 +108,7 @@ TEST_F(OnlineComposerTest, AFirstAttributionIsSavedAndTheGameServerReconnectsWit
   Drain();
 }
 
-TEST_F(OnlineComposerTest, PlainHttpToAnotherHostIsNeverContacted) {
+TEST_F(HostComposersTest, PlainHttpToAnotherHostIsNeverContacted) {
   device_.appInfo->runtimeUri = "http://gameserver.invalid/api/v4/";
   Boot();
   ASSERT_TRUE(glimo::backend::PumpUntil(
