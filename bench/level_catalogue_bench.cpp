@@ -11,15 +11,9 @@
 #include "engine/assets/addressables.h"
 #include "engine/runtime/player_loop.h"
 #include "level/addressables_chapter_service.h"
+#include "support/fixed_user_progression.h"
 
 namespace {
-
-class Progression final : public meta::IUserProgression {
- public:
-  [[nodiscard]] int CurrentLevelNumber() const override { return real + 1; }
-  [[nodiscard]] int RealLevel() const override { return real; }
-  int real = 0;
-};
 
 std::shared_ptr<engine::ResourceLocator> Locations(int count) {
   auto locator = std::make_shared<engine::ResourceLocator>("bench");
@@ -36,7 +30,7 @@ void BM_CatalogueInitialize(benchmark::State& state) {
   auto& addressables = loop.Service<engine::Addressables>();
   addressables.AddResourceLocator(Locations(static_cast<int>(state.range(0))));
   const std::size_t heapBefore = mallinfo2().uordblks;
-  level::AddressablesChapterService service(addressables, std::make_shared<Progression>());
+  level::AddressablesChapterService service(addressables, std::make_shared<test_support::FixedUserProgression>());
   service.Initialize();
   // The catalogue's own memory: its location list and key index.
   state.counters["heap_bytes"] = static_cast<double>(mallinfo2().uordblks - heapBefore);
@@ -51,11 +45,11 @@ void BM_CatalogueNextLevelLookup(benchmark::State& state) {
   engine::PlayerLoop loop;
   auto& addressables = loop.Service<engine::Addressables>();
   addressables.AddResourceLocator(Locations(static_cast<int>(state.range(0))));
-  auto progression = std::make_shared<Progression>();
+  auto progression = std::make_shared<test_support::FixedUserProgression>();
   level::AddressablesChapterService service(addressables, progression);
   service.Initialize();
   for (auto _ : state) {
-    progression->real = (progression->real + 7919) % static_cast<int>(state.range(0));
+    progression->realLevel = (progression->realLevel + 7919) % static_cast<int>(state.range(0));
     benchmark::DoNotOptimize(service.HasConfigForNextLevel());
   }
 }
