@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "analytics/api/i_gameplay_stats_tracker.h"
 #include "app/api/i_profile_settings_screen_presenter.h"
 #include "app/api/i_settings_meta_screen_presenter.h"
 #include "meta/api/i_lives_inventory_screen_presenter.h"
@@ -12,13 +11,6 @@
 // registers while those subsystems are still being built. Each is marked
 // with what it waits for.
 namespace app::interim {
-
-// Waiting for the game's round statistics.
-class UncountedGameplayStats final : public analytics::IGameplayStatsTracker {
- public:
-  void IncreaseNumberOfMoves() override {}
-  void IncreaseGoalProgress(const std::string&) override {}
-};
 
 // Waiting for the lobby's screens: the settings, profile and lives screens
 // close as soon as they are asked to open, so no visit can leave the player

@@ -1,6 +1,7 @@
 #include "app/boot/project_lifetime_scope.h"
 
 #include "ads/api/i_ad_manager.h"
+#include "analytics/game/game_analytics_registration.h"
 #include "app/api/ui_safe_area_service.h"
 #include "app/boot/flow_installer.h"
 #include "app/boot/game_application.h"
@@ -43,7 +44,9 @@
 #include "meta/economy/user_infinite_lives_service.h"
 #include "meta/economy/user_lives_restorer.h"
 #include "meta/economy/user_lives_service.h"
-#include "meta/progression/user_progression.h"
+#include "level/flow/shop_unavailable.h"
+#include "meta/rewards/progression_and_rewards_registration.h"
+#include "platform/adjust/adjust_sdk.h"
 #include "puzzle/powerups/sandbox/sandbox_services.h"
 
 namespace app {
@@ -72,6 +75,17 @@ void RegisterOverridableRemoteConfig(engine::di::IContainerBuilder& builder,
     return MakeOverridableConfigSource(local, r.Resolve<IRemoteConfigProvider>());
   });
 }
+
+// Level-reached events go to the attribution service by their tokens.
+class AdjustSdkEventTracker final : public analytics::IAdjustEventTracker {
+ public:
+  void TrackEvent(const std::string& adjustToken) override {
+    sdk_.TrackEvent(platform::adjust::AdjustEvent(adjustToken));
+  }
+
+ private:
+  platform::adjust::AdjustSdk sdk_;
+};
 
 // The probe asks the game server; with none the game is offline.
 Calmorren::Network::NetworkStateSettings NetworkSettings(const std::optional<std::string>& serverUrl) {
@@ -133,8 +147,9 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
                 *r.Resolve<Source<TutorialConfig>>(), *r.Resolve<ILoggerFactory>(), Get<foundation::IPlayerPrefs>(r));
           })
       .AsImplementedInterfaces<level::ITutorialService>();
-  builder.Register<meta::UserProgression, Calmorren::Inventory::IInventory, foundation::ILog>(Lifetime::Singleton)
-      .As<engine::di::IInitializable, engine::IDisposable, meta::IUserProgression>();
+  // Purchasing is not part of the game yet: no server grants rewards.
+  builder.RegisterInstance(std::make_shared<level::gameplay::NoServerRewards>()).As<shop::IRewardsManager>();
+  meta::RegisterProgressionAndRewards(builder);
   builder
       .Register<meta::UserCoinsService, Calmorren::Inventory::IInventory, analytics::IAnalyticsService,
                 Source<CoinsConfig>, Source<CoinsForWinsConfig>, Source<GameEndFlow>>(Lifetime::Singleton)
@@ -217,11 +232,8 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
   builder.Register<ZendeskService, Calmorren::Zendesk::IZendeskManager>(Lifetime::Singleton).As<IZendeskService>();
   builder.Register<VersionUpdateService, Calmorren::AppInfo::IAppInfoProvider>(Lifetime::Singleton)
       .As<IVersionUpdateService>();
-  // Waiting for the game's analytics: the level-reached configuration, the
-  // play statistics, the game counter, the analytics service, goals, the
-  // game start and end, focus and funnel trackers.
-  builder.Register<puzzle::sandbox_services::LoggedAnalytics>(Lifetime::Singleton).As<analytics::IAnalyticsService>();
-  builder.Register<interim::UncountedGameplayStats>(Lifetime::Singleton).As<analytics::IGameplayStatsTracker>();
+  builder.RegisterInstance(std::make_shared<AdjustSdkEventTracker>()).As<analytics::IAdjustEventTracker>();
+  analytics::RegisterGameAnalytics(builder, {});
   builder.Register<foundation::UnityEventsService>(Lifetime::Singleton)
       .As<engine::di::IInitializable, engine::IDisposable, foundation::IUnityEventsService>();
   builder.Register<foundation::GameClockService>(Lifetime::Singleton);

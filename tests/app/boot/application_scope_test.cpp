@@ -71,7 +71,7 @@ class ApplicationScopeTest : public ::testing::Test {
   std::size_t ScreensShown(const std::string& screen) {
     std::size_t count = 0;
     for (const auto& line : log_.Messages())
-      if (line == "[Analytics] screen shown " + screen + " from 1") ++count;
+      if (line.ends_with("SendScreenShown " + screen)) ++count;
     return count;
   }
   // From the first start's straight-into-a-level to the lobby.
