@@ -1,11 +1,10 @@
 #include "app/boot/level_board.h"
 
-#include "engine/ui/collider_2d.h"
-#include "puzzle/animation/regular_bottle_view.h"
 #include "puzzle/controllers/task_sequence.h"
 #include "puzzle/controllers/tasks_group_service.h"
 #include "puzzle/presenter/bottle_presenter.h"
 #include "puzzle/presenter/bottle_presenter_dictionary.h"
+#include "puzzle/presenter/bottle_tap_point.h"
 
 namespace app {
 
@@ -15,13 +14,7 @@ LevelBoard::LevelBoard(engine::di::LifetimeScope& levelScope)
       tasks_(levelScope.Resolve<puzzle::TasksGroupService>()) {}
 
 std::optional<engine::Vector3> LevelBoard::TapPoint(int index) const {
-  const auto presenter = presenters_->TryGetValue(index);
-  const puzzle::RegularBottleView* view = presenter ? presenter->View() : nullptr;
-  if (view == nullptr || !view->ClickHandler || !view->ClickHandler->activeInHierarchy()) return std::nullopt;
-  const auto* collider = view->ClickHandler->GetComponent<engine::BoxCollider2D>();
-  if (collider == nullptr) return std::nullopt;
-  const engine::Vector2 offset = collider->offset();
-  return view->ClickHandler->transform().TransformPoint({offset.x, offset.y, 0});
+  return puzzle::BottleTapPoint(*presenters_, index);
 }
 
 // A bottle with steps still queued is not settled even when nothing blocks

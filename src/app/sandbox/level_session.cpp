@@ -9,13 +9,11 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/runtime/game_object.h"
-#include "engine/ui/collider_2d.h"
 #include "foundation/inventory/inventory_builder.h"
 #include "foundation/memory_data_sources.h"
 #include "level/api/ulvenarde_level.h"
 #include "level/level_progression.h"
 #include "meta/economy/user_coins_service.h"
-#include "puzzle/animation/regular_bottle_view.h"
 #include "puzzle/assembly/bottles_level_root.h"
 #include "puzzle/assembly/gameplay_scope.h"
 #include "puzzle/controllers/tasks_group_service.h"
@@ -25,6 +23,7 @@
 #include "puzzle/presenter/bottle_presentation_installer.h"
 #include "puzzle/presenter/bottle_presenter.h"
 #include "puzzle/presenter/bottle_presenter_dictionary.h"
+#include "puzzle/presenter/bottle_tap_point.h"
 #include "puzzle/presenter/gameplay_prefab_handles.h"
 
 namespace sandbox {
@@ -115,13 +114,7 @@ LevelSession::~LevelSession() {
 engine::Event<>& LevelSession::Won() const { return winTrigger_->Fired; }
 
 std::optional<engine::Vector3> LevelSession::TapPoint(int index) const {
-  const auto presenter = presenters_->TryGetValue(index);
-  const puzzle::RegularBottleView* view = presenter ? presenter->View() : nullptr;
-  if (view == nullptr || !view->ClickHandler || !view->ClickHandler->activeInHierarchy()) return std::nullopt;
-  const auto* collider = view->ClickHandler->GetComponent<engine::BoxCollider2D>();
-  if (collider == nullptr) return std::nullopt;
-  const engine::Vector2 offset = collider->offset();
-  return view->ClickHandler->transform().TransformPoint({offset.x, offset.y, 0});
+  return puzzle::BottleTapPoint(*presenters_, index);
 }
 
 }  // namespace sandbox

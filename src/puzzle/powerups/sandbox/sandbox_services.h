@@ -4,6 +4,7 @@
 
 #include "analytics/api/i_analytics_service.h"
 #include "app/api/game_camera.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/object_ref.h"
 #include "foundation/inventory/inventory.h"
 #include "foundation/player_prefs_host.h"
