@@ -49,26 +49,30 @@ AppStartScreenHandles ScreenHandles() {
 }
 
 void BuildStartUpScene(const LaunchSettings& settings) {
+  CreateApplicationScope(settings).gameObject().AddComponent<GameStartUp>(kIntroScene);
+}
+
+}  // namespace
+
+ProjectLifetimeScope& CreateApplicationScope(const LaunchSettings& settings) {
   RegisterAppScreenPrefabs();
   // The built-in levels, addressable under the label "Level".
   auto& addressables = engine::PlayerLoop::Current().Service<engine::Addressables>();
   addressables.AddResourceLocator(level::LevelAssetLocator(addressables.root(), "Levels"));
   engine::Camera& camera = MakeGameCamera();
   engine::GameObject* root = engine::GameObject::Create("ProjectLifetimeScope");
-  root->AddComponent<ProjectLifetimeScope>(
+  return root->AddComponent<ProjectLifetimeScope>(
       ProjectLifetimeScope::Fields{std::make_shared<puzzle::sandbox_services::FixedGameCamera>(&camera),
                                    ScreenHandles(), ConfigsHolderScriptableObject::LoadBuiltIn(), settings.serverUrl});
-  root->AddComponent<GameStartUp>(kIntroScene);
 }
-
-}  // namespace
 
 void StartGame(engine::PlayerLoop& loop, LaunchSettings settings) {
   auto& scenes = loop.Service<engine::SceneManager>();
   scenes.AddScene(kStartUpScene, [settings](const engine::Scene&) { BuildStartUpScene(settings); });
   scenes.AddScene(kIntroScene, [](const engine::Scene&) {});
-  scenes.AddScene(kGamePlayScene, [](const engine::Scene&) {
-    engine::GameObject::Create("GameplayLifetimeScope")->AddComponent<GameplayLifetimeScope>();
+  scenes.AddScene(kGamePlayScene, [settings](const engine::Scene&) {
+    engine::GameObject::Create("GameplayLifetimeScope")
+        ->AddComponent<GameplayLifetimeScope>([settings] { return &CreateApplicationScope(settings); });
   });
   scenes.AddScene(kResetScene, [](const engine::Scene&) {});
   scenes.AddScene(kMetaScene, [](const engine::Scene&) {});
