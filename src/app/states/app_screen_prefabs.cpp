@@ -248,7 +248,9 @@ engine::GameObject* BuildVersionUpdateScreen(engine::Transform* parent) {
   const Vector2 spread{16, 16};
   parts::Paint(parts::Placed("Shadow", card, {0.5f, 0.5f}, size + spread, {0, -12}),
                parts::Rounded(size + spread, l.cornerRadius + 8, Color{0, 0, 0, 0.3f}));
-  parts::Paint(parts::Stretched("Surface", card), parts::Rounded(size, l.cornerRadius, Color::White()), l.surface);
+  // Opaque: the intro's title sits behind the card and would show through.
+  parts::Paint(parts::Stretched("Surface", card), parts::Rounded(size, l.cornerRadius, Color::White()),
+               Color{l.surface.r, l.surface.g, l.surface.b, 1});
   // Taps on the card stay on it.
   card.gameObject().AddComponent<engine::Image>().set_color(Color::Clear());
 
