@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/boot/game_start_up.h"
-#include "app/boot/interim_level_scene.h"
+#include "app/boot/gameplay_lifetime_scope.h"
 #include "app/boot/project_lifetime_scope.h"
 #include "app/fps_tracker.h"
 #include "app/states/app_screen_prefabs.h"
@@ -50,6 +50,12 @@ AppStartScreenHandles ScreenHandles() {
 }
 
 void BuildStartUpScene(const LaunchSettings& settings) {
+  CreateApplicationScope(settings).gameObject().AddComponent<GameStartUp>(kIntroScene);
+}
+
+}  // namespace
+
+ProjectLifetimeScope& CreateApplicationScope(const LaunchSettings& settings) {
   RegisterAppScreenPrefabs();
   // The built-in levels, addressable under the label "Level".
   auto& addressables = engine::PlayerLoop::Current().Service<engine::Addressables>();
@@ -57,20 +63,18 @@ void BuildStartUpScene(const LaunchSettings& settings) {
   engine::Camera& camera = MakeGameCamera();
   CreateFrameRateGraph();
   engine::GameObject* root = engine::GameObject::Create("ProjectLifetimeScope");
-  root->AddComponent<ProjectLifetimeScope>(
+  return root->AddComponent<ProjectLifetimeScope>(
       ProjectLifetimeScope::Fields{std::make_shared<puzzle::sandbox_services::FixedGameCamera>(&camera),
                                    ScreenHandles(), ConfigsHolderScriptableObject::LoadBuiltIn(), settings.serverUrl});
-  root->AddComponent<GameStartUp>(kIntroScene);
 }
-
-}  // namespace
 
 void StartGame(engine::PlayerLoop& loop, LaunchSettings settings) {
   auto& scenes = loop.Service<engine::SceneManager>();
   scenes.AddScene(kStartUpScene, [settings](const engine::Scene&) { BuildStartUpScene(settings); });
   scenes.AddScene(kIntroScene, [](const engine::Scene&) {});
-  scenes.AddScene(kGamePlayScene, [](const engine::Scene&) {
-    engine::GameObject::Create("GameplayLifetimeScope")->AddComponent<interim::InterimLevelScene>();
+  scenes.AddScene(kGamePlayScene, [settings](const engine::Scene&) {
+    engine::GameObject::Create("GameplayLifetimeScope")
+        ->AddComponent<GameplayLifetimeScope>([settings] { return &CreateApplicationScope(settings); });
   });
   scenes.AddScene(kResetScene, [](const engine::Scene&) {});
   scenes.AddScene(kMetaScene, [](const engine::Scene&) {});
