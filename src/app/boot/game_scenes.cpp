@@ -5,6 +5,7 @@
 #include "app/boot/game_start_up.h"
 #include "app/boot/gameplay_lifetime_scope.h"
 #include "app/boot/project_lifetime_scope.h"
+#include "app/fps_tracker.h"
 #include "app/states/app_screen_prefabs.h"
 #include "engine/assets/addressables.h"
 #include "engine/render/camera.h"
@@ -38,7 +39,7 @@ AppStartScreenHandles ScreenHandles() {
           std::make_shared<flow::AssetSource<TransitionScreen>>(
               flow::AssetSource<TransitionScreen>::FromKey(std::string(kTransitionScreenPrefab))),
           std::make_shared<flow::AssetSource<VersionUpdateScreen>>(
-              flow::AssetSource<VersionUpdateScreen>::FromKey("App/VersionUpdateScreen")),
+              flow::AssetSource<VersionUpdateScreen>::FromKey(std::string(kVersionUpdateScreenPrefab))),
           std::make_shared<flow::AssetSource<meta::MenuScreen>>(
               flow::AssetSource<meta::MenuScreen>::FromKey(std::string(meta::kMenuScreenPrefab))),
           std::make_shared<flow::AssetSource<meta::BottomBarMenuScreen>>(
@@ -60,6 +61,7 @@ ProjectLifetimeScope& CreateApplicationScope(const LaunchSettings& settings) {
   auto& addressables = engine::PlayerLoop::Current().Service<engine::Addressables>();
   addressables.AddResourceLocator(level::LevelAssetLocator(addressables.root(), "Levels"));
   engine::Camera& camera = MakeGameCamera();
+  CreateFrameRateGraph();
   engine::GameObject* root = engine::GameObject::Create("ProjectLifetimeScope");
   return root->AddComponent<ProjectLifetimeScope>(
       ProjectLifetimeScope::Fields{std::make_shared<puzzle::sandbox_services::FixedGameCamera>(&camera),

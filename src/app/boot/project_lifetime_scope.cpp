@@ -234,7 +234,8 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
   builder.Register<VersionUpdateService, Calmorren::AppInfo::IAppInfoProvider>(Lifetime::Singleton)
       .As<IVersionUpdateService>();
   builder.RegisterInstance(std::make_shared<AdjustSdkEventTracker>()).As<analytics::IAdjustEventTracker>();
-  analytics::RegisterGameAnalytics(builder, {});
+  analytics::RegisterGameAnalytics(
+      builder, fields_.configsHolder.LevelReachedAnalyticsConfig.value_or(analytics::LevelReachedAnalyticsConfig{}));
   builder.Register<foundation::UnityEventsService>(Lifetime::Singleton)
       .As<engine::di::IInitializable, engine::IDisposable, foundation::IUnityEventsService>();
   builder.Register<foundation::GameClockService>(Lifetime::Singleton);

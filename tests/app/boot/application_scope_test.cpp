@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/game/level_reached_analytics_config.h"
 #include "app/api/app_state_with_screen_analytics_decorator.h"
 #include "app/api/app_triggers.h"
 #include "app/boot/app_state_composer.h"
@@ -123,6 +124,17 @@ TEST_F(ApplicationScopeTest, StartsWithSevenLayersAndTheIntro) {
   // The intro is entered at once and stays while the configuration is awaited.
   Frames(2);
   EXPECT_TRUE(IsCurrent<IntroState>());
+}
+
+TEST_F(ApplicationScopeTest, LevelReachedAttributionComesFromTheShippedAsset) {
+  Frames(2);
+  const auto* config = Container().Resolve<analytics::ILevelReachedAnalyticsConfigProvider>()->GetConfig();
+  ASSERT_NE(config, nullptr);
+  const auto expected = ConfigsHolderScriptableObject::LoadBuiltIn().LevelReachedAnalyticsConfig;
+  ASSERT_TRUE(expected);
+  ASSERT_FALSE(expected->levelReachedData.empty());
+  const int level = expected->levelReachedData.front().levelIndex;
+  EXPECT_EQ(config->GetLevelReachedEvent(level)->AdjustToken, expected->GetLevelReachedEvent(level)->AdjustToken);
 }
 
 TEST_F(ApplicationScopeTest, TheFirstStartGoesStraightIntoALevelThenTheLobby) {
