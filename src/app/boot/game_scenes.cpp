@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/boot/game_start_up.h"
-#include "app/boot/interim_level_scene.h"
+#include "app/boot/gameplay_lifetime_scope.h"
 #include "app/boot/project_lifetime_scope.h"
 #include "app/states/app_screen_prefabs.h"
 #include "engine/assets/addressables.h"
@@ -68,7 +68,7 @@ void StartGame(engine::PlayerLoop& loop, LaunchSettings settings) {
   scenes.AddScene(kStartUpScene, [settings](const engine::Scene&) { BuildStartUpScene(settings); });
   scenes.AddScene(kIntroScene, [](const engine::Scene&) {});
   scenes.AddScene(kGamePlayScene, [](const engine::Scene&) {
-    engine::GameObject::Create("GameplayLifetimeScope")->AddComponent<interim::InterimLevelScene>();
+    engine::GameObject::Create("GameplayLifetimeScope")->AddComponent<GameplayLifetimeScope>();
   });
   scenes.AddScene(kResetScene, [](const engine::Scene&) {});
   scenes.AddScene(kMetaScene, [](const engine::Scene&) {});

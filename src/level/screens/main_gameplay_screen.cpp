@@ -16,12 +16,15 @@ using engine::Color;
 
 // The orders tray's height on the reference canvas.
 constexpr float kOrdersHeight = 220;
+// The backdrop lies behind the orders tray.
+constexpr int kBackgroundOrder = -20;
+constexpr int kMainOrder = -10;
 
 engine::GameObject* BuildMainScreen(engine::Transform* parent) {
   const auto style = GameplayScreensStyle::Load();
   if (!style) return nullptr;
   const GameplayScreensStyle& s = *style;
-  engine::GameObject* root = parts::CreateScreenRoot("MainGameplayScreen", parent);
+  engine::GameObject* root = parts::CreateScreenRootBehindBoard("MainGameplayScreen", parent, kMainOrder);
   engine::RectTransform& safeArea = parts::Child("SafeArea", root->transform());
   safeArea.set_layout(engine::AnchoredRect::Stretch());
   // Between the two bars.
@@ -59,7 +62,7 @@ engine::GameObject* BuildMainScreen(engine::Transform* parent) {
 engine::GameObject* BuildBackgroundScreen(engine::Transform* parent) {
   const auto style = GameplayScreensStyle::Load();
   if (!style) return nullptr;
-  engine::GameObject* root = parts::CreateScreenRoot("BackgroundGameplayScreen", parent);
+  engine::GameObject* root = parts::CreateScreenRootBehindBoard("BackgroundGameplayScreen", parent, kBackgroundOrder);
   engine::RectTransform& backdrop = parts::Child("Backdrop", root->transform());
   backdrop.set_layout(engine::AnchoredRect::Stretch());
   parts::Paint(backdrop, parts::GradientSprite(style->levelBottom, style->levelTop));
