@@ -20,14 +20,4 @@ engine::Task<> ClosingLivesInventoryScreen::Enter() {
   return engine::Task<>::CompletedTask();
 }
 
-engine::Task<> ClosingSettingsScreen::Enter() {
-  CloseSoon(CloseClicked).Forget();
-  return engine::Task<>::CompletedTask();
-}
-
-engine::Task<> ClosingProfileScreen::Initialize(const UserProfile&) {
-  CloseSoon(CloseClicked).Forget();
-  return engine::Task<>::CompletedTask();
-}
-
 }  // namespace app::interim

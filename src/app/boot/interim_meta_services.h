@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/api/i_profile_settings_screen_presenter.h"
-#include "app/api/i_settings_meta_screen_presenter.h"
 #include "meta/api/i_lives_inventory_screen_presenter.h"
 
 // Services of the meta game and analytics that the application scope
@@ -12,25 +10,11 @@
 // with what it waits for.
 namespace app::interim {
 
-// Waiting for the lobby's screens: the settings, profile and lives screens
-// close as soon as they are asked to open, so no visit can leave the player
-// stuck.
+// Waiting for the lobby's lives screen: it closes as soon as it is asked to
+// open, so no visit can leave the player stuck.
 class ClosingLivesInventoryScreen final : public meta::ILivesInventoryScreenPresenter {
  public:
   engine::Task<> Enter() override;
-  engine::Task<> Exit() override { return engine::Task<>::CompletedTask(); }
-};
-
-class ClosingSettingsScreen final : public ISettingsMetaScreenPresenter {
- public:
-  void SetAppSettingsData(const AppSettingsData&) override {}
-  engine::Task<> Enter() override;
-  engine::Task<> Exit() override { return engine::Task<>::CompletedTask(); }
-};
-
-class ClosingProfileScreen final : public IProfileSettingsScreenPresenter {
- public:
-  engine::Task<> Initialize(const UserProfile&) override;
   engine::Task<> Exit() override { return engine::Task<>::CompletedTask(); }
 };
 

@@ -23,6 +23,8 @@
 #include "meta/api/i_user_coins_service.h"
 #include "meta/api/i_user_lives_service.h"
 #include "meta/api/i_user_progression.h"
+#include "meta/settings/profile_settings_screen_presenter.h"
+#include "meta/settings/settings_meta_screen_presenter.h"
 
 namespace app {
 namespace {
@@ -152,19 +154,33 @@ TEST_F(ApplicationScopeTest, OverlaysOfTheLobbyCloseBackToIt) {
   struct Visit {
     std::function<void()> open;
     std::string layer;
+    // The player's close; none for the screens that close themselves until
+    // the lobby's own exist.
+    std::function<void()> close;
   };
   const std::vector<Visit> visits{
-      {[this] { Fire<SettingsTrigger>(); }, "Settings Layer"},
-      {[this] { Fire<LivesInventoryTrigger>(); }, "Lives Inventory Layer"},
-      {[this] { Fire<ProfileSettingsTrigger>(); }, "Profile Settings Layer"},
-      {[this] { Fire<GlimoShopTrigger>(); }, "Shop Menu Layer"},
+      {[this] { Fire<SettingsTrigger>(); }, "Settings Layer",
+       [this] {
+         const auto settings = Container().Resolve<ISettingsMetaScreenPresenter>();
+         ASSERT_NE(dynamic_cast<meta::SettingsMetaScreenPresenter*>(settings.get()), nullptr);
+         static_cast<meta::SettingsMetaScreenPresenter&>(*settings).ScreenInstance()->InvokeCloseClicked();
+       }},
+      {[this] { Fire<LivesInventoryTrigger>(); }, "Lives Inventory Layer", nullptr},
+      {[this] { Fire<ProfileSettingsTrigger>(); }, "Profile Settings Layer",
+       [this] {
+         const auto profile = Container().Resolve<IProfileSettingsScreenPresenter>();
+         ASSERT_NE(dynamic_cast<meta::ProfileSettingsScreenPresenter*>(profile.get()), nullptr);
+         static_cast<meta::ProfileSettingsScreenPresenter&>(*profile).Screen()->CloseClicked.Raise();
+       }},
+      {[this] { Fire<GlimoShopTrigger>(); }, "Shop Menu Layer", nullptr},
   };
   for (const auto& visit : visits) {
     visit.open();
     loop_.StepFrame(kFrame);
     EXPECT_EQ(ActiveLayerNames(), (std::vector<std::string>{"Application Layer", visit.layer}));
-    // Each screen closes itself until the lobby's own exist; closing
-    // returns to the lobby, never into a level.
+    Frames(30);
+    if (visit.close) visit.close();
+    // Closing returns to the lobby, never into a level.
     Frames(90);
     EXPECT_EQ(ActiveLayerNames(), std::vector<std::string>{"Application Layer"}) << visit.layer;
     EXPECT_TRUE(IsCurrent<MenuState>()) << visit.layer;
