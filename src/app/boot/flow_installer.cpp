@@ -5,6 +5,7 @@
 #include "app/states/unity_scene_loader.h"
 #include "flow/app_state_machine.h"
 #include "flow/flow_context.h"
+#include "meta/lives/lives_inventory_registration.h"
 #include "meta/lobby/lobby_registration.h"
 
 namespace app {
@@ -30,7 +31,7 @@ void FlowInstaller::InstallUiPresenters(engine::di::IContainerBuilder& builder, 
                       meta::LobbyScreens{*screens.MenuScreenHandle, *screens.BottomBarMenuScreenHandle,
                                          *screens.NotificationTipScreenHandle},
                       screens.builtInChests);
-  builder.Register<interim::ClosingLivesInventoryScreen>(Lifetime::Scoped).As<meta::ILivesInventoryScreenPresenter>();
+  meta::RegisterLivesInventory(builder);
   builder.Register<interim::ClosingProfileScreen>(Lifetime::Scoped).As<IProfileSettingsScreenPresenter>();
   builder.Register<interim::ClosingSettingsScreen>(Lifetime::Scoped).As<ISettingsMetaScreenPresenter>();
 }

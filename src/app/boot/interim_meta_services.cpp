@@ -15,11 +15,6 @@ engine::Task<> CloseSoon(engine::Event<>& close) {
 
 }  // namespace
 
-engine::Task<> ClosingLivesInventoryScreen::Enter() {
-  CloseSoon(CloseClicked).Forget();
-  return engine::Task<>::CompletedTask();
-}
-
 engine::Task<> ClosingSettingsScreen::Enter() {
   CloseSoon(CloseClicked).Forget();
   return engine::Task<>::CompletedTask();

@@ -17,6 +17,7 @@
 #include "engine/runtime/scene_manager.h"
 #include "engine/runtime/world.h"
 #include "flow/app_state_machine.h"
+#include "meta/lives/lives_inventory_screen_presenter.h"
 
 namespace app {
 namespace {
@@ -75,6 +76,14 @@ class ApplicationScopeTest : public ::testing::Test {
     return count;
   }
   // From the first start's straight-into-a-level to the lobby.
+  // A tap on the lives screen's close button.
+  void CloseLivesInventory() {
+    const auto presenter = std::dynamic_pointer_cast<meta::LivesInventoryScreenPresenter>(
+        Container().Resolve<meta::ILivesInventoryScreenPresenter>());
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_NE(presenter->Screen(), nullptr) << "the lives screen is not shown";
+    presenter->Screen()->CloseClicked.Raise();
+  }
   void ReachLobby() {
     ASSERT_TRUE(RunUntilIn<GameState>());
     Fire<ReturnToMenuConfirmedTrigger>();
@@ -113,19 +122,25 @@ TEST_F(ApplicationScopeTest, OverlaysOfTheLobbyCloseBackToIt) {
   struct Visit {
     std::function<void()> open;
     std::string layer;
+    // Empty for a screen that still closes itself.
+    std::function<void()> close;
   };
   const std::vector<Visit> visits{
-      {[this] { Fire<SettingsTrigger>(); }, "Settings Layer"},
-      {[this] { Fire<LivesInventoryTrigger>(); }, "Lives Inventory Layer"},
-      {[this] { Fire<ProfileSettingsTrigger>(); }, "Profile Settings Layer"},
-      {[this] { Fire<GlimoShopTrigger>(); }, "Shop Menu Layer"},
+      {[this] { Fire<SettingsTrigger>(); }, "Settings Layer", {}},
+      {[this] { Fire<LivesInventoryTrigger>(); }, "Lives Inventory Layer", [this] { CloseLivesInventory(); }},
+      {[this] { Fire<ProfileSettingsTrigger>(); }, "Profile Settings Layer", {}},
+      {[this] { Fire<GlimoShopTrigger>(); }, "Shop Menu Layer", {}},
   };
   for (const auto& visit : visits) {
     visit.open();
     loop_.StepFrame(kFrame);
     EXPECT_EQ(ActiveLayerNames(), (std::vector<std::string>{"Application Layer", visit.layer}));
-    // Each screen closes itself until the lobby's own exist; closing
-    // returns to the lobby, never into a level.
+    if (visit.close) {
+      Frames(30);
+      EXPECT_EQ(ActiveLayerNames().back(), visit.layer) << "the screen waits for the player";
+      visit.close();
+    }
+    // Closing returns to the lobby, never into a level.
     Frames(90);
     EXPECT_EQ(ActiveLayerNames(), std::vector<std::string>{"Application Layer"}) << visit.layer;
     EXPECT_TRUE(IsCurrent<MenuState>()) << visit.layer;
@@ -150,6 +165,8 @@ TEST_F(ApplicationScopeTest, LivesInventoryFromALevelReturnsToTheLevel) {
   Fire<LivesInventoryTrigger>();
   loop_.StepFrame(kFrame);
   EXPECT_EQ(ActiveLayerNames().back(), "Lives Inventory Layer");
+  Frames(30);
+  CloseLivesInventory();
   Frames(90);
   EXPECT_EQ(ActiveLayerNames(), std::vector<std::string>{"Application Layer"});
   EXPECT_TRUE(IsCurrent<GameState>());
