@@ -16,8 +16,11 @@ bool LevelProgressMenuSequence::HasLevelIncreased() const {
 }
 
 bool LevelProgressMenuSequence::CanBeSkip() const {
+  // The record moves on before the show, so the show itself holds the
+  // start button.
+  if (isGivingRewardsAnimPlaying_) return false;
   if (!HasLevelIncreased()) return true;
-  return !CanChestBeOpened(services_.progression.CurrentLevelNumber()) && !isGivingRewardsAnimPlaying_;
+  return !CanChestBeOpened(services_.progression.CurrentLevelNumber());
 }
 
 void LevelProgressMenuSequence::Setup(MenuScreenPresenter& menu) {

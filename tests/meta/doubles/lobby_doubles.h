@@ -47,14 +47,20 @@ class HeldCoins final : public IUserCoinsService {
   int coins = 0;
 };
 
-// Store openings and screen interactions as "StoreOpen MenuScreen" and
-// "Interaction MenuScreen 0".
+// Store openings, screen interactions and rewards as "StoreOpen
+// MenuScreen", "Interaction MenuScreen 0" and "Reward ...".
 class LobbyAnalytics final : public test_support::QuietAnalyticsService {
  public:
   void ScreenInteraction(analytics::ScreenType screen, analytics::ScreenInteractionType interaction) override {
     calls.push_back("Interaction " + analytics::ToString(screen) + " " + std::to_string(static_cast<int>(interaction)));
   }
   void StoreOpen(analytics::ScreenType screen) override { calls.push_back("StoreOpen " + analytics::ToString(screen)); }
+  // As "Reward LevelChestScreen coins 100 200 free".
+  void HandleReward(analytics::ScreenType screen, const std::string& type, int count, int balance,
+                    const std::string& source, const std::optional<analytics::PurchaseData>& purchase) override {
+    calls.push_back("Reward " + analytics::ToString(screen) + " " + type + " " + std::to_string(count) + " " +
+                    std::to_string(balance) + " " + source + (purchase ? " purchase" : ""));
+  }
 
   std::vector<std::string> calls;
 };
