@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/async/task.h"
-#include "engine/runtime/object_ref.h"
 #include "engine/runtime/math.h"
+#include "engine/runtime/object_ref.h"
 #include "meta/widgets/flying_particles.h"
 
 namespace meta::widgets {

@@ -33,8 +33,8 @@ class AfterLevelTest : public LobbyTest {
   static app::LevelChestsConfig Milestones() {
     app::LevelChestsConfig config;
     config.enable = true;
-    config.chests = {{{5, 10, 20},
-                      Chest({Reward(RewardsConstants::Coins, 100), Reward(RewardsConstants::Shuffle, 1)})}};
+    config.chests = {
+        {{5, 10, 20}, Chest({Reward(RewardsConstants::Coins, 100), Reward(RewardsConstants::Shuffle, 1)})}};
     config.chestForAllNextLevels = {15, Chest({Reward(RewardsConstants::Coins, 50)})};
     return config;
   }
@@ -52,13 +52,11 @@ class AfterLevelTest : public LobbyTest {
     progress = std::make_shared<LevelProgressMenuSequence>(
         LastSeenProgressStore(lastSeen), sequencesConfig,
         LevelProgressServices{progression, transition, *chestWidget, *chests, *chestScreen, rewards, coins, reports});
-    winCoins =
-        std::make_shared<LevelWinCoinsMenuSequence>(LastSeenProgressStore(lastSeen), sequencesConfig, coins, transition);
+    winCoins = std::make_shared<LevelWinCoinsMenuSequence>(LastSeenProgressStore(lastSeen), sequencesConfig, coins,
+                                                           transition);
     Build({progress, winCoins});
   }
-  void Seen(int level, int coinsFromLastWin) {
-    (void)lastSeen->Save(app::LastSeenProgress{level, coinsFromLastWin});
-  }
+  void Seen(int level, int coinsFromLastWin) { (void)lastSeen->Save(app::LastSeenProgress{level, coinsFromLastWin}); }
   [[nodiscard]] app::LastSeenProgress Record() const { return lastSeen->Load().Result.value(); }
   [[nodiscard]] int Stock(PowerUpType type) const {
     return session->inventory->GetItemCount(UserConstants::PowerUps::ItemId(type));
@@ -95,11 +93,11 @@ class AfterLevelTest : public LobbyTest {
       std::make_shared<Calmorren::Data::InMemoryDataSource<app::LevelChestsConfig>>();
   std::shared_ptr<Calmorren::Data::PersistentDataSource<app::LastSeenProgress>> lastSeen =
       std::make_shared<Calmorren::Data::PersistentDataSource<app::LastSeenProgress>>("App/LastSeenProgress.json",
-                                                                                      app::LastSeenProgress{});
+                                                                                     app::LastSeenProgress{});
   app::MenuSequencesConfig sequencesConfig{{2, 1, 3, 4}};
   FinishedTransition transition;
-  GlimoRewardsService rewards{std::shared_ptr<IUserCoinsService>(&coins, [](IUserCoinsService*) {}),
-                              session->inventory, session->lives, nullptr};
+  GlimoRewardsService rewards{std::shared_ptr<IUserCoinsService>(&coins, [](IUserCoinsService*) {}), session->inventory,
+                              session->lives, nullptr};
   std::shared_ptr<flow::AssetSource<LevelChestScreen>> chestScreens =
       std::make_shared<flow::AssetSource<LevelChestScreen>>(
           flow::AssetSource<LevelChestScreen>::FromKey(std::string(kLevelChestScreenPrefab)));

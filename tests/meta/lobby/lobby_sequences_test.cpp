@@ -125,10 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ProgressCase{"FirstVisitOnlyRecords", true, 0, 11, true, {}, 10},
         ProgressCase{"MidRange", true, 6, 7, true, {}, 10},
-        ProgressCase{"LevelFiveEndsTheFirstRange", true, 5, 6, false,
-                     {"Reward LevelChestScreen coins 100 110 free", "Reward LevelChestScreen shuffle 1 110 free"}, 110},
-        ProgressCase{"PastTheMilestonesEveryFifteen", true, 35, 36, false,
-                     {"Reward LevelChestScreen coins 50 60 free"}, 60},
+        ProgressCase{"LevelFiveEndsTheFirstRange",
+                     true,
+                     5,
+                     6,
+                     false,
+                     {"Reward LevelChestScreen coins 100 110 free", "Reward LevelChestScreen shuffle 1 110 free"},
+                     110},
+        ProgressCase{
+            "PastTheMilestonesEveryFifteen", true, 35, 36, false, {"Reward LevelChestScreen coins 50 60 free"}, 60},
         ProgressCase{"ChestsDisabled", false, 10, 11, true, {}, 10},
         ProgressCase{"TheLobbyIsAheadOfTheLevel", true, 12, 11, true, {}, 10}),
     [](const ::testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
