@@ -7,7 +7,6 @@
 #include "app/boot/game_application.h"
 #include "app/boot/glimo_shop_layers.h"
 #include "app/boot/host_installer.h"
-#include "app/boot/interim_meta_services.h"
 #include "app/boot/scene_changer.h"
 #include "app/boot/scene_commands.h"
 #include "app/config_loader_tracker.h"
