@@ -39,6 +39,7 @@
 #include "level/level_progression.h"
 #include "level/random_mode_service.h"
 #include "level/seed_service.h"
+#include "meta/chapters/chapters_installer.h"
 #include "meta/economy/persistent_data_source_inventory_storage.h"
 #include "meta/economy/user_coins_service.h"
 #include "meta/economy/user_infinite_lives_service.h"
@@ -130,8 +131,12 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
             return std::make_shared<level::AddressablesChapterService>(
                 engine::PlayerLoop::Current().Service<engine::Addressables>(), Get<meta::IUserProgression>(r));
           })
-      .AsImplementedInterfaces<level::IChapterService>();
-  // Waiting for the meta game's chapters and level packs.
+      .As<level::AddressablesChapterService, engine::di::IInitializable>();
+  // The game plays the downloaded level packs, the built-in levels where none holds a level.
+  meta::chapters::ChaptersInstaller::Install(builder,
+                                             [](IObjectResolver& r) -> std::shared_ptr<level::IChapterService> {
+                                               return Get<level::AddressablesChapterService>(r);
+                                             });
   builder.RegisterInstance(Calmorren::Inventory::Builder::Default()
                                .WithId(Calmorren::Inventory::Builder::MainInventoryId)
                                .WithStorage(std::make_shared<meta::PersistentDataSourceInventoryStorage>())
