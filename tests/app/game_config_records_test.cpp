@@ -23,6 +23,7 @@
 #include "engine/prefs/atomic_file.h"
 #include "engine/runtime/application.h"
 #include "foundation/json_serializer.h"
+#include "meta/api/chapter_set_config.h"
 
 namespace app {
 namespace {
@@ -103,6 +104,7 @@ TEST(GameConfigRecords, EveryRegistrarBindsItsKey) {
       {ConfigType::Of<ScoreAndComboConfig>(), "configs.score"},
       {ConfigType::Of<SettingsConfig>(), "config.settings"},
       {ConfigType::Of<TutorialConfig>(), "tutorial"},
+      {ConfigType::Of<meta::ChapterSetConfig>(), "configs.chapter_set"},
   };
   ASSERT_EQ(registry.ConfigDefinitions().size(), std::size(expected));
   for (const auto& [type, key] : expected) {

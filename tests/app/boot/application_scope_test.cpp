@@ -23,6 +23,9 @@
 #include "meta/api/i_user_coins_service.h"
 #include "meta/api/i_user_lives_service.h"
 #include "meta/api/i_user_progression.h"
+#include "meta/settings/profile_settings_screen_presenter.h"
+#include "meta/settings/settings_meta_screen_presenter.h"
+#include "meta/lives/lives_inventory_screen_presenter.h"
 
 namespace app {
 namespace {
@@ -88,6 +91,14 @@ class ApplicationScopeTest : public ::testing::Test {
     return count;
   }
   // From the first start's straight-into-a-level to the lobby.
+  // A tap on the lives screen's close button.
+  void CloseLivesInventory() {
+    const auto presenter = std::dynamic_pointer_cast<meta::LivesInventoryScreenPresenter>(
+        Container().Resolve<meta::ILivesInventoryScreenPresenter>());
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_NE(presenter->Screen(), nullptr) << "the lives screen is not shown";
+    presenter->Screen()->CloseClicked.Raise();
+  }
   void ReachLobby() {
     ASSERT_TRUE(RunUntilIn<GameState>());
     Fire<ReturnToMenuConfirmedTrigger>();
@@ -152,19 +163,35 @@ TEST_F(ApplicationScopeTest, OverlaysOfTheLobbyCloseBackToIt) {
   struct Visit {
     std::function<void()> open;
     std::string layer;
+    // The player's close; none for a screen that closes itself.
+    std::function<void()> close;
   };
   const std::vector<Visit> visits{
-      {[this] { Fire<SettingsTrigger>(); }, "Settings Layer"},
-      {[this] { Fire<LivesInventoryTrigger>(); }, "Lives Inventory Layer"},
-      {[this] { Fire<ProfileSettingsTrigger>(); }, "Profile Settings Layer"},
-      {[this] { Fire<GlimoShopTrigger>(); }, "Shop Menu Layer"},
+      {[this] { Fire<SettingsTrigger>(); }, "Settings Layer",
+       [this] {
+         const auto settings = Container().Resolve<ISettingsMetaScreenPresenter>();
+         ASSERT_NE(dynamic_cast<meta::SettingsMetaScreenPresenter*>(settings.get()), nullptr);
+         static_cast<meta::SettingsMetaScreenPresenter&>(*settings).ScreenInstance()->InvokeCloseClicked();
+       }},
+      {[this] { Fire<LivesInventoryTrigger>(); }, "Lives Inventory Layer", [this] { CloseLivesInventory(); }},
+      {[this] { Fire<ProfileSettingsTrigger>(); }, "Profile Settings Layer",
+       [this] {
+         const auto profile = Container().Resolve<IProfileSettingsScreenPresenter>();
+         ASSERT_NE(dynamic_cast<meta::ProfileSettingsScreenPresenter*>(profile.get()), nullptr);
+         static_cast<meta::ProfileSettingsScreenPresenter&>(*profile).Screen()->CloseClicked.Raise();
+       }},
+      {[this] { Fire<GlimoShopTrigger>(); }, "Shop Menu Layer", {}},
   };
   for (const auto& visit : visits) {
     visit.open();
     loop_.StepFrame(kFrame);
     EXPECT_EQ(ActiveLayerNames(), (std::vector<std::string>{"Application Layer", visit.layer}));
-    // Each screen closes itself until the lobby's own exist; closing
-    // returns to the lobby, never into a level.
+    if (visit.close) {
+      Frames(30);
+      EXPECT_EQ(ActiveLayerNames().back(), visit.layer) << "the screen waits for the player";
+      visit.close();
+    }
+    // Closing returns to the lobby, never into a level.
     Frames(90);
     EXPECT_EQ(ActiveLayerNames(), std::vector<std::string>{"Application Layer"}) << visit.layer;
     EXPECT_TRUE(IsCurrent<MenuState>()) << visit.layer;
@@ -189,6 +216,8 @@ TEST_F(ApplicationScopeTest, LivesInventoryFromALevelReturnsToTheLevel) {
   Fire<LivesInventoryTrigger>();
   loop_.StepFrame(kFrame);
   EXPECT_EQ(ActiveLayerNames().back(), "Lives Inventory Layer");
+  Frames(30);
+  CloseLivesInventory();
   Frames(90);
   EXPECT_EQ(ActiveLayerNames(), (std::vector<std::string>{"Application Layer", "Gameplay Layer"}));
   EXPECT_TRUE(IsCurrent<GameState>());
