@@ -195,3 +195,18 @@ TEST_F(ProfileSettingsScreenTest, ExitAfterTheScreenWasDestroyedDoesNothing) {
 
 }  // namespace
 }  // namespace meta::testing
+
+namespace meta::testing {
+namespace {
+
+TEST_F(ProfileSettingsScreenTest, ADoubleTapOnSaveSavesAndLeavesOnce) {
+  ProfileSettingsScreen& screen = Open();
+  Tap(screen.saveButton);
+  loop_.StepFrame(1.0 / 60);
+  Tap(screen.saveButton);
+  EXPECT_EQ(returns_, 1);
+  EXPECT_EQ(audio_.heard, std::vector<std::string>{"forward"});
+}
+
+}  // namespace
+}  // namespace meta::testing

@@ -274,3 +274,18 @@ TEST_F(SettingsMetaScreenTest, AScreenWithoutMusicKeepsTheRecordsMusicValue) {
 
 }  // namespace
 }  // namespace meta::testing
+
+namespace meta::testing {
+namespace {
+
+TEST_F(SettingsMetaScreenTest, ADoubleTapOnCloseLeavesOnce) {
+  SettingsMetaScreen& screen = Open();
+  Tap(screen.closeButton);
+  loop_.StepFrame(1.0 / 60);
+  Tap(screen.closeButton);
+  Settle();
+  EXPECT_EQ(forwards_, 1);
+}
+
+}  // namespace
+}  // namespace meta::testing
