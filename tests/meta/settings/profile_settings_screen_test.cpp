@@ -99,7 +99,7 @@ TEST_F(ProfileSettingsScreenTest, ChoosingAPortraitMovesPreviewAndMarkButNotTheS
   EXPECT_EQ(screen.previewPortraitImage->sprite(), LoadPortrait("Portraits/PortraitFox"));
   EXPECT_EQ(screen.currentPortraitImage->sprite(), LoadPortrait("Portraits/PortraitDefault"));
   EXPECT_EQ(Marked(), std::vector<std::string>{"PortraitFox"});
-  EXPECT_EQ(audio_.heard, std::vector<std::string>{"forward"});
+  EXPECT_EQ(audio_.heard, std::vector<std::string>{"ForwardButtonPressed"});
   EXPECT_EQ(haptics_.Count(device::GlimoHapticType::ButtonTap), 1);
 }
 
@@ -138,13 +138,14 @@ TEST_P(ProfileEnding, OnlySaveWritesTheEditedCopyAndEachReturnsToTheLobby) {
   EXPECT_EQ(again.currentPortraitImage->sprite(), LoadPortrait("Portraits/" + expected.portraitId));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, ProfileEnding,
-    ::testing::Values(EndCase{"Save", &ProfileSettingsScreen::saveButton, UserProfile{"Milo", "PortraitOwl"}, "forward",
-                              1},
-                      EndCase{"Close", &ProfileSettingsScreen::closeButton, std::nullopt, "back", 0},
-                      EndCase{"Backdrop", &ProfileSettingsScreen::backgroundCloseButton, std::nullopt, "back", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, ProfileEnding,
+                         ::testing::Values(EndCase{"Save", &ProfileSettingsScreen::saveButton,
+                                                   UserProfile{"Milo", "PortraitOwl"}, "ForwardButtonPressed", 1},
+                                           EndCase{"Close", &ProfileSettingsScreen::closeButton, std::nullopt,
+                                                   "BackButtonPressed", 0},
+                                           EndCase{"Backdrop", &ProfileSettingsScreen::backgroundCloseButton,
+                                                   std::nullopt, "BackButtonPressed", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileSettingsScreenTest, SavingWithoutAChangeWritesTheSameProfileAgain) {
   ProfileSettingsScreen& screen = Open();
@@ -205,7 +206,7 @@ TEST_F(ProfileSettingsScreenTest, ADoubleTapOnSaveSavesAndLeavesOnce) {
   loop_.StepFrame(1.0 / 60);
   Tap(screen.saveButton);
   EXPECT_EQ(returns_, 1);
-  EXPECT_EQ(audio_.heard, std::vector<std::string>{"forward"});
+  EXPECT_EQ(audio_.heard, std::vector<std::string>{"ForwardButtonPressed"});
 }
 
 }  // namespace
