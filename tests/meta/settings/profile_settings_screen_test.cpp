@@ -27,6 +27,9 @@ class ProfileSettingsScreenTest : public SettingsScreensTest {
  protected:
   ProfileSettingsScreenTest() {
     menuFired_ = menu_.Fired.Subscribe([this] { ++returns_; });
+    // What the lobby's portrait follows.
+    profileUpdated_ = profileService_.UserProfileUpdated.Subscribe(
+        [this](const UserProfile& profile) { announced_.push_back(profile); });
   }
 
   ProfileSettingsScreen& Open() {
@@ -73,7 +76,9 @@ class ProfileSettingsScreenTest : public SettingsScreensTest {
   app::ReturnToMenuConfirmedTrigger menu_;
   app::ProfileSettingsState state_{presenter_, profileService_, menu_};
   engine::Subscription menuFired_;
+  engine::Subscription profileUpdated_;
   int returns_ = 0;
+  std::vector<UserProfile> announced_;
 };
 
 TEST_F(ProfileSettingsScreenTest, OpeningShowsTheSavedProfileWithoutReportingAnEdit) {
@@ -125,10 +130,13 @@ TEST_P(ProfileEnding, OnlySaveWritesTheEditedCopyAndEachReturnsToTheLobby) {
   EXPECT_EQ(returns_, 1);
   EXPECT_EQ(audio_.heard, std::vector<std::string>{GetParam().sound});
   EXPECT_EQ(haptics_.Count(device::GlimoHapticType::ButtonTap), GetParam().haptics);
-  if (GetParam().saved)
+  if (GetParam().saved) {
     EXPECT_EQ(SavedProfile(), *GetParam().saved);
-  else
+    EXPECT_EQ(announced_, std::vector<UserProfile>{*GetParam().saved});
+  } else {
     EXPECT_EQ(Saved(app::DataConstants::UserProfileDataPath), "");
+    EXPECT_TRUE(announced_.empty());
+  }
   Close();
   // The next opening starts from what is saved.
   ProfileSettingsScreen& again = Open();
