@@ -9,6 +9,7 @@
 #include "engine/runtime/log.h"
 #include "level/api/i_chapter_service.h"
 #include "level/api/i_level_scope_installer.h"
+#include "level/play_on_service.h"
 #include "level/flow/gameplay_flow_installer.h"
 #include "level/flow/notice_screen.h"
 #include "level/flow/shop_unavailable.h"
@@ -77,7 +78,6 @@ void RegisterPuzzle(engine::di::ContainerBuilder& builder) {
       .As<puzzle::IGameplayPresentationInstaller>();
   builder.RegisterInstance(std::make_shared<puzzle::TutorialPresentationInstaller>())
       .As<puzzle::IGameplayPresentationInstaller>();
-  builder.RegisterInstance(puzzle::ShippedFirstLevelTutorial());
   puzzle::RegisterGameplayModes(builder);
   builder.Register<PuzzleLevelScopeInstaller, puzzle::GameplayPelmirandInstaller>(Lifetime::Transient)
       .As<level::ILevelScopeInstaller>();
@@ -104,6 +104,26 @@ void RegisterUnavailableShop(engine::di::ContainerBuilder& builder) {
       flow::AssetSource<GlimoNoInternetConnectionView>::FromKey(std::string(kNoInternetConnectionViewPrefab))));
 }
 
+// Holds the progression and the chapters it switches by reference; it is
+// made together with them.
+void RegisterDebugLevelSwitching(engine::di::ContainerBuilder& builder) {
+  builder
+      .RegisterFactory<devtools::DebugLevelSwitchingService>(
+          Lifetime::Singleton,
+          [](IObjectResolver& r) {
+            struct Held {
+              std::shared_ptr<meta::IUserProgression> progression;
+              std::shared_ptr<level::IChapterService> chapters;
+              devtools::DebugLevelSwitchingService service{*progression, *chapters};
+            };
+            auto held = std::make_shared<Held>(Held{r.Resolve<meta::IUserProgression>(),
+                                                    r.Resolve<level::IChapterService>()});
+            return std::shared_ptr<devtools::DebugLevelSwitchingService>(held, &held->service);
+          })
+      .AsSelf()
+      .As<devtools::IDebugLevelSwitchingService>();
+}
+
 }  // namespace
 
 void GameplayLifetimeScope::RegisterScreenPrefabs() {
@@ -125,32 +145,26 @@ void GameplayLifetimeScope::RegisterScreenPrefabs() {
 }
 
 void GameplayLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
-  level::gameplay::GameplayFlowInstaller::Install(builder);
-  level::gameplay::TutorialOverlayInstaller::Install(builder);
-  RegisterPuzzle(builder);
-  RegisterUnavailableShop(builder);
+  RegisterDebugLevelSwitching(builder);
   if (auto handles = level::screens::GameplayScreenHandles::Load())
     builder.RegisterInstance(std::make_shared<level::screens::GameplayScreenHandles>(std::move(*handles)));
+  builder.RegisterInstance(puzzle::ShippedFirstLevelTutorial());
+  level::gameplay::TutorialOverlayInstaller::Install(builder);
+  level::gameplay::GameplayFlowInstaller::Install(builder);
+  RegisterPuzzle(builder);
+  builder.Register<level::PlayOnService, Calmorren::Data::IDataSource<GameEndFlow>>(Lifetime::Singleton)
+      .As<level::IPlayOnService>();
+  RegisterUnavailableShop(builder);
   builder.RegisterInstance(std::make_shared<NoDebugMenu>()).As<devtools::IDebugService>();
-  builder
-      .RegisterFactory<devtools::DebugLevelSwitchingService>(
-          Lifetime::Singleton,
-          [](IObjectResolver& r) {
-            // The service holds both by reference; it is made together with them.
-            struct Held {
-              std::shared_ptr<meta::IUserProgression> progression;
-              std::shared_ptr<level::IChapterService> chapters;
-              devtools::DebugLevelSwitchingService service{*progression, *chapters};
-            };
-            auto held = std::make_shared<Held>(Held{r.Resolve<meta::IUserProgression>(),
-                                                    r.Resolve<level::IChapterService>()});
-            return std::shared_ptr<devtools::DebugLevelSwitchingService>(held, &held->service);
-          })
-      .As<devtools::IDebugLevelSwitchingService>();
+}
+
+ProjectLifetimeScope* GameplayLifetimeScope::FindParent() const {
+  if (ProjectLifetimeScope* loaded = ProjectLifetimeScope::FindLoaded()) return loaded;
+  return projectLifetimeScopePrefab_ ? projectLifetimeScopePrefab_() : nullptr;
 }
 
 void GameplayLifetimeScope::Awake() {
-  ProjectLifetimeScope* application = ProjectLifetimeScope::FindLoaded();
+  ProjectLifetimeScope* application = FindParent();
   if (application == nullptr || !application->Container()) {
     engine::Log::Error("The level scene found no application scope");
     return;

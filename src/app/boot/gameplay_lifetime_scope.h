@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/di/container_builder.h"
@@ -8,13 +9,24 @@
 
 namespace app {
 
+class ProjectLifetimeScope;
+
 // The level scene's scope, a child of the application scope for as long as
 // the scene is loaded: the level's flow, its screens, and the installer
 // that builds each level's puzzle. Building it pushes the level's layer.
 class GameplayLifetimeScope final : public engine::ComponentBase<GameplayLifetimeScope> {
  public:
-  GameplayLifetimeScope() = default;
-  GameplayLifetimeScope(const GameplayLifetimeScope&) : ComponentBase() {}
+  // Makes the application scope when the level scene runs without one.
+  using ApplicationScopePrefab = std::function<ProjectLifetimeScope*()>;
+
+  explicit GameplayLifetimeScope(ApplicationScopePrefab projectLifetimeScopePrefab = {})
+      : projectLifetimeScopePrefab_(std::move(projectLifetimeScopePrefab)) {}
+  GameplayLifetimeScope(const GameplayLifetimeScope& other)
+      : ComponentBase(), projectLifetimeScopePrefab_(other.projectLifetimeScopePrefab_) {}
+
+  // The first loaded application scope, else one made from the prefab;
+  // null when there is neither.
+  [[nodiscard]] ProjectLifetimeScope* FindParent() const;
 
   // Registers, once per run, the prefabs of the level's screens.
   static void RegisterScreenPrefabs();
@@ -29,6 +41,7 @@ class GameplayLifetimeScope final : public engine::ComponentBase<GameplayLifetim
   void OnDestroy() override;
 
  private:
+  ApplicationScopePrefab projectLifetimeScopePrefab_;
   std::shared_ptr<engine::di::LifetimeScope> container_;
 };
 

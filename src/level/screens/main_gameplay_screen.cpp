@@ -16,6 +16,8 @@ using engine::Color;
 
 // The orders tray's height on the reference canvas.
 constexpr float kOrdersHeight = 220;
+// Room above the board for a bottle tilted over the top row to pour.
+constexpr float kPourHeadroom = 240;
 // The backdrop lies behind the orders tray.
 constexpr int kBackgroundOrder = -20;
 constexpr int kMainOrder = -10;
@@ -44,6 +46,8 @@ engine::GameObject* BuildMainScreen(engine::Transform* parent) {
                Color{1, 1, 1, 0.12f});
   engine::RectTransform& ordersRect = parts::Anchored("OrdersRect", orders, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
 
+  parts::Child("PourHeadroom", column).gameObject().AddComponent<engine::LayoutElement>().set_preferredHeight(
+      kPourHeadroom);
   engine::RectTransform& area = parts::Child("LevelArea", column);
   auto& areaLayout = area.gameObject().AddComponent<engine::LayoutElement>();
   areaLayout.set_flexibleHeight(1);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/game/level_reached_analytics_config.h"
 #include "app/api/app_state_with_screen_analytics_decorator.h"
 #include "app/api/app_triggers.h"
 #include "app/boot/app_state_composer.h"
@@ -24,6 +25,7 @@
 #include "meta/api/i_user_progression.h"
 #include "meta/settings/profile_settings_screen_presenter.h"
 #include "meta/settings/settings_meta_screen_presenter.h"
+#include "meta/lives/lives_inventory_screen_presenter.h"
 
 namespace app {
 namespace {
@@ -89,6 +91,14 @@ class ApplicationScopeTest : public ::testing::Test {
     return count;
   }
   // From the first start's straight-into-a-level to the lobby.
+  // A tap on the lives screen's close button.
+  void CloseLivesInventory() {
+    const auto presenter = std::dynamic_pointer_cast<meta::LivesInventoryScreenPresenter>(
+        Container().Resolve<meta::ILivesInventoryScreenPresenter>());
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_NE(presenter->Screen(), nullptr) << "the lives screen is not shown";
+    presenter->Screen()->CloseClicked.Raise();
+  }
   void ReachLobby() {
     ASSERT_TRUE(RunUntilIn<GameState>());
     Fire<ReturnToMenuConfirmedTrigger>();
@@ -127,6 +137,17 @@ TEST_F(ApplicationScopeTest, StartsWithSevenLayersAndTheIntro) {
   EXPECT_TRUE(IsCurrent<IntroState>());
 }
 
+TEST_F(ApplicationScopeTest, LevelReachedAttributionComesFromTheShippedAsset) {
+  Frames(2);
+  const auto* config = Container().Resolve<analytics::ILevelReachedAnalyticsConfigProvider>()->GetConfig();
+  ASSERT_NE(config, nullptr);
+  const auto expected = ConfigsHolderScriptableObject::LoadBuiltIn().LevelReachedAnalyticsConfig;
+  ASSERT_TRUE(expected);
+  ASSERT_FALSE(expected->levelReachedData.empty());
+  const int level = expected->levelReachedData.front().levelIndex;
+  EXPECT_EQ(config->GetLevelReachedEvent(level)->AdjustToken, expected->GetLevelReachedEvent(level)->AdjustToken);
+}
+
 TEST_F(ApplicationScopeTest, TheFirstStartGoesStraightIntoALevelThenTheLobby) {
   ASSERT_TRUE(RunUntilIn<GameState>());
   EXPECT_EQ(loop_.Service<engine::SceneManager>().GetActiveScene().name(), kGamePlayScene);
@@ -142,8 +163,7 @@ TEST_F(ApplicationScopeTest, OverlaysOfTheLobbyCloseBackToIt) {
   struct Visit {
     std::function<void()> open;
     std::string layer;
-    // The player's close; none for the screens that close themselves until
-    // the lobby's own exist.
+    // The player's close; none for a screen that closes itself.
     std::function<void()> close;
   };
   const std::vector<Visit> visits{
@@ -153,21 +173,24 @@ TEST_F(ApplicationScopeTest, OverlaysOfTheLobbyCloseBackToIt) {
          ASSERT_NE(dynamic_cast<meta::SettingsMetaScreenPresenter*>(settings.get()), nullptr);
          static_cast<meta::SettingsMetaScreenPresenter&>(*settings).ScreenInstance()->InvokeCloseClicked();
        }},
-      {[this] { Fire<LivesInventoryTrigger>(); }, "Lives Inventory Layer", nullptr},
+      {[this] { Fire<LivesInventoryTrigger>(); }, "Lives Inventory Layer", [this] { CloseLivesInventory(); }},
       {[this] { Fire<ProfileSettingsTrigger>(); }, "Profile Settings Layer",
        [this] {
          const auto profile = Container().Resolve<IProfileSettingsScreenPresenter>();
          ASSERT_NE(dynamic_cast<meta::ProfileSettingsScreenPresenter*>(profile.get()), nullptr);
          static_cast<meta::ProfileSettingsScreenPresenter&>(*profile).Screen()->CloseClicked.Raise();
        }},
-      {[this] { Fire<GlimoShopTrigger>(); }, "Shop Menu Layer", nullptr},
+      {[this] { Fire<GlimoShopTrigger>(); }, "Shop Menu Layer", {}},
   };
   for (const auto& visit : visits) {
     visit.open();
     loop_.StepFrame(kFrame);
     EXPECT_EQ(ActiveLayerNames(), (std::vector<std::string>{"Application Layer", visit.layer}));
-    Frames(30);
-    if (visit.close) visit.close();
+    if (visit.close) {
+      Frames(30);
+      EXPECT_EQ(ActiveLayerNames().back(), visit.layer) << "the screen waits for the player";
+      visit.close();
+    }
     // Closing returns to the lobby, never into a level.
     Frames(90);
     EXPECT_EQ(ActiveLayerNames(), std::vector<std::string>{"Application Layer"}) << visit.layer;
@@ -193,6 +216,8 @@ TEST_F(ApplicationScopeTest, LivesInventoryFromALevelReturnsToTheLevel) {
   Fire<LivesInventoryTrigger>();
   loop_.StepFrame(kFrame);
   EXPECT_EQ(ActiveLayerNames().back(), "Lives Inventory Layer");
+  Frames(30);
+  CloseLivesInventory();
   Frames(90);
   EXPECT_EQ(ActiveLayerNames(), (std::vector<std::string>{"Application Layer", "Gameplay Layer"}));
   EXPECT_TRUE(IsCurrent<GameState>());
