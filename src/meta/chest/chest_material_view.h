@@ -3,6 +3,7 @@
 #include "engine/runtime/component.h"
 #include "engine/runtime/transform.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "meta/chest/chest_material_controller.h"
 
 namespace meta {
@@ -22,7 +23,8 @@ class ChestMaterialView final : public engine::ComponentBase<ChestMaterialView> 
       : ComponentBase(other), controller(other.controller), body(other.body), lid(other.lid), glow(other.glow) {}
 
   ChestMaterialController* controller = nullptr;
-  engine::Transform* body = nullptr;
+  // Placed at the anchors with no offset; the shake offsets it.
+  engine::RectTransform* body = nullptr;
   engine::Transform* lid = nullptr;
   engine::Graphic* glow = nullptr;
 

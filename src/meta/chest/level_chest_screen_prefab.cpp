@@ -79,18 +79,20 @@ ChestParts BuildChest(engine::RectTransform& chest, const widgets::LobbyStyle& s
   engine::RectTransform& glowRect = parts::Placed("Glow", chest, {0.5f, 0.5f}, {720, 720});
   auto& glow = parts::Paint(glowRect, SoftGlow(256, Color::White()), Color{s.coin.r, s.coin.g, s.coin.b, 0});
   engine::RectTransform& visual = parts::Stretched("Visual", chest);
-  visual.set_pivot({0.5f, 0});
-  engine::RectTransform& body = parts::Placed("Body", visual, {0.5f, 0}, {kChestSize.x, 200}, {0, 100});
-  parts::Paint(body, parts::Rounded({kChestSize.x, 200}, 28, s.chest, 14, s.chestRim));
-  engine::RectTransform& band = parts::Placed("Band", body, {0.5f, 0.5f}, {56, 200});
+  // Squashes and stretches from the chest's foot.
+  engine::RectTransform& body = parts::Placed("Body", visual, {0.5f, 0}, kChestSize);
+  body.set_pivot({0.5f, 0});
+  engine::RectTransform& box = parts::Placed("Box", body, {0.5f, 0}, {kChestSize.x, 200}, {0, 100});
+  parts::Paint(box, parts::Rounded({kChestSize.x, 200}, 28, s.chest, 14, s.chestRim));
+  engine::RectTransform& band = parts::Placed("Band", box, {0.5f, 0.5f}, {56, 200});
   parts::Paint(band, parts::Rounded({56, 200}, 10, s.chestRim));
-  engine::RectTransform& lock = parts::Placed("Lock", body, {0.5f, 1}, {76, 76}, {0, -38});
-  parts::Paint(lock, parts::Disc(76, s.coin, 8, s.coinRim));
   // The hinge is the lid's pivot.
-  engine::RectTransform& lid = parts::Placed("Lid", visual, {0, 0}, {kChestSize.x + 16, 96}, {-8, 196});
-  lid.set_pivot({0, 0});
+  engine::RectTransform& lid = parts::Placed("Lid", body, {0, 0}, {kChestSize.x + 16, 96}, {kChestSize.x / 2, 244});
+  lid.set_pivot({0, 0.5f});
+  lid.set_anchoredPosition({-8, 244});
   parts::Paint(lid, parts::Rounded({kChestSize.x + 16, 96}, 30, s.chest, 12, s.chestRim));
-  lock.SetAsLastSibling();
+  engine::RectTransform& lock = parts::Placed("Lock", body, {0.5f, 0}, {76, 76}, {0, 196});
+  parts::Paint(lock, parts::Disc(76, s.coin, 8, s.coinRim));
 
   auto& controller = chest.gameObject().AddComponent<ChestMaterialController>();
   controller.chestMaterial = std::make_shared<engine::Material>("Glimo/Chest");
