@@ -101,6 +101,7 @@ ChestParts BuildChest(engine::RectTransform& chest, const widgets::LobbyStyle& s
   view.controller = &controller;
   view.body = &body;
   view.lid = &lid;
+  view.lidRest = lid.anchoredPosition();
   view.glow = &glow;
   return {controller, visual};
 }
@@ -167,7 +168,7 @@ engine::GameObject* BuildLevelChestScreen(engine::Transform* parent) {
   engine::GameObject* root = parts::ScreenRoot("LevelChestScreen", parent);
   root->GetComponent<engine::Canvas>()->set_sortingOrder(kSortingOrder);
   engine::RectTransform& backdrop = parts::Stretched("Backdrop", root->transform());
-  backdrop.gameObject().AddComponent<engine::Image>().set_color({0.06f, 0.04f, 0.16f, 0.82f});
+  backdrop.gameObject().AddComponent<engine::Image>().set_color({0.06f, 0.04f, 0.16f, 0.92f});
 
   engine::RectTransform& title = parts::Placed("Title", root->transform(), {0.5f, 0.8f}, {960, 120});
   parts::Text(title, "Chest unlocked!", s.titleSize, s.onDarkText);
@@ -207,7 +208,7 @@ engine::GameObject* BuildLevelChestScreen(engine::Transform* parent) {
                          parts::Hold("collectShown", {{"Collect:localScale.x", 1}, {"Collect:localScale.y", 1}})});
   groups.emplace_back(
       false, std::vector<State>{
-                 parts::Hold("dim", {{"Backdrop:color.a", 0.82f}, {"Chest:alpha", 1}, {"Title:color.a", 1}}),
+                 parts::Hold("dim", {{"Backdrop:color.a", 0.92f}, {"Chest:alpha", 1}, {"Title:color.a", 1}}),
                  parts::Hold("delivered", {{"Backdrop:color.a", 0.3f}, {"Chest:alpha", 0}, {"Title:color.a", 0}})});
   screen.collectButtonInSequence = parts::Towards("collectShown", s.popupSeconds, EaseType::EaseOutBack);
   screen.rewardDeliverySequence = parts::Towards("delivered", s.openSeconds, EaseType::EaseOutQuad);
