@@ -14,9 +14,8 @@ void ChestMaterialView::LateUpdate() {
     const float squashY = read(id.verticalSquashSize, 0);
     body->set_localScale({read(id.horizontalStretch, 1) * (1 - squashX), read(id.verticalStretch, 1) * (1 - squashY),
                           1 - read(id.depthSquashSize, 0)});
-    body->set_anchoredPosition(
-        {(read(id.horizontalOffset, 0) + read(id.horizontalPositionOffset, 0)) * kOffsetUnits,
-         (read(id.verticalOffset, 0) + read(id.verticalPositionOffset, 0)) * kOffsetUnits});
+    body->set_anchoredPosition({(read(id.horizontalOffset, 0) + read(id.horizontalPositionOffset, 0)) * kOffsetUnits,
+                                (read(id.verticalOffset, 0) + read(id.verticalPositionOffset, 0)) * kOffsetUnits});
   }
   if (lid != nullptr) {
     const float open = read(id.lidRotation, 0);

@@ -31,7 +31,9 @@ class ChestCaptureTest : public LobbyTest {
 TEST_F(ChestCaptureTest, TheChestBurstsOpenAndItsRewardsFlyOut) {
   ASSERT_TRUE(capture.Ready());
   const auto show = chest.StartChestAnimation(
-      {{RewardsConstants::Coins, 100, nullptr}, {RewardsConstants::Shuffle, 1, nullptr}, {RewardsConstants::Lives, 1, nullptr}},
+      {{RewardsConstants::Coins, 100, nullptr},
+       {RewardsConstants::Shuffle, 1, nullptr},
+       {RewardsConstants::Lives, 1, nullptr}},
       {lobby->GetLevelChestWidget(), lobby->GetCoinWidgetPresenter(), lobby->GetLivesWidgetPresenter()});
   // Just past the burst: the lid up, the glow lit, the slots on their way.
   loop.StepUntil([&] { return audio.Count("ChestOpening") == 1; }, 300, 1.0 / 60);

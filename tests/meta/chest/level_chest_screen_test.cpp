@@ -45,8 +45,8 @@ class ChestShowTest : public LobbyTest {
   }
   static GlimoRewardItem Item(const char* type, int amount) { return {type, amount, nullptr}; }
   engine::Task<> Show(std::vector<GlimoRewardItem> items) {
-    return chest.StartChestAnimation(
-        std::move(items), {lobby->GetLevelChestWidget(), lobby->GetCoinWidgetPresenter(), lobby->GetLivesWidgetPresenter()});
+    return chest.StartChestAnimation(std::move(items), {lobby->GetLevelChestWidget(), lobby->GetCoinWidgetPresenter(),
+                                                        lobby->GetLivesWidgetPresenter()});
   }
   // Steps until the collect button has come in.
   LevelChestScreen& AwaitCollect() {
@@ -57,9 +57,7 @@ class ChestShowTest : public LobbyTest {
     return *Chest();
   }
   [[nodiscard]] LevelChestScreen* Chest() const { return chest.Screen(); }
-  [[nodiscard]] engine::GameObject& ChestIcon() const {
-    return Screen().LevelChestWidget()->chestIcon->gameObject();
-  }
+  [[nodiscard]] engine::GameObject& ChestIcon() const { return Screen().LevelChestWidget()->chestIcon->gameObject(); }
 
   std::shared_ptr<flow::AssetSource<LevelChestScreen>> screens = std::make_shared<flow::AssetSource<LevelChestScreen>>(
       flow::AssetSource<LevelChestScreen>::FromKey(std::string(kLevelChestScreenPrefab)));
@@ -86,8 +84,8 @@ TEST_F(ChestShowTest, TheChestLeavesTheWidgetOpensAndLaysOutItsRewards) {
 
   AwaitCollect();
   EXPECT_FALSE(screen->IsAnimating());
-  EXPECT_EQ(haptics.triggered, (std::vector<GlimoHapticType>{GlimoHapticType::ChestStartsShaking,
-                                                             GlimoHapticType::ChestBurstOpen}));
+  EXPECT_EQ(haptics.triggered,
+            (std::vector<GlimoHapticType>{GlimoHapticType::ChestStartsShaking, GlimoHapticType::ChestBurstOpen}));
   EXPECT_EQ(audio.Count("ChestOpening"), 1);
   // Each reward in its slot, in order, landed at full size.
   ASSERT_EQ(screen->UsedRewardViews().size(), 2u);
@@ -127,8 +125,10 @@ TEST_F(ChestShowTest, TheWidgetsRiseOverTheChestScreenWhileRewardsArriveAndSettl
   bool coinsLifted = false, livesLifted = false;
   loop.StepUntil(
       [&] {
-        coinsLifted |= coinsCanvas->overrideSorting() && coinsCanvas->sortingOrder() == LevelChestScreen::kLiftedSortingOrder;
-        livesLifted |= livesCanvas->overrideSorting() && livesCanvas->sortingOrder() == LevelChestScreen::kLiftedSortingOrder;
+        coinsLifted |=
+            coinsCanvas->overrideSorting() && coinsCanvas->sortingOrder() == LevelChestScreen::kLiftedSortingOrder;
+        livesLifted |=
+            livesCanvas->overrideSorting() && livesCanvas->sortingOrder() == LevelChestScreen::kLiftedSortingOrder;
         return show.IsCompleted();
       },
       600, 1.0 / 60);
