@@ -9,6 +9,7 @@
 #include "app/api/score_and_combo_config.h"
 #include "app/api/settings_config.h"
 #include "app/api/tutorial_config.h"
+#include "meta/api/chapter_set_config.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ void RegisterGameRemoteConfigs(Calmorren::RemoteConfig::RemoteConfigRegistry& re
   ScoreAndComboConfigRegistrar::RegisterRemoteConfig(registry);
   SettingsConfigRegistrar::RegisterRemoteConfig(registry);
   TutorialConfigRegistrar::RegisterRemoteConfig(registry);
+  meta::ChapterSetConfigRegistrar::RegisterRemoteConfig(registry);
 }
 
 }  // namespace app

@@ -3,18 +3,26 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "backend/remote_config_routes.h"
+#include "backend/route_helpers.h"
 #include "backend/test_routes.h"
 
 namespace glimo::backend {
+namespace {
+
+std::filesystem::path GameConfigDocument() {
+  return std::filesystem::path(GLIMO_ASSETS_DIR) / "Resources" / "RemoteConfig.json";
+}
+
+}  // namespace
 
 bool IsLoopbackHost(std::string_view host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
 
 BackendServer::BackendServer()
-    : server_(std::make_unique<httplib::Server>()),
-      game_server_(stopping_, std::filesystem::path(GLIMO_ASSETS_DIR) / "Resources" / "RemoteConfig.json") {
+    : server_(std::make_unique<httplib::Server>()), game_server_(stopping_, GameConfigDocument()) {
   // Clients keep connections open; give every one a worker so a pool of
   // idle keep-alive connections cannot starve new ones.
   server_->new_task_queue = [] { return new httplib::ThreadPool(64); };
@@ -27,11 +35,11 @@ BackendServer::BackendServer()
     return httplib::Server::HandlerResponse::Unhandled;
   });
   RegisterTestRoutes(*server_, stopping_);
-  RegisterRemoteConfigRoutes(*server_, stopping_,
-                             std::filesystem::path(GLIMO_ASSETS_DIR) / "Resources" / "RemoteConfig.json");
+  RegisterRemoteConfigRoutes(*server_, stopping_, GameConfigDocument());
   events_log_.Register(*server_);
   push_tokens_.Register(*server_);
   game_server_.Register(*server_);
+  level_packs_.Register(*server_);
   events_log_.KnowTokensBy([this](const std::string& token) { return game_server_.IsIssued(token); });
 }
 
@@ -39,8 +47,20 @@ BackendServer::~BackendServer() { Stop(); }
 
 int BackendServer::Bind(const std::string& host, int port) {
   if (!IsLoopbackHost(host)) throw std::invalid_argument("the backend binds only to a loopback address, not " + host);
-  if (port == 0) return server_->bind_to_any_port(host);
-  return server_->bind_to_port(host, port) ? port : -1;
+  host_ = host;
+  port_ = port == 0 ? server_->bind_to_any_port(host) : server_->bind_to_port(host, port) ? port : -1;
+  return port_;
+}
+
+std::optional<std::string> BackendServer::ServeLevelPacks(const std::filesystem::path& folder) {
+  const std::string name = host_.find(':') == std::string::npos ? host_ : "[" + host_ + "]";
+  auto set = level_packs_.Serve(folder, "http://" + name + ":" + std::to_string(port_));
+  if (!set) return std::nullopt;
+  auto document = nlohmann::ordered_json::parse(ReadFileOr(GameConfigDocument(), "{}"), nullptr, false);
+  if (document.is_discarded() || !document.is_object()) document = nlohmann::ordered_json::object();
+  document["configs"]["chapter_set"] = nlohmann::ordered_json::parse(*set);
+  game_server_.SetSettings(document.dump());
+  return set;
 }
 
 bool BackendServer::Listen() { return server_->listen_after_bind(); }

@@ -2,14 +2,17 @@
 
 #include <atomic>
 #include <cstddef>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "backend/events_log_route.h"
 #include "backend/game_server_routes.h"
+#include "backend/level_pack_routes.h"
 #include "backend/push_tokens_route.h"
 
 namespace httplib {
@@ -39,6 +42,12 @@ class BackendServer {
   [[nodiscard]] bool IsRunning() const;
   [[nodiscard]] bool stopping() const { return stopping_; }
 
+  // Serves the level packs of `folder` (LevelPackRoutes) and hands their
+  // chapter set out as "configs.chapter_set" of the game server's
+  // configuration document; call after Bind. Gives the chapter set, or
+  // nullopt (changing nothing) when the folder has none.
+  std::optional<std::string> ServeLevelPacks(const std::filesystem::path& folder);
+
   // How many requests reached `path` (without query).
   [[nodiscard]] std::size_t HitCount(const std::string& path) const;
 
@@ -48,12 +57,15 @@ class BackendServer {
 
  private:
   std::unique_ptr<httplib::Server> server_;
+  std::string host_;
+  int port_ = -1;
   std::atomic<bool> stopping_{false};
   mutable std::mutex hits_lock_;
   std::map<std::string, std::size_t> hits_;
   EventsLogRoute events_log_;
   PushTokensRoute push_tokens_;
   GameServerRoutes game_server_;
+  LevelPackRoutes level_packs_;
 };
 
 }  // namespace glimo::backend

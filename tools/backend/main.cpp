@@ -1,6 +1,8 @@
 // glimo_backend [--host 127.0.0.1] [--port 8787] [--events-log FILE]
-//               [--signature-key-file FILE]: the local backend on a loopback
-// address, until interrupted; --events-log appends every analytics event
+//               [--signature-key-file FILE] [--level-packs DIR]: the local
+// backend on a loopback address, until interrupted; --level-packs serves the
+// level packs of DIR (by default the authored ones) and hands out their
+// chapter set; --events-log appends every analytics event
 // received to FILE as a JSON line. The game server's signature key is read
 // from FILE or else from the setting $GLIMO_SIGNATURE_KEY; without one every
 // handshake is refused. Handshakes and event batches are printed as they
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
   std::string host = "127.0.0.1";
   int port = 8787;
   std::string events_log;
+  std::string level_packs = GLIMO_LEVEL_PACKS_DIR;
   std::optional<std::string> signature_key;
   if (const char* key = std::getenv("GLIMO_SIGNATURE_KEY"); key && *key) signature_key = key;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -47,6 +50,8 @@ int main(int argc, char** argv) {
       port = std::atoi(argv[i + 1]);
     } else if (std::strcmp(argv[i], "--events-log") == 0) {
       events_log = argv[i + 1];
+    } else if (std::strcmp(argv[i], "--level-packs") == 0) {
+      level_packs = argv[i + 1];
     } else if (std::strcmp(argv[i], "--signature-key-file") == 0) {
       signature_key = ReadKey(argv[i + 1]);
       if (!signature_key) {
@@ -55,7 +60,8 @@ int main(int argc, char** argv) {
       }
     } else {
       std::fprintf(stderr,
-                   "usage: %s [--host 127.0.0.1] [--port 8787] [--events-log FILE] [--signature-key-file FILE]\n",
+                   "usage: %s [--host 127.0.0.1] [--port 8787] [--events-log FILE] [--signature-key-file FILE]"
+                   " [--level-packs DIR]\n",
                    argv[0]);
       return 2;
     }
@@ -72,6 +78,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "glimo_backend: cannot bind %s:%d\n", host.c_str(), port);
       return 1;
     }
+    if (!server.ServeLevelPacks(level_packs))
+      std::printf("glimo_backend: no chapter set in %s; no level packs served\n", level_packs.c_str());
     g_server = &server;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

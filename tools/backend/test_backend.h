@@ -32,6 +32,9 @@ class TestBackend {
   EventsLogRoute& events_log() { return server_.events_log(); }
   PushTokensRoute& push_tokens() { return server_.push_tokens(); }
   GameServerRoutes& game_server() { return server_.game_server(); }
+  std::optional<std::string> ServeLevelPacks(const std::filesystem::path& folder) {
+    return server_.ServeLevelPacks(folder);
+  }
 
  private:
   BackendServer server_;

@@ -7,7 +7,6 @@
 #include "app/boot/game_application.h"
 #include "app/boot/glimo_shop_layers.h"
 #include "app/boot/host_installer.h"
-#include "app/boot/interim_meta_services.h"
 #include "app/boot/scene_changer.h"
 #include "app/boot/scene_commands.h"
 #include "app/config_loader_tracker.h"
@@ -26,6 +25,7 @@
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
 #include "foundation/game_clock_service.h"
+#include "foundation/game_utilities.h"
 #include "foundation/inventory/inventory_builder.h"
 #include "foundation/network/network_state_provider.h"
 #include "foundation/player_prefs_host.h"
@@ -39,6 +39,7 @@
 #include "level/level_progression.h"
 #include "level/random_mode_service.h"
 #include "level/seed_service.h"
+#include "meta/chapters/chapters_installer.h"
 #include "meta/economy/persistent_data_source_inventory_storage.h"
 #include "meta/economy/user_coins_service.h"
 #include "meta/economy/user_infinite_lives_service.h"
@@ -130,15 +131,19 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
             return std::make_shared<level::AddressablesChapterService>(
                 engine::PlayerLoop::Current().Service<engine::Addressables>(), Get<meta::IUserProgression>(r));
           })
-      .AsImplementedInterfaces<level::IChapterService>();
-  // Waiting for the meta game's chapters and level packs.
+      .As<level::AddressablesChapterService, engine::di::IInitializable>();
+  // The game plays the downloaded level packs, the built-in levels where none holds a level.
+  meta::chapters::ChaptersInstaller::Install(builder,
+                                             [](IObjectResolver& r) -> std::shared_ptr<level::IChapterService> {
+                                               return Get<level::AddressablesChapterService>(r);
+                                             });
   builder.RegisterInstance(Calmorren::Inventory::Builder::Default()
                                .WithId(Calmorren::Inventory::Builder::MainInventoryId)
                                .WithStorage(std::make_shared<meta::PersistentDataSourceInventoryStorage>())
                                .Build());
   RegisterConfigs(builder);
-  // Waiting for the lobby: the coins, lives, chest and ad-button widget
-  // presenters.
+  // The coins, lives, chest and ad-button widget presenters come with the
+  // lobby (FlowInstaller).
   builder
       .RegisterFactory<level::InteractiveTutorialService>(
           Lifetime::Singleton,
@@ -181,15 +186,15 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
       .As<meta::UserLivesRestorer, engine::di::IInitializable>();
   builder.Register<SceneChanger, foundation::ILog>(Lifetime::Singleton).As<ISceneChanger>();
   builder.Register<level::SeedService>(Lifetime::Singleton).As<level::ISeedService>();
-  // Waiting for the level flow: the restart service.
+  builder.Register<foundation::RestartService>(Lifetime::Singleton);
   builder.Register<level::LevelProgression>(Lifetime::Singleton).As<level::ILevelProgression>();
   builder.Register<level::LevelLoader, level::IChapterService, IObjectResolver>(Lifetime::Singleton)
       .As<level::ILevelLoader>();
-  // The profile, settings and chest services come with the lobby (FlowInstaller).
-  // Waiting for the meta game and the shop: reward icons, rewards, the shop
-  // and its lose offer.
+  // The profile, settings and chest services come with the lobby
+  // (FlowInstaller), the reward icons, rewards and shop service with the
+  // progression. Waiting for the shop: its lose offer and presenter.
   builder.RegisterInstance(fields_.gameCamera);
-  // Waiting for the lobby: the tab descriptions and their resolver.
+  // The tab descriptions and their resolver are the lobby's own.
   builder.Register<foundation::GameObjectPoolService, foundation::ILog>(Lifetime::Singleton)
       .As<engine::di::IInitializable, engine::IDisposable, foundation::IGameObjectPoolService>();
   builder.Register<ChangeSceneCommand::Factory, foundation::ILog, ISceneChanger>(Lifetime::Singleton);
@@ -233,7 +238,8 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
   builder.Register<VersionUpdateService, Calmorren::AppInfo::IAppInfoProvider>(Lifetime::Singleton)
       .As<IVersionUpdateService>();
   builder.RegisterInstance(std::make_shared<AdjustSdkEventTracker>()).As<analytics::IAdjustEventTracker>();
-  analytics::RegisterGameAnalytics(builder, {});
+  analytics::RegisterGameAnalytics(
+      builder, fields_.configsHolder.LevelReachedAnalyticsConfig.value_or(analytics::LevelReachedAnalyticsConfig{}));
   builder.Register<foundation::UnityEventsService>(Lifetime::Singleton)
       .As<engine::di::IInitializable, engine::IDisposable, foundation::IUnityEventsService>();
   builder.Register<foundation::GameClockService>(Lifetime::Singleton);

@@ -82,10 +82,10 @@ void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, 
                                                            *r.Resolve<device::IHapticService>());
                                                      })
       .As<app::IAppSettingsService>();
-  builder.RegisterFactory<services::LevelChestService>(Lifetime::Singleton, [builtInChests](IObjectResolver& r) {
+  builder.RegisterFactory<services::LevelChestService>(Lifetime::Scoped, [builtInChests](IObjectResolver& r) {
     return std::make_shared<services::LevelChestService>(r.Resolve<Source<app::LevelChestsConfig>>(), builtInChests);
   });
-  builder.RegisterFactory<widgets::LevelChestWidgetPresenter>(Lifetime::Singleton, [](IObjectResolver& r) {
+  builder.RegisterFactory<widgets::LevelChestWidgetPresenter>(Lifetime::Scoped, [](IObjectResolver& r) {
     return std::make_shared<widgets::LevelChestWidgetPresenter>(*r.Resolve<services::LevelChestService>());
   });
   builder
@@ -98,6 +98,10 @@ void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, 
                                                       })
       .As<meta::CoinsWidgetPresenter>()
       .AsSelf();
+  builder.RegisterFactory<widgets::LivesWidgetPresenter>(Lifetime::Transient, [](IObjectResolver& r) {
+    return std::make_shared<widgets::LivesWidgetPresenter>(
+        *r.Resolve<IUserLivesService>(), *r.Resolve<IUserInfiniteLivesService>(), *r.Resolve<UserLivesRestorer>());
+  });
   builder
       .RegisterFactory<NotificationTipService>(
           Lifetime::Singleton,

@@ -37,9 +37,10 @@ namespace meta {
 // meta::MenuScreenPresenter (also as IMenuScreenPresenter),
 // meta::BottomBarMenuPresenter (also as IBottomBarMenuPresenter),
 // app::IUserProfileService, app::IAppSettingsService,
-// services::LevelChestService, widgets::LevelChestWidgetPresenter,
+// services::LevelChestService and widgets::LevelChestWidgetPresenter (one
+// per scope),
 // NotificationTipService (as device::INotificationTip), and for each
-// consumer a new widgets::CoinsWidgetPresenter (also as
+// consumer a new widgets::LivesWidgetPresenter, widgets::CoinsWidgetPresenter (also as
 // meta::CoinsWidgetPresenter), RewardedAdsButtonPresenter and
 // InterstitialAdsButtonPresenter (the latter two without start-up or
 // disposal calls: they read the ad state when a screen attaches a button).

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/crypto/sha256.h"
+#include "foundation/downloader/i_file_downloader.h"
+#include "foundation/json_serializer.h"
+#include "meta/api/chapter_set_config.h"
+
+namespace meta::chapters::testing {
+
+namespace fs = std::filesystem;
+
+inline const fs::path& AuthoredPacks() {
+  static const fs::path folder = fs::path(GLIMO_SOURCE_DIR) / "tools" / "backend" / "level_packs";
+  return folder;
+}
+
+inline std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return std::move(text).str();
+}
+
+inline void WriteText(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The authored chapter set, its packs addressed under `baseUrl`.
+inline ChapterSetConfig AuthoredSet(int id, const std::string& baseUrl) {
+  auto set = *Calmorren::Serialization::JsonSerializer().FromText<ChapterSetConfig>(
+      ReadText(AuthoredPacks() / "chapter_set.json"));
+  set.id = id;
+  for (auto& pack : set.levelPackConfigs) pack.fileUrl = baseUrl + "/" + pack.fileUrl;
+  return set;
+}
+
+// Hands out texts held in memory as downloads into a cache folder; what is
+// cached is served again without a transfer, and a URL that is an existing
+// local path gives that path, as the real downloader does.
+class FakeFileDownloader final : public Calmorren::FileDownloader::IFileDownloader {
+ public:
+  explicit FakeFileDownloader(fs::path cache) : cache_(std::move(cache)) {}
+
+  void Host(const std::string& url, std::string text) { hosted_[url] = std::move(text); }
+  void StopHosting() { hosted_.clear(); }
+
+  std::optional<std::string> GetFilePath(std::string_view url) override {
+    return (cache_ / engine::crypto::Sha256HexUpper(url)).string();
+  }
+  bool IsDownloaded(std::string_view url) override { return fs::exists(*GetFilePath(url)); }
+  engine::Task<std::optional<std::string>> Download(std::string url,
+                                                    Calmorren::FileDownloader::ProgressCallback) override {
+    if (url.starts_with("/") && fs::exists(url)) return engine::Task<std::optional<std::string>>::FromResult(url);
+    const std::string path = *GetFilePath(url);
+    if (fs::exists(path)) return engine::Task<std::optional<std::string>>::FromResult(path);
+    const auto hosted = hosted_.find(url);
+    if (hosted == hosted_.end()) return engine::Task<std::optional<std::string>>::FromResult(std::nullopt);
+    transfers.push_back(url);
+    if (onTransfer) onTransfer(url);
+    WriteText(path, hosted->second);
+    return engine::Task<std::optional<std::string>>::FromResult(path);
+  }
+
+  std::vector<std::string> transfers;
+  std::function<void(const std::string&)> onTransfer;
+
+ private:
+  fs::path cache_;
+  std::map<std::string, std::string> hosted_;
+};
+
+}  // namespace meta::chapters::testing
