@@ -20,6 +20,7 @@ PlainHolder<T> LoadPlain(const char* holderName) {
 
 ConfigsHolderScriptableObject ConfigsHolderScriptableObject::LoadBuiltIn() {
   return {
+      Load<analytics::LevelReachedAnalyticsConfig>("LevelReachedAnalyticsConfig")->Record(),
       Load<app::SettingsConfig>("SettingsConfigScriptableObject"),
       Load<app::TutorialConfig>("TutorialConfigScriptableObject"),
       Load<GameEndFlow>("GameEndFlowConfigScriptableObject"),

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "analytics/game/level_reached_analytics_config.h"
 #include "app/api/coins_config.h"
 #include "app/api/coins_for_wins_config.h"
 #include "app/api/game_end_flow.h"
@@ -26,6 +28,8 @@ using PlainHolder = std::shared_ptr<Calmorren::Data::ScriptableObjectDataSource<
 // asset, "Puzzle/ColorsPlateConfig"), one built-in text asset each under
 // "Configs/" named after the holder.
 struct ConfigsHolderScriptableObject {
+  // Always the asset's own record; none when the asset is missing.
+  std::optional<analytics::LevelReachedAnalyticsConfig> LevelReachedAnalyticsConfig;
   Holder<app::SettingsConfig> SettingsConfig;
   Holder<app::TutorialConfig> TutorialConfig;
   Holder<GameEndFlow> GameEndFlowConfig;

@@ -135,6 +135,13 @@ TEST(GameConfigRecords, ShippedAssetsLoadWithTheSandboxPowerUps) {
   EXPECT_EQ(
       PortraitSpritesExtensions::GetPortrait(*holder.PortraitSpritesScriptableObject->Load().Result, "portraitdefault"),
       std::nullopt);
+  // The level-reached attribution list is always the asset's own.
+  ASSERT_TRUE(holder.LevelReachedAnalyticsConfig);
+  const auto reached = holder.LevelReachedAnalyticsConfig->GetLevelReachedEvent(5);
+  ASSERT_TRUE(reached);
+  EXPECT_EQ(reached->EventName, "level_reached_05");
+  EXPECT_FALSE(reached->AdjustToken.empty());
+  EXPECT_FALSE(holder.LevelReachedAnalyticsConfig->GetLevelReachedEvent(6));
 }
 
 class OverridableConfigTest : public ::testing::Test, protected testing::AppConfigFixture {};
@@ -206,6 +213,8 @@ TEST_F(ConfigAssetFileTest, AWrongTypeInOneRecordNamesTheAssetAndOthersStillLoad
   EXPECT_FALSE(holder.LivesConfigScriptableObject->Record());
   EXPECT_TRUE(log_.Contains("Config asset \"Configs/LivesConfigScriptableObject\" is malformed"));
   EXPECT_TRUE(log_.Contains("Config asset \"Configs/TutorialConfigScriptableObject\" is missing"));
+  EXPECT_FALSE(holder.LevelReachedAnalyticsConfig);
+  EXPECT_TRUE(log_.Contains("Config asset \"Configs/LevelReachedAnalyticsConfig\" is missing"));
   ASSERT_TRUE(holder.CoinsConfigScriptableObject->Record());
   EXPECT_EQ(holder.CoinsConfigScriptableObject->Record()->startCoins, 10);
   EXPECT_TRUE(holder.CoinsConfigScriptableObject->UseLocalConfig);

@@ -23,13 +23,13 @@ class FakeAppInfo final : public Calmorren::AppInfo::IAppInfoProvider {
     return Calmorren::Versioning::SemanticVersion(version);
   }
   const Calmorren::Versioning::SemanticVersion& PreviousAppVersion() const override { return previousVersion; }
-  std::string BuildNumber() const override { return "1"; }
+  std::string BuildNumber() const override { return buildNumber; }
   std::string OperatingSystem() const override { return "Linux"; }
-  std::string Idfv() const override { return "idfv"; }
-  std::string AdvertisingId() const override { return ""; }
+  std::string Idfv() const override { return idfv; }
+  std::string AdvertisingId() const override { return advertisingId; }
   std::string CurrentLanguageCode() const override { return "en-US"; }
-  std::string InstallId() const override { return "install"; }
-  std::string ExternalId() const override { return "external"; }
+  std::string InstallId() const override { return installId; }
+  std::string ExternalId() const override { return externalId; }
   std::string BuildVariant() const override { return "debug"; }
   std::optional<std::string> AppId() const override { return "app"; }
   std::optional<std::string> GameRuntimeUri() const override { return runtimeUri; }
@@ -49,6 +49,11 @@ class FakeAppInfo final : public Calmorren::AppInfo::IAppInfoProvider {
   bool debugMode = false;
   std::int32_t startCount = 1;
   std::string version = "1.3.0";
+  std::string buildNumber = "1";
+  std::string idfv = "idfv";
+  std::string advertisingId;
+  std::string installId = "install";
+  std::string externalId = "external";
   Calmorren::Versioning::SemanticVersion previousVersion{"1.3.0"};
   std::optional<std::string> runtimeUri;
   std::optional<std::string> signature = "sig";

@@ -38,7 +38,8 @@ void RegisterGameAnalytics(engine::di::ContainerBuilder& builder, LevelReachedAn
       .RegisterEntryPoint<GameStartEndAnalyticsService, IGameplayStatsTracker, GoalsAnalyticsHelper,
                           meta::IUserProgression, meta::IUserLivesService, IAnalyticsService,
                           foundation::GameLengthService, foundation::IUnityEventsService, IGameDataCounter>()
-      .As<level::IGameStartEndAnalyticsService>();
+      .As<level::IGameStartEndAnalyticsService>()
+      .AsSelf();
   builder
       .RegisterFactory<GameplayStatsTracker>(
           Lifetime::Singleton,

@@ -8,7 +8,7 @@
 
 #include "app/api/game_camera.h"
 #include "app/api/i_transition_screen_service.h"
-#include "app/boot/interim_level_scene.h"
+#include "app/boot/gameplay_lifetime_scope.h"
 #include "app/boot/level_board.h"
 #include "app/boot/project_lifetime_scope.h"
 #include "engine/input/input.h"
@@ -23,6 +23,7 @@
 #include "meta/api/i_user_coins_service.h"
 #include "meta/api/i_user_lives_service.h"
 #include "meta/api/i_user_progression.h"
+#include "level/screens/win_gameplay_screen.h"
 #include "meta/lobby/menu_screen.h"
 
 namespace app {
@@ -31,6 +32,12 @@ namespace {
 // Frames the lobby is left alone after a tap on its start button, so one
 // visit gets one tap.
 constexpr int kLobbyTapPause = 30;
+// Frames between taps on the win screen's Collect, which takes taps only
+// once it has opened.
+constexpr int kWinTapPause = 15;
+// Frames a new level is looked at before the first tap, longer than the
+// first-level tutorial takes to appear.
+constexpr int kLevelLookPause = 90;
 
 template <class T>
 T* FindActive() {
@@ -113,13 +120,28 @@ void AutoplayBot::Tick() {
   if (finishedAtStart_ < 0) finishedAtStart_ = progression->FinishedLevels();
   won_ = progression->FinishedLevels() - finishedAtStart_;
 
-  auto* scene = FindActive<interim::InterimLevelScene>();
-  if (scene != nullptr && scene->Session() != nullptr) {
-    PlayLevel(scene->Session()->Scope());
+  if (TapCollect()) return;
+  auto* scene = FindActive<GameplayLifetimeScope>();
+  engine::di::LifetimeScope* levelScope =
+      scene != nullptr && scene->Container() && !scene->Container()->children().empty()
+          ? scene->Container()->children().back().get()
+          : nullptr;
+  if (levelScope != nullptr && !levelScope->disposed()) {
+    PlayLevel(*levelScope);
     return;
   }
   playing_ = nullptr;
   TapLobbyStart();
+}
+
+bool AutoplayBot::TapCollect() {
+  auto* win = FindActive<level::screens::WinGameplayScreen>();
+  if (win == nullptr || win->collectButton == nullptr || frames_ < winPausedUntil_) return false;
+  const auto centre = ScreenCentre(win->collectButton->gameObject());
+  if (!centre) return false;
+  Tap(*centre);
+  winPausedUntil_ = frames_ + kWinTapPause;
+  return true;
 }
 
 bool AutoplayBot::TapLobbyStart() {
@@ -147,12 +169,13 @@ bool AutoplayBot::PlayLevel(engine::di::LifetimeScope& levelScope) {
     playing_ = &levelScope;
     nextMove_ = 0;
     sourcePicked_ = false;
+    levelPausedUntil_ = frames_ + kLevelLookPause;
     const auto level = levelScope.Resolve<level::ILevelProgression>()->CurrentLevel();
     const auto found = level ? solutions_.find(level->Guid()) : solutions_.end();
     moves_ = found != solutions_.end() ? &found->second : nullptr;
     if (moves_ == nullptr) engine::Log::Error("Autoplay: no stored solution for this level");
   }
-  if (moves_ == nullptr || nextMove_ >= moves_->size()) return false;
+  if (moves_ == nullptr || nextMove_ >= moves_->size() || frames_ < levelPausedUntil_) return false;
   const LevelBoard board(levelScope);
   const auto move = (*moves_)[nextMove_];
   if (!board.CanPour(move)) return false;

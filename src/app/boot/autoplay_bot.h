@@ -23,7 +23,8 @@ namespace app {
 // Plays the game the way a player does, by taps through the engine's
 // pointer input (press on one frame, release on the next): the lobby's
 // start button, then each level along its stored solution, until it has
-// won the levels it was asked for and is back in the lobby.
+// won the levels it was asked for and is back in the lobby; each win
+// screen is left by its Collect button.
 class AutoplayBot {
  public:
   struct Report {
@@ -50,6 +51,7 @@ class AutoplayBot {
  private:
   void Tick();
   bool TapLobbyStart();
+  bool TapCollect();
   bool PlayLevel(engine::di::LifetimeScope& levelScope);
   void Tap(engine::Vector2 screen);
   [[nodiscard]] Report MakeReport() const;
@@ -70,6 +72,8 @@ class AutoplayBot {
   bool sourcePicked_ = false;
   bool finished_ = false;
   long long lobbyPausedUntil_ = 0;
+  long long winPausedUntil_ = 0;
+  long long levelPausedUntil_ = 0;
 };
 
 }  // namespace app

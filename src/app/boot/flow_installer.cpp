@@ -1,11 +1,13 @@
 #include "app/boot/flow_installer.h"
 
-#include "app/boot/interim_meta_services.h"
 #include "app/boot/states_installer.h"
 #include "app/states/unity_scene_loader.h"
+#include "devtools/debug_service.h"
 #include "flow/app_state_machine.h"
 #include "flow/flow_context.h"
+#include "meta/lives/lives_inventory_registration.h"
 #include "meta/lobby/lobby_registration.h"
+#include "meta/settings/settings_registration.h"
 
 namespace app {
 
@@ -23,16 +25,14 @@ void FlowInstaller::Install(engine::di::IContainerBuilder& builder, const AppSta
   InstallUiPresenters(builder, appScreenHandles);
 }
 
-// Waiting for the lobby's settings, profile and lives screens: the interim
-// ones close as soon as they open.
 void FlowInstaller::InstallUiPresenters(engine::di::IContainerBuilder& builder, const AppStartScreenHandles& screens) {
   meta::RegisterLobby(builder,
                       meta::LobbyScreens{*screens.MenuScreenHandle, *screens.BottomBarMenuScreenHandle,
                                          *screens.NotificationTipScreenHandle},
                       screens.builtInChests);
-  builder.Register<interim::ClosingLivesInventoryScreen>(Lifetime::Scoped).As<meta::ILivesInventoryScreenPresenter>();
-  builder.Register<interim::ClosingProfileScreen>(Lifetime::Scoped).As<IProfileSettingsScreenPresenter>();
-  builder.Register<interim::ClosingSettingsScreen>(Lifetime::Scoped).As<ISettingsMetaScreenPresenter>();
+  meta::RegisterLivesInventory(builder);
+  builder.Register<devtools::DebugService>(Lifetime::Singleton).As<devtools::IDebugService>();
+  meta::RegisterSettingsScreens(builder);
 }
 
 }  // namespace app

@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "app/boot/game_start_up.h"
-#include "app/boot/interim_level_scene.h"
+#include "app/boot/gameplay_lifetime_scope.h"
 #include "app/boot/project_lifetime_scope.h"
+#include "app/fps_tracker.h"
 #include "app/states/app_screen_prefabs.h"
 #include "engine/assets/addressables.h"
 #include "engine/render/camera.h"
@@ -38,7 +39,7 @@ AppStartScreenHandles ScreenHandles() {
           std::make_shared<flow::AssetSource<TransitionScreen>>(
               flow::AssetSource<TransitionScreen>::FromKey(std::string(kTransitionScreenPrefab))),
           std::make_shared<flow::AssetSource<VersionUpdateScreen>>(
-              flow::AssetSource<VersionUpdateScreen>::FromKey("App/VersionUpdateScreen")),
+              flow::AssetSource<VersionUpdateScreen>::FromKey(std::string(kVersionUpdateScreenPrefab))),
           std::make_shared<flow::AssetSource<meta::MenuScreen>>(
               flow::AssetSource<meta::MenuScreen>::FromKey(std::string(meta::kMenuScreenPrefab))),
           std::make_shared<flow::AssetSource<meta::BottomBarMenuScreen>>(
@@ -49,26 +50,31 @@ AppStartScreenHandles ScreenHandles() {
 }
 
 void BuildStartUpScene(const LaunchSettings& settings) {
+  CreateApplicationScope(settings).gameObject().AddComponent<GameStartUp>(kIntroScene);
+}
+
+}  // namespace
+
+ProjectLifetimeScope& CreateApplicationScope(const LaunchSettings& settings) {
   RegisterAppScreenPrefabs();
   // The built-in levels, addressable under the label "Level".
   auto& addressables = engine::PlayerLoop::Current().Service<engine::Addressables>();
   addressables.AddResourceLocator(level::LevelAssetLocator(addressables.root(), "Levels"));
   engine::Camera& camera = MakeGameCamera();
+  CreateFrameRateGraph();
   engine::GameObject* root = engine::GameObject::Create("ProjectLifetimeScope");
-  root->AddComponent<ProjectLifetimeScope>(
+  return root->AddComponent<ProjectLifetimeScope>(
       ProjectLifetimeScope::Fields{std::make_shared<puzzle::sandbox_services::FixedGameCamera>(&camera),
                                    ScreenHandles(), ConfigsHolderScriptableObject::LoadBuiltIn(), settings.serverUrl});
-  root->AddComponent<GameStartUp>(kIntroScene);
 }
-
-}  // namespace
 
 void StartGame(engine::PlayerLoop& loop, LaunchSettings settings) {
   auto& scenes = loop.Service<engine::SceneManager>();
   scenes.AddScene(kStartUpScene, [settings](const engine::Scene&) { BuildStartUpScene(settings); });
   scenes.AddScene(kIntroScene, [](const engine::Scene&) {});
-  scenes.AddScene(kGamePlayScene, [](const engine::Scene&) {
-    engine::GameObject::Create("GameplayLifetimeScope")->AddComponent<interim::InterimLevelScene>();
+  scenes.AddScene(kGamePlayScene, [settings](const engine::Scene&) {
+    engine::GameObject::Create("GameplayLifetimeScope")
+        ->AddComponent<GameplayLifetimeScope>([settings] { return &CreateApplicationScope(settings); });
   });
   scenes.AddScene(kResetScene, [](const engine::Scene&) {});
   scenes.AddScene(kMetaScene, [](const engine::Scene&) {});

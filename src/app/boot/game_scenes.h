@@ -22,6 +22,12 @@ struct LaunchSettings {
   std::optional<std::string> serverUrl;
 };
 
+class ProjectLifetimeScope;
+
+// The game camera and the application scope built on it, with the built-in
+// levels made addressable: what the first scene holds.
+ProjectLifetimeScope& CreateApplicationScope(const LaunchSettings& settings);
+
 // Registers the scenes with the loop's scene manager and loads the first.
 void StartGame(engine::PlayerLoop& loop, LaunchSettings settings);
 

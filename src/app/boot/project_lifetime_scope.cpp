@@ -7,7 +7,6 @@
 #include "app/boot/game_application.h"
 #include "app/boot/glimo_shop_layers.h"
 #include "app/boot/host_installer.h"
-#include "app/boot/interim_meta_services.h"
 #include "app/boot/scene_changer.h"
 #include "app/boot/scene_commands.h"
 #include "app/config_loader_tracker.h"
@@ -26,6 +25,7 @@
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
 #include "foundation/game_clock_service.h"
+#include "foundation/game_utilities.h"
 #include "foundation/inventory/inventory_builder.h"
 #include "foundation/network/network_state_provider.h"
 #include "foundation/player_prefs_host.h"
@@ -142,8 +142,8 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
                                .WithStorage(std::make_shared<meta::PersistentDataSourceInventoryStorage>())
                                .Build());
   RegisterConfigs(builder);
-  // Waiting for the lobby: the coins, lives, chest and ad-button widget
-  // presenters.
+  // The coins, lives, chest and ad-button widget presenters come with the
+  // lobby (FlowInstaller).
   builder
       .RegisterFactory<level::InteractiveTutorialService>(
           Lifetime::Singleton,
@@ -186,15 +186,15 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
       .As<meta::UserLivesRestorer, engine::di::IInitializable>();
   builder.Register<SceneChanger, foundation::ILog>(Lifetime::Singleton).As<ISceneChanger>();
   builder.Register<level::SeedService>(Lifetime::Singleton).As<level::ISeedService>();
-  // Waiting for the level flow: the restart service.
+  builder.Register<foundation::RestartService>(Lifetime::Singleton);
   builder.Register<level::LevelProgression>(Lifetime::Singleton).As<level::ILevelProgression>();
   builder.Register<level::LevelLoader, level::IChapterService, IObjectResolver>(Lifetime::Singleton)
       .As<level::ILevelLoader>();
-  // The profile, settings and chest services come with the lobby (FlowInstaller).
-  // Waiting for the meta game and the shop: reward icons, rewards, the shop
-  // and its lose offer.
+  // The profile, settings and chest services come with the lobby
+  // (FlowInstaller), the reward icons, rewards and shop service with the
+  // progression. Waiting for the shop: its lose offer and presenter.
   builder.RegisterInstance(fields_.gameCamera);
-  // Waiting for the lobby: the tab descriptions and their resolver.
+  // The tab descriptions and their resolver are the lobby's own.
   builder.Register<foundation::GameObjectPoolService, foundation::ILog>(Lifetime::Singleton)
       .As<engine::di::IInitializable, engine::IDisposable, foundation::IGameObjectPoolService>();
   builder.Register<ChangeSceneCommand::Factory, foundation::ILog, ISceneChanger>(Lifetime::Singleton);
@@ -238,7 +238,8 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
   builder.Register<VersionUpdateService, Calmorren::AppInfo::IAppInfoProvider>(Lifetime::Singleton)
       .As<IVersionUpdateService>();
   builder.RegisterInstance(std::make_shared<AdjustSdkEventTracker>()).As<analytics::IAdjustEventTracker>();
-  analytics::RegisterGameAnalytics(builder, {});
+  analytics::RegisterGameAnalytics(
+      builder, fields_.configsHolder.LevelReachedAnalyticsConfig.value_or(analytics::LevelReachedAnalyticsConfig{}));
   builder.Register<foundation::UnityEventsService>(Lifetime::Singleton)
       .As<engine::di::IInitializable, engine::IDisposable, foundation::IUnityEventsService>();
   builder.Register<foundation::GameClockService>(Lifetime::Singleton);

@@ -50,14 +50,15 @@ puzzle::PowerUpSandboxOptions PlayerEconomy() {
   return options;
 }
 
+
+}  // namespace
+
 std::shared_ptr<Calmorren::Data::IDataSource<puzzle::ColorsPlateConfig>> ShippedColorsPlate() {
   const auto asset = engine::Resources::Load<engine::JsonAsset>("Puzzle/ColorsPlateConfig");
   std::optional<puzzle::ColorsPlateConfig> plate;
   if (asset) plate = puzzle::ColorsPlateConfig::FromJson(asset->value());
   return std::make_shared<Calmorren::Data::ScriptableObjectDataSource<puzzle::ColorsPlateConfig>>(std::move(plate));
 }
-
-}  // namespace
 
 LevelSession::LevelSession(Game::Configs::LevelConfig level, int levelNumber, std::shared_ptr<meta::AudioService> audio,
                            std::shared_ptr<device::IHapticService> haptics, LevelArea area,

@@ -7,6 +7,7 @@
 
 #include "app/states/intro_screen.h"
 #include "app/states/transition_screen.h"
+#include "app/states/version_update_screen.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
@@ -19,8 +20,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "meta/widgets/lobby_parts.h"
+#include "meta/widgets/lobby_style.h"
 #include "ui/helpers/prefab_building.h"
 #include "ui/sembrolith/visual_object_updater.h"
 
@@ -39,6 +43,7 @@ struct AppScreensStyle {
   float titleSize, labelSize, barY, pictureRadius, fadeSeconds;
   Vector2 barSize;
   std::vector<Color> pictureColors;
+  std::string updateTitle, updateMessage, updateLabel, laterLabel;
 };
 
 Color ReadColor(const nlohmann::ordered_json& v) { return Color::FromHex(v.get<std::string>().c_str()); }
@@ -64,7 +69,11 @@ std::optional<AppScreensStyle> LoadStyle() {
                       v.at("picture_radius").get<float>(),
                       v.at("fade_seconds").get<float>(),
                       {v.at("bar_size").at(0).get<float>(), v.at("bar_size").at(1).get<float>()},
-                      {}};
+                      {},
+                      v.at("update_title").get<std::string>(),
+                      v.at("update_message").get<std::string>(),
+                      v.at("update_button").get<std::string>(),
+                      v.at("later_button").get<std::string>()};
     for (const auto& color : v.at("picture_colors")) s.pictureColors.push_back(ReadColor(color));
     return s;
   } catch (const nlohmann::json::exception& error) {
@@ -215,11 +224,79 @@ engine::GameObject* BuildTransitionScreen(engine::Transform* parent) {
   return root;
 }
 
+// A card over a dimmed backdrop: the title, an arrow badge, the message
+// and a row of "Later" and "Update"; the row centres what stays shown, so a
+// forced update's lone button sits in the middle.
+engine::GameObject* BuildVersionUpdateScreen(engine::Transform* parent) {
+  const auto style = LoadStyle();
+  const auto lobby = meta::widgets::LobbyStyle::Load();
+  if (!style || !lobby) return nullptr;
+  const AppScreensStyle& s = *style;
+  const meta::widgets::LobbyStyle& l = *lobby;
+  namespace parts = meta::widgets::parts;
+  using Button = VersionUpdateScreen::Button;
+
+  engine::GameObject* root = parts::ScreenRoot("VersionUpdateScreen", parent);
+  // Over the intro it opens on.
+  root->GetComponent<engine::Canvas>()->set_sortingOrder(50);
+  engine::RectTransform& backdrop = parts::Stretched("Backdrop", root->transform());
+  backdrop.gameObject().AddComponent<engine::Image>().set_color({0, 0, 0, 0.55f});
+  auto& background = backdrop.gameObject().AddComponent<Button>();
+
+  const Vector2 size{1080 - 2 * (l.margin + l.gap), 820};
+  engine::RectTransform& card = parts::Placed("Card", root->transform(), {0.5f, 0.5f}, size);
+  const Vector2 spread{16, 16};
+  parts::Paint(parts::Placed("Shadow", card, {0.5f, 0.5f}, size + spread, {0, -12}),
+               parts::Rounded(size + spread, l.cornerRadius + 8, Color{0, 0, 0, 0.3f}));
+  // Opaque: the intro's title sits behind the card and would show through.
+  parts::Paint(parts::Stretched("Surface", card), parts::Rounded(size, l.cornerRadius, Color::White()),
+               Color{l.surface.r, l.surface.g, l.surface.b, 1});
+  // Taps on the card stay on it.
+  card.gameObject().AddComponent<engine::Image>().set_color(Color::Clear());
+
+  parts::Text(parts::Stretched("Title", card, {0, 1}, {1, 1}, {l.margin, -l.margin - 80}, {-l.margin, -l.margin}),
+              s.updateTitle, l.headingSize, l.surfaceText);
+  const float badge = 168;
+  engine::RectTransform& arrow =
+      parts::Placed("Badge", card, {0.5f, 1}, {badge, badge}, {0, -l.margin - 104 - badge / 2});
+  parts::Paint(arrow, parts::Disc(badge, l.primary, 8, l.primaryEdge));
+  parts::Text(parts::Stretched("Arrow", arrow, {0, 0}, {1, 1}, {0, 6}), "\xE2\x86\x91", l.titleSize * 1.4f,
+              l.onDarkText);
+  parts::Text(parts::Stretched("Message", card, {0, 0}, {1, 1}, {l.margin, l.margin + 144 + l.gap},
+                               {-l.margin, -l.margin - 104 - badge - l.gap}),
+              s.updateMessage, l.bodySize, l.surfaceText, false);
+
+  engine::RectTransform& row =
+      parts::Stretched("Buttons", card, {0, 0}, {1, 0}, {l.margin, l.margin}, {-l.margin, l.margin + 144});
+  auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+  layout.set_spacing(l.gap);
+  layout.set_childAlignment(engine::TextAnchor::MiddleCenter);
+  layout.set_childForceExpandWidth(false);
+  layout.set_childForceExpandHeight(false);
+  const Vector2 buttonSize{(size.x - 2 * l.margin - l.gap) / 2, 144};
+  auto& later =
+      parts::MakeButton("Later", row, {buttonSize, l.secondary, l.secondaryEdge, s.laterLabel, l.buttonTextSize}, l);
+  auto& update =
+      parts::MakeButton("Update", row, {buttonSize, l.primary, l.primaryEdge, s.updateLabel, l.buttonTextSize}, l);
+
+  auto& screen = root->AddComponent<VersionUpdateScreen>();
+  screen.canvas = root->GetComponent<engine::Canvas>();
+  screen.updateButton = &update;
+  screen.closeButton = &later;
+  screen.closeBackgroundButton = &background;
+  parts::Adopt(screen, update);
+  parts::Adopt(screen, later);
+  parts::Adopt(screen, background);
+  parts::FadingScreen(*root, screen, l, 0.8f);
+  return root;
+}
+
 }  // namespace
 
 void RegisterAppScreenPrefabs() {
   engine::PrefabRegistry::Register(std::string(kIntroScreenPrefab), BuildIntroScreen, {"App"});
   engine::PrefabRegistry::Register(std::string(kTransitionScreenPrefab), BuildTransitionScreen, {"App"});
+  engine::PrefabRegistry::Register(std::string(kVersionUpdateScreenPrefab), BuildVersionUpdateScreen, {"App"});
 }
 
 }  // namespace app

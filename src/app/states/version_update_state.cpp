@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/runtime/application.h"
+#include "platform/android/url_opener.h"
 #include "ui/sembrolith/awaitable_extensions.h"
 
 namespace app {
@@ -19,7 +19,7 @@ VersionUpdateState::VersionUpdateState(ReturnToMenuConfirmedTrigger& returnToMen
       versionUpdateScreenHandle_(versionUpdateScreenHandle),
       gameCamera_(gameCamera),
       log_(log),
-      openStorePage_(openStorePage ? std::move(openStorePage) : StorePageOpener(&engine::Application::OpenURL)) {}
+      openStorePage_(openStorePage ? std::move(openStorePage) : StorePageOpener(&platform::android::OpenUrl)) {}
 
 engine::Task<> VersionUpdateState::Enter() {
   backButton_ =

@@ -20,7 +20,7 @@ class VersionUpdateState final : public flow::AppState {
  public:
   using StorePageOpener = std::function<void(const std::string& url)>;
 
-  // `openStorePage` defaults to the platform's URL opener.
+  // `openStorePage` defaults to the device's URL opener (the Android bridge).
   VersionUpdateState(ReturnToMenuConfirmedTrigger& returnToMenuConfirmedTrigger,
                      const IVersionUpdateService& versionUpdateService,
                      foundation::IUnityEventsService& unityEventsService,

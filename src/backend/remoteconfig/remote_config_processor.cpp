@@ -49,7 +49,8 @@ RemoteConfigResult<ProcessedConfigs> RemoteConfigProcessor::ProcessConfigs(std::
   Json tree;
   try {
     tree = Json::parse(configJson, nullptr, true, true);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {
+    // Malformed text, and numbers too large for any type.
     errors.push_back(std::string("JToken deserialization failed: ") + error.what());
     return RemoteConfigResult<ProcessedConfigs>::Error(Joined(errors));
   }

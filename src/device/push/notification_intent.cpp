@@ -1,7 +1,9 @@
 #include "device/push/notification_intent.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
+#include "engine/prefs/json_limits.h"
 #include "engine/runtime/log.h"
 
 namespace Calmorren::PushNotifications {
@@ -10,8 +12,12 @@ ParsedNotification ConvertFrom(const std::string& json) {
   ParsedNotification parsed;
   std::int64_t id = -1;
   try {
+    engine::CheckJsonNesting(json);
     const auto text = nlohmann::json::parse(json);
-    id = text.at("notification_id").get<std::int64_t>();
+    const auto& number = text.at("notification_id");
+    // A float would convert with undefined behaviour when out of range.
+    if (!number.is_number_integer()) throw std::invalid_argument("notification_id is not an integer");
+    id = number.get<std::int64_t>();
     parsed.id = id;
     if (text.contains("channel_id") && text["channel_id"].is_string())
       parsed.data.CategoryId = text["channel_id"].get<std::string>();

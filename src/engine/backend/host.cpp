@@ -11,6 +11,7 @@
 
 #include "engine/backend/headless_runner.h"
 #include "engine/backend/sdl_keys.h"
+#include "engine/backend/stop_signals.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
@@ -37,6 +38,14 @@ void AttachRenderer(PlayerLoop& loop, RenderBackend& backend) {
   render.set_backend(&backend);
 }
 
+// A stop signal becomes the loop's quit request: the normal way out.
+bool QuitOnStopSignal(PlayerLoop& loop, const StopSignals& stop) {
+  if (!stop.raised() || loop.quit_requested()) return false;
+  Log::Info("Stop signal received; quitting");
+  loop.RequestQuit();
+  return true;
+}
+
 struct SdlQuit {
   ~SdlQuit() { SDL_Quit(); }
 };
@@ -57,7 +66,7 @@ Vector2 ToScreen(SDL_Renderer* renderer, int x, int y, int logical_height) {
 }
 
 // Runs frames until quit; the backend and the loop go before the renderer.
-void RunWindowLoop(const HostOptions& options, const HostGame& game, SDL_Renderer* renderer) {
+void RunWindowLoop(const HostOptions& options, const HostGame& game, SDL_Renderer* renderer, const StopSignals& stop) {
   SdlRenderBackend backend(renderer, options.width, options.height);
   PlayerLoop loop(std::make_unique<SystemClock>());
   loop.time().set_target_frame_rate(60);
@@ -76,6 +85,7 @@ void RunWindowLoop(const HostOptions& options, const HostGame& game, SDL_Rendere
 
   while (!loop.quit_requested()) {
     const Uint64 frame_start = SDL_GetPerformanceCounter();
+    if (QuitOnStopSignal(loop, stop)) break;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       switch (event.type) {
@@ -112,7 +122,7 @@ void RunWindowLoop(const HostOptions& options, const HostGame& game, SDL_Rendere
   }
 }
 
-int RunWindow(const HostOptions& options, const HostGame& game) {
+int RunWindow(const HostOptions& options, const HostGame& game, const StopSignals& stop) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "glimo: cannot open a window: %s\n", SDL_GetError());
     return 2;
@@ -146,13 +156,13 @@ int RunWindow(const HostOptions& options, const HostGame& game) {
                           (info.flags & SDL_RENDERER_ACCELERATED) != 0 ? "hardware-accelerated" : "software"));
   // Letterboxed portrait: the game always sees its logical size.
   SDL_RenderSetLogicalSize(renderer, options.width, options.height);
-  RunWindowLoop(options, game, renderer);
+  RunWindowLoop(options, game, renderer, stop);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   return 0;
 }
 
-int RunHeadless(const HostOptions& options, const HostGame& game) {
+int RunHeadless(const HostOptions& options, const HostGame& game, const StopSignals& stop) {
   // Rasterised only when a capture reads the last frame.
   auto backend = SoftwareRenderBackend::Create(options.width, options.height, SoftwareRenderBackend::Rasterize::OnRead);
   if (backend == nullptr) {
@@ -166,8 +176,9 @@ int RunHeadless(const HostOptions& options, const HostGame& game) {
       AttachRenderer(loop, *backend);
       if (game.start) game.start(loop);
     });
-    // -1 frames: run until the game asks to quit, which ends RunFrames early.
-    runner.RunFrames(options.frames >= 0 ? options.frames : std::numeric_limits<int>::max());
+    // -1 frames: run until the game asks to quit or a stop signal arrives.
+    runner.RunUntil([&] { return QuitOnStopSignal(runner.loop(), stop); },
+                    options.frames >= 0 ? options.frames : std::numeric_limits<int>::max());
     runner.loop().RequestQuit();
     if (!options.capture_path.empty() && !backend->SavePng(options.capture_path)) {
       std::fprintf(stderr, "glimo: cannot save %s\n", options.capture_path.c_str());
@@ -210,7 +221,10 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
 }
 
 int RunHost(const HostOptions& options, const HostGame& game) {
-  return options.headless ? RunHeadless(options, game) : RunWindow(options, game);
+  // Stop signals are ours, never turned into SDL_QUIT events nobody polls.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  const StopSignals stop;
+  return options.headless ? RunHeadless(options, game, stop) : RunWindow(options, game, stop);
 }
 
 }  // namespace engine

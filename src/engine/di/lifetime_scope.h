@@ -47,6 +47,8 @@ class LifetimeScope final : public IObjectResolver, public std::enable_shared_fr
   // The enclosing scope; null for a root and once disposed.
   [[nodiscard]] LifetimeScope* parent() const { return parent_; }
   [[nodiscard]] bool disposed() const { return disposed_; }
+  // The children it owns, oldest first.
+  [[nodiscard]] const std::vector<std::shared_ptr<LifetimeScope>>& children() const { return children_; }
 
   // Builds a child owned by this scope and disposed with it; its entry
   // points have started when this returns. If configuring or starting

@@ -1,11 +1,11 @@
 #include "foundation/inventory/inventory_data.h"
 
 #include <algorithm>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/prefs/json_limits.h"
+#include "foundation/json_codec.h"
 
 namespace Calmorren::Inventory {
 
@@ -36,11 +36,13 @@ InventoryData InventoryData::FromJson(std::string_view text) {
   const auto found = json.find("items");
   if (found == json.end() || found->is_null()) return data;
   for (const auto& [key, value] : found->items()) {
-    const auto count = value.at("count").get<std::int64_t>();
-    if (count < std::numeric_limits<std::int32_t>::min() || count > std::numeric_limits<std::int32_t>::max())
-      throw std::out_of_range("inventory count out of range: " + key);
-    data.items.push_back(
-        std::make_unique<InventoryItemData>(value.value("itemId", key), static_cast<std::int32_t>(count)));
+    std::int32_t count = 0;
+    try {
+      Serialization::JsonCodec<std::int32_t>::Read(value.at("count"), count);
+    } catch (const Serialization::JsonSerializationException& error) {
+      throw std::out_of_range("inventory count of " + key + ": " + error.what());
+    }
+    data.items.push_back(std::make_unique<InventoryItemData>(value.value("itemId", key), count));
   }
   return data;
 }

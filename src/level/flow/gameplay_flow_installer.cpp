@@ -8,6 +8,7 @@
 #include "level/flow/screen_presenter_ports.h"
 #include "level/screens/bottom_bar_gameplay_screen_presenter.h"
 #include "level/screens/debug_gameplay_screen_presenter.h"
+#include "level/screens/power_up_shuffle_gameplay_screen_presenter.h"
 
 namespace level::gameplay {
 
@@ -81,6 +82,8 @@ void GameplayFlowInstaller::InstallScreenPresenters(engine::di::ContainerBuilder
       .As<level::BottomBarGameplayScreenPresenter>()
       .AsSelf();
   RegisterPresenter<BackgroundGameplayScreenPresenter, Handles, app::GameCamera>(builder);
+  RegisterPresenter<screens::PowerUpShuffleGameplayScreenPresenter, Handles, app::GameCamera>(builder)
+      .As<level::PowerUpShuffleGameplayScreenPresenter>();
   builder
       .RegisterFactory<DebugGameplayScreenPresenter>(
           Lifetime::Singleton,

@@ -16,12 +16,17 @@ using engine::Color;
 
 // The orders tray's height on the reference canvas.
 constexpr float kOrdersHeight = 220;
+// Room above the board for a bottle tilted over the top row to pour.
+constexpr float kPourHeadroom = 240;
+// The backdrop lies behind the orders tray.
+constexpr int kBackgroundOrder = -20;
+constexpr int kMainOrder = -10;
 
 engine::GameObject* BuildMainScreen(engine::Transform* parent) {
   const auto style = GameplayScreensStyle::Load();
   if (!style) return nullptr;
   const GameplayScreensStyle& s = *style;
-  engine::GameObject* root = parts::CreateScreenRoot("MainGameplayScreen", parent);
+  engine::GameObject* root = parts::CreateScreenRootBehindBoard("MainGameplayScreen", parent, kMainOrder);
   engine::RectTransform& safeArea = parts::Child("SafeArea", root->transform());
   safeArea.set_layout(engine::AnchoredRect::Stretch());
   // Between the two bars.
@@ -41,6 +46,8 @@ engine::GameObject* BuildMainScreen(engine::Transform* parent) {
                Color{1, 1, 1, 0.12f});
   engine::RectTransform& ordersRect = parts::Anchored("OrdersRect", orders, {0, 0}, {1, 1}, {16, 16}, {-16, -16});
 
+  parts::Child("PourHeadroom", column).gameObject().AddComponent<engine::LayoutElement>().set_preferredHeight(
+      kPourHeadroom);
   engine::RectTransform& area = parts::Child("LevelArea", column);
   auto& areaLayout = area.gameObject().AddComponent<engine::LayoutElement>();
   areaLayout.set_flexibleHeight(1);
@@ -59,7 +66,7 @@ engine::GameObject* BuildMainScreen(engine::Transform* parent) {
 engine::GameObject* BuildBackgroundScreen(engine::Transform* parent) {
   const auto style = GameplayScreensStyle::Load();
   if (!style) return nullptr;
-  engine::GameObject* root = parts::CreateScreenRoot("BackgroundGameplayScreen", parent);
+  engine::GameObject* root = parts::CreateScreenRootBehindBoard("BackgroundGameplayScreen", parent, kBackgroundOrder);
   engine::RectTransform& backdrop = parts::Child("Backdrop", root->transform());
   backdrop.set_layout(engine::AnchoredRect::Stretch());
   parts::Paint(backdrop, parts::GradientSprite(style->levelBottom, style->levelTop));

@@ -109,6 +109,15 @@ engine::GameObject* CreateScreenRoot(const std::string& name, engine::Transform*
   return ui::helpers::ScreenCanvasRoot(name, parent);
 }
 
+engine::GameObject* CreateScreenRootBehindBoard(const std::string& name, engine::Transform* parent, int sortingOrder) {
+  engine::GameObject* root = CreateScreenRoot(name, parent);
+  auto& canvas = *root->GetComponent<engine::Canvas>();
+  canvas.set_renderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+  canvas.set_sortingLayerName("Default");
+  canvas.set_sortingOrder(sortingOrder);
+  return root;
+}
+
 UI::Components::Button& BuildButton(const std::string& name, engine::Transform& parent, const ButtonLook& look,
                                     const GameplayScreensStyle& style) {
   engine::RectTransform& rect = Child(name, parent);

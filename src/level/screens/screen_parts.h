@@ -51,6 +51,9 @@ engine::TextLabel& AddLabel(engine::RectTransform& rect, std::string text, float
 
 // A screen-space canvas on the reference resolution that takes taps.
 engine::GameObject* CreateScreenRoot(const std::string& name, engine::Transform* parent);
+// A screen root drawn in front of the level's camera and behind the board
+// (the bottles' sorting layers come later); lower orders lie further back.
+engine::GameObject* CreateScreenRootBehindBoard(const std::string& name, engine::Transform* parent, int sortingOrder);
 
 // A dim over the whole screen that takes the taps meant for the level below,
 // and a rounded surface panel of `size` at the centre; with a safe area the

@@ -2,7 +2,13 @@
 
 #include "analytics/api/i_analytics_service.h"
 #include "app/api/app_triggers.h"
+#include "app/api/i_transition_screen_service.h"
+#include "app/api/menu_sequences_config.h"
+#include "engine/runtime/log.h"
+#include "meta/chest/level_chest_screen_presenter.h"
 #include "meta/lobby/ads_button.h"
+#include "meta/lobby/level_progress_menu_sequence.h"
+#include "meta/lobby/level_win_coins_menu_sequence.h"
 #include "meta/lobby/menu_screen_presenter.h"
 #include "meta/lobby/popup_no_more_levels.h"
 #include "meta/services/app_settings_service.h"
@@ -20,10 +26,51 @@ void RegisterLobbyPrefabs() {
   RegisterBottomBarMenuScreenPrefab();
   RegisterNotificationTipScreenPrefab();
   RegisterPopupNoMoreLevelsAvailablePrefab();
+  RegisterLevelChestScreenPrefab();
+}
+
+void RegisterLobbySequences(engine::di::ContainerBuilder& builder) {
+  auto chestScreens = std::make_shared<flow::AssetSource<LevelChestScreen>>(
+      flow::AssetSource<LevelChestScreen>::FromKey(std::string(kLevelChestScreenPrefab)));
+  builder.RegisterFactory<LevelChestScreenPresenter>(Lifetime::Singleton, [chestScreens](IObjectResolver& r) {
+    return std::make_shared<LevelChestScreenPresenter>(chestScreens, *r.Resolve<app::GameCamera>(),
+                                                       *r.Resolve<meta::AudioService>(),
+                                                       *r.Resolve<device::IHapticService>());
+  });
+  const auto priorities = [](IObjectResolver& r) {
+    const auto loaded = r.Resolve<Source<app::MenuSequencesConfig>>()->Load();
+    if (!loaded.Result) engine::Log::Error("Lobby sequences: no sequence priorities; all play at 0");
+    return loaded.Result.value_or(app::MenuSequencesConfig{});
+  };
+  const auto lastSeen = [](IObjectResolver& r) {
+    return LastSeenProgressStore(r.Resolve<Calmorren::Data::IMutableDataSource<app::LastSeenProgress>>());
+  };
+  builder
+      .RegisterFactory<LevelProgressMenuSequence>(
+          Lifetime::Singleton,
+          [priorities, lastSeen](IObjectResolver& r) {
+            return std::make_shared<LevelProgressMenuSequence>(
+                lastSeen(r), priorities(r),
+                LevelProgressServices{*r.Resolve<IUserProgression>(), *r.Resolve<app::ITransitionScreenService>(),
+                                      *r.Resolve<widgets::LevelChestWidgetPresenter>(),
+                                      *r.Resolve<services::LevelChestService>(),
+                                      *r.Resolve<LevelChestScreenPresenter>(), *r.Resolve<IGlimoRewardsService>(),
+                                      *r.Resolve<IUserCoinsService>(), *r.Resolve<analytics::IAnalyticsService>()});
+          })
+      .As<IMenuSequence>();
+  builder
+      .RegisterFactory<LevelWinCoinsMenuSequence>(Lifetime::Singleton,
+                                                  [priorities, lastSeen](IObjectResolver& r) {
+                                                    return std::make_shared<LevelWinCoinsMenuSequence>(
+                                                        lastSeen(r), priorities(r), *r.Resolve<IUserCoinsService>(),
+                                                        *r.Resolve<app::ITransitionScreenService>());
+                                                  })
+      .As<IMenuSequence>();
 }
 
 void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, app::LevelChestsConfig builtInChests) {
   RegisterLobbyPrefabs();
+  RegisterLobbySequences(builder);
   builder.Register<services::UserProfileService, Source<app::UserProfile>>(Lifetime::Singleton)
       .As<app::IUserProfileService>();
   builder
@@ -35,10 +82,10 @@ void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, 
                                                            *r.Resolve<device::IHapticService>());
                                                      })
       .As<app::IAppSettingsService>();
-  builder.RegisterFactory<services::LevelChestService>(Lifetime::Singleton, [builtInChests](IObjectResolver& r) {
+  builder.RegisterFactory<services::LevelChestService>(Lifetime::Scoped, [builtInChests](IObjectResolver& r) {
     return std::make_shared<services::LevelChestService>(r.Resolve<Source<app::LevelChestsConfig>>(), builtInChests);
   });
-  builder.RegisterFactory<widgets::LevelChestWidgetPresenter>(Lifetime::Singleton, [](IObjectResolver& r) {
+  builder.RegisterFactory<widgets::LevelChestWidgetPresenter>(Lifetime::Scoped, [](IObjectResolver& r) {
     return std::make_shared<widgets::LevelChestWidgetPresenter>(*r.Resolve<services::LevelChestService>());
   });
   builder
@@ -51,6 +98,10 @@ void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, 
                                                       })
       .As<meta::CoinsWidgetPresenter>()
       .AsSelf();
+  builder.RegisterFactory<widgets::LivesWidgetPresenter>(Lifetime::Transient, [](IObjectResolver& r) {
+    return std::make_shared<widgets::LivesWidgetPresenter>(
+        *r.Resolve<IUserLivesService>(), *r.Resolve<IUserInfiniteLivesService>(), *r.Resolve<UserLivesRestorer>());
+  });
   builder
       .RegisterFactory<NotificationTipService>(
           Lifetime::Singleton,

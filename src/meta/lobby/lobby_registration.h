@@ -26,16 +26,21 @@ namespace meta {
 // IDataSource<app::AppSettingsData>, IDataSource<app::PortraitSprites> and
 // IDataSource<app::LevelChestsConfig>; for the ad buttons ads::IAdManager,
 // Calmorren::Network::INetworkStateProvider and
-// foundation::IUnityEventsService. Every meta::IMenuSequence registered
-// plays in the lobby. `builtInChests` replaces a chest configuration that
-// lists no milestone.
+// foundation::IUnityEventsService; for the post-level sequences
+// app::ITransitionScreenService, meta::IGlimoRewardsService,
+// IMutableDataSource<app::LastSeenProgress> and
+// IDataSource<app::MenuSequencesConfig>. Every meta::IMenuSequence
+// registered plays in the lobby. `builtInChests` replaces a chest
+// configuration that lists no milestone.
 //
-// Registers: meta::MenuScreenPresenter (also as IMenuScreenPresenter),
+// Registers: the post-level sequences (RegisterLobbySequences),
+// meta::MenuScreenPresenter (also as IMenuScreenPresenter),
 // meta::BottomBarMenuPresenter (also as IBottomBarMenuPresenter),
 // app::IUserProfileService, app::IAppSettingsService,
-// services::LevelChestService, widgets::LevelChestWidgetPresenter,
+// services::LevelChestService and widgets::LevelChestWidgetPresenter (one
+// per scope),
 // NotificationTipService (as device::INotificationTip), and for each
-// consumer a new widgets::CoinsWidgetPresenter (also as
+// consumer a new widgets::LivesWidgetPresenter, widgets::CoinsWidgetPresenter (also as
 // meta::CoinsWidgetPresenter), RewardedAdsButtonPresenter and
 // InterstitialAdsButtonPresenter (the latter two without start-up or
 // disposal calls: they read the ad state when a screen attaches a button).
@@ -45,6 +50,11 @@ struct LobbyScreens {
   flow::AssetSource<NotificationTipScreen>& tip;
 };
 void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, app::LevelChestsConfig builtInChests);
+
+// The post-level sequences under meta::IMenuSequence, the level progress
+// first, then the win coins, with the chest screen's presenter
+// (meta::LevelChestScreenPresenter) and its screen source.
+void RegisterLobbySequences(engine::di::ContainerBuilder& builder);
 
 // The lobby's prefabs alone (tests and captures).
 void RegisterLobbyPrefabs();

@@ -39,7 +39,8 @@ void RegisterProgressionAndRewards(engine::di::ContainerBuilder& builder) {
                 resolver.Resolve<shop::IRewardsManager>(), resolver.Resolve<IGlimoRewardsService>(),
                 resolver.Resolve<IUserCoinsService>(), resolver.Resolve<analytics::IAnalyticsService>());
           })
-      .AsImplementedInterfaces();
+      .AsImplementedInterfaces()
+      .AsSelf();
 }
 
 }  // namespace meta

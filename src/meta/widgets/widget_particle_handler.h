@@ -5,6 +5,7 @@
 
 #include "engine/async/task.h"
 #include "engine/runtime/math.h"
+#include "engine/runtime/object_ref.h"
 #include "meta/widgets/flying_particles.h"
 
 namespace meta::widgets {
@@ -30,8 +31,10 @@ class BaseWidgetParticleHandler {
     valueBeforeFlyout_ = changeLabelWhenAttracted_ ? before : 0;
     valueAfterFlyout_ = valueBeforeFlyout_ + rewardAmountReceived;
     totalParticles_ = GetParticleAmountFrom(rewardAmountReceived);
+    // The handler goes with its widget, which may be destroyed mid-flight.
+    const engine::ObjectRef<TWidget> alive(&Widget);
     co_await flyingParticles.Play(totalParticles_, duration);
-    if (changeLabelWhenAttracted_) SetWidgetValue(valueAfterFlyout_);
+    if (alive && changeLabelWhenAttracted_) SetWidgetValue(valueAfterFlyout_);
   }
 
  protected:

@@ -13,6 +13,7 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/player_loop.h"
 #include "platform/android/plug_in_class_names.h"
+#include "platform/android/url_opener.h"
 #include "platform/telemetry/desktop_telemetry_plug_ins.h"
 
 namespace platform::android {
@@ -188,15 +189,47 @@ std::shared_ptr<JavaClass> MakeDesktopPlayer() {
   });
   auto activity = std::make_shared<JavaObject>("android.app.Activity");
   activity->Define("getPackageManager", [packageManager](Args) -> JavaValue { return packageManager; });
+  // Only links are opened here; the desktop opener reports its own failures.
+  activity->Define("startActivity", [](Args args) -> JavaValue {
+    const auto intent = FromJava<engine::android::JavaObjectPtr>(Argument(args, 0, "startActivity"));
+    const auto action = FromJava<std::string>(intent->Call("getAction", {}));
+    const auto data = FromJava<engine::android::JavaObjectPtr>(intent->Call("getData", {}));
+    if (action != kActionView)
+      throw JavaException("android.content.ActivityNotFoundException: No Activity found to handle " + action);
+    engine::Application::OpenURL(DesktopAddress(FromJava<std::string>(data->Call("toString", {}))));
+    return {};
+  });
   auto cls = std::make_shared<JavaClass>(kPlayerClass);
   cls->SetStaticField("currentActivity", activity);
+  return cls;
+}
+
+std::shared_ptr<JavaClass> MakeDesktopUri() {
+  auto cls = std::make_shared<JavaClass>(kUriClass);
+  cls->Define("parse", [](Args args) -> JavaValue {
+    auto uri = std::make_shared<JavaObject>(kUriClass);
+    uri->Define("toString",
+                [text = FromJava<std::string>(Argument(args, 0, "parse"))](Args) -> JavaValue { return text; });
+    return uri;
+  });
+  return cls;
+}
+
+std::shared_ptr<JavaClass> MakeDesktopIntent() {
+  auto cls = std::make_shared<JavaClass>(kIntentClass);
+  cls->DefineConstructor([](Args args) -> JavaValue {
+    auto intent = std::make_shared<JavaObject>(kIntentClass);
+    intent->Define("getAction", [action = Argument(args, 0, "Intent")](Args) { return action; });
+    intent->Define("getData", [data = Argument(args, 1, "Intent")](Args) { return data; });
+    return intent;
+  });
   return cls;
 }
 
 void RegisterDesktopPlugIns(engine::android::JavaClassRegistry& registry) {
   for (auto make :
        {MakeDesktopLanguageCode, MakeDesktopMemoryPlugin, MakeDesktopStartupTime, MakeDesktopAdvertisingIdPlugin,
-        MakeDesktopAppSetUtility, MakeDesktopCrossPromotion, MakeDesktopPlayer})
+        MakeDesktopAppSetUtility, MakeDesktopCrossPromotion, MakeDesktopPlayer, MakeDesktopUri, MakeDesktopIntent})
     registry.Register(make());
   platform::telemetry::RegisterDesktopTelemetryPlugIns(registry);
 }

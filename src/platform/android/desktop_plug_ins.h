@@ -28,7 +28,11 @@ std::shared_ptr<engine::android::JavaClass> MakeDesktopStartupTime();
 std::shared_ptr<engine::android::JavaClass> MakeDesktopAdvertisingIdPlugin();
 std::shared_ptr<engine::android::JavaClass> MakeDesktopAppSetUtility();
 std::shared_ptr<engine::android::JavaClass> MakeDesktopCrossPromotion();
+// The player's activity also starts view intents: their address goes to
+// engine::Application::OpenURL, a store link as its web page.
 std::shared_ptr<engine::android::JavaClass> MakeDesktopPlayer();
+std::shared_ptr<engine::android::JavaClass> MakeDesktopUri();
+std::shared_ptr<engine::android::JavaClass> MakeDesktopIntent();
 
 void RegisterDesktopPlugIns(engine::android::JavaClassRegistry& registry);
 

@@ -12,5 +12,10 @@ inline constexpr const char* kAppSetUtilityClass = "com.calmorren.appsetutility.
 inline constexpr const char* kCrossPromotionClass = "com.calmorren.AndroidCrossPromotionDataProvider";
 // The engine's player class; its "currentActivity" is the running activity.
 inline constexpr const char* kPlayerClass = "com.glimo.engine.GlimoPlayer";
+// What a link is opened with: a view intent on the parsed address, started
+// from the running activity.
+inline constexpr const char* kUriClass = "android.net.Uri";
+inline constexpr const char* kIntentClass = "android.content.Intent";
+inline constexpr const char* kActionView = "android.intent.action.VIEW";
 
 }  // namespace platform::android

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "app/api/first_level_tutorial_config.h"
 #include "puzzle/assembly/gameplay_pelmirand_installer.h"
 
 namespace puzzle {
@@ -13,5 +16,9 @@ class TutorialPresentationInstaller final : public IGameplayPresentationInstalle
   void InstallPresentation(engine::di::ContainerBuilder&) override {}
   void InstallTutorial(engine::di::ContainerBuilder& builder) override;
 };
+
+// The shipped first-level tutorial; no steps (and an error logged) when its
+// asset is unreadable.
+std::shared_ptr<app::FirstLevelTutorialConfigScriptableObject> ShippedFirstLevelTutorial();
 
 }  // namespace puzzle

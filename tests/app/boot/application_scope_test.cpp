@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "analytics/game/level_reached_analytics_config.h"
 #include "app/api/app_state_with_screen_analytics_decorator.h"
 #include "app/api/app_triggers.h"
 #include "app/boot/app_state_composer.h"
 #include "app/boot/desktop_stand_ins.h"
 #include "app/boot/game_scenes.h"
+#include "app/boot/gameplay_lifetime_scope.h"
 #include "app/boot/project_lifetime_scope.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/prefs/scoped_data_folder.h"
@@ -17,6 +19,13 @@
 #include "engine/runtime/scene_manager.h"
 #include "engine/runtime/world.h"
 #include "flow/app_state_machine.h"
+#include "level/screens/win_gameplay_screen_presenter.h"
+#include "meta/api/i_user_coins_service.h"
+#include "meta/api/i_user_lives_service.h"
+#include "meta/api/i_user_progression.h"
+#include "meta/settings/profile_settings_screen_presenter.h"
+#include "meta/settings/settings_meta_screen_presenter.h"
+#include "meta/lives/lives_inventory_screen_presenter.h"
 
 namespace app {
 namespace {
@@ -43,7 +52,7 @@ class ApplicationScopeTest : public ::testing::Test {
   bool Is(const flow::AppState* state) {
     return state == Container().Resolve<T>().get();
   }
-  // Frames until the current state is T (wrapped or bare), at most `limit`.
+  // Frames until a layer's current state is T (wrapped or bare), at most `limit`.
   template <class T>
   bool RunUntilIn(int limit = 900) {
     for (int frame = 0; frame < limit; ++frame) {
@@ -52,9 +61,16 @@ class ApplicationScopeTest : public ::testing::Test {
     }
     return false;
   }
+  // T is the current state of an active layer: the game state stays the
+  // application layer's while the level's layer runs above it.
   template <class T>
   bool IsCurrent() {
-    const flow::AppState* state = Machine().CurrentState();
+    for (const flow::AppStateLayer* layer : Machine().ActiveLayers())
+      if (IsState<T>(layer->CurrentState())) return true;
+    return false;
+  }
+  template <class T>
+  bool IsState(const flow::AppState* state) {
     if (Is<T>(state)) return true;
     // The lobby, settings and lives inventory are entered wrapped.
     const auto* decorated = dynamic_cast<const AppStateWithScreenAnalyticsDecorator*>(state);
@@ -75,10 +91,33 @@ class ApplicationScopeTest : public ::testing::Test {
     return count;
   }
   // From the first start's straight-into-a-level to the lobby.
+  // A tap on the lives screen's close button.
+  void CloseLivesInventory() {
+    const auto presenter = std::dynamic_pointer_cast<meta::LivesInventoryScreenPresenter>(
+        Container().Resolve<meta::ILivesInventoryScreenPresenter>());
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_NE(presenter->Screen(), nullptr) << "the lives screen is not shown";
+    presenter->Screen()->CloseClicked.Raise();
+  }
   void ReachLobby() {
     ASSERT_TRUE(RunUntilIn<GameState>());
     Fire<ReturnToMenuConfirmedTrigger>();
     ASSERT_TRUE(RunUntilIn<MenuState>());
+  }
+
+  // The level scene's scope, once its scene has woken.
+  engine::di::LifetimeScope* LevelSceneScope() {
+    for (engine::GameObject* object : loop_.Service<engine::World>().objects())
+      if (auto* scene = object->IsAlive() ? object->GetComponent<GameplayLifetimeScope>() : nullptr)
+        return scene->Container().get();
+    return nullptr;
+  }
+  std::vector<std::string> LevelScopeNames() {
+    std::vector<std::string> names;
+    if (auto* scene = LevelSceneScope())
+      for (const auto& child : scene->children())
+        if (!child->disposed()) names.push_back(child->name());
+    return names;
   }
 
   engine::testing::ScopedDataFolder folder_;
@@ -98,6 +137,17 @@ TEST_F(ApplicationScopeTest, StartsWithSevenLayersAndTheIntro) {
   EXPECT_TRUE(IsCurrent<IntroState>());
 }
 
+TEST_F(ApplicationScopeTest, LevelReachedAttributionComesFromTheShippedAsset) {
+  Frames(2);
+  const auto* config = Container().Resolve<analytics::ILevelReachedAnalyticsConfigProvider>()->GetConfig();
+  ASSERT_NE(config, nullptr);
+  const auto expected = ConfigsHolderScriptableObject::LoadBuiltIn().LevelReachedAnalyticsConfig;
+  ASSERT_TRUE(expected);
+  ASSERT_FALSE(expected->levelReachedData.empty());
+  const int level = expected->levelReachedData.front().levelIndex;
+  EXPECT_EQ(config->GetLevelReachedEvent(level)->AdjustToken, expected->GetLevelReachedEvent(level)->AdjustToken);
+}
+
 TEST_F(ApplicationScopeTest, TheFirstStartGoesStraightIntoALevelThenTheLobby) {
   ASSERT_TRUE(RunUntilIn<GameState>());
   EXPECT_EQ(loop_.Service<engine::SceneManager>().GetActiveScene().name(), kGamePlayScene);
@@ -113,19 +163,35 @@ TEST_F(ApplicationScopeTest, OverlaysOfTheLobbyCloseBackToIt) {
   struct Visit {
     std::function<void()> open;
     std::string layer;
+    // The player's close; none for a screen that closes itself.
+    std::function<void()> close;
   };
   const std::vector<Visit> visits{
-      {[this] { Fire<SettingsTrigger>(); }, "Settings Layer"},
-      {[this] { Fire<LivesInventoryTrigger>(); }, "Lives Inventory Layer"},
-      {[this] { Fire<ProfileSettingsTrigger>(); }, "Profile Settings Layer"},
-      {[this] { Fire<GlimoShopTrigger>(); }, "Shop Menu Layer"},
+      {[this] { Fire<SettingsTrigger>(); }, "Settings Layer",
+       [this] {
+         const auto settings = Container().Resolve<ISettingsMetaScreenPresenter>();
+         ASSERT_NE(dynamic_cast<meta::SettingsMetaScreenPresenter*>(settings.get()), nullptr);
+         static_cast<meta::SettingsMetaScreenPresenter&>(*settings).ScreenInstance()->InvokeCloseClicked();
+       }},
+      {[this] { Fire<LivesInventoryTrigger>(); }, "Lives Inventory Layer", [this] { CloseLivesInventory(); }},
+      {[this] { Fire<ProfileSettingsTrigger>(); }, "Profile Settings Layer",
+       [this] {
+         const auto profile = Container().Resolve<IProfileSettingsScreenPresenter>();
+         ASSERT_NE(dynamic_cast<meta::ProfileSettingsScreenPresenter*>(profile.get()), nullptr);
+         static_cast<meta::ProfileSettingsScreenPresenter&>(*profile).Screen()->CloseClicked.Raise();
+       }},
+      {[this] { Fire<GlimoShopTrigger>(); }, "Shop Menu Layer", {}},
   };
   for (const auto& visit : visits) {
     visit.open();
     loop_.StepFrame(kFrame);
     EXPECT_EQ(ActiveLayerNames(), (std::vector<std::string>{"Application Layer", visit.layer}));
-    // Each screen closes itself until the lobby's own exist; closing
-    // returns to the lobby, never into a level.
+    if (visit.close) {
+      Frames(30);
+      EXPECT_EQ(ActiveLayerNames().back(), visit.layer) << "the screen waits for the player";
+      visit.close();
+    }
+    // Closing returns to the lobby, never into a level.
     Frames(90);
     EXPECT_EQ(ActiveLayerNames(), std::vector<std::string>{"Application Layer"}) << visit.layer;
     EXPECT_TRUE(IsCurrent<MenuState>()) << visit.layer;
@@ -150,8 +216,10 @@ TEST_F(ApplicationScopeTest, LivesInventoryFromALevelReturnsToTheLevel) {
   Fire<LivesInventoryTrigger>();
   loop_.StepFrame(kFrame);
   EXPECT_EQ(ActiveLayerNames().back(), "Lives Inventory Layer");
+  Frames(30);
+  CloseLivesInventory();
   Frames(90);
-  EXPECT_EQ(ActiveLayerNames(), std::vector<std::string>{"Application Layer"});
+  EXPECT_EQ(ActiveLayerNames(), (std::vector<std::string>{"Application Layer", "Gameplay Layer"}));
   EXPECT_TRUE(IsCurrent<GameState>());
 }
 
@@ -165,6 +233,33 @@ TEST_F(ApplicationScopeTest, ReloadLoadsTheLevelSceneAgain) {
   const auto after = loop_.Service<engine::SceneManager>().GetActiveScene();
   EXPECT_EQ(after.name(), kGamePlayScene);
   EXPECT_FALSE(after == before) << "the level scene was not loaded anew";
+}
+
+TEST_F(ApplicationScopeTest, AWonLevelPaysGoesToTheLobbyAndTheNextStartPlaysTheNextLevel) {
+  ASSERT_TRUE(RunUntilIn<GameState>());
+  Frames(30);
+  EXPECT_EQ(ActiveLayerNames(), (std::vector<std::string>{"Application Layer", "Gameplay Layer"}));
+  EXPECT_EQ(LevelScopeNames(), std::vector<std::string>{"Level Scope 1"});
+  const auto progression = Container().Resolve<meta::IUserProgression>();
+  const auto coins = Container().Resolve<meta::IUserCoinsService>();
+  const auto lives = Container().Resolve<meta::IUserLivesService>();
+  const int coinsBefore = coins->CurrentCoins();
+  const int livesBefore = lives->CurrentLives();
+
+  LevelSceneScope()->Resolve<WinTrigger>()->Fire();
+  Frames(60);
+  LevelSceneScope()->Resolve<level::screens::WinGameplayScreenPresenter>()->CollectClicked.Raise();
+  ASSERT_TRUE(RunUntilIn<MenuState>());
+  EXPECT_EQ(ActiveLayerNames(), std::vector<std::string>{"Application Layer"});
+  EXPECT_EQ(progression->FinishedLevels(), 1);
+  EXPECT_EQ(coins->CurrentCoins(), coinsBefore + coins->GetCoinsForLevelWin(1));
+  EXPECT_EQ(lives->CurrentLives(), livesBefore) << "a won level gives its life back";
+  EXPECT_EQ(LevelSceneScope(), nullptr) << "the level scene's scope goes with its scene";
+
+  Fire<Calmorren::Game::ForwardTrigger>();
+  ASSERT_TRUE(RunUntilIn<GameState>());
+  Frames(30);
+  EXPECT_EQ(LevelScopeNames(), std::vector<std::string>{"Level Scope 2"});
 }
 
 }  // namespace

@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <stdexcept>
 
+#include "app/states/app_screen_prefabs.h"
+#include "app/states/intro_screen.h"
+#include "engine/input/input.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_render_backend.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
+#include "engine/ui/event_system.h"
 #include "intro_doubles.h"
 #include "states_fixture.h"
 
@@ -130,6 +138,100 @@ TEST_F(VersionUpdateStateTest, StorePageThatCannotOpenIsLoggedAndThePopupStays) 
   storeFails_ = false;
   Click(Popup().updateButton);
   EXPECT_EQ(Take(), Journal{kStore});
+}
+
+// The shipped popup over the intro, drawn at half the reference size
+// (540 x 960) and tapped through the event system.
+class VersionUpdatePopupTest : public VersionUpdateStateTest {
+ protected:
+  void SetUp() override {
+    backend_ = engine::SoftwareRenderBackend::Create(540, 960);
+    ASSERT_NE(backend_, nullptr);
+    auto& render = loop_.Service<engine::RenderSystem>();
+    render.set_screen_size(backend_->size());
+    render.set_backend(backend_.get());
+    loop_.Service<engine::EventSystem>();
+    RegisterAppScreenPrefabs();
+    const auto intro = engine::PrefabRegistry::Find(kIntroScreenPrefab);
+    ASSERT_NE(intro, nullptr);
+    intro->Instantiate(nullptr)->GetComponent<IntroScreen>()->Open(true);
+  }
+
+  void ShowShipped(VersionUpdateType type) {
+    versionUpdate_.type = type;
+    Run(shipped_.Enter());
+    Frames(30);
+  }
+  // Screen pixels from the top left.
+  [[nodiscard]] engine::Color32 At(int x, int y) const { return backend_->ReadPixel(x, 959 - y); }
+  void Tap(int x, int y) {
+    const engine::Vector2 point{static_cast<float>(x), static_cast<float>(959 - y)};
+    loop_.Service<engine::Input>().QueuePointer(point, true);
+    Frames();
+    loop_.Service<engine::Input>().QueuePointer(point, false);
+    Frames();
+  }
+  void Save(const char* name) const {
+    EXPECT_TRUE(backend_->SavePng(std::filesystem::path(::testing::TempDir()) / name));
+  }
+  static bool Blue(engine::Color32 c) { return c.b > c.r + 80 && c.b > c.g + 40; }
+  static bool Green(engine::Color32 c) { return c.g > c.r + 60 && c.g > c.b + 40; }
+  static bool Surface(engine::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; }
+  // The intro's violet, dimmed by the backdrop.
+  static bool Dimmed(engine::Color32 c) { return c.r + c.g + c.b < 200 && c.b > c.g; }
+
+  std::unique_ptr<engine::SoftwareRenderBackend> backend_;
+  flow::AssetSource<VersionUpdateScreen> shippedHandle_ =
+      flow::AssetSource<VersionUpdateScreen>::FromKey(std::string(kVersionUpdateScreenPrefab));
+  VersionUpdateState shipped_{
+      returnToMenu_, versionUpdate_, events_, shippedHandle_, camera_, log_, [this](const std::string& url) {
+        journal_->push_back("Store " + url);
+      }};
+};
+
+struct PopupCase {
+  const char* name;
+  VersionUpdateType type;
+  const char* capture;
+  bool laterShown;
+  int updateX;        // the centre of the update button
+  Journal afterTaps;  // backdrop, card, then update
+};
+
+class VersionUpdatePopupLook : public VersionUpdatePopupTest, public ::testing::WithParamInterface<PopupCase> {};
+
+TEST_P(VersionUpdatePopupLook, ShowsTheCardOverTheDimmedIntroAndAnswersTaps) {
+  const PopupCase& c = GetParam();
+  ShowShipped(c.type);
+  Save(c.capture);
+  EXPECT_TRUE(Dimmed(At(20, 100)));
+  EXPECT_TRUE(Surface(At(60, 300))) << "the card's top";
+  EXPECT_TRUE(Green(At(250, 375))) << "the arrow badge";
+  EXPECT_TRUE(Green(At(c.updateX, 600)));
+  EXPECT_EQ(Blue(At(162, 600)), c.laterShown);
+  EXPECT_FALSE(Green(At(c.updateX, 700))) << "the buttons stay on the card";
+  Tap(270, 480);
+  EXPECT_EQ(Take(), Journal{}) << "taps on the card go nowhere";
+  Tap(c.updateX, 625);
+  Tap(20, 100);
+  EXPECT_EQ(Take(), c.afterTaps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Updates, VersionUpdatePopupLook,
+    ::testing::Values(PopupCase{"Soft",
+                                VersionUpdateType::Soft,
+                                "version_update_soft.png",
+                                true,
+                                378,
+                                {kStore, "fired return-to-menu-confirmed"}},
+                      PopupCase{"Forced", VersionUpdateType::Force, "version_update_forced.png", false, 270, {kStore}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VersionUpdatePopupTest, LaterOnASoftUpdateLeadsToTheLobby) {
+  ShowShipped(VersionUpdateType::Soft);
+  Tap(162, 625);
+  EXPECT_EQ(Take(), Journal{"fired return-to-menu-confirmed"});
 }
 
 TEST(OpenUrlTest, HeadlessRunLogsTheUrlAndAnEmptyUrlIsRefused) {

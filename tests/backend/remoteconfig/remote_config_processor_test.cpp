@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RejectedCase{"NotJson", "{\"lives\":", true, {"JToken deserialization failed: *"}},
         RejectedCase{"EmptyText", "", false, {"JToken deserialization failed: *"}},
+        RejectedCase{"NumberBeyondEveryType", R"({"lives":7e999999})", true, {"JToken deserialization failed: *"}},
         RejectedCase{"MissingRequired", R"({"lives":{"max_lives":5}})", false, {kMissingLocalizations}},
         RejectedCase{"RequiredUnderANonObject", R"({"configs":7})", false, {kMissingLocalizations}},
         RejectedCase{"ConversionFailure",

@@ -114,6 +114,9 @@ TEST(NotificationIntentTest, ReadsWhatItCan) {
       {R"({"notification_id": 7, "channel_id": "news", "data": {"a": {"template_id": "t1", "n": 2}}})", "7", "news", 2},
       {R"({"notification_id": 8})", "8", std::nullopt, 0},
       {"not json", "-1", std::nullopt, 0},
+      {R"({"notification_id": 6e75})", "-1", std::nullopt, 0},
+      {R"({"notification_id": "7"})", "-1", std::nullopt, 0},
+      {std::string(100000, '[') + std::string(100000, ']'), "-1", std::nullopt, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "engine/prefs/player_prefs.h"
 #include "engine/runtime/application.h"
@@ -175,6 +176,34 @@ TEST_F(InventoryTest, UnreadableStoredTextIsKeptAsideAndReportedOnce) {
   EXPECT_TRUE(inventory->Add("coins", 1));
   EXPECT_EQ(engine::PlayerPrefs::GetString(PlayerPrefsStorage::UnreadableKey("main_inventory")), broken);
 }
+
+struct CountCase {
+  const char* name;
+  const char* count;
+  std::optional<std::int32_t> read;  // none: the text is refused
+};
+
+class StoredCountTest : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(StoredCountTest, ReadsCountsThatFitAndRefusesTheRest) {
+  const std::string text = std::string(R"({"items":{"coins":{"itemId":"coins","count":)") + GetParam().count + "}}}";
+  if (!GetParam().read) {
+    EXPECT_THROW(InventoryData::FromJson(text), std::exception);
+    return;
+  }
+  InventoryData data = InventoryData::FromJson(text);
+  EXPECT_EQ(data.GetItem("coins").Count(), *GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoredCountTest,
+    ::testing::Values(CountCase{"Plain", "12", 12}, CountCase{"Negative", "-3", -3},
+                      CountCase{"IntegralFloat", "5.0", 5}, CountCase{"Largest", "2147483647", 2147483647},
+                      CountCase{"PastInt32", "2147483648", std::nullopt},
+                      CountCase{"PastInt64", "59999999999999999999", std::nullopt},
+                      CountCase{"HugeFloat", "6e75", std::nullopt}, CountCase{"Fraction", "1.5", std::nullopt},
+                      CountCase{"Text", "\"12\"", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Calmorren::Inventory

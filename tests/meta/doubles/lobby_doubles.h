@@ -5,6 +5,7 @@
 
 #include "analytics/api/i_analytics_service.h"
 #include "app/api/game_camera.h"
+#include "app/api/i_transition_screen_service.h"
 #include "app/api/ui_safe_area_service.h"
 #include "meta/api/i_user_coins_service.h"
 #include "support/quiet_analytics_service.h"
@@ -14,6 +15,16 @@ namespace meta::testing {
 class NoCamera final : public app::GameCamera {
  public:
   [[nodiscard]] engine::Camera* Camera() const override { return nullptr; }
+};
+
+// The transition screen: finished unless a test holds it.
+class FinishedTransition final : public app::ITransitionScreenService {
+ public:
+  engine::Task<> OpenTransitionScreen() override { return engine::Task<>::CompletedTask(); }
+  engine::Task<> OpenSplashToMenuTransitionScreen() override { return engine::Task<>::CompletedTask(); }
+  engine::Task<> CloseTransitionScreen() override { return engine::Task<>::CompletedTask(); }
+  [[nodiscard]] bool IsTransitionFinished() const override { return finished; }
+  bool finished = true;
 };
 
 class NoNotch final : public app::UiSafeAreaService {
@@ -36,15 +47,20 @@ class HeldCoins final : public IUserCoinsService {
   int coins = 0;
 };
 
-// Store openings and screen interactions as "StoreOpen MenuScreen" and
-// "Interaction MenuScreen 0".
+// Store openings, screen interactions and rewards as "StoreOpen
+// MenuScreen", "Interaction MenuScreen 0" and "Reward ...".
 class LobbyAnalytics final : public test_support::QuietAnalyticsService {
  public:
   void ScreenInteraction(analytics::ScreenType screen, analytics::ScreenInteractionType interaction) override {
-    calls.push_back("Interaction " + analytics::ToString(screen) + " " +
-                    std::to_string(static_cast<int>(interaction)));
+    calls.push_back("Interaction " + analytics::ToString(screen) + " " + std::to_string(static_cast<int>(interaction)));
   }
   void StoreOpen(analytics::ScreenType screen) override { calls.push_back("StoreOpen " + analytics::ToString(screen)); }
+  // As "Reward LevelChestScreen coins 100 200 free".
+  void HandleReward(analytics::ScreenType screen, const std::string& type, int count, int balance,
+                    const std::string& source, const std::optional<analytics::PurchaseData>& purchase) override {
+    calls.push_back("Reward " + analytics::ToString(screen) + " " + type + " " + std::to_string(count) + " " +
+                    std::to_string(balance) + " " + source + (purchase ? " purchase" : ""));
+  }
 
   std::vector<std::string> calls;
 };

@@ -28,6 +28,7 @@ class RecordingAudio final : public meta::AudioService {
   void PlayPowerUpPerformShuffle() override { Add("PowerUpPerformShuffle"); }
   void PlayForwardButtonPressed() override { Add("ForwardButtonPressed"); }
   void PlayBackButtonPressed() override { Add("BackButtonPressed"); }
+  void PlayChestOpening() override { Add("ChestOpening"); }
   void PlayCoinCollected() override { Add("CoinCollected"); }
   void PlayCoinFlyout() override { Add("CoinFlyout"); }
   void PlayLobbyMusic() override { Add("LobbyMusic"); }

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/api/i_app_settings_service.h"
+#include "app/api/last_seen_progress.h"
+#include "app/api/menu_sequences_config.h"
 #include "engine/di/lifetime_scope.h"
 #include "lobby_fixture.h"
 #include "meta/lobby/ads_button.h"
+#include "meta/rewards/glimo_rewards_service.h"
 
 namespace meta::testing {
 namespace {
@@ -61,11 +64,21 @@ class LobbyRegistrationTest : public LobbyTest {
     builder.RegisterInstance(std::make_shared<NoAds>()).As<ads::IAdManager>();
     builder.RegisterInstance(std::make_shared<Offline>()).As<Calmorren::Network::INetworkStateProvider>();
     builder.RegisterInstance(std::static_pointer_cast<foundation::IUnityEventsService>(session->events));
+    builder.RegisterInstance(Lend(lastSeen)).As<Calmorren::Data::IMutableDataSource<app::LastSeenProgress>>();
+    builder.RegisterInstance(Lend(sequencesConfig)).As<Calmorren::Data::IDataSource<app::MenuSequencesConfig>>();
+    builder.RegisterInstance(Lend(transition)).As<app::ITransitionScreenService>();
+    builder
+        .RegisterInstance(std::make_shared<GlimoRewardsService>(Lend<IUserCoinsService>(coins), session->inventory,
+                                                                session->lives, nullptr))
+        .As<IGlimoRewardsService>();
     app::LevelChestsConfig builtIn;
     builtIn.chests = {{{5}, {}}};
     RegisterLobby(builder, {menuScreens, barScreens, tips}, builtIn);
     return builder.Build("Lobby");
   }
+  Calmorren::Data::InMemoryDataSource<app::LastSeenProgress> lastSeen{app::LastSeenProgress{}};
+  Calmorren::Data::InMemoryDataSource<app::MenuSequencesConfig> sequencesConfig{app::MenuSequencesConfig{}};
+  FinishedTransition transition;
   flow::AssetSource<NotificationTipScreen> tips =
       flow::AssetSource<NotificationTipScreen>::FromKey(std::string(kNotificationTipScreenPrefab));
 };

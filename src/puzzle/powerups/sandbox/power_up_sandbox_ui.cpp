@@ -1,13 +1,11 @@
 #include "puzzle/powerups/sandbox/power_up_sandbox_ui.h"
 
-#include "app/api/first_level_tutorial_config.h"
 #include "app/api/glimo_shop_trigger.h"
 #include "app/api/power_ups_config.h"
 #include "app/api/scriptable_object_overridable_data_source.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/log.h"
 #include "foundation/inventory/inventory_builder.h"
-#include "foundation/resources_data_source.h"
 #include "puzzle/powerups/presenters/power_ups_presentation_installer.h"
 #include "puzzle/powerups/sandbox/sandbox_bottom_bar.h"
 #include "puzzle/powerups/sandbox/sandbox_finger_overlay.h"
@@ -17,20 +15,6 @@
 #include "puzzle/tutorial/tutorial_presentation_installer.h"
 
 namespace puzzle {
-namespace {
-
-// The shipped first-level tutorial; none (and an error logged) if unreadable.
-std::shared_ptr<app::FirstLevelTutorialConfigScriptableObject> SandboxTutorial() {
-  Calmorren::Data::ResourcesDataSource<app::FirstLevelTutorialConfigScriptableObject> asset(
-      "Configs/FirstLevelTutorialConfig", std::nullopt);
-  auto steps = asset.Load().Result;
-  if (!steps) engine::Log::Error("Config asset \"Configs/FirstLevelTutorialConfig\" is missing");
-  return std::make_shared<app::FirstLevelTutorialConfigScriptableObject>(
-      steps.value_or(app::FirstLevelTutorialConfigScriptableObject{}));
-}
-
-}  // namespace
-
 std::shared_ptr<PowerUpSandboxUi> InstallPowerUpSandboxUi(engine::di::ContainerBuilder& gameplayBuilder,
                                                           engine::Camera& camera, PowerUpSandboxOptions options) {
   using namespace sandbox_services;
@@ -59,7 +43,7 @@ std::shared_ptr<PowerUpSandboxUi> InstallPowerUpSandboxUi(engine::di::ContainerB
   b.RegisterInstance(gameCamera).As<app::GameCamera>();
   b.Register<LevelUserProgression, level::ILevelProgression>(engine::di::Lifetime::Singleton)
       .As<meta::IUserProgression>();
-  b.RegisterInstance(SandboxTutorial());
+  b.RegisterInstance(ShippedFirstLevelTutorial());
   b.RegisterInstance(std::make_shared<PowerUpsPresentationInstaller>(
                          app::ScriptableObjectOverridableDataSource<app::PowerUpsConfig>::LoadAsset(
                              "Configs/PowerUpsConfigScriptableObject")))

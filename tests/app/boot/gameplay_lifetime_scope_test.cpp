@@ -1,0 +1,69 @@
+#include "app/boot/gameplay_lifetime_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/boot/desktop_stand_ins.h"
+#include "app/boot/game_scenes.h"
+#include "app/boot/project_lifetime_scope.h"
+#include "engine/android/java_class_registry.h"
+#include "engine/prefs/scoped_data_folder.h"
+#include "engine/runtime/game_object.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/player_loop.h"
+#include "engine/runtime/world.h"
+
+namespace app {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// The level scene started by itself, as from the editor: no start-up
+// scene ran before it.
+class LevelSceneAloneTest : public ::testing::Test {
+ protected:
+  LevelSceneAloneTest() {
+    RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
+    loop_.Service<engine::World>();
+  }
+  GameplayLifetimeScope& OpenLevelScene(GameplayLifetimeScope::ApplicationScopePrefab prefab) {
+    return engine::GameObject::Create("GameplayLifetimeScope")->AddComponent<GameplayLifetimeScope>(std::move(prefab));
+  }
+  std::vector<std::string> LiveChildren(const engine::di::LifetimeScope& scope) {
+    std::vector<std::string> names;
+    for (const auto& child : scope.children())
+      if (!child->disposed()) names.push_back(child->name());
+    return names;
+  }
+
+  engine::testing::ScopedDataFolder folder_;
+  engine::LogCapture log_;
+  engine::PlayerLoop loop_;
+};
+
+TEST_F(LevelSceneAloneTest, MakesTheApplicationScopeFromItsPrefabAndPlaysTheFirstLevel) {
+  int made = 0;
+  GameplayLifetimeScope& scene = OpenLevelScene([&made] {
+    ++made;
+    return &CreateApplicationScope({});
+  });
+  ProjectLifetimeScope* application = ProjectLifetimeScope::FindLoaded();
+  ASSERT_NE(application, nullptr);
+  ASSERT_TRUE(scene.Container());
+  EXPECT_EQ(scene.Container()->parent(), application->Container().get());
+  for (int frame = 0; frame < 400; ++frame) loop_.StepFrame(kFrame);
+  EXPECT_EQ(LiveChildren(*scene.Container()), std::vector<std::string>{"Level Scope 1"});
+  EXPECT_EQ(scene.FindParent(), application) << "a loaded application scope is used, not a second one";
+  EXPECT_EQ(made, 1);
+}
+
+TEST_F(LevelSceneAloneTest, WithoutAnApplicationScopeOrAPrefabItBuildsNothingAndSaysSo) {
+  GameplayLifetimeScope& scene = OpenLevelScene({});
+  EXPECT_FALSE(scene.Container());
+  EXPECT_TRUE(log_.Contains("The level scene found no application scope"));
+}
+
+}  // namespace
+}  // namespace app
