@@ -203,11 +203,6 @@ TEST_F(ProfileSettingsScreenTest, ExitAfterTheScreenWasDestroyedDoesNothing) {
   EXPECT_TRUE(presenter_.Exit().IsCompleted());
 }
 
-}  // namespace
-}  // namespace meta::testing
-
-namespace meta::testing {
-namespace {
 
 TEST_F(ProfileSettingsScreenTest, ADoubleTapOnSaveSavesAndLeavesOnce) {
   ProfileSettingsScreen& screen = Open();
@@ -218,11 +213,6 @@ TEST_F(ProfileSettingsScreenTest, ADoubleTapOnSaveSavesAndLeavesOnce) {
   EXPECT_EQ(audio_.heard, std::vector<std::string>{"ForwardButtonPressed"});
 }
 
-}  // namespace
-}  // namespace meta::testing
-
-namespace meta::testing {
-namespace {
 
 TEST_F(ProfileSettingsScreenTest, EditGivesTheNameTheKeyboardAndTheLastTextIsSaved) {
   ProfileSettingsScreen& screen = Open();

@@ -273,11 +273,6 @@ TEST_F(SettingsMetaScreenTest, AScreenWithoutMusicKeepsTheRecordsMusicValue) {
   EXPECT_EQ(data, (AppSettingsData{false, false, true}));
 }
 
-}  // namespace
-}  // namespace meta::testing
-
-namespace meta::testing {
-namespace {
 
 TEST_F(SettingsMetaScreenTest, ADoubleTapOnCloseLeavesOnce) {
   SettingsMetaScreen& screen = Open();
@@ -288,11 +283,6 @@ TEST_F(SettingsMetaScreenTest, ADoubleTapOnCloseLeavesOnce) {
   EXPECT_EQ(forwards_, 1);
 }
 
-}  // namespace
-}  // namespace meta::testing
-
-namespace meta::testing {
-namespace {
 
 class SettingsWithoutLinks : public SettingsMetaScreenTest {
  protected:
