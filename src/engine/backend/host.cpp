@@ -19,6 +19,7 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/text_input.h"
 
 namespace engine {
 namespace {
@@ -91,9 +92,13 @@ void RunWindowLoop(const HostOptions& options, const HostGame& game, SDL_Rendere
       switch (event.type) {
         case SDL_QUIT: loop.RequestQuit(); break;
         case SDL_KEYDOWN:
+          if (event.key.keysym.sym == SDLK_BACKSPACE) loop.Service<TextInput>().Erase();
+          if (event.key.keysym.sym == SDLK_RETURN) loop.Service<TextInput>().Submit();
+          [[fallthrough]];
         case SDL_KEYUP:
           if (event.key.repeat == 0) input.QueueKey(FromSdlKey(event.key.keysym.sym), event.type == SDL_KEYDOWN);
           break;
+        case SDL_TEXTINPUT: loop.Service<TextInput>().Type(event.text.text); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
           if (event.button.button == SDL_BUTTON_LEFT)

@@ -4,7 +4,9 @@
 #include <initializer_list>
 
 #include "engine/assets/prefab.h"
+#include "engine/runtime/player_loop.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text_input.h"
 #include "meta/lobby/portrait_sprites.h"
 #include "meta/settings/settings_parts.h"
 #include "meta/widgets/lobby_parts.h"
@@ -27,6 +29,7 @@ constexpr float kPill = 168;
 constexpr int kPillsPerRow = 4;
 constexpr float kPillsTop = 776;
 constexpr Vector2 kNameField{840, 112};
+constexpr Vector2 kEdit{136, 80};
 
 // A tab: its label, white while selected (over the sliding indicator),
 // grey otherwise.
@@ -103,8 +106,11 @@ engine::GameObject* BuildProfileSettingsScreen(engine::Transform* parent) {
   lobby::Paint(field, lobby::Rounded(kNameField, s.cornerRadius, Color::White()), settings::parts::Faint(s));
   auto& input = field.gameObject().AddComponent<engine::InputField>();
   input.set_contentType(engine::InputField::ContentType::Name);
-  engine::TextLabel& nameText = lobby::Text(
-      lobby::Stretched("Text", field, {0, 0}, {1, 1}, {s.margin, 0}, {-s.margin, 0}), "", s.bodySize, s.surfaceText);
+  engine::TextLabel& nameText =
+      lobby::Text(lobby::Stretched("Text", field, {0, 0}, {1, 1}, {s.margin, 0}, {-(s.margin + kEdit.x), 0}), "",
+                  s.bodySize, s.surfaceText);
+  auto& edit = settings::parts::PlacedButton("Edit", field, {kEdit, s.secondary, s.secondaryEdge, "Edit", s.smallSize},
+                                             {1, 0.5f}, {-(12 + kEdit.x / 2), 0}, s);
   nameText.set_alignment(engine::TextAnchor::MiddleLeft);
 
   const float pillsWidth = kPillsPerRow * kPill + (kPillsPerRow - 1) * s.gap;
@@ -129,11 +135,12 @@ engine::GameObject* BuildProfileSettingsScreen(engine::Transform* parent) {
   screen.closeButton = &popup->close;
   screen.backgroundCloseButton = &popup->backdrop;
   screen.saveButton = &save;
+  screen.editButton = &edit;
   screen.nameInput = &input;
   screen.nameText = &nameText;
   screen.tabs = tabs;
   for (UI::Components::VisualComponent* control :
-       std::initializer_list<UI::Components::VisualComponent*>{&popup->backdrop, &popup->close, &save})
+       std::initializer_list<UI::Components::VisualComponent*>{&popup->backdrop, &popup->close, &save, &edit})
     lobby::Adopt(screen, *control);
   for (auto* tab : tabs) lobby::Adopt(screen, *tab);
   const float step = kTab.x + 8;
@@ -168,6 +175,7 @@ ProfileSettingsScreen::ProfileSettingsScreen(const ProfileSettingsScreen& other)
       closeButton(other.closeButton),
       backgroundCloseButton(other.backgroundCloseButton),
       saveButton(other.saveButton),
+      editButton(other.editButton),
       leftSelected(other.leftSelected),
       middleSelected(other.middleSelected),
       rightSelected(other.rightSelected),
@@ -185,6 +193,7 @@ void ProfileSettingsScreen::RemapReferences(const engine::CloneMap& map) {
   closeButton = map(closeButton);
   backgroundCloseButton = map(backgroundCloseButton);
   saveButton = map(saveButton);
+  editButton = map(editButton);
   canvas = map(canvas);
   nameInput = map(nameInput);
   nameText = map(nameText);
@@ -201,6 +210,8 @@ void ProfileSettingsScreen::Initialize() {
   relay(closeButton, CloseClicked);
   relay(backgroundCloseButton, CloseClicked);
   relay(saveButton, SaveClicked);
+  if (editButton != nullptr)
+    buttons_.push_back(editButton->Clicked().Subscribe([this](UI::IClickable&) { OnEditClicked(); }));
 }
 
 void ProfileSettingsScreen::OnDestroy() {
@@ -288,6 +299,10 @@ void ProfileSettingsScreen::SetProfilePortrait(const std::string& portraitId) {
 void ProfileSettingsScreen::OnNameEdited(const std::string& text) {
   if (nameText != nullptr) nameText->set_text(nameInput->displayText());
   NameChanged.Raise(text);
+}
+
+void ProfileSettingsScreen::OnEditClicked() {
+  if (nameInput != nullptr) engine::PlayerLoop::Current().Service<engine::TextInput>().Focus(nameInput);
 }
 
 void ProfileSettingsScreen::OnPortraitSelected(const std::string& portraitId) {

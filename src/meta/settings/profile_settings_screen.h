@@ -48,6 +48,8 @@ class ProfileSettingsScreen final
   Button* closeButton = nullptr;
   Button* backgroundCloseButton = nullptr;
   Button* saveButton = nullptr;
+  // Gives the name input the keyboard.
+  Button* editButton = nullptr;
   CalMorren::Sembrolith::Sequence leftSelected, middleSelected, rightSelected;
   engine::Canvas* canvas = nullptr;
   engine::InputField* nameInput = nullptr;
@@ -68,6 +70,7 @@ class ProfileSettingsScreen final
                     const std::vector<app::PortraitSpriteConfig>& portraits);
   void SetProfilePortrait(const std::string& portraitId);
   void OnNameEdited(const std::string& text);
+  void OnEditClicked();
   void OnPortraitSelected(const std::string& portraitId);
   void OnTabToggled(const ToggleWithComingSoonConfig& config, std::size_t index);
 

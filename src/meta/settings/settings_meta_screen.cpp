@@ -26,6 +26,8 @@ constexpr float kRowsTop = 200;
 constexpr Vector2 kWideButton{600, 136};
 constexpr Vector2 kLinkButton{408, 112};
 constexpr float kFooterLine = 48;
+// The developer button keeps apart from the player's controls.
+const engine::Color kDeveloperGrey = engine::Color::FromHex("#334155");
 
 // Five quick taps on the version line open the developer menu.
 constexpr int kDebugOpenerTaps = 5;
@@ -65,8 +67,9 @@ engine::GameObject* BuildSettingsMetaScreen(engine::Transform* parent) {
   engine::GameObject* root = &popup->root;
   engine::RectTransform& card = popup->card;
   const Vector2 debugSize{168, 96};
-  auto& debug = settings::parts::PlacedButton("Debug", card, {debugSize, s.disabled, s.disabled, "Debug", s.smallSize},
-                                              {0, 1}, {s.gap + debugSize.x / 2, -(s.gap + debugSize.y / 2)}, s);
+  auto& debug =
+      settings::parts::PlacedButton("Debug", card, {debugSize, kDeveloperGrey, kDeveloperGrey, "Debug", s.smallSize},
+                                    {0, 1}, {s.gap + debugSize.x / 2, -(s.gap + debugSize.y / 2)}, s);
 
   const std::array<settings::BaseSettingsScreen::Toggle*, 3> toggles{
       &SwitchRow("Sound", 0, card, s), &SwitchRow("Music", 1, card, s), &SwitchRow("Haptics", 2, card, s)};

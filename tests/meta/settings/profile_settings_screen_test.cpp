@@ -9,6 +9,7 @@
 #include "app/api/data_constants.h"
 #include "app/states/profile_settings_state.h"
 #include "engine/runtime/game_object.h"
+#include "engine/ui/text_input.h"
 #include "foundation/memory_data_sources.h"
 #include "foundation/persistent_data_source.h"
 #include "meta/lobby/portrait_sprites.h"
@@ -202,11 +203,6 @@ TEST_F(ProfileSettingsScreenTest, ExitAfterTheScreenWasDestroyedDoesNothing) {
   EXPECT_TRUE(presenter_.Exit().IsCompleted());
 }
 
-}  // namespace
-}  // namespace meta::testing
-
-namespace meta::testing {
-namespace {
 
 TEST_F(ProfileSettingsScreenTest, ADoubleTapOnSaveSavesAndLeavesOnce) {
   ProfileSettingsScreen& screen = Open();
@@ -215,6 +211,19 @@ TEST_F(ProfileSettingsScreenTest, ADoubleTapOnSaveSavesAndLeavesOnce) {
   Tap(screen.saveButton);
   EXPECT_EQ(returns_, 1);
   EXPECT_EQ(audio_.heard, std::vector<std::string>{"ForwardButtonPressed"});
+}
+
+
+TEST_F(ProfileSettingsScreenTest, EditGivesTheNameTheKeyboardAndTheLastTextIsSaved) {
+  ProfileSettingsScreen& screen = Open();
+  Tap(screen.editButton);
+  auto& keyboard = loop_.Service<engine::TextInput>();
+  EXPECT_EQ(keyboard.focused(), screen.nameInput);
+  keyboard.Erase();
+  keyboard.Type("o");
+  EXPECT_EQ(screen.nameText->text(), "Miro");
+  Tap(screen.saveButton);
+  EXPECT_EQ(SavedProfile(), (UserProfile{"Miro", "PortraitDefault"}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/api/data_constants.h"
 #include "app/states/settings_meta_state.h"
 #include "engine/runtime/game_object.h"
+#include "engine/runtime/log.h"
 #include "engine/ui/clipboard.h"
 #include "foundation/persistent_data_source.h"
 #include "level/screens/screen_doubles.h"
@@ -272,11 +273,6 @@ TEST_F(SettingsMetaScreenTest, AScreenWithoutMusicKeepsTheRecordsMusicValue) {
   EXPECT_EQ(data, (AppSettingsData{false, false, true}));
 }
 
-}  // namespace
-}  // namespace meta::testing
-
-namespace meta::testing {
-namespace {
 
 TEST_F(SettingsMetaScreenTest, ADoubleTapOnCloseLeavesOnce) {
   SettingsMetaScreen& screen = Open();
@@ -285,6 +281,22 @@ TEST_F(SettingsMetaScreenTest, ADoubleTapOnCloseLeavesOnce) {
   Tap(screen.closeButton);
   Settle();
   EXPECT_EQ(forwards_, 1);
+}
+
+
+class SettingsWithoutLinks : public SettingsMetaScreenTest {
+ protected:
+  SettingsMetaScreenPresenter unlinked_{handle_, {camera_, appInfo_, debug_, zendesk_, audio_, haptics_}, std::nullopt};
+};
+
+TEST_F(SettingsWithoutLinks, TheLegalLinksSayTheyHaveNoAddress) {
+  const engine::LogCapture log;
+  Await(unlinked_.Enter());
+  Settle();
+  Tap(unlinked_.ScreenInstance()->termsAndConditionsButton);
+  Tap(unlinked_.ScreenInstance()->privacyPolicyButton);
+  EXPECT_EQ(log.Messages(engine::LogType::Error),
+            (std::vector<std::string>{"Settings: no address to open", "Settings: no address to open"}));
 }
 
 }  // namespace
