@@ -4,7 +4,6 @@
 
 #include "app/boot/project_lifetime_scope.h"
 #include "app/sandbox/level_session.h"
-#include "devtools/api/i_debug_service.h"
 #include "devtools/debug_level_switching_service.h"
 #include "engine/runtime/log.h"
 #include "level/api/i_chapter_service.h"
@@ -49,15 +48,6 @@ class PuzzleLevelScopeInstaller final : public level::ILevelScopeInstaller {
 
  private:
   std::shared_ptr<puzzle::GameplayPelmirandInstaller> puzzle_;
-};
-
-// The game ships without the developer menu, so its in-level debug buttons
-// never show.
-class NoDebugMenu final : public devtools::IDebugService {
- public:
-  [[nodiscard]] bool IsInitialized() const override { return false; }
-  void OpenDebugMenu() override {}
-  [[nodiscard]] bool ShouldShowGameplayDebugButtons() const override { return false; }
 };
 
 void RegisterPuzzle(engine::di::ContainerBuilder& builder) {
@@ -155,7 +145,6 @@ void GameplayLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
   builder.Register<level::PlayOnService, Calmorren::Data::IDataSource<GameEndFlow>>(Lifetime::Singleton)
       .As<level::IPlayOnService>();
   RegisterUnavailableShop(builder);
-  builder.RegisterInstance(std::make_shared<NoDebugMenu>()).As<devtools::IDebugService>();
 }
 
 ProjectLifetimeScope* GameplayLifetimeScope::FindParent() const {
