@@ -111,10 +111,10 @@ BottleViewsSettings ReadViews(const Json& views) {
   s.deselect.moveEase = ReadEase(deselect.at("moveEase"));
   s.deselect.fade = ReadFade(deselect);
   const Json& show = views.at("Show");
-  s.show.showScale = Vector3TweenConfig::FromJson(show.at("showScale"));
-  s.show.move = TweenConfig::FromJson(show.at("move"));
-  s.show.inScale = Vector3TweenConfig::FromJson(show.at("inScale"));
-  s.show.outScale = Vector3TweenConfig::FromJson(show.at("outScale"));
+  s.show.showScale = ReadVector3TweenConfig(show.at("showScale"));
+  s.show.move = ReadTweenConfig(show.at("move"));
+  s.show.inScale = ReadVector3TweenConfig(show.at("inScale"));
+  s.show.outScale = ReadVector3TweenConfig(show.at("outScale"));
   const Json& pour = views.at("Pour");
   s.pour.fullPourAngle = cj::Required<float>(pour, "fullPourAngle");
   s.pour.emptyPourAngle = cj::Required<float>(pour, "emptyPourAngle");
