@@ -1,7 +1,7 @@
 // The level on screen, headless: the solution bot over every built-in
 // level, one frame while a pour runs on a 14-bottle board (with and without
-// rasterising it), the heap allocations of a frame at rest, and the time to
-// open an 11-bottle level.
+// rasterising it), the heap allocations of a frame at rest, and the time and
+// heap allocations to open an 11-bottle level.
 
 #include <benchmark/benchmark.h>
 
@@ -181,16 +181,20 @@ void BM_OpenElevenBottleLevel(benchmark::State& state) {
   while (number < levels.Count() && levels.Load(number).Bottles.size() != 11) ++number;
   const auto level = levels.Load(number);
   if (level.Bottles.size() != 11) state.SkipWithError("no built-in level has 11 bottles");
+  long long opening = 0;
   for (auto _ : state) {
+    const long long before = allocations;
     auto session = screen.Open(level, number);
     for (int i = 0; i < 10 && !Screen::ViewsLoaded(*session); ++i) screen.loop.StepFrame(kFrame);
     if (!Screen::ViewsLoaded(*session)) state.SkipWithError("the views never loaded");
+    opening += allocations - before;
     state.PauseTiming();
     session.reset();
     screen.loop.StepFrame(kFrame);
     state.ResumeTiming();
   }
   state.counters["level"] = number;
+  state.counters["allocs_per_open"] = static_cast<double>(opening) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OpenElevenBottleLevel)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 # nested 100,000 deep, unreadable or folders, and checks that after the
 # game saved every original is still there, as itself or kept aside as
 # "<file>.unreadable". Run with -DGLIMO=<game> -DWORK=<scratch folder>.
+include(${CMAKE_CURRENT_LIST_DIR}/file_entries.cmake)
 set(data "${WORK}/broken_data_folder")
 set(prefs "${data}/App/PlayerPrefs")
 file(REMOVE_RECURSE "${data}")
@@ -17,10 +18,7 @@ set(originals
     "App/PlayerPrefs/PlayerPrefsString.json|{\"name\": \"Ada"
     "App/PlayerPrefs/PlayerPrefsFloat.json|{\"volume\": 0.5}")
 foreach(entry IN LISTS originals)
-  string(FIND "${entry}" "|" bar)
-  string(SUBSTRING "${entry}" 0 ${bar} name)
-  math(EXPR start "${bar} + 1")
-  string(SUBSTRING "${entry}" ${start} -1 bytes)
+  split_file_entry("${entry}" name bytes)
   file(WRITE "${data}/${name}" "${bytes}")
 endforeach()
 # Unreadable: no read permission (root still reads it), and a folder where
@@ -43,10 +41,7 @@ if(NOT saved MATCHES "PlayerCoins" OR saved MATCHES "count.:900$")
   message(FATAL_ERROR "the game did not save its inventory:\n${saved}")
 endif()
 foreach(entry IN LISTS originals)
-  string(FIND "${entry}" "|" bar)
-  string(SUBSTRING "${entry}" 0 ${bar} name)
-  math(EXPR start "${bar} + 1")
-  string(SUBSTRING "${entry}" ${start} -1 bytes)
+  split_file_entry("${entry}" name bytes)
   set(kept FALSE)
   foreach(candidate "${data}/${name}" "${data}/${name}.unreadable")
     if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")

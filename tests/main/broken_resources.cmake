@@ -2,6 +2,7 @@
 # truncated, out of range or not JSON: it still plays (the bot wins its
 # levels on the built-in values) and names each broken file in one error.
 # Run with -DGLIMO=<game> -DASSETS=<assets folder> -DWORK=<scratch folder>.
+include(${CMAKE_CURRENT_LIST_DIR}/file_entries.cmake)
 set(work "${WORK}/broken_resources")
 file(REMOVE_RECURSE "${work}")
 file(COPY "${ASSETS}/" DESTINATION "${work}/assets")
@@ -12,10 +13,7 @@ set(broken
     "MechanicCoverViews.json|not json"
     "OrderViews.json|{\"placeDuration\": -4}")
 foreach(entry IN LISTS broken)
-  string(FIND "${entry}" "|" bar)
-  string(SUBSTRING "${entry}" 0 ${bar} name)
-  math(EXPR start "${bar} + 1")
-  string(SUBSTRING "${entry}" ${start} -1 bytes)
+  split_file_entry("${entry}" name bytes)
   file(WRITE "${puzzle}/${name}" "${bytes}")
 endforeach()
 
@@ -36,8 +34,7 @@ endif()
 # A ";" in a line would split it in two list items.
 string(REPLACE ";" "," errors "${errors}")
 foreach(entry IN LISTS broken)
-  string(FIND "${entry}" "|" bar)
-  string(SUBSTRING "${entry}" 0 ${bar} name)
+  split_file_entry("${entry}" name bytes)
   string(REGEX MATCHALL "[^\n]*${name} is broken[^\n]*" reports "${errors}")
   list(LENGTH reports count)
   if(NOT count EQUAL 1)

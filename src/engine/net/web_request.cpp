@@ -86,6 +86,7 @@ double WebRequest::timeoutSeconds() const { return state_->timeout_seconds; }
 void WebRequest::SetConnectTimeoutSeconds(double seconds) { state_->connect_timeout_seconds = std::max(0.0, seconds); }
 void WebRequest::SetStallTimeoutSeconds(double seconds) { state_->stall_timeout_seconds = std::max(0.0, seconds); }
 void WebRequest::SetMaxBodyBytes(std::uint64_t bytes) { state_->max_body_bytes = bytes; }
+void WebRequest::SetBodySink(BodySink sink) { state_->body_sink = std::move(sink); }
 
 Task<> WebRequest::SendWebRequest() {
   if (state_->sent) throw std::logic_error("WebRequest: a request is sent only once");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,13 @@ class WebRequest {
   // Without a download handler the reply body is received and dropped.
   void SetDownloadHandlerEnabled(bool enabled);
   [[nodiscard]] bool downloadHandlerEnabled() const;
+
+  // Hands the body of a success (2xx) reply to `sink` piece by piece as it
+  // arrives instead of buffering it, so a download goes straight to its
+  // file; text() then stays empty. Other replies are buffered as usual. A
+  // sink that throws ends the transfer as a connection error with its text.
+  using BodySink = std::function<void(std::string_view)>;
+  void SetBodySink(BodySink sink);
 
   // The whole transfer's time-out (0: none).
   void SetTimeoutSeconds(double seconds);

@@ -1,6 +1,7 @@
 #include "engine/net/web_request_pump.h"
 
 #include <algorithm>
+#include <exception>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -31,7 +32,20 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
     return 0;
   }
   state.received += bytes;
-  if (state.download_handler) state.body.append(data, bytes);
+  if (!state.download_handler) return bytes;
+  long status = 0;
+  curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &status);
+  if (!state.body_sink || status < 200 || status > 299) {
+    state.body.append(data, bytes);
+    return bytes;
+  }
+  try {
+    state.body_sink(std::string_view(data, bytes));
+  } catch (const std::exception& error) {
+    // No exception may cross libcurl; returning short ends the transfer.
+    state.sink_error = error.what();
+    return 0;
+  }
   return bytes;
 }
 
@@ -137,6 +151,8 @@ void Finish(detail::WebRequestState& state, CURLcode code) {
     } else {
       state.result = WebRequestResult::Success;
     }
+  } else if (state.sink_error) {
+    Fail(state, *state.sink_error);
   } else if (state.body_too_large) {
     Fail(state, "Reply larger than " + std::to_string(state.max_body_bytes) + " bytes");
     state.body.clear();

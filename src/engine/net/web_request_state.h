@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ struct WebRequestState {
   double stall_timeout_seconds = 0;
   std::uint64_t max_body_bytes = 0;
   bool body_too_large = false;
+  WebRequest::BodySink body_sink;
+  std::optional<std::string> sink_error;
 
   bool sent = false;
   bool done = false;

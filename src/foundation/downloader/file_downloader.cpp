@@ -8,13 +8,13 @@
 
 #include "engine/async/awaitables.h"
 #include "engine/async/task_combinators.h"
-#include "engine/crypto/gzip.h"
 #include "engine/crypto/sha256.h"
 #include "engine/net/web_request.h"
 #include "engine/prefs/atomic_file.h"
 #include "engine/prefs/file_system.h"
 #include "engine/runtime/application.h"
 #include "foundation/date_time.h"
+#include "foundation/downloader/cache_file_writer.h"
 #include "foundation/logger_settings.h"
 #include "foundation/resource_text.h"
 
@@ -22,8 +22,6 @@ namespace Calmorren::FileDownloader {
 namespace {
 
 constexpr double kProgressPollSeconds = 0.1;
-// Bound on an inflated cache file: downloads are outside input.
-constexpr std::uint64_t kMaxInflatedBytes = std::uint64_t{64} << 20;
 
 void LogTo(Logging::ILogHandler* handler, std::string_view message) {
   if (handler) handler->Log(message);
@@ -72,15 +70,6 @@ bool TextHasExtension(std::string_view url) {
 // What a log line shows of a URL: never its query, where signed URLs
 // carry their credentials.
 std::string Shown(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
-
-// What a failed cache write left behind; a failure here changes nothing.
-void RemoveTemporaryOf(const std::filesystem::path& path) {
-  try {
-    engine::FileSystem& files = engine::Files();
-    if (const auto temp = engine::TemporarySiblingOf(path); files.Exists(temp)) files.Remove(temp);
-  } catch (const std::exception&) {
-  }
-}
 
 }  // namespace
 
@@ -180,8 +169,7 @@ engine::Task<std::optional<std::string>> FileDownloader::EnqueueDownload(std::st
     co_await WaitForSlot();
     LogTo(_logger->Info(), "Starting download `" + Shown(url) + "`");
     _activeDownloads.insert(download);
-    const std::optional<std::string> bytes = co_await DownloadFile(url, std::move(progressCallback));
-    if (bytes) path = CacheFile(url, *bytes);
+    path = co_await DownloadFile(url, std::move(progressCallback));
   } catch (...) {
     failure = std::current_exception();
   }
@@ -196,11 +184,22 @@ engine::Task<std::optional<std::string>> FileDownloader::EnqueueDownload(std::st
 engine::Task<std::optional<std::string>> FileDownloader::DownloadFile(std::string url,
                                                                       ProgressCallback progressCallback) {
   const DateTime start = DateTime::UtcNow();
+  const std::string path = *GetFilePath(url);
+  CacheFileWriter cache(path, url.ends_with(".gz"), _settings.MaxInflatedBytes);
+  std::optional<std::string> cacheError;
   engine::WebRequest request(url);
   request.SetTimeoutSeconds(0);
   request.SetConnectTimeoutSeconds(_settings.ConnectTimeoutSeconds);
   request.SetStallTimeoutSeconds(_settings.StallTimeoutSeconds);
   request.SetMaxBodyBytes(_settings.MaxDownloadBytes);
+  request.SetBodySink([&cache, &cacheError](std::string_view piece) {
+    try {
+      cache.Write(piece);
+    } catch (const std::exception& error) {
+      cacheError = error.what();
+      throw;
+    }
+  });
   const engine::Task<> done = request.SendWebRequest();
   while (!request.isDone()) {
     if (progressCallback) progressCallback(static_cast<float>(request.downloadProgress()));
@@ -216,9 +215,21 @@ engine::Task<std::optional<std::string>> FileDownloader::DownloadFile(std::strin
   LogTo(_logger->Info(),
         fmt::format("Downloaded `{}` {} bytes in {} seconds", Shown(url), request.downloadedBytes(), seconds));
   const auto status = request.responseCode();
-  if (request.result() == engine::WebRequestResult::Success && status >= 200 && status <= 299) {
+  const bool delivered = request.result() == engine::WebRequestResult::Success && status >= 200 && status <= 299;
+  if (delivered && !cacheError) {
+    try {
+      cache.Commit();
+      _failedStatuses.erase(url);
+      co_return path;
+    } catch (const std::exception& error) {
+      cacheError = error.what();
+    }
+  }
+  if (cacheError) {
+    // The server delivered; the cache is what failed.
     _failedStatuses.erase(url);
-    co_return request.text();
+    LogTo(_logger->Error(), "Failed to cache file `" + Shown(url) + "` with error: " + *cacheError);
+    co_return std::nullopt;
   }
   if (status > 0) {
     _failedStatuses.insert_or_assign(url, static_cast<int>(status));
@@ -228,29 +239,6 @@ engine::Task<std::optional<std::string>> FileDownloader::DownloadFile(std::strin
   const std::string message = "Failed to download `" + Shown(url) + "` with error: " + request.error();
   LogTo(status == 422 ? _logger->Error() : _logger->Info(), message);
   co_return std::nullopt;
-}
-
-std::optional<std::string> FileDownloader::CacheFile(const std::string& url, const std::string& data) {
-  std::optional<std::string> path;
-  try {
-    engine::Files().CreateFolders(_downloadPath);
-    path = GetFilePath(url);
-    if (!path) return std::nullopt;
-    if (url.ends_with(".gz")) {
-      DecompressToFile(*path, data);
-    } else {
-      engine::WriteFileAtomically(*path, data);
-    }
-    return path;
-  } catch (const std::exception& error) {
-    if (path) RemoveTemporaryOf(*path);
-    LogTo(_logger->Error(), "Failed to cache file `" + Shown(url) + "` with error: " + error.what());
-    return std::nullopt;
-  }
-}
-
-void FileDownloader::DecompressToFile(const std::filesystem::path& localPath, const std::string& buffer) {
-  engine::WriteFileAtomically(localPath, engine::crypto::GzipInflate(buffer, kMaxInflatedBytes));
 }
 
 }  // namespace Calmorren::FileDownloader

@@ -20,8 +20,10 @@ struct FileDownloaderSettings {
   // long; it has no total time-out, so long transfers can finish.
   double ConnectTimeoutSeconds = 30;
   double StallTimeoutSeconds = 30;
-  // Downloads are held in memory before they are cached: bounded.
+  // Bounds on a cache file, downloads being outside input: the bytes
+  // received, and what a ".gz" download inflates to.
   std::uint64_t MaxDownloadBytes = std::uint64_t{256} << 20;
+  std::uint64_t MaxInflatedBytes = std::uint64_t{64} << 20;
 };
 
 // A flat cache folder of downloaded files named by the upper-case SHA-256 of
@@ -48,14 +50,11 @@ class FileDownloader final : public IFileDownloader {
   // Joins the download of that URL in progress, or starts one when a slot
   // is free; the slot and the queue entry are released on every way out.
   engine::Task<std::optional<std::string>> EnqueueDownload(std::string url, ProgressCallback progressCallback);
-  // The body of a 2xx reply; nullopt otherwise.
+  // Streams the body of a 2xx reply into the URL's cache file (inflated for
+  // ".gz" URLs) and returns its path; nullopt (logged) when the request
+  // failed or the file could not be stored.
   engine::Task<std::optional<std::string>> DownloadFile(std::string url, ProgressCallback progressCallback);
-  // The cache path the data went to; nullopt (logged) when it could not be
-  // stored.
-  std::optional<std::string> CacheFile(const std::string& url, const std::string& data);
   void ProcessResourcesFiles(std::string_view url, const std::filesystem::path& localPath);
-  // Inflates gzip `buffer` into the file, replacing it whole.
-  static void DecompressToFile(const std::filesystem::path& localPath, const std::string& buffer);
   static std::string ComputeHash(std::string_view url);
 
   [[nodiscard]] const std::filesystem::path& downloadPath() const { return _downloadPath; }

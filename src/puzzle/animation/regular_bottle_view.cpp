@@ -171,6 +171,34 @@ const BottleViewsSettings& BottleViewsSettings::Shipped() {
   return settings;
 }
 
+void RegularBottleView::SetCoverSource(engine::Transform& art, const BottleShape& shape,
+                                       const MechanicCoverSettings& settings, int sortingOrder) {
+  coverParent_ = &art;
+  coverShape_ = shape;
+  coverSettings_ = settings;
+  coverOrder_ = sortingOrder;
+}
+
+engine::Transform& RegularBottleView::CoverParent() const {
+  if (!coverParent_) throw std::logic_error("RegularBottleView: no cover source set");
+  return *coverParent_;
+}
+
+puzzle::PacketView& RegularBottleView::Packet() {
+  if (!PacketView) PacketView = &BuildPacketCover(CoverParent(), coverShape_, coverSettings_, coverOrder_);
+  return *PacketView;
+}
+
+puzzle::FrozenView& RegularBottleView::Frozen() {
+  if (!FrozenView) FrozenView = &BuildFrozenCover(CoverParent(), coverShape_, coverSettings_, coverOrder_);
+  return *FrozenView;
+}
+
+puzzle::AdsView& RegularBottleView::Ads() {
+  if (!AdsView) AdsView = &BuildAdsCover(CoverParent(), coverShape_, coverSettings_, coverOrder_);
+  return *AdsView;
+}
+
 engine::GameObject* BuildRegularBottleView(engine::Transform* parent, int view_id, const BottleViewsSettings& s) {
   const BottleShape& shape = s.views.at(static_cast<std::size_t>(view_id));
   RegisterPourStreamShader();
@@ -333,7 +361,7 @@ engine::GameObject* BuildRegularBottleView(engine::Transform* parent, int view_i
   done.vfxGlow = &glow_vfx;
   done.vfxBubbles = &bubbles_vfx;
 
-  const MechanicCovers covers = BuildMechanicCovers(art, shape, s.covers, kCoverOrder);
+  view.SetCoverSource(art, shape, s.covers, kCoverOrder);
 
   // The unlocking timeline takes the ad cover off on its way.
   auto ads_timeline = std::make_shared<engine::TimelineAsset>(s.covers.ads.timelineLength);
@@ -341,9 +369,9 @@ engine::GameObject* BuildRegularBottleView(engine::Transform* parent, int view_i
   engine::GameObject* ads_timeline_object = Child("AdsTimeline", root->transform());
   auto& ads_director = ads_timeline_object->AddComponent<engine::TimelinePlayer>();
   ads_director.set_timeline(ads_timeline);
-  ads_director.BindSignal(kAdCoverOffEvent, [cover = engine::ObjectRef<AdsView>(covers.ads),
+  ads_director.BindSignal(kAdCoverOffEvent, [view_ref = engine::ObjectRef<RegularBottleView>(&view),
                                              picture_ref = engine::ObjectRef<engine::Transform>(&art)] {
-    if (cover) cover->gameObject().SetActive(false);
+    if (view_ref && view_ref->AdsView) view_ref->AdsView->gameObject().SetActive(false);
     if (picture_ref)
       engine::tween::PunchScale(*picture_ref, {0.12f, 0.12f, 0}, 0.35f, 6).SetLink(picture_ref->gameObject());
   });
@@ -387,11 +415,8 @@ engine::GameObject* BuildRegularBottleView(engine::Transform* parent, int view_i
   view.BottleView = &bottle;
   view.WaterView = &water;
   view.HiddenColorsView = &hidden;
-  view.PacketView = covers.packet;
-  view.FrozenView = covers.frozen;
   view.PivotHandler = &pivot_handler;
   view.LayerHandler = &layer;
-  view.AdsView = covers.ads;
   view.PourLineView = &pour_line;
   view.DoneAnimation = &done;
   view.SelectAnimation = &select;

@@ -58,6 +58,24 @@ class RegularBottleView : public engine::ComponentBase<RegularBottleView> {
   engine::ObjectRef<puzzle::BottleFlyToOrderAnimation> FlyToOrderAnimation;
   engine::ObjectRef<puzzle::BottleShuffleAnimation> BottleShuffleAnimation;
   engine::ObjectRef<engine::SortingGroup> SortingGroup;
+
+  // The mechanic covers (PacketView, FrozenView, AdsView above) are built the
+  // first time a mechanic asks for one, since most bottles never show any;
+  // the fields stay null until then.
+  puzzle::PacketView& Packet();
+  puzzle::FrozenView& Frozen();
+  puzzle::AdsView& Ads();
+  // Where and how the covers are built (set by the view's builder).
+  void SetCoverSource(engine::Transform& art, const BottleShape& shape, const MechanicCoverSettings& settings,
+                      int sortingOrder);
+
+ private:
+  engine::Transform& CoverParent() const;
+
+  engine::ObjectRef<engine::Transform> coverParent_;
+  BottleShape coverShape_;
+  MechanicCoverSettings coverSettings_;
+  int coverOrder_ = 0;
 };
 
 // The authored settings of the bottle views: the shape of each view id

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/test_backend.h"
@@ -149,6 +152,42 @@ TEST(NetworkReachabilityTest, DesktopStartsOnALocalNetworkAndCanBeSet) {
   Network::SetInternetReachability(NetworkReachability::NotReachable);
   EXPECT_EQ(Network::InternetReachability(), NetworkReachability::NotReachable);
   Network::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+TEST_F(WebRequestTest, ASinkTakesASuccessBodyPieceByPiece) {
+  WebRequest request(backend_.Url("/files/sunk.bin?size=300000"));
+  std::string sunk;
+  int pieces = 0;
+  request.SetBodySink([&](std::string_view piece) {
+    sunk += piece;
+    ++pieces;
+  });
+  Run(request);
+  EXPECT_EQ(request.result(), WebRequestResult::Success);
+  EXPECT_EQ(sunk.size(), 300000u);
+  EXPECT_TRUE(sunk.starts_with("Contents of sunk.bin\n"));
+  EXPECT_GT(pieces, 1);
+  EXPECT_TRUE(request.text().empty());
+  EXPECT_EQ(request.downloadedBytes(), 300000u);
+}
+
+TEST_F(WebRequestTest, AnErrorReplyIsBufferedNotSunk) {
+  WebRequest request(backend_.Url("/files/missing.bin?status=404"));
+  bool sunk = false;
+  request.SetBodySink([&](std::string_view) { sunk = true; });
+  Run(request);
+  EXPECT_EQ(request.responseCode(), 404);
+  EXPECT_FALSE(sunk);
+  EXPECT_NE(request.text().find("file status 404"), std::string::npos) << request.text();
+}
+
+TEST_F(WebRequestTest, ASinkThatThrowsEndsTheTransferWithItsReason) {
+  WebRequest request(backend_.Url("/files/refused.bin?size=300000"));
+  request.SetBodySink([](std::string_view) { throw std::runtime_error("disk full"); });
+  Run(request);
+  EXPECT_EQ(request.result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(request.responseCode(), 0);
+  EXPECT_EQ(request.error(), "disk full");
 }
 
 }  // namespace

@@ -42,6 +42,32 @@ TEST_F(AtomicFileTest, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(ReadWholeFile(target), "old");
 }
 
+TEST_F(AtomicFileTest, AWriterInPiecesReplacesTheFileOnlyOnCommit) {
+  const auto target = folder_.path() / "pieces" / "p.bin";
+  WriteFileAtomically(target, "old");
+  {
+    AtomicFileWriter writer(target);
+    writer.Write("ne");
+    writer.Write("w");
+    EXPECT_EQ(ReadWholeFile(target), "old");
+    writer.Commit();
+  }
+  EXPECT_EQ(ReadWholeFile(target), "new");
+  EXPECT_FALSE(std::filesystem::exists(TemporarySiblingOf(target)));
+}
+
+TEST_F(AtomicFileTest, AWriterDroppedUncommittedLeavesTheOldFileAndNoTemporary) {
+  const auto target = folder_.path() / "dropped.bin";
+  WriteFileAtomically(target, "old");
+  {
+    AtomicFileWriter writer(target);
+    writer.Write("half of the ne");
+    EXPECT_TRUE(std::filesystem::exists(TemporarySiblingOf(target)));
+  }
+  EXPECT_EQ(ReadWholeFile(target), "old");
+  EXPECT_FALSE(std::filesystem::exists(TemporarySiblingOf(target)));
+}
+
 TEST_F(AtomicFileTest, ReadErrorsNameTheFile) {
   const auto missing = folder_.path() / "missing.txt";
   try {

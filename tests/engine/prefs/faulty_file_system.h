@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -49,6 +50,8 @@ class FaultyFileSystem final : public FileSystem {
 
   // The targets of every rename so far: the files saves replaced.
   [[nodiscard]] const std::vector<std::filesystem::path>& renamed_to() const { return renamed_to_; }
+  // The most bytes one Write call was handed.
+  [[nodiscard]] std::size_t largest_write() const { return largest_write_; }
   [[nodiscard]] std::vector<std::filesystem::path> Paths() const {
     std::vector<std::filesystem::path> paths;
     for (const auto& [path, file] : entries_) paths.push_back(path);
@@ -79,6 +82,7 @@ class FaultyFileSystem final : public FileSystem {
     auto& [path, file] = open_.at(handle);
     Count(Call::Write, path);
     file->data += bytes;
+    largest_write_ = std::max(largest_write_, bytes.size());
   }
   void Sync(Handle handle) override {
     auto& [path, file] = open_.at(handle);
@@ -132,6 +136,7 @@ class FaultyFileSystem final : public FileSystem {
   std::map<Call, std::set<int>> failures_;
   std::set<Call> fail_all_;
   std::vector<std::filesystem::path> renamed_to_;
+  std::size_t largest_write_ = 0;
   ScopedFileSystem scope_;
 };
 

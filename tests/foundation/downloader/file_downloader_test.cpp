@@ -179,6 +179,41 @@ TEST_F(FileDownloaderTest, CacheFilesGoThroughTheFileSeam) {
   EXPECT_FALSE(fs::exists(root_ / "cache"));
 }
 
+// A download is written as it arrives, never held whole: every write the
+// cache file gets is a bounded piece, for plain and inflated files alike.
+class StreamedDownloadTest : public FileDownloaderTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StreamedDownloadTest, ReachesTheFileInBoundedPieces) {
+  constexpr std::size_t kPiece = 64 * 1024;
+  constexpr std::size_t kSize = 4 * 1024 * 1024;
+  engine::testing::FaultyFileSystem files;
+  const auto path = Await(downloader_.Download(Url(std::string("/files/") + GetParam()), nullptr));
+  ASSERT_TRUE(path);
+  const std::string content = engine::ReadWholeFile(*path);
+  EXPECT_EQ(content.size(), kSize);
+  EXPECT_TRUE(content.starts_with("Contents of big.bin\n")) << content.substr(0, 40);
+  EXPECT_GT(files.largest_write(), 0u);
+  EXPECT_LE(files.largest_write(), kPiece);
+}
+
+// Inflated are URLs that end in ".gz", query included.
+INSTANTIATE_TEST_SUITE_P(Kinds, StreamedDownloadTest,
+                         ::testing::Values("big.bin?size=4194304", "big.bin.gz?size=4194304&as=.gz"));
+
+TEST_F(FileDownloaderTest, AFileInflatingPastItsCapIsNotCached) {
+  FileDownloaderSettings settings;
+  settings.MaxInflatedBytes = 100000;
+  FileDownloader capped(nullptr, root_ / "cache", settings);
+  EXPECT_TRUE(Await(capped.Download(Url("/files/fits.json.gz?size=100000&as=.gz"), nullptr)));
+  const std::string url = Url("/files/bomb.json.gz?size=100001&as=.gz");
+  EXPECT_FALSE(Await(capped.Download(url, nullptr)));
+  EXPECT_TRUE(log_.Contains("Failed to cache file `" + Url("/files/bomb.json.gz") +
+                            "` with error: gzip: inflated data is too large"));
+  EXPECT_FALSE(capped.IsDownloaded(url));
+  EXPECT_FALSE(fs::exists(engine::TemporarySiblingOf(*capped.GetFilePath(url))));
+  EXPECT_EQ(capped.FailedStatus(url), std::nullopt);
+}
+
 TEST_F(FileDownloaderTest, FailedRepliesGiveNothingLoggedByKind) {
   EXPECT_FALSE(Await(downloader_.Download(Url("/files/x.bin?status=404"), nullptr)));
   const std::string unprocessable = Url("/files/y.bin?status=422");

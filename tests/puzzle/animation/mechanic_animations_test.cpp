@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "bottle_fixture.h"
 #include "engine/runtime/cancellation.h"
 
@@ -78,11 +81,57 @@ TEST_F(FlyToOrderTest, ACancelledTokenEndsTheFlight) {
   EXPECT_EQ(bottle.transform().position(), stopped);
 }
 
+// A bottle builds a mechanic cover only when a mechanic asks for it, once,
+// under its picture where the view's other parts are.
+struct CoverCase {
+  const char* name;
+  std::function<engine::Component&(RegularBottleView&)> ask;
+  std::function<engine::Component*(RegularBottleView&)> field;
+};
+
+class LazyCoverTest : public testing_support::BottleFixture, public ::testing::WithParamInterface<CoverCase> {};
+
+int CountNamed(const engine::Transform& node, const std::string& name) {
+  int count = node.gameObject().name() == name ? 1 : 0;
+  for (const engine::Transform* child : node.children()) count += CountNamed(*child, name);
+  return count;
+}
+
+TEST_P(LazyCoverTest, IsBuiltOnFirstAskOnly) {
+  auto& bottle = AddBottle({0, 0, 0});
+  const auto built = [&bottle](const std::string& except) {
+    int count = 0;
+    for (const char* name : {"FrozenView", "PacketView", "AdsView"})
+      if (name != except) count += CountNamed(bottle.transform(), name);
+    return count;
+  };
+  EXPECT_EQ(GetParam().field(bottle), nullptr);
+  EXPECT_EQ(built(""), 0) << "a fresh bottle has no covers";
+  engine::Component& cover = GetParam().ask(bottle);
+  EXPECT_EQ(&GetParam().ask(bottle), &cover) << "asked twice, built once";
+  EXPECT_EQ(CountNamed(bottle.transform(), GetParam().name), 1);
+  EXPECT_EQ(GetParam().field(bottle), &cover);
+  // Over the liquid, in the picture that tilts and scales with the bottle.
+  EXPECT_EQ(cover.transform().parent(), bottle.WaterView->transform().parent());
+  EXPECT_FALSE(cover.gameObject().activeSelf()) << "hidden until initialised";
+  EXPECT_EQ(built(GetParam().name), 0) << "the other covers stay unbuilt";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LazyCoverTest,
+    ::testing::Values(CoverCase{"FrozenView", [](RegularBottleView& v) -> engine::Component& { return v.Frozen(); },
+                                [](RegularBottleView& v) -> engine::Component* { return v.FrozenView.get(); }},
+                      CoverCase{"PacketView", [](RegularBottleView& v) -> engine::Component& { return v.Packet(); },
+                                [](RegularBottleView& v) -> engine::Component* { return v.PacketView.get(); }},
+                      CoverCase{"AdsView", [](RegularBottleView& v) -> engine::Component& { return v.Ads(); },
+                                [](RegularBottleView& v) -> engine::Component* { return v.AdsView.get(); }}),
+    [](const ::testing::TestParamInfo<CoverCase>& info) { return std::string(info.param.name); });
+
 class AdsAnimationTest : public testing_support::BottleFixture {};
 
 TEST_F(AdsAnimationTest, PlayLastsItsDurationWhileTheTimelineRunsItsOwnLength) {
   auto& bottle = AddBottle({0, 0, 0});
-  bottle.AdsView->Initialize();
+  bottle.Ads().Initialize();
   int sounds = 0;
   auto play = bottle.AdsAnimation->SetSfxCallback([&] { ++sounds; }).Play({});
   EXPECT_EQ(sounds, 1);

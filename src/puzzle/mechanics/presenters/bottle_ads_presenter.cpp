@@ -23,8 +23,8 @@ engine::Task<> BottleAdsPresenter::Initialize(std::shared_ptr<BottleAdsModel> in
   co_await bottlePresenter->WaitViewAvailable(token);
   RegularBottleView* view = bottlePresenter->View();
   if (view == nullptr) co_return;
-  adsView_ = view->AdsView;
-  if (adsView_) adsView_->Initialize();
+  adsView_ = &view->Ads();
+  adsView_->Initialize();
   adsAnimation_ = view->AdsAnimation;
   if (view->ClickHandler) clickHandler_ = view->ClickHandler->GetComponent<BottleClickHandler>();
   unlocked_ = engine::ScopedSubscription(

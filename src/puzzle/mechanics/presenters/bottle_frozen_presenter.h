@@ -18,7 +18,7 @@ class BottleFrozenPresenter final : public CountdownCoverPresenter<BottleFrozenM
                         std::shared_ptr<Calmorren::Data::IDataSource<ColorsPlateConfig>> colorPlateConfig);
 
  protected:
-  FrozenView* CoverOf(RegularBottleView& view) const override { return view.FrozenView.get(); }
+  FrozenView* CoverOf(RegularBottleView& view) const override { return &view.Frozen(); }
   void InitializeView(FrozenView& view, const BottleFrozenModel& model) override;
   void PlayUnlockSound(meta::AudioService& audio) override { audio.PlayBottleUnlockBushes(); }
 

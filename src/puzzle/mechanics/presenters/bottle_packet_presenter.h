@@ -16,7 +16,7 @@ class BottlePacketPresenter final : public CountdownCoverPresenter<BottlePacketM
       : CountdownCoverPresenter(std::move(audioService)) {}
 
  protected:
-  PacketView* CoverOf(RegularBottleView& view) const override { return view.PacketView.get(); }
+  PacketView* CoverOf(RegularBottleView& view) const override { return &view.Packet(); }
   void InitializeView(PacketView& view, const BottlePacketModel& model) override {
     view.Initialize(model.AmountToUnlock());
   }

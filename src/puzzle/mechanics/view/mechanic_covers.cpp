@@ -125,21 +125,23 @@ void BuildCounterCover(CounterCoverView& cover, const BottleShape& shape, const 
 
 }  // namespace
 
-MechanicCovers BuildMechanicCovers(engine::Transform& art, const BottleShape& shape,
-                                   const MechanicCoverSettings& settings, int sortingOrder) {
-  MechanicCovers covers;
-
+FrozenView& BuildFrozenCover(engine::Transform& art, const BottleShape& shape, const MechanicCoverSettings& settings,
+                             int sortingOrder) {
   engine::GameObject* frozen_object = Child("FrozenView", art);
-  covers.frozen = &frozen_object->AddComponent<FrozenView>();
+  auto& frozen = frozen_object->AddComponent<FrozenView>();
   engine::SpriteRenderer* frozen_badge = nullptr;
-  BuildCounterCover(*covers.frozen, shape, settings.frozen, frozen_badge, sortingOrder);
-  covers.frozen->colorCounterSpriteRenderer = {frozen_badge};
+  BuildCounterCover(frozen, shape, settings.frozen, frozen_badge, sortingOrder);
+  frozen.colorCounterSpriteRenderer = {frozen_badge};
   frozen_object->SetActive(false);
+  return frozen;
+}
 
+PacketView& BuildPacketCover(engine::Transform& art, const BottleShape& shape, const MechanicCoverSettings& settings,
+                             int sortingOrder) {
   engine::GameObject* packet_object = Child("PacketView", art);
-  covers.packet = &packet_object->AddComponent<PacketView>();
+  auto& packet = packet_object->AddComponent<PacketView>();
   engine::SpriteRenderer* packet_badge = nullptr;
-  BuildCounterCover(*covers.packet, shape, settings.packet, packet_badge, sortingOrder);
+  BuildCounterCover(packet, shape, settings.packet, packet_badge, sortingOrder);
   // The packet's band runs round it at the badge.
   engine::GameObject* band =
       Child("Band", packet_object->transform(), {0, shape.bodyHeight * settings.packet.badgeHeight - 0.08f, 0});
@@ -147,18 +149,22 @@ MechanicCovers BuildMechanicCovers(engine::Transform& art, const BottleShape& sh
             settings.packet.labelColor.WithAlpha(0.85f), sortingOrder);
   packet_badge->set_color(settings.packet.coverColor);
   packet_object->SetActive(false);
+  return packet;
+}
 
+AdsView& BuildAdsCover(engine::Transform& art, const BottleShape& shape, const MechanicCoverSettings& settings,
+                       int sortingOrder) {
   engine::GameObject* ads_object = Child("AdsView", art);
-  covers.ads = &ads_object->AddComponent<AdsView>();
+  auto& ads = ads_object->AddComponent<AdsView>();
   engine::GameObject* ads_panel = Child("Cover", ads_object->transform(), {0, -shape.bodyHeight * 0.02f});
   AddSprite(*ads_panel,
             Panel(shape.bodyWidth * 1.12f, shape.bodyHeight * 1.04f, shape.bottomRadius, shape.pixelsPerUnit),
             settings.ads.coverColor, sortingOrder);
   engine::GameObject* button = Child("Button", ads_object->transform(), {0, shape.bodyHeight * 0.5f, 0});
   AddSprite(*button, Disc(0.3f, shape.pixelsPerUnit), settings.ads.buttonColor, sortingOrder + 1);
-  covers.ads->button = button;
+  ads.button = button;
   ads_object->SetActive(false);
-  return covers;
+  return ads;
 }
 
 }  // namespace puzzle

@@ -9,17 +9,15 @@
 
 namespace puzzle {
 
-// The mechanic covers of one bottle view, each inactive until initialised.
-struct MechanicCovers {
-  FrozenView* frozen = nullptr;
-  PacketView* packet = nullptr;
-  AdsView* ads = nullptr;
-};
-
-// Builds the covers under `art` (the bottle picture's transform, bottom
-// centre at its origin), drawn from `sortingOrder` up inside the bottle's
-// sorting group.
-MechanicCovers BuildMechanicCovers(engine::Transform& art, const BottleShape& shape,
-                                   const MechanicCoverSettings& settings, int sortingOrder);
+// The mechanic covers of a bottle view, each built under `art` (the bottle
+// picture's transform, bottom centre at its origin), drawn from
+// `sortingOrder` up inside the bottle's sorting group, and inactive until
+// initialised.
+FrozenView& BuildFrozenCover(engine::Transform& art, const BottleShape& shape, const MechanicCoverSettings& settings,
+                             int sortingOrder);
+PacketView& BuildPacketCover(engine::Transform& art, const BottleShape& shape, const MechanicCoverSettings& settings,
+                             int sortingOrder);
+AdsView& BuildAdsCover(engine::Transform& art, const BottleShape& shape, const MechanicCoverSettings& settings,
+                       int sortingOrder);
 
 }  // namespace puzzle

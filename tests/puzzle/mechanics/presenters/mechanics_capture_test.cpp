@@ -73,10 +73,11 @@ TEST_F(MechanicsCaptureTest, FrozenAndPacketBottlesShowTheirCovers) {
   EXPECT_GT(frost.b, 180) << "a light frost over the dark liquid";
   const Vector3 packet_low = packet.transform().position() + Vector3{0, 0.3f * badge.lossyScale().y, 0};
   ExpectNear(PixelAt(packet_low), settings.packet.coverColor, 24, "packet wrapping");
-  // No cover on a plain bottle.
+  // No cover on a plain bottle: none is even built.
   const auto* plain = presenters_->TryGetValue(2)->View();
-  EXPECT_FALSE(plain->FrozenView->gameObject().activeSelf());
-  EXPECT_FALSE(plain->PacketView->gameObject().activeSelf());
+  EXPECT_FALSE(plain->FrozenView);
+  EXPECT_FALSE(plain->PacketView);
+  EXPECT_FALSE(plain->AdsView);
 }
 
 TEST_F(MechanicsCaptureTest, AnOrderLevelMidFlight) {

@@ -15,7 +15,16 @@ constexpr double kFrame = 0.01;
 
 class MechanicCoversTest : public ::testing::Test {
  protected:
-  MechanicCoversTest() { covers_ = BuildMechanicCovers(root_->transform(), BottleShape{}, settings_, 6); }
+  struct Covers {
+    FrozenView* frozen;
+    PacketView* packet;
+    AdsView* ads;
+  };
+
+  MechanicCoversTest()
+      : covers_{&BuildFrozenCover(root_->transform(), BottleShape{}, settings_, 6),
+                &BuildPacketCover(root_->transform(), BottleShape{}, settings_, 6),
+                &BuildAdsCover(root_->transform(), BottleShape{}, settings_, 6)} {}
   void StepFor(double seconds) {
     for (double t = 0; t < seconds; t += kFrame) loop_.StepFrame(kFrame);
   }
@@ -23,7 +32,7 @@ class MechanicCoversTest : public ::testing::Test {
   engine::PlayerLoop loop_;
   MechanicCoverSettings settings_ = MechanicCoverSettings::Shipped();
   engine::GameObject* root_ = engine::GameObject::Create("Bottle");
-  MechanicCovers covers_;
+  Covers covers_;
 };
 
 TEST_F(MechanicCoversTest, CoversStartHiddenAndShowTheirCountOnceInitialised) {
