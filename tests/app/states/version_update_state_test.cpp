@@ -9,13 +9,12 @@
 #include "app/states/app_screen_prefabs.h"
 #include "app/states/intro_screen.h"
 #include "engine/input/input.h"
-#include "engine/render/render_system.h"
-#include "engine/render/software_render_backend.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
 #include "engine/ui/event_system.h"
 #include "intro_doubles.h"
 #include "states_fixture.h"
+#include "support/capture_backend.h"
 
 namespace app {
 namespace {
@@ -145,11 +144,8 @@ TEST_F(VersionUpdateStateTest, StorePageThatCannotOpenIsLoggedAndThePopupStays) 
 class VersionUpdatePopupTest : public VersionUpdateStateTest {
  protected:
   void SetUp() override {
-    backend_ = engine::SoftwareRenderBackend::Create(540, 960);
+    backend_ = test_support::AttachCaptureBackend(loop_, 540, 960);
     ASSERT_NE(backend_, nullptr);
-    auto& render = loop_.Service<engine::RenderSystem>();
-    render.set_screen_size(backend_->size());
-    render.set_backend(backend_.get());
     loop_.Service<engine::EventSystem>();
     RegisterAppScreenPrefabs();
     const auto intro = engine::PrefabRegistry::Find(kIntroScreenPrefab);
