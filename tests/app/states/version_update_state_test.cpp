@@ -2,20 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
 
 #include "app/states/app_screen_prefabs.h"
 #include "app/states/intro_screen.h"
 #include "engine/input/input.h"
-#include "engine/render/render_system.h"
-#include "engine/render/software_render_backend.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
 #include "engine/ui/event_system.h"
 #include "intro_doubles.h"
 #include "states_fixture.h"
+#include "support/software_capture.h"
 
 namespace app {
 namespace {
@@ -145,11 +142,7 @@ TEST_F(VersionUpdateStateTest, StorePageThatCannotOpenIsLoggedAndThePopupStays) 
 class VersionUpdatePopupTest : public VersionUpdateStateTest {
  protected:
   void SetUp() override {
-    backend_ = engine::SoftwareRenderBackend::Create(540, 960);
-    ASSERT_NE(backend_, nullptr);
-    auto& render = loop_.Service<engine::RenderSystem>();
-    render.set_screen_size(backend_->size());
-    render.set_backend(backend_.get());
+    ASSERT_TRUE(capture_.Ready());
     loop_.Service<engine::EventSystem>();
     RegisterAppScreenPrefabs();
     const auto intro = engine::PrefabRegistry::Find(kIntroScreenPrefab);
@@ -163,7 +156,7 @@ class VersionUpdatePopupTest : public VersionUpdateStateTest {
     Frames(30);
   }
   // Screen pixels from the top left.
-  [[nodiscard]] engine::Color32 At(int x, int y) const { return backend_->ReadPixel(x, 959 - y); }
+  [[nodiscard]] engine::Color32 At(int x, int y) const { return capture_.At(x, 959 - y); }
   void Tap(int x, int y) {
     const engine::Vector2 point{static_cast<float>(x), static_cast<float>(959 - y)};
     loop_.Service<engine::Input>().QueuePointer(point, true);
@@ -171,16 +164,13 @@ class VersionUpdatePopupTest : public VersionUpdateStateTest {
     loop_.Service<engine::Input>().QueuePointer(point, false);
     Frames();
   }
-  void Save(const char* name) const {
-    EXPECT_TRUE(backend_->SavePng(std::filesystem::path(::testing::TempDir()) / name));
-  }
   static bool Blue(engine::Color32 c) { return c.b > c.r + 80 && c.b > c.g + 40; }
   static bool Green(engine::Color32 c) { return c.g > c.r + 60 && c.g > c.b + 40; }
   static bool Surface(engine::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; }
   // The intro's violet, dimmed by the backdrop.
   static bool Dimmed(engine::Color32 c) { return c.r + c.g + c.b < 200 && c.b > c.g; }
 
-  std::unique_ptr<engine::SoftwareRenderBackend> backend_;
+  test_support::SoftwareCapture capture_{loop_, 540, 960};
   flow::AssetSource<VersionUpdateScreen> shippedHandle_ =
       flow::AssetSource<VersionUpdateScreen>::FromKey(std::string(kVersionUpdateScreenPrefab));
   VersionUpdateState shipped_{
@@ -203,7 +193,7 @@ class VersionUpdatePopupLook : public VersionUpdatePopupTest, public ::testing::
 TEST_P(VersionUpdatePopupLook, ShowsTheCardOverTheDimmedIntroAndAnswersTaps) {
   const PopupCase& c = GetParam();
   ShowShipped(c.type);
-  Save(c.capture);
+  capture_.Save(c.capture);
   EXPECT_TRUE(Dimmed(At(20, 100)));
   EXPECT_TRUE(Surface(At(60, 300))) << "the card's top";
   EXPECT_TRUE(Green(At(250, 375))) << "the arrow badge";
