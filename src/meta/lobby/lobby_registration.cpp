@@ -47,7 +47,7 @@ void RegisterLobbySequences(engine::di::ContainerBuilder& builder) {
   };
   builder
       .RegisterFactory<LevelProgressMenuSequence>(
-          Lifetime::Singleton,
+          Lifetime::Scoped,
           [priorities, lastSeen](IObjectResolver& r) {
             return std::make_shared<LevelProgressMenuSequence>(
                 lastSeen(r), priorities(r),
@@ -59,7 +59,7 @@ void RegisterLobbySequences(engine::di::ContainerBuilder& builder) {
           })
       .As<IMenuSequence>();
   builder
-      .RegisterFactory<LevelWinCoinsMenuSequence>(Lifetime::Singleton,
+      .RegisterFactory<LevelWinCoinsMenuSequence>(Lifetime::Scoped,
                                                   [priorities, lastSeen](IObjectResolver& r) {
                                                     return std::make_shared<LevelWinCoinsMenuSequence>(
                                                         lastSeen(r), priorities(r), *r.Resolve<IUserCoinsService>(),

@@ -12,6 +12,7 @@
 #include "analytics/game/game_start_end_analytics_service.h"
 #include "analytics/game/gameplay_analytics_data_holder.h"
 #include "analytics/game/goals_analytics_helper.h"
+#include "analytics/game/level_reached_analytics_config.h"
 #include "analytics/game/user_funnel_tracker.h"
 #include "app/api/game_camera.h"
 #include "app/api/glimo_shop_trigger.h"
@@ -43,6 +44,7 @@
 #include "foundation/player_prefs_host.h"
 #include "foundation/pools/i_game_object_pool_service.h"
 #include "foundation/unity_events_service.h"
+#include "devtools/api/i_debug_service.h"
 #include "level/api/goal_win_condition.h"
 #include "level/api/i_chapter_service.h"
 #include "level/api/i_level_loader.h"
@@ -56,9 +58,17 @@
 #include "meta/api/i_user_infinite_lives_service.h"
 #include "meta/api/i_user_lives_service.h"
 #include "meta/api/i_user_progression.h"
+#include "meta/chapters/chapters.h"
+#include "meta/chapters/level_config_converter.h"
+#include "meta/chapters/level_config_provider.h"
+#include "meta/chapters/level_pack_loader.h"
+#include "meta/chapters/level_pack_registry.h"
 #include "meta/economy/user_infinite_lives_service.h"
 #include "meta/economy/user_lives_restorer.h"
 #include "meta/lobby/ads_button.h"
+#include "meta/lobby/level_progress_menu_sequence.h"
+#include "meta/lobby/level_win_coins_menu_sequence.h"
+#include "meta/lobby/menu_sequence.h"
 #include "meta/rewards/glimo_reward_icon_provider.h"
 #include "meta/rewards/glimo_shop_service.h"
 #include "meta/services/level_chest_service.h"
@@ -116,6 +126,20 @@ Check All(Checks... checks) {
   };
 }
 
+// The two post-level sequences, in their order, one pair per scope.
+Check Sequences() {
+  return [](Scope& scope) -> ::testing::AssertionResult {
+    const auto parent = scope.ResolveAll<meta::IMenuSequence>();
+    if (parent.size() != 2 || !dynamic_cast<meta::LevelProgressMenuSequence*>(parent[0].get()) ||
+        !dynamic_cast<meta::LevelWinCoinsMenuSequence*>(parent[1].get()))
+      return ::testing::AssertionFailure() << "not the level progress, then the win coins";
+    const auto child = scope.CreateChild("Probe", [](engine::di::ContainerBuilder&) {});
+    const bool own = child->ResolveAll<meta::IMenuSequence>()[0] != parent[0];
+    child->Dispose();
+    return own ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "a child scope shares its parent's";
+  };
+}
+
 struct Row {
   int number;
   std::string registration;
@@ -132,6 +156,10 @@ std::vector<Row> Rows() {
       {6, "GlimoShopOverlayLayer", Singleton<GlimoShopOverlayLayer>()},
       {9, "DummyAuthenticationService", Singleton<IAuthenticationService>()},
       {10, "AddressablesChapterService", Singleton<level::IChapterService>()},
+      {11, "ChaptersInstaller",
+       All(Singleton<meta::chapters::IChapters>(), Singleton<meta::chapters::ILevelPackLoader>(),
+           Singleton<meta::chapters::ILevelPackRegistry>(), Scoped<meta::chapters::ILevelConfigProvider>(),
+           Scoped<meta::chapters::ILevelConfigConverter>())},
       {12, "the main inventory", Singleton<Calmorren::Inventory::IInventory>()},
       {14, "CoinsWidgetPresenter, LivesWidgetPresenter",
        All(Transient<meta::widgets::CoinsWidgetPresenter>(), Transient<meta::widgets::LivesWidgetPresenter>())},
@@ -158,16 +186,19 @@ std::vector<Row> Rows() {
       {35, "gameCamera", Singleton<GameCamera>()},
       {39, "GameObjectPoolService", Singleton<foundation::IGameObjectPoolService>()},
       {40, "ChangeSceneCommand::Factory", Singleton<ChangeSceneCommand::Factory>()},
+      {41, "LevelProgressMenuSequence, LevelWinCoinsMenuSequence", Sequences()},
       {42, "the level end conditions",
        All(Transient<level::ForceLevelEndCondition>(), Transient<level::LevelCompleteAllOrdersWinCondition>(),
            Transient<level::LevelCompleteTargetBottlesWinCondition>())},
       {44, "PlayerPrefsHost", Singleton<foundation::IPlayerPrefs>()},
+      {45, "DebugService", Singleton<devtools::IDebugService>()},
       {47, "AppSettingsService", Singleton<IAppSettingsService>()},
       {48, "AudioService", Singleton<device::audio::AudioService>()},
       {49, "HapticService", Singleton<device::IHapticService>()},
       {50, "UnityNetworkStateProvider", Singleton<Calmorren::Network::INetworkStateProvider>()},
       {51, "ZendeskService", Singleton<IZendeskService>()},
       {52, "VersionUpdateService", Singleton<IVersionUpdateService>()},
+      {53, "LevelReachedAnalyticsConfigProvider", Singleton<ILevelReachedAnalyticsConfigProvider>()},
       {54, "GameplayAnalyticsDataHolder", Singleton<IGameplayAnalyticsDataHolder>()},
       {55, "GameDataCounter", Singleton<IGameDataCounter>()},
       {56, "AnalyticsService", Singleton<IAnalyticsService>()},
