@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -82,6 +83,13 @@ class ContainerBuilder {
 
   [[nodiscard]] bool built() const { return built_; }
 
+  // When an entry point's asynchronous start fails (cancellation is not a
+  // failure), `handler` is given the error and the scope built is disposed.
+  // Without one the failure goes to the unobserved-exception handler.
+  void DisposeScopeOnAsyncStartFailure(std::function<void(const std::exception&)> handler) {
+    async_start_failure_ = std::move(handler);
+  }
+
  private:
   friend class LifetimeScope;
   friend void detail::EnsureOpen(const ContainerBuilder&, const detail::Registration&);
@@ -105,6 +113,7 @@ class ContainerBuilder {
   std::vector<std::unique_ptr<detail::Registration>> Seal();
 
   std::vector<std::unique_ptr<detail::Registration>> registrations_;
+  std::function<void(const std::exception&)> async_start_failure_;
   bool built_ = false;
 };
 

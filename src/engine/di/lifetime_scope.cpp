@@ -88,7 +88,9 @@ LifetimeScope::~LifetimeScope() { Dispose(); }
 
 std::shared_ptr<LifetimeScope> LifetimeScope::Build(std::string name, LifetimeScope* parent,
                                                     ContainerBuilder& builder) {
+  auto failure = std::move(builder.async_start_failure_);
   auto scope = std::make_shared<LifetimeScope>(Key{}, std::move(name), parent, builder.Seal());
+  scope->async_start_failure_ = std::move(failure);
   if (parent != nullptr) parent->children_.push_back(scope);
   try {
     scope->StartEntryPoints();
@@ -110,6 +112,28 @@ std::shared_ptr<LifetimeScope> LifetimeScope::CreateChild(std::string name, IIns
   return CreateChild(std::move(name), [&installer](ContainerBuilder& builder) { installer.Install(builder); });
 }
 
+Task<> LifetimeScope::StartGuarded(std::weak_ptr<LifetimeScope> scope, std::shared_ptr<IAsyncStartable> starter,
+                                   CancellationToken token) {
+  std::exception_ptr failure;
+  try {
+    co_await starter->StartAsync(token);
+  } catch (const OperationCanceledException&) {
+    co_return;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  const auto self = scope.lock();
+  if (!failure || !self || self->disposed_) co_return;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    self->async_start_failure_(error);
+  } catch (...) {
+    self->async_start_failure_(std::runtime_error("an unknown error"));
+  }
+  self->Dispose();
+}
+
 void LifetimeScope::StartEntryPoints() {
   if (loop_ == nullptr && std::any_of(registrations_.begin(), registrations_.end(),
                                       [](const auto& registration) { return Ticks(*registration); }))
@@ -123,7 +147,11 @@ void LifetimeScope::StartEntryPoints() {
   RunEach(Exposed<IStartable>(made), &IStartable::Start);
   for (const auto& starter : Exposed<IAsyncStartable>(made)) {
     if (disposed_) return;
-    starter->StartAsync(async_start_.Token()).Forget();
+    if (async_start_failure_) {
+      StartGuarded(weak_from_this(), starter, async_start_.Token()).Forget();
+    } else {
+      starter->StartAsync(async_start_.Token()).Forget();
+    }
   }
   if (disposed_) return;
 

@@ -72,6 +72,10 @@ class LifetimeScope final : public IObjectResolver, public std::enable_shared_fr
 
   void EnsureAlive(const std::type_info& type) const;
   void StartEntryPoints();
+  // Runs one asynchronous start; a failure goes to the scope's handler,
+  // which disposes the scope, when it has one.
+  static Task<> StartGuarded(std::weak_ptr<LifetimeScope> scope, std::shared_ptr<IAsyncStartable> starter,
+                             CancellationToken token);
   // The object of `registration` (held by this scope) for a resolution
   // asked of `requester` (this scope or a descendant).
   detail::ErasedPtr InstanceOf(const detail::Registration& registration, LifetimeScope& requester);
@@ -93,6 +97,7 @@ class LifetimeScope final : public IObjectResolver, public std::enable_shared_fr
   std::vector<std::shared_ptr<ILateTickable>> late_tickables_;
   std::vector<PlayerLoop::HandlerId> loop_handlers_;
   CancellationTokenSource async_start_;
+  std::function<void(const std::exception&)> async_start_failure_;
   bool disposed_ = false;
 };
 

@@ -53,6 +53,11 @@ void GameplayPelmirandInstaller::Install(engine::di::ContainerBuilder& builder) 
     AssemblyLogError(error.what());
     throw error;
   }
+  // A view that fails to load after the scope is built refuses the level as
+  // a failure while building it does.
+  builder.DisposeScopeOnAsyncStartFailure([number = levelProgression_->LevelNumber()](const std::exception& error) {
+    AssemblyLogError(fmt::format("Level {0} refused: {1}", number, error.what()));
+  });
   InstallLevel(builder, config);
 }
 

@@ -357,6 +357,33 @@ TEST_F(EntryPointsTest, AFailingAsyncStartGoesToTheUnobservedExceptionHandler) {
   SetUnobservedExceptionHandler(std::move(previous));
 }
 
+TEST_F(EntryPointsTest, AScopeAskedToGoesWithItsFailingAsyncStartAndNamesTheError) {
+  std::vector<std::string> handled;
+  bool unobserved = false;
+  auto previous = SetUnobservedExceptionHandler([&unobserved](std::exception_ptr) { unobserved = true; });
+  auto scope = root_->CreateChild("scope", [&handled](ContainerBuilder& b) {
+    b.RegisterEntryPoint<FailingAsyncStarter>();
+    b.DisposeScopeOnAsyncStartFailure([&handled](const std::exception& error) { handled.emplace_back(error.what()); });
+  });
+  EXPECT_FALSE(scope->disposed());
+  EXPECT_TRUE(loop_.StepUntil([&] { return scope->disposed(); }, 5, kFrame));
+  EXPECT_THAT(handled, ElementsAre("async start failed"));
+  EXPECT_FALSE(unobserved);
+  EXPECT_FALSE(root_->disposed()) << "only the failing scope goes";
+  SetUnobservedExceptionHandler(std::move(previous));
+}
+
+TEST_F(EntryPointsTest, DisposingAScopeWhileItStartsIsNoFailure) {
+  std::vector<std::string> handled;
+  auto scope = root_->CreateChild("scope", [&handled](ContainerBuilder& b) {
+    b.RegisterEntryPoint<FailingAsyncStarter>();
+    b.DisposeScopeOnAsyncStartFailure([&handled](const std::exception& error) { handled.emplace_back(error.what()); });
+  });
+  scope->Dispose();
+  for (int frame = 0; frame < 3; ++frame) loop_.StepFrame(kFrame);
+  EXPECT_THAT(handled, IsEmpty());
+}
+
 TEST(EntryPointsWithoutLoop, PerFrameEntryPointsNeedAPlayerLoop) {
   ASSERT_EQ(PlayerLoop::TryCurrent(), nullptr);
   const auto journal = std::make_shared<Journal>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/api/win_trigger.h"
+#include "engine/async/awaitables.h"
 #include "engine/di/entry_points.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
@@ -40,6 +41,14 @@ struct Throwing final : engine::di::IStartable {
   void Start() override { throw std::runtime_error("the view assets are missing"); }
 };
 
+// Fails a frame after the level was built, as a view that does not load.
+struct ThrowingLater final : engine::di::IAsyncStartable {
+  engine::Task<> StartAsync(engine::CancellationToken token) override {
+    co_await engine::NextFrame(token);
+    throw std::runtime_error("a bottle view did not load");
+  }
+};
+
 // A presentation with two bottle views that can be told to fail its start.
 class PresentationDouble final : public IGameplayPresentationInstaller {
  public:
@@ -47,12 +56,14 @@ class PresentationDouble final : public IGameplayPresentationInstaller {
     builder.RegisterInstance(disposals);
     builder.RegisterEntryPoint<Witness, Disposals>();
     if (failStart) builder.RegisterEntryPoint<Throwing>();
+    if (failLater) builder.RegisterEntryPoint<ThrowingLater>();
   }
   [[nodiscard]] std::vector<std::string> FindRecordProblems(const LevelConfig& level) const override {
     return level::FindViewIdProblems(level, 2);
   }
 
   bool failStart = false;
+  bool failLater = false;
   std::shared_ptr<Disposals> disposals = std::make_shared<Disposals>();
 };
 
@@ -114,6 +125,16 @@ TEST_F(LevelRefusalTest, AThrowWhileTheLevelStartsDisposesItsScopeAndReportsTheR
   const auto scope = Assemble(TwoBottles(1), 9);
   EXPECT_EQ(scope->name(), "Level Scope 9");
   EXPECT_EQ(presentation_->disposals->count, 1) << "the next level stands";
+}
+
+TEST_F(LevelRefusalTest, AFailureAfterTheLevelWasBuiltDisposesItsScopeAndReportsTheRefusal) {
+  presentation_->failLater = true;
+  const auto scope = Assemble(TwoBottles(1), 3);
+  EXPECT_FALSE(scope->disposed());
+  EXPECT_TRUE(loop_.StepUntil([&] { return scope->disposed(); }, 5, 1.0 / 60));
+  EXPECT_EQ(presentation_->disposals->count, 1);
+  EXPECT_TRUE(log_.Contains("Level 3 refused: a bottle view did not load"));
+  EXPECT_FALSE(gameplay_->disposed());
 }
 
 }  // namespace
