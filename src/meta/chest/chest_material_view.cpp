@@ -14,11 +14,14 @@ void ChestMaterialView::LateUpdate() {
     const float squashY = read(id.verticalSquashSize, 0);
     body->set_localScale({read(id.horizontalStretch, 1) * (1 - squashX), read(id.verticalStretch, 1) * (1 - squashY),
                           1 - read(id.depthSquashSize, 0)});
-    body->set_localPosition({(read(id.horizontalOffset, 0) + read(id.horizontalPositionOffset, 0)) * kOffsetUnits,
-                             (read(id.verticalOffset, 0) + read(id.verticalPositionOffset, 0)) * kOffsetUnits,
-                             read(id.depthOffset, 0)});
+    body->set_anchoredPosition({(read(id.horizontalOffset, 0) + read(id.horizontalPositionOffset, 0)) * kOffsetUnits,
+                                (read(id.verticalOffset, 0) + read(id.verticalPositionOffset, 0)) * kOffsetUnits});
   }
-  if (lid != nullptr) lid->set_localEulerAngles({0, 0, read(id.lidRotation, 0) * kLidOpenDegrees});
+  if (lid != nullptr) {
+    const float open = read(id.lidRotation, 0);
+    lid->set_localEulerAngles({0, 0, open * kLidOpenDegrees});
+    lid->set_anchoredPosition(lidRest + engine::Vector2{0, open * kLidLift});
+  }
   if (glow != nullptr) {
     engine::Color c = glow->color();
     c.a = std::clamp(read(id.glowAmount, 0), 0.0f, 1.0f);

@@ -3,6 +3,7 @@
 #include "engine/runtime/component.h"
 #include "engine/runtime/transform.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "meta/chest/chest_material_controller.h"
 
 namespace meta {
@@ -13,17 +14,26 @@ namespace meta {
 // `_GlowAmount`.
 class ChestMaterialView final : public engine::ComponentBase<ChestMaterialView> {
  public:
-  static constexpr float kLidOpenDegrees = 118;
+  // The lid tips back on its hinge and lifts off the box.
+  static constexpr float kLidOpenDegrees = 24;
+  static constexpr float kLidLift = 70;
   // Canvas units per unit of offset.
   static constexpr float kOffsetUnits = 24;
 
   ChestMaterialView() = default;
   ChestMaterialView(const ChestMaterialView& other)
-      : ComponentBase(other), controller(other.controller), body(other.body), lid(other.lid), glow(other.glow) {}
+      : ComponentBase(other),
+        controller(other.controller),
+        body(other.body),
+        lid(other.lid),
+        lidRest(other.lidRest),
+        glow(other.glow) {}
 
   ChestMaterialController* controller = nullptr;
-  engine::Transform* body = nullptr;
-  engine::Transform* lid = nullptr;
+  // Placed at the anchors with no offset; the shake offsets it.
+  engine::RectTransform* body = nullptr;
+  engine::RectTransform* lid = nullptr;
+  engine::Vector2 lidRest;
   engine::Graphic* glow = nullptr;
 
  protected:

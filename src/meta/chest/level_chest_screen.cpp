@@ -124,6 +124,8 @@ engine::Task<> LevelChestScreen::PlayChestAnimation(Sequence& sequence) {
 
 engine::Task<> LevelChestScreen::StartOpeningSequence(const std::vector<GlimoRewardItem>& rewardItems,
                                                       widgets::LevelChestWidget* levelChestWidget) {
+  // A screen made this frame is not laid out yet; the chest's places are.
+  if (canvas != nullptr) canvas->UpdateRoot();
   Vector3 start = chestTransform != nullptr ? chestTransform->position() : Vector3{};
   if (levelChestWidget != nullptr) {
     start = levelChestWidget->GetChestIconPosition();

@@ -79,18 +79,20 @@ ChestParts BuildChest(engine::RectTransform& chest, const widgets::LobbyStyle& s
   engine::RectTransform& glowRect = parts::Placed("Glow", chest, {0.5f, 0.5f}, {720, 720});
   auto& glow = parts::Paint(glowRect, SoftGlow(256, Color::White()), Color{s.coin.r, s.coin.g, s.coin.b, 0});
   engine::RectTransform& visual = parts::Stretched("Visual", chest);
-  visual.set_pivot({0.5f, 0});
-  engine::RectTransform& body = parts::Placed("Body", visual, {0.5f, 0}, {kChestSize.x, 200}, {0, 100});
-  parts::Paint(body, parts::Rounded({kChestSize.x, 200}, 28, s.chest, 14, s.chestRim));
-  engine::RectTransform& band = parts::Placed("Band", body, {0.5f, 0.5f}, {56, 200});
+  // Squashes and stretches from the chest's foot.
+  engine::RectTransform& body = parts::Placed("Body", visual, {0.5f, 0}, kChestSize);
+  body.set_pivot({0.5f, 0});
+  engine::RectTransform& box = parts::Placed("Box", body, {0.5f, 0}, {kChestSize.x, 200}, {0, 100});
+  parts::Paint(box, parts::Rounded({kChestSize.x, 200}, 28, s.chest, 14, s.chestRim));
+  engine::RectTransform& band = parts::Placed("Band", box, {0.5f, 0.5f}, {56, 200});
   parts::Paint(band, parts::Rounded({56, 200}, 10, s.chestRim));
-  engine::RectTransform& lock = parts::Placed("Lock", body, {0.5f, 1}, {76, 76}, {0, -38});
-  parts::Paint(lock, parts::Disc(76, s.coin, 8, s.coinRim));
   // The hinge is the lid's pivot.
-  engine::RectTransform& lid = parts::Placed("Lid", visual, {0, 0}, {kChestSize.x + 16, 96}, {-8, 196});
-  lid.set_pivot({0, 0});
+  engine::RectTransform& lid = parts::Placed("Lid", body, {0, 0}, {kChestSize.x + 16, 96}, {kChestSize.x / 2, 244});
+  lid.set_pivot({0, 0.5f});
+  lid.set_anchoredPosition({-8, 244});
   parts::Paint(lid, parts::Rounded({kChestSize.x + 16, 96}, 30, s.chest, 12, s.chestRim));
-  lock.SetAsLastSibling();
+  engine::RectTransform& lock = parts::Placed("Lock", body, {0.5f, 0}, {76, 76}, {0, 196});
+  parts::Paint(lock, parts::Disc(76, s.coin, 8, s.coinRim));
 
   auto& controller = chest.gameObject().AddComponent<ChestMaterialController>();
   controller.chestMaterial = std::make_shared<engine::Material>("Glimo/Chest");
@@ -99,6 +101,7 @@ ChestParts BuildChest(engine::RectTransform& chest, const widgets::LobbyStyle& s
   view.controller = &controller;
   view.body = &body;
   view.lid = &lid;
+  view.lidRest = lid.anchoredPosition();
   view.glow = &glow;
   return {controller, visual};
 }
@@ -165,7 +168,7 @@ engine::GameObject* BuildLevelChestScreen(engine::Transform* parent) {
   engine::GameObject* root = parts::ScreenRoot("LevelChestScreen", parent);
   root->GetComponent<engine::Canvas>()->set_sortingOrder(kSortingOrder);
   engine::RectTransform& backdrop = parts::Stretched("Backdrop", root->transform());
-  backdrop.gameObject().AddComponent<engine::Image>().set_color({0.06f, 0.04f, 0.16f, 0.82f});
+  backdrop.gameObject().AddComponent<engine::Image>().set_color({0.06f, 0.04f, 0.16f, 0.92f});
 
   engine::RectTransform& title = parts::Placed("Title", root->transform(), {0.5f, 0.8f}, {960, 120});
   parts::Text(title, "Chest unlocked!", s.titleSize, s.onDarkText);
@@ -205,7 +208,7 @@ engine::GameObject* BuildLevelChestScreen(engine::Transform* parent) {
                          parts::Hold("collectShown", {{"Collect:localScale.x", 1}, {"Collect:localScale.y", 1}})});
   groups.emplace_back(
       false, std::vector<State>{
-                 parts::Hold("dim", {{"Backdrop:color.a", 0.82f}, {"Chest:alpha", 1}, {"Title:color.a", 1}}),
+                 parts::Hold("dim", {{"Backdrop:color.a", 0.92f}, {"Chest:alpha", 1}, {"Title:color.a", 1}}),
                  parts::Hold("delivered", {{"Backdrop:color.a", 0.3f}, {"Chest:alpha", 0}, {"Title:color.a", 0}})});
   screen.collectButtonInSequence = parts::Towards("collectShown", s.popupSeconds, EaseType::EaseOutBack);
   screen.rewardDeliverySequence = parts::Towards("delivered", s.openSeconds, EaseType::EaseOutQuad);

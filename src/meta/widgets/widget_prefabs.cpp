@@ -1,6 +1,7 @@
 #include "meta/widgets/widget_prefabs.h"
 
 #include "engine/runtime/game_object.h"
+#include "engine/ui/canvas.h"
 #include "meta/widgets/lobby_parts.h"
 
 namespace meta::widgets {
@@ -43,6 +44,9 @@ BaseFlyingParticles& BuildEmitter(const std::string& name, engine::Transform& fl
 
 engine::RectTransform& Pill(const std::string& name, engine::Transform& parent, const LobbyStyle& s) {
   engine::RectTransform& pill = parts::Stretched(name, parent);
+  // A canvas of its own, which a screen over the lobby can lift above
+  // itself while rewards fly into the widget.
+  pill.gameObject().AddComponent<engine::Canvas>();
   parts::Paint(pill, parts::Rounded(kWidgetPill, kWidgetPill.y / 2, Color::White()), s.pill);
   return pill;
 }

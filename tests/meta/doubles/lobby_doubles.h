@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "ads/api/i_ad_manager.h"
 #include "analytics/api/i_analytics_service.h"
 #include "app/api/game_camera.h"
 #include "app/api/i_transition_screen_service.h"
 #include "app/api/ui_safe_area_service.h"
+#include "foundation/network/network_state_provider.h"
 #include "meta/api/i_user_coins_service.h"
 #include "support/quiet_analytics_service.h"
 
@@ -25,6 +27,31 @@ class FinishedTransition final : public app::ITransitionScreenService {
   engine::Task<> CloseTransitionScreen() override { return engine::Task<>::CompletedTask(); }
   [[nodiscard]] bool IsTransitionFinished() const override { return finished; }
   bool finished = true;
+};
+
+// Rewarded videos that end as the test says (not rewarded by default).
+class ScriptedAds final : public ads::IAdManager {
+ public:
+  ads::AdShowResult ShowRewardedVideo(const ads::RewardedVideoPlacement&) override {
+    ++shown;
+    return {rewarded, engine::Task<bool>::FromResult(rewarded)};
+  }
+  [[nodiscard]] bool HasCachedRewardedVideo() const override { return cached; }
+  bool rewarded = false;
+  bool cached = false;
+  int shown = 0;
+};
+
+// Offline unless a test connects it.
+class FixedNetwork final : public Calmorren::Network::INetworkStateProvider {
+ public:
+  [[nodiscard]] bool IsConnected() const override { return connected; }
+  engine::Event<engine::NetworkReachability>& InternetReachabilityChanged() override { return changed; }
+  engine::Task<bool> CheckInternetConnection() override { return engine::Task<bool>::FromResult(connected); }
+  void Initialize() override {}
+  void Dispose() override {}
+  engine::Event<engine::NetworkReachability> changed;
+  bool connected = false;
 };
 
 class NoNotch final : public app::UiSafeAreaService {

@@ -19,23 +19,6 @@ std::shared_ptr<T> Lend(T& object) {
   return std::shared_ptr<T>(&object, [](T*) {});
 }
 
-class NoAds final : public ads::IAdManager {
- public:
-  ads::AdShowResult ShowRewardedVideo(const ads::RewardedVideoPlacement&) override {
-    return {false, engine::Task<bool>::FromResult(false)};
-  }
-};
-
-class Offline final : public Calmorren::Network::INetworkStateProvider {
- public:
-  [[nodiscard]] bool IsConnected() const override { return false; }
-  engine::Event<engine::NetworkReachability>& InternetReachabilityChanged() override { return changed; }
-  engine::Task<bool> CheckInternetConnection() override { return engine::Task<bool>::FromResult(false); }
-  void Initialize() override {}
-  void Dispose() override {}
-  engine::Event<engine::NetworkReachability> changed;
-};
-
 class LobbyRegistrationTest : public LobbyTest {
  protected:
   std::shared_ptr<engine::di::LifetimeScope> Scope() {
@@ -61,8 +44,8 @@ class LobbyRegistrationTest : public LobbyTest {
     builder.RegisterInstance(portraits).As<Calmorren::Data::IDataSource<app::PortraitSprites>>();
     builder.RegisterInstance(std::make_shared<Calmorren::Data::InMemoryDataSource<app::LevelChestsConfig>>())
         .As<Calmorren::Data::IDataSource<app::LevelChestsConfig>>();
-    builder.RegisterInstance(std::make_shared<NoAds>()).As<ads::IAdManager>();
-    builder.RegisterInstance(std::make_shared<Offline>()).As<Calmorren::Network::INetworkStateProvider>();
+    builder.RegisterInstance(std::make_shared<ScriptedAds>()).As<ads::IAdManager>();
+    builder.RegisterInstance(std::make_shared<FixedNetwork>()).As<Calmorren::Network::INetworkStateProvider>();
     builder.RegisterInstance(std::static_pointer_cast<foundation::IUnityEventsService>(session->events));
     builder.RegisterInstance(Lend(lastSeen)).As<Calmorren::Data::IMutableDataSource<app::LastSeenProgress>>();
     builder.RegisterInstance(Lend(sequencesConfig)).As<Calmorren::Data::IDataSource<app::MenuSequencesConfig>>();
