@@ -42,7 +42,8 @@ struct LoadedPack {
     std::ofstream(path, std::ios::binary) << text;
     meta::ChapterSetConfig set{1, {{1, count, engine::crypto::Sha256HexLower(text), path.string()}}, {{1, "c", count}}};
     settings = {count, set, ChapterSetConfigSource::Remote};
-    provider.InitializeAsync(settings);
+    const auto task = provider.InitializeAsync(settings);
+    loaded = task.IsCompleted() && task.Result();
   }
   ~LoadedPack() { fs::remove_all(root); }
 
@@ -58,12 +59,13 @@ struct LoadedPack {
           std::make_shared<Calmorren::Data::InMemoryDataSource<meta::ChaptersData>>(meta::ChaptersData{})),
       loggers};
   Settings settings;
+  bool loaded = false;
 };
 
 void BM_ReadLastLevelOfPack(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   LoadedPack pack(count);
-  if (!pack.provider.GetLevelConfigForLevel(count)) state.SkipWithError("the pack was not loaded");
+  if (!pack.loaded || !pack.provider.GetLevelConfigForLevel(count)) state.SkipWithError("the pack was not loaded");
   for (auto _ : state) benchmark::DoNotOptimize(ToPlayableLevel(*pack.provider.GetLevelConfigForLevel(count)));
 }
 BENCHMARK(BM_ReadLastLevelOfPack)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);

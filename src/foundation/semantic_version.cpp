@@ -4,20 +4,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "foundation/split_text.h"
+
 namespace Calmorren::Versioning {
 namespace {
 
 constexpr const char* kSemVerRulesAddress = "https://semver.org/spec/v2.0.0.html";
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(separator, start);
-    pieces.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return pieces;
-    start = end + 1;
-  }
-}
 
 // A 32-bit decimal with white space around it and an optional sign.
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
@@ -52,8 +44,8 @@ bool HasName(const std::optional<std::string>& name) { return name && !name->emp
 
 SemanticVersion::SemanticVersion(std::string_view version)
     : source_version_(version == "1.0" ? std::string("1.0.0") : std::string(version)) {
-  const auto parts = Split(source_version_, '-');
-  const auto numbers = Split(parts[0], '.');
+  const auto parts = foundation::SplitText(source_version_, '-');
+  const auto numbers = foundation::SplitText(parts[0], '.');
   std::optional<std::int32_t> values[3];
   if (numbers.size() == 3)
     for (int i = 0; i < 3; ++i) values[i] = ParseInt32(numbers[i]);
@@ -65,7 +57,7 @@ SemanticVersion::SemanticVersion(std::string_view version)
   patch_ = *values[2];
   if (parts.size() < 2) return;
 
-  const auto pre_release = Split(parts[1], '.');
+  const auto pre_release = foundation::SplitText(parts[1], '.');
   const auto pre_release_error = [&] {
     return std::invalid_argument("Input version '" + source_version_ +
                                  "' pre release part doesn't match pattern (alpha|beta|rc)(.number)");

@@ -6,27 +6,19 @@
 
 #include <fmt/format.h>
 
+#include "foundation/split_text.h"
+
 namespace meta::chapters {
 namespace {
 
 using Game::Configs::LevelConfig;
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
 
 std::string Colours(const std::vector<std::int32_t>& colours) { return fmt::format("{}", fmt::join(colours, " ")); }
 
 // One row being read: its number for the messages and its fields.
 class Row {
  public:
-  Row(int number, std::string_view text) : number_(number), fields_(Split(text, ',')) {}
+  Row(int number, std::string_view text) : number_(number), fields_(foundation::SplitText(text, ',')) {}
 
   [[nodiscard]] std::string_view Kind() const { return fields_.front(); }
 
@@ -43,7 +35,7 @@ class Row {
   [[nodiscard]] std::vector<std::int32_t> Colours(std::size_t field) const {
     std::vector<std::int32_t> colours;
     if (fields_.at(field).empty()) return colours;
-    for (std::string_view part : Split(fields_.at(field), ' ')) {
+    for (std::string_view part : foundation::SplitText(fields_.at(field), ' ')) {
       const auto colour = Parse<std::int32_t>(part);
       if (colour < 0 || colour >= kLayoutColorCount)
         Fail(fmt::format("colour {0} is outside 0 to {1}", colour, kLayoutColorCount - 1));
@@ -128,7 +120,7 @@ LevelConfig ParseLayoutCsv(std::string_view text) {
   LevelConfig level;
   if (text.empty()) return level;
   int number = 0;
-  for (std::string_view line : Split(text, '\n')) ReadRow(Row(++number, line), level);
+  for (std::string_view line : foundation::SplitText(text, '\n')) ReadRow(Row(++number, line), level);
   return level;
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "backend/test_backend.h"
+#include "engine/crypto/sha256.h"
 
 namespace glimo::backend {
 namespace {
@@ -116,6 +118,33 @@ TEST_F(LoopbackRoutesTest, InitAcceptsOnlyTokensThisServerIssued) {
   EXPECT_EQ(Json::parse(unknown->body)["code"], 2020);
   init["token"] = nullptr;
   EXPECT_EQ(Json::parse(Post("/api/v4/init", init)->body)["code"], 2000);
+}
+
+TEST_F(LoopbackRoutesTest, TheHandshakeListsTheServedLevelPacksWithTheirHashes) {
+  ASSERT_TRUE(backend_.ServeLevelPacks(std::filesystem::path(GLIMO_SOURCE_DIR) / "tools" / "backend" / "level_packs"));
+  const auto result = Post("/api/v4/install_init", InstallBody());
+  ASSERT_TRUE(result);
+  const Json packs = Json::parse(result->body)["settings"]["configs"]["chapter_set"]["levels"];
+  ASSERT_TRUE(packs.is_array());
+  ASSERT_FALSE(packs.empty());
+  for (const Json& pack : packs) {
+    const std::string url = pack["file"];
+    const std::string prefix = backend_.Url("/level-packs/");
+    ASSERT_EQ(url.rfind(prefix, 0), 0u) << url;
+    const auto file = client_.Get(url.substr(backend_.BaseUrl().size()));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->status, 200) << url;
+    EXPECT_EQ(engine::crypto::Sha256HexLower(file->body), pack["sha256"].get<std::string>()) << url;
+  }
+}
+
+TEST_F(LoopbackRoutesTest, AFolderWithoutAChapterSetChangesNothing) {
+  const auto before = Post("/api/v4/install_init", InstallBody());
+  EXPECT_FALSE(backend_.ServeLevelPacks(::testing::TempDir() + "/no_level_packs_here"));
+  const auto after = Post("/api/v4/install_init", InstallBody());
+  ASSERT_TRUE(before && after);
+  EXPECT_EQ(Json::parse(after->body)["settings"], Json::parse(before->body)["settings"]);
+  EXPECT_EQ(client_.Get("/level-packs/levels_001_050.txt")->status, 404);
 }
 
 }  // namespace
