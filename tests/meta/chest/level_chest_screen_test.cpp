@@ -84,6 +84,12 @@ TEST_F(ChestShowTest, TheChestLeavesTheWidgetOpensAndLaysOutItsRewards) {
 
   AwaitCollect();
   EXPECT_FALSE(screen->IsAnimating());
+  // The material is written only while the chest animates.
+  const int glow = ChestMaterialController::Ids().glowAmount;
+  const float shown = screen->materialController->chestMaterial->GetFloat(glow);
+  screen->materialController->glowAmount = shown + 0.5f;
+  loop.StepFrames(3, 1.0 / 60);
+  EXPECT_FLOAT_EQ(screen->materialController->chestMaterial->GetFloat(glow), shown);
   EXPECT_EQ(haptics.triggered,
             (std::vector<GlimoHapticType>{GlimoHapticType::ChestStartsShaking, GlimoHapticType::ChestBurstOpen}));
   EXPECT_EQ(audio.Count("ChestOpening"), 1);
