@@ -24,6 +24,7 @@
 #include "meta/api/i_user_lives_service.h"
 #include "meta/api/i_user_progression.h"
 #include "level/screens/win_gameplay_screen.h"
+#include "meta/chest/level_chest_screen.h"
 #include "meta/lobby/menu_screen.h"
 
 namespace app {
@@ -135,9 +136,16 @@ void AutoplayBot::Tick() {
 }
 
 bool AutoplayBot::TapCollect() {
-  auto* win = FindActive<level::screens::WinGameplayScreen>();
-  if (win == nullptr || win->collectButton == nullptr || frames_ < winPausedUntil_) return false;
-  const auto centre = ScreenCentre(win->collectButton->gameObject());
+  if (frames_ < winPausedUntil_) return false;
+  engine::GameObject* collect = nullptr;
+  if (auto* win = FindActive<level::screens::WinGameplayScreen>(); win != nullptr && win->collectButton != nullptr)
+    collect = &win->collectButton->gameObject();
+  // The lobby's chest show waits for its collect tap too.
+  else if (auto* chest = FindActive<meta::LevelChestScreen>(); chest != nullptr && chest->collectButton != nullptr &&
+                                                               chest->collectButton->gameObject().activeInHierarchy())
+    collect = &chest->collectButton->gameObject();
+  if (collect == nullptr) return false;
+  const auto centre = ScreenCentre(*collect);
   if (!centre) return false;
   Tap(*centre);
   winPausedUntil_ = frames_ + kWinTapPause;
