@@ -19,6 +19,7 @@
 #include "app/configs_holder_scriptable_object.h"
 #include "app/overridable_remote_config.h"
 #include "app_config_fixture.h"
+#include "backend/attribution/attribution_records.h"
 #include "engine/prefs/atomic_file.h"
 #include "engine/runtime/application.h"
 #include "foundation/json_serializer.h"
@@ -171,6 +172,21 @@ TEST_F(OverridableConfigTest, ShippedDocumentCarriesEveryRemoteRecord) {
   EXPECT_EQ(
       MakeOverridableConfigSource(holder.LevelChestsConfigScriptableObject, provider)->Load().Result->chests.size(),
       3u);
+}
+
+TEST_F(OverridableConfigTest, ShippedDocumentMapsTheAttributionEvents) {
+  Calmorren::Attribution::AttributionRecordsRegistrar::RegisterRemoteConfig(*registry_);
+  auto provider = MakeProvider();
+  Calmorren::RemoteConfig::RemoteConfigDataSource<Calmorren::Attribution::AdjustRemoteConfig> source(provider,
+                                                                                                     std::nullopt);
+  const auto config = source.Load().Result;
+  ASSERT_TRUE(config);
+  Calmorren::Validation::ValidationResult validation;
+  config->Validate(validation);
+  EXPECT_FALSE(validation.IsError());
+  const auto tokens = Calmorren::Attribution::AdjustRemoteConfigExtensions::GetEventTokenMap(config);
+  ASSERT_TRUE(tokens);
+  for (const char* event : {"Game_Start", "Game_End", "iap_purchase"}) EXPECT_TRUE(tokens->contains(event)) << event;
 }
 
 // A document without "game_end_flow": readers get the asset's record.

@@ -33,9 +33,9 @@ namespace {
 // Frames the lobby is left alone after a tap on its start button, so one
 // visit gets one tap.
 constexpr int kLobbyTapPause = 30;
-// Frames between taps on the win screen's Collect, which takes taps only
-// once it has opened.
-constexpr int kWinTapPause = 15;
+// Frames between taps on a Collect button (the win screen's, the chest
+// screen's), which takes taps only once its screen has opened.
+constexpr int kCollectTapPause = 15;
 // Frames a new level is looked at before the first tap, longer than the
 // first-level tutorial takes to appear.
 constexpr int kLevelLookPause = 90;
@@ -136,19 +136,16 @@ void AutoplayBot::Tick() {
 }
 
 bool AutoplayBot::TapCollect() {
-  if (frames_ < winPausedUntil_) return false;
-  engine::GameObject* collect = nullptr;
-  if (auto* win = FindActive<level::screens::WinGameplayScreen>(); win != nullptr && win->collectButton != nullptr)
-    collect = &win->collectButton->gameObject();
-  // The lobby's chest show waits for its collect tap too.
-  else if (auto* chest = FindActive<meta::LevelChestScreen>(); chest != nullptr && chest->collectButton != nullptr &&
-                                                               chest->collectButton->gameObject().activeInHierarchy())
-    collect = &chest->collectButton->gameObject();
-  if (collect == nullptr) return false;
-  const auto centre = ScreenCentre(*collect);
+  if (frames_ < collectPausedUntil_) return false;
+  CalMorren::Sembrolith::UI::Components::Button* collect = nullptr;
+  if (auto* win = FindActive<level::screens::WinGameplayScreen>()) collect = win->collectButton;
+  if (auto* chest = FindActive<meta::LevelChestScreen>(); chest != nullptr && collect == nullptr)
+    collect = chest->collectButton;
+  if (collect == nullptr || !collect->gameObject().activeInHierarchy()) return false;
+  const auto centre = ScreenCentre(collect->gameObject());
   if (!centre) return false;
   Tap(*centre);
-  winPausedUntil_ = frames_ + kWinTapPause;
+  collectPausedUntil_ = frames_ + kCollectTapPause;
   return true;
 }
 

@@ -24,7 +24,7 @@ namespace app {
 // pointer input (press on one frame, release on the next): the lobby's
 // start button, then each level along its stored solution, until it has
 // won the levels it was asked for and is back in the lobby; each win
-// screen is left by its Collect button.
+// screen and each opened level chest is left by its Collect button.
 class AutoplayBot {
  public:
   struct Report {
@@ -72,7 +72,7 @@ class AutoplayBot {
   bool sourcePicked_ = false;
   bool finished_ = false;
   long long lobbyPausedUntil_ = 0;
-  long long winPausedUntil_ = 0;
+  long long collectPausedUntil_ = 0;
   long long levelPausedUntil_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "backend/identity/lenient_version.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
+#include "engine/runtime/player_loop.h"
 #include "engine/runtime/system_info.h"
 
 namespace Calmorren::AppInfo {
@@ -28,6 +29,8 @@ AppInfoProvider::AppInfoProvider(std::shared_ptr<IBuildNumberProvider> buildNumb
   if (_appInfoData._appVersion) _previousAppVersion = ReadVersionLeniently(*_appInfoData._appVersion);
   _appInfoData._appVersion = current;
   Save();
+  if (engine::PlayerLoop* loop = engine::PlayerLoop::TryCurrent())
+    _debug = std::make_unique<AppInfoDebug>(*this, loop->Service<devtools::DebugMethodRepository>());
 }
 
 bool AppInfoProvider::IsDebugMode() {

@@ -8,6 +8,7 @@
 #include "backend/api/i_advertising_id_manager.h"
 #include "backend/api/i_app_info_provider.h"
 #include "backend/identity/app_info_data.h"
+#include "backend/identity/app_info_panel.h"
 #include "backend/identity/build_number_provider.h"
 #include "backend/identity/debug_config.h"
 #include "backend/identity/operating_system_provider.h"
@@ -76,6 +77,8 @@ class AppInfoProvider final : public IAppInfoProvider {
   std::shared_ptr<Data::IDataSource<DebugConfig>> _debugConfigDataSource;
   mutable bool versionWarned_ = false;
   Versioning::SemanticVersion _previousAppVersion;
+  // The developer window's "App Info" entry, while a loop runs.
+  std::unique_ptr<AppInfoDebug> _debug;
 };
 
 }  // namespace Calmorren::AppInfo

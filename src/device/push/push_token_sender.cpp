@@ -48,8 +48,11 @@ engine::Task<> PushTokenSender::SubmitUntilAccepted() {
       wait = kFirstRetrySeconds;
       continue;
     }
-    if (auto* warning = _logger->Warning())
-      warning->Log("Push token submission failed; retrying in " + std::to_string(static_cast<int>(wait)) + " s");
+    // Once per run of failures: without a server every retry fails alike.
+    if (wait == kFirstRetrySeconds)
+      if (auto* warning = _logger->Warning())
+        warning->Log("Push token submission failed; retrying in " + std::to_string(static_cast<int>(wait)) +
+                     " s, then with a growing wait up to " + std::to_string(static_cast<int>(kMaxRetrySeconds)) + " s");
     co_await engine::Delay(wait);
     if (alive.expired()) co_return;
     wait = std::min(wait * 2, kMaxRetrySeconds);

@@ -13,7 +13,8 @@ namespace Calmorren::PushNotifications {
 // Reports token and permission to the push service whenever the pair
 // changes. A pair counts as sent only once the service accepted it; a
 // refused or lost submission is retried with a growing wait (5 s doubling,
-// at most 60 s), always with the newest pair.
+// at most 60 s), always with the newest pair; a run of failures is logged
+// once, at its first.
 class PushTokenSender {
  public:
   static constexpr double kFirstRetrySeconds = 5.0;

@@ -53,10 +53,10 @@ engine::Image& Portrait(const std::string& name, const std::string& caption, flo
                         engine::RectTransform& card, const widgets::LobbyStyle& s) {
   const float centreY = -(kTabsY + kTab.y / 2 + s.margin + kPreview / 2);
   engine::RectTransform& rect = lobby::Placed(name, card, {0.5f, 1}, {side, side}, {x, centreY});
-  lobby::Paint(rect, lobby::Disc(side + 12, Color{s.surfaceText.r, s.surfaceText.g, s.surfaceText.b, 0.08f}));
+  lobby::Paint(rect, lobby::Disc(side + 12, settings::parts::Faint(s, 0.08f)));
   engine::Image& image = lobby::Paint(lobby::Stretched("Image", rect, {0, 0}, {1, 1}, {6, 6}, {-6, -6}), nullptr);
   lobby::Text(lobby::Placed("Caption", rect, {0.5f, 0}, {320, 44}, {0, -34}), caption, s.smallSize,
-              Color{0.42f, 0.45f, 0.5f, 1}, false);
+              settings::parts::kMutedText, false);
   return image;
 }
 
@@ -79,31 +79,28 @@ PortraitSelectionPill& PillTemplate(engine::RectTransform& parent, const widgets
 }
 
 engine::GameObject* BuildProfileSettingsScreen(engine::Transform* parent) {
-  const auto style = widgets::LobbyStyle::Load();
-  if (!style) return nullptr;
-  const widgets::LobbyStyle& s = *style;
-  engine::GameObject* root = lobby::ScreenRoot("ProfileSettingsScreen", parent);
-  const settings::parts::Card card = settings::parts::TitledCard(*root, kCard, "Profile", s);
-  auto& close = settings::parts::CloseButton(card.card, s);
+  auto popup = settings::parts::MakePopup("ProfileSettingsScreen", parent, kCard, "Profile");
+  if (!popup) return nullptr;
+  const widgets::LobbyStyle& s = popup->style;
+  engine::GameObject* root = &popup->root;
+  engine::RectTransform& card = popup->card;
 
   // The tabs over a soft track; the indicator slides under the selected one.
   const Vector2 track{kCard.x - 2 * s.margin, kTab.y + 16};
-  engine::RectTransform& row = lobby::Placed("Tabs", card.card, {0.5f, 1}, track, {0, -kTabsY});
-  lobby::Paint(row, lobby::Rounded(track, track.y / 2, Color::White()),
-               Color{s.surfaceText.r, s.surfaceText.g, s.surfaceText.b, 0.06f});
+  engine::RectTransform& row = lobby::Placed("Tabs", card, {0.5f, 1}, track, {0, -kTabsY});
+  lobby::Paint(row, lobby::Rounded(track, track.y / 2, Color::White()), settings::parts::Faint(s));
   engine::RectTransform& indicator = lobby::Placed("Indicator", row, {0.5f, 0.5f}, kTab, {-(kTab.x + 8), 0});
   lobby::Paint(indicator, lobby::Rounded(kTab, kTab.y / 2, Color::White()), s.secondary);
   std::vector<UI::Components::Toggle*> tabs;
   const std::array<const char*, 3> ids{ProfileScreenTabs::Avatar, ProfileScreenTabs::Frame, ProfileScreenTabs::Effect};
   for (int i = 0; i < 3; ++i) tabs.push_back(&Tab(ids[i], i, row, s));
 
-  engine::Image& current = Portrait("CurrentPortrait", "Saved", kCurrent, -220, card.card, s);
-  engine::Image& preview = Portrait("PreviewPortrait", "New", kPreview, 90, card.card, s);
+  engine::Image& current = Portrait("CurrentPortrait", "Saved", kCurrent, -220, card, s);
+  engine::Image& preview = Portrait("PreviewPortrait", "New", kPreview, 90, card, s);
 
   const float nameY = kTabsY + kTab.y / 2 + s.margin + kPreview + 80 + kNameField.y / 2;
-  engine::RectTransform& field = lobby::Placed("Name", card.card, {0.5f, 1}, kNameField, {0, -nameY});
-  lobby::Paint(field, lobby::Rounded(kNameField, s.cornerRadius, Color::White()),
-               Color{s.surfaceText.r, s.surfaceText.g, s.surfaceText.b, 0.06f});
+  engine::RectTransform& field = lobby::Placed("Name", card, {0.5f, 1}, kNameField, {0, -nameY});
+  lobby::Paint(field, lobby::Rounded(kNameField, s.cornerRadius, Color::White()), settings::parts::Faint(s));
   auto& input = field.gameObject().AddComponent<engine::InputField>();
   input.set_contentType(engine::InputField::ContentType::Name);
   engine::TextLabel& nameText = lobby::Text(
@@ -111,12 +108,11 @@ engine::GameObject* BuildProfileSettingsScreen(engine::Transform* parent) {
   nameText.set_alignment(engine::TextAnchor::MiddleLeft);
 
   const float pillsWidth = kPillsPerRow * kPill + (kPillsPerRow - 1) * s.gap;
-  engine::RectTransform& pills = lobby::Placed("Portraits", card.card, {0.5f, 1}, {pillsWidth, 2 * kPill + s.gap},
+  engine::RectTransform& pills = lobby::Placed("Portraits", card, {0.5f, 1}, {pillsWidth, 2 * kPill + s.gap},
                                                {0, -(kPillsTop + kPill + s.gap / 2)});
   PortraitSelectionPill& pillTemplate = PillTemplate(pills, s);
 
-  auto& save =
-      lobby::MakeButton("Save", card.card, {{560, 144}, s.primary, s.primaryEdge, "Save", s.buttonTextSize}, s);
+  auto& save = lobby::MakeButton("Save", card, {{560, 144}, s.primary, s.primaryEdge, "Save", s.buttonTextSize}, s);
   auto& saveRect = static_cast<engine::RectTransform&>(save.gameObject().transform());
   saveRect.set_anchorMin({0.5f, 0});
   saveRect.set_anchorMax({0.5f, 0});
@@ -124,20 +120,20 @@ engine::GameObject* BuildProfileSettingsScreen(engine::Transform* parent) {
 
   auto& screen = root->AddComponent<ProfileSettingsScreen>();
   screen.canvas = root->GetComponent<engine::Canvas>();
-  screen.safeAreaAnchor = &card.safeArea;
+  screen.safeAreaAnchor = &popup->safeArea;
   screen.safeAreaUseOffset = true;
   screen.portraitSelectionPillsBackground = &pills;
   screen.previewPortraitImage = &preview;
   screen.currentPortraitImage = &current;
   screen.portraitSelectionPillPrefab = &pillTemplate;
-  screen.closeButton = &close;
-  screen.backgroundCloseButton = &card.backdrop;
+  screen.closeButton = &popup->close;
+  screen.backgroundCloseButton = &popup->backdrop;
   screen.saveButton = &save;
   screen.nameInput = &input;
   screen.nameText = &nameText;
   screen.tabs = tabs;
   for (UI::Components::VisualComponent* control :
-       std::initializer_list<UI::Components::VisualComponent*>{&card.backdrop, &close, &save})
+       std::initializer_list<UI::Components::VisualComponent*>{&popup->backdrop, &popup->close, &save})
     lobby::Adopt(screen, *control);
   for (auto* tab : tabs) lobby::Adopt(screen, *tab);
   const float step = kTab.x + 8;

@@ -50,13 +50,20 @@ void ProfileSettingsScreenPresenter::OnPortraitSelected(const std::string& portr
 }
 
 void ProfileSettingsScreenPresenter::OnCloseClicked() {
+  EndVisit();
   services_.audio.PlayBackButtonPressed();
   CloseClicked.Raise();
 }
 
 void ProfileSettingsScreenPresenter::OnSaveClicked() {
+  EndVisit();
   ForwardFeedback();
   SaveClicked.Raise(newProfile_);
+}
+
+void ProfileSettingsScreenPresenter::EndVisit() {
+  closeClicked_.Reset();
+  saveClicked_.Reset();
 }
 
 }  // namespace meta

@@ -44,6 +44,9 @@ class ProfileSettingsScreenPresenter final : public app::IProfileSettingsScreenP
 
  private:
   void ForwardFeedback();
+  // A visit ends once: a second tap on save or close while the screen
+  // closes would save again and leave the lobby's layer twice.
+  void EndVisit();
 
   flow::AssetSource<ProfileSettingsScreen>& screenHandle_;
   ProfileSettingsScreenServices services_;

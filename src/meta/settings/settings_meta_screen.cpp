@@ -36,23 +36,18 @@ settings::BaseSettingsScreen::Toggle& SwitchRow(const std::string& caption, int 
   const float width = kCard.x - 2 * s.margin;
   engine::RectTransform& row = lobby::Placed(caption + "Row", card, {0.5f, 1}, {width, kRowHeight},
                                              {0, -(kRowsTop + kRowHeight / 2 + index * (kRowHeight + s.gap))});
-  lobby::Paint(row, lobby::Rounded({width, kRowHeight}, s.cornerRadius, Color::White()),
-               Color{s.surfaceText.r, s.surfaceText.g, s.surfaceText.b, 0.06f});
+  lobby::Paint(row, lobby::Rounded({width, kRowHeight}, s.cornerRadius, Color::White()), settings::parts::Faint(s));
   lobby::Text(lobby::Stretched("Label", row, {0, 0}, {1, 1}, {s.margin, 0}), caption, s.bodySize, s.surfaceText)
       .set_alignment(engine::TextAnchor::MiddleLeft);
   return settings::parts::Switch(row, {1, 0.5f}, {-(s.gap + 76), 0}, s);
 }
 
-// A button on the card at `y` below its top edge (centre).
+// A link button on the card, its centre `y` below the card's top edge.
 CalMorren::Sembrolith::UI::Components::Button& CardButton(const std::string& name, const std::string& label,
                                                           Vector2 size, float x, float y, engine::RectTransform& card,
                                                           const widgets::LobbyStyle& s) {
-  auto& button = lobby::MakeButton(name, card, {size, s.secondary, s.secondaryEdge, label, s.smallSize + 4}, s);
-  auto& rect = static_cast<engine::RectTransform&>(button.gameObject().transform());
-  rect.set_anchorMin({0.5f, 1});
-  rect.set_anchorMax({0.5f, 1});
-  rect.set_anchoredPosition({x, -y});
-  return button;
+  return settings::parts::PlacedButton(name, card, {size, s.secondary, s.secondaryEdge, label, s.smallSize + 4},
+                                       {0.5f, 1}, {x, -y}, s);
 }
 
 // A small grey line of the footer that takes taps.
@@ -60,35 +55,30 @@ engine::TextLabel& FooterLine(const std::string& name, float y, engine::RectTran
                               const widgets::LobbyStyle& s) {
   engine::RectTransform& rect = lobby::Placed(name, card, {0.5f, 0}, {kCard.x - 2 * s.margin, kFooterLine}, {0, y});
   rect.gameObject().AddComponent<engine::Image>().set_color(Color::Clear());
-  return lobby::Text(lobby::Stretched("Text", rect), "", s.smallSize, Color{0.42f, 0.45f, 0.5f, 1}, false);
+  return lobby::Text(lobby::Stretched("Text", rect), "", s.smallSize, settings::parts::kMutedText, false);
 }
 
 engine::GameObject* BuildSettingsMetaScreen(engine::Transform* parent) {
-  const auto style = widgets::LobbyStyle::Load();
-  if (!style) return nullptr;
-  const widgets::LobbyStyle& s = *style;
-  engine::GameObject* root = lobby::ScreenRoot("SettingsMetaScreen", parent);
-  const settings::parts::Card card = settings::parts::TitledCard(*root, kCard, "Settings", s);
-  auto& close = settings::parts::CloseButton(card.card, s);
+  auto popup = settings::parts::MakePopup("SettingsMetaScreen", parent, kCard, "Settings");
+  if (!popup) return nullptr;
+  const widgets::LobbyStyle& s = popup->style;
+  engine::GameObject* root = &popup->root;
+  engine::RectTransform& card = popup->card;
   const Vector2 debugSize{168, 96};
-  auto& debug = lobby::MakeButton("Debug", card.card, {debugSize, s.disabled, s.disabled, "Debug", s.smallSize}, s);
-  auto& debugRect = static_cast<engine::RectTransform&>(debug.gameObject().transform());
-  debugRect.set_anchorMin({0, 1});
-  debugRect.set_anchorMax({0, 1});
-  debugRect.set_anchoredPosition({s.gap + debugSize.x / 2, -(s.gap + debugSize.y / 2)});
+  auto& debug = settings::parts::PlacedButton("Debug", card, {debugSize, s.disabled, s.disabled, "Debug", s.smallSize},
+                                              {0, 1}, {s.gap + debugSize.x / 2, -(s.gap + debugSize.y / 2)}, s);
 
-  const std::array<settings::BaseSettingsScreen::Toggle*, 3> toggles{&SwitchRow("Sound", 0, card.card, s),
-                                                                     &SwitchRow("Music", 1, card.card, s),
-                                                                     &SwitchRow("Haptics", 2, card.card, s)};
+  const std::array<settings::BaseSettingsScreen::Toggle*, 3> toggles{
+      &SwitchRow("Sound", 0, card, s), &SwitchRow("Music", 1, card, s), &SwitchRow("Haptics", 2, card, s)};
   const float linksTop = kRowsTop + 3 * kRowHeight + 2 * s.gap + s.margin;
-  auto& help = CardButton("HelpCenter", "Help centre", kWideButton, 0, linksTop + kWideButton.y / 2, card.card, s);
+  auto& help = CardButton("HelpCenter", "Help centre", kWideButton, 0, linksTop + kWideButton.y / 2, card, s);
   const float pairY = linksTop + kWideButton.y + s.gap + kLinkButton.y / 2;
   const float pairX = (kLinkButton.x + s.gap) / 2;
-  auto& terms = CardButton("TermsAndConditions", "Terms of service", kLinkButton, -pairX, pairY, card.card, s);
-  auto& privacy = CardButton("PrivacyPolicy", "Privacy policy", kLinkButton, pairX, pairY, card.card, s);
+  auto& terms = CardButton("TermsAndConditions", "Terms of service", kLinkButton, -pairX, pairY, card, s);
+  auto& privacy = CardButton("PrivacyPolicy", "Privacy policy", kLinkButton, pairX, pairY, card, s);
 
-  engine::TextLabel& idfv = FooterLine("Idfv", s.margin + kFooterLine / 2, card.card, s);
-  engine::TextLabel& version = FooterLine("Version", s.margin + kFooterLine * 1.5f + 8, card.card, s);
+  engine::TextLabel& idfv = FooterLine("Idfv", s.margin + kFooterLine / 2, card, s);
+  engine::TextLabel& version = FooterLine("Version", s.margin + kFooterLine * 1.5f + 8, card, s);
 
   auto& screen = root->AddComponent<SettingsMetaScreen>();
   screen.canvas = root->GetComponent<engine::Canvas>();
@@ -96,8 +86,8 @@ engine::GameObject* BuildSettingsMetaScreen(engine::Transform* parent) {
   screen.soundToggle = toggles[0];
   screen.musicToggle = toggles[1];
   screen.hapticsToggle = toggles[2];
-  screen.closeButton = &close;
-  screen.backgroundCloseButton = &card.backdrop;
+  screen.closeButton = &popup->close;
+  screen.backgroundCloseButton = &popup->backdrop;
   screen.helpCenterButton = &help;
   screen.termsAndConditionsButton = &terms;
   screen.privacyPolicyButton = &privacy;
@@ -109,8 +99,8 @@ engine::GameObject* BuildSettingsMetaScreen(engine::Transform* parent) {
   screen.version = &version;
   screen.idfv = &idfv;
   for (CalMorren::Sembrolith::UI::Components::VisualComponent* control :
-       std::initializer_list<CalMorren::Sembrolith::UI::Components::VisualComponent*>{&card.backdrop, &close, &debug,
-                                                                                      &help, &terms, &privacy})
+       std::initializer_list<CalMorren::Sembrolith::UI::Components::VisualComponent*>{&popup->backdrop, &popup->close,
+                                                                                      &debug, &help, &terms, &privacy})
     lobby::Adopt(screen, *control);
   for (auto* toggle : toggles) lobby::Adopt(screen, *toggle);
   lobby::FadingScreen(*root, screen, s, 0.8f);

@@ -4,7 +4,6 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "meta/widgets/lobby_parts.h"
 #include "ui/sembrolith/visual_object.h"
 
 namespace meta::settings::parts {
@@ -20,7 +19,12 @@ constexpr float kCloseSide = 96;
 
 }  // namespace
 
-Card TitledCard(engine::GameObject& root, Vector2 size, const std::string& title, const widgets::LobbyStyle& s) {
+std::optional<Popup> MakePopup(const std::string& name, engine::Transform* parent, Vector2 size,
+                               const std::string& title) {
+  auto style = widgets::LobbyStyle::Load();
+  if (!style) return std::nullopt;
+  const widgets::LobbyStyle& s = *style;
+  engine::GameObject& root = *lobby::ScreenRoot(name, parent);
   root.GetComponent<engine::Canvas>()->set_sortingOrder(20);
   engine::RectTransform& backdrop = lobby::Stretched("Backdrop", root.transform());
   backdrop.gameObject().AddComponent<engine::Image>().set_color({0, 0, 0, 0.55f});
@@ -34,17 +38,24 @@ Card TitledCard(engine::GameObject& root, Vector2 size, const std::string& title
   lobby::Paint(card, lobby::Rounded(size, s.cornerRadius, Color::White()), s.surface);
   lobby::Text(lobby::Stretched("Title", card, {0, 1}, {1, 1}, {s.margin, -(s.margin + 96)}, {-s.margin, -s.margin}),
               title, s.titleSize, s.surfaceText);
-  return {safeArea, card, backdropButton};
+  Button& close =
+      PlacedButton("Close", card, {{kCloseSide, kCloseSide}, s.secondary, s.secondaryEdge, "\xC3\x97", s.headingSize},
+                   {1, 1}, {-(s.gap + kCloseSide / 2), -(s.gap + kCloseSide / 2)}, s);
+  return Popup{std::move(*style), root, safeArea, card, backdropButton, close};
 }
 
-UI::Components::Button& CloseButton(engine::RectTransform& card, const widgets::LobbyStyle& s) {
-  auto& close = lobby::MakeButton(
-      "Close", card, {{kCloseSide, kCloseSide}, s.secondary, s.secondaryEdge, "\xC3\x97", s.headingSize}, s);
-  auto& rect = static_cast<engine::RectTransform&>(close.gameObject().transform());
-  rect.set_anchorMin({1, 1});
-  rect.set_anchorMax({1, 1});
-  rect.set_anchoredPosition({-(s.gap + kCloseSide / 2), -(s.gap + kCloseSide / 2)});
-  return close;
+Button& PlacedButton(const std::string& name, engine::RectTransform& parent, const lobby::ButtonLook& look,
+                     Vector2 anchor, Vector2 position, const widgets::LobbyStyle& style) {
+  Button& button = lobby::MakeButton(name, parent, look, style);
+  auto& rect = static_cast<engine::RectTransform&>(button.gameObject().transform());
+  rect.set_anchorMin(anchor);
+  rect.set_anchorMax(anchor);
+  rect.set_anchoredPosition(position);
+  return button;
+}
+
+Color Faint(const widgets::LobbyStyle& s, float alpha) {
+  return {s.surfaceText.r, s.surfaceText.g, s.surfaceText.b, alpha};
 }
 
 UI::Components::Toggle& Switch(engine::RectTransform& parent, Vector2 anchor, Vector2 position,

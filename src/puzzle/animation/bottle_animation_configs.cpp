@@ -51,7 +51,7 @@ BottleDoneAnimationConfig BottleDoneAnimationConfig::FromJson(const nlohmann::or
 }
 
 BottleWaterShakeAnimationConfig BottleWaterShakeAnimationConfig::FromJson(const nlohmann::ordered_json& json) {
-  return {TweenConfig::FromJson(json.at("InShake")), TweenConfig::FromJson(json.at("OutShake"))};
+  return {ReadTweenConfig(json.at("InShake")), ReadTweenConfig(json.at("OutShake"))};
 }
 
 }  // namespace puzzle

@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/value_tween.h"
+#include "puzzle/view/config_asset.h"
 #include "puzzle/view/config_json.h"
 #include "puzzle/view/pour_stream_shader.h"
 #include "puzzle/view/prefab_parts.h"
@@ -25,7 +26,6 @@ using Json = nlohmann::ordered_json;
 namespace cj = config_json;
 using prefab_parts::AddSprite;
 using prefab_parts::Child;
-using prefab_parts::LoadJson;
 
 // Draw order inside a bottle's sorting group.
 enum Order {
@@ -91,8 +91,10 @@ const std::shared_ptr<engine::Material>& SharedWaterMaterial() {
   return material;
 }
 
-BottleViewsSettings BottleViewsSettings::FromJson(const Json& views, const Json& pour_config, const Json& done_config,
-                                                  const Json& shake_config, const Json& pour_line_config) {
+namespace {
+
+// "Puzzle/BottleViews": the shapes and the settings of the views' own steps.
+BottleViewsSettings ReadViews(const Json& views) {
   BottleViewsSettings s;
   for (const auto& view : views.at("Views")) s.views.push_back(ReadShape(view));
   for (const auto& point : views.at("PourLine")) s.pourLine.push_back(cj::ReadVector3(point));
@@ -109,10 +111,10 @@ BottleViewsSettings BottleViewsSettings::FromJson(const Json& views, const Json&
   s.deselect.moveEase = ReadEase(deselect.at("moveEase"));
   s.deselect.fade = ReadFade(deselect);
   const Json& show = views.at("Show");
-  s.show.showScale = Vector3TweenConfig::FromJson(show.at("showScale"));
-  s.show.move = TweenConfig::FromJson(show.at("move"));
-  s.show.inScale = Vector3TweenConfig::FromJson(show.at("inScale"));
-  s.show.outScale = Vector3TweenConfig::FromJson(show.at("outScale"));
+  s.show.showScale = ReadVector3TweenConfig(show.at("showScale"));
+  s.show.move = ReadTweenConfig(show.at("move"));
+  s.show.inScale = ReadVector3TweenConfig(show.at("inScale"));
+  s.show.outScale = ReadVector3TweenConfig(show.at("outScale"));
   const Json& pour = views.at("Pour");
   s.pour.fullPourAngle = cj::Required<float>(pour, "fullPourAngle");
   s.pour.emptyPourAngle = cj::Required<float>(pour, "emptyPourAngle");
@@ -121,30 +123,50 @@ BottleViewsSettings BottleViewsSettings::FromJson(const Json& views, const Json&
   s.doneTimeline.length = cj::Required<float>(timeline, "length");
   s.doneTimeline.hapticCapTime = cj::Required<float>(timeline, kHapticCapEvent);
   s.doneTimeline.hapticCompleteTime = cj::Required<float>(timeline, kHapticCompleteEvent);
-  s.pourConfig = BottleWaterPourAnimationConfig::FromJson(pour_config.at("Data"));
-  s.doneConfig = BottleDoneAnimationConfig::FromJson(done_config.at("Data"));
-  s.shakeConfig = BottleWaterShakeAnimationConfig::FromJson(shake_config.at("Data"));
-  const Json& line = pour_line_config.at("Data");
-  s.pourLineConfig = {cj::Required<float>(line, "StartPourOffset"), cj::Required<float>(line, "EndPourOffset"),
-                      cj::ReadVector2(line.at("StartCapStretch")), cj::ReadVector2(line.at("EndCapStretch")),
-                      cj::ReadVector2(line.at("Slice3"))};
+  if (s.views.empty()) throw std::out_of_range("no bottle views in \"Views\"");
+  return s;
+}
+
+BottleWaterPourAnimationConfig ReadPour(const Json& json) {
+  return BottleWaterPourAnimationConfig::FromJson(json.at("Data"));
+}
+BottleDoneAnimationConfig ReadDone(const Json& json) { return BottleDoneAnimationConfig::FromJson(json.at("Data")); }
+BottleWaterShakeAnimationConfig ReadShake(const Json& json) {
+  return BottleWaterShakeAnimationConfig::FromJson(json.at("Data"));
+}
+PourLineViewConfig ReadPourLine(const Json& json) {
+  const Json& line = json.at("Data");
+  return {cj::Required<float>(line, "StartPourOffset"), cj::Required<float>(line, "EndPourOffset"),
+          cj::ReadVector2(line.at("StartCapStretch")), cj::ReadVector2(line.at("EndCapStretch")),
+          cj::ReadVector2(line.at("Slice3"))};
+}
+BottleFlyToOrderAnimationConfig ReadFlyToOrder(const Json& json) {
+  return BottleFlyToOrderAnimationConfig::FromJson(json.at("Data"));
+}
+
+}  // namespace
+
+BottleViewsSettings BottleViewsSettings::FromJson(const Json& views, const Json& pour_config, const Json& done_config,
+                                                  const Json& shake_config, const Json& pour_line_config) {
+  BottleViewsSettings s = ReadViews(views);
+  s.pourConfig = ReadPour(pour_config);
+  s.doneConfig = ReadDone(done_config);
+  s.shakeConfig = ReadShake(shake_config);
+  s.pourLineConfig = ReadPourLine(pour_line_config);
   return s;
 }
 
 const BottleViewsSettings& BottleViewsSettings::Shipped() {
+  // Each file is read once; a broken one falls back to its built-in copy.
   static const BottleViewsSettings settings = [] {
-    try {
-      BottleViewsSettings settings =
-          FromJson(LoadJson("Puzzle/BottleViews"), LoadJson("Puzzle/BottleWaterPourAnimationConfig"),
-                   LoadJson("Puzzle/BottleDoneAnimationConfig"), LoadJson("Puzzle/BottleWaterShakeAnimationConfig"),
-                   LoadJson("Puzzle/PourLineViewConfig"));
-      settings.flyToOrderConfig =
-          BottleFlyToOrderAnimationConfig::FromJson(LoadJson("Puzzle/BottleFlyToOrderAnimationConfig").at("Data"));
-      settings.covers = MechanicCoverSettings::Shipped();
-      return settings;
-    } catch (const nlohmann::json::exception& e) {
-      throw std::runtime_error(std::string("malformed bottle view settings: ") + e.what());
-    }
+    BottleViewsSettings s = ReadConfigAsset("Puzzle/BottleViews", ReadViews);
+    s.pourConfig = ReadConfigAsset("Puzzle/BottleWaterPourAnimationConfig", ReadPour);
+    s.doneConfig = ReadConfigAsset("Puzzle/BottleDoneAnimationConfig", ReadDone);
+    s.shakeConfig = ReadConfigAsset("Puzzle/BottleWaterShakeAnimationConfig", ReadShake);
+    s.pourLineConfig = ReadConfigAsset("Puzzle/PourLineViewConfig", ReadPourLine);
+    s.flyToOrderConfig = ReadConfigAsset("Puzzle/BottleFlyToOrderAnimationConfig", ReadFlyToOrder);
+    s.covers = MechanicCoverSettings::Shipped();
+    return s;
   }();
   return settings;
 }

@@ -108,8 +108,8 @@ struct BottleViewsSettings {
   BottleFlyToOrderAnimationConfig flyToOrderConfig;
   MechanicCoverSettings covers;
 
-  // From the "Puzzle/..." configuration assets; throws std::runtime_error
-  // when one is missing or malformed.
+  // From the "Puzzle/..." configuration assets, read once; a broken one is
+  // reported and its built-in copy used.
   static const BottleViewsSettings& Shipped();
   static BottleViewsSettings FromJson(const nlohmann::ordered_json& views, const nlohmann::ordered_json& pour_config,
                                       const nlohmann::ordered_json& done_config,

@@ -7,15 +7,6 @@
 
 namespace puzzle {
 
-engine::tween::Tween& TweenConfig::Apply(engine::tween::Tween& tween) const {
-  if (Ease == engine::tween::Ease::Custom)
-    tween.SetEase(EaseCurve);
-  else
-    tween.SetEase(Ease, Overshoot);
-  tween.SetDelay(Delay);
-  return tween;
-}
-
 engine::tween::Ease ReadEase(const nlohmann::ordered_json& json) {
   const std::string name = config_json::Read<std::string>(json);
   const auto ease = engine::tween::ParseEase(name);
@@ -31,7 +22,7 @@ engine::AnimationCurve ReadCurve(const nlohmann::ordered_json& json) {
   return engine::AnimationCurve(std::move(keys));
 }
 
-TweenConfig TweenConfig::FromJson(const nlohmann::ordered_json& json) {
+TweenConfig ReadTweenConfig(const nlohmann::ordered_json& json) {
   TweenConfig config;
   config.Duration = config_json::Optional<float>(json, "Duration", 0);
   config.Delay = config_json::Optional<float>(json, "Delay", 0);
@@ -41,9 +32,9 @@ TweenConfig TweenConfig::FromJson(const nlohmann::ordered_json& json) {
   return config;
 }
 
-Vector3TweenConfig Vector3TweenConfig::FromJson(const nlohmann::ordered_json& json) {
+Vector3TweenConfig ReadVector3TweenConfig(const nlohmann::ordered_json& json) {
   Vector3TweenConfig config;
-  static_cast<TweenConfig&>(config) = TweenConfig::FromJson(json);
+  static_cast<TweenConfig&>(config) = ReadTweenConfig(json);
   config.Target = config_json::ReadVector3(json.at("Target"));
   return config;
 }

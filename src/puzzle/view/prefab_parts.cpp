@@ -1,11 +1,8 @@
 #include "puzzle/view/prefab_parts.h"
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "engine/assets/resources.h"
-#include "engine/assets/text_asset.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
@@ -27,12 +24,6 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::shared_ptr<en
   renderer.set_color(color);
   renderer.set_sortingOrder(order);
   return renderer;
-}
-
-nlohmann::ordered_json LoadJson(const char* name) {
-  const auto asset = engine::Resources::Load<engine::JsonAsset>(name);
-  if (!asset) throw std::runtime_error(std::string("missing configuration asset ") + name);
-  return asset->value();
 }
 
 }  // namespace puzzle::prefab_parts

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/runtime/math.h"
 
 namespace engine {
@@ -21,8 +19,5 @@ engine::GameObject* Child(const char* name, engine::Transform& parent, engine::V
 // A sprite renderer with the sprite material, tinted and in a sorting order.
 engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::shared_ptr<engine::Sprite> sprite,
                                   engine::Color color, int order);
-// The JSON of a configuration asset among the resources; throws
-// std::runtime_error naming the asset when it is missing.
-nlohmann::ordered_json LoadJson(const char* name);
 
 }  // namespace puzzle::prefab_parts

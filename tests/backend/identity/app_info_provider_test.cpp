@@ -8,6 +8,7 @@
 
 #include "engine/prefs/scoped_data_folder.h"
 #include "engine/runtime/log.h"
+#include "engine/runtime/player_loop.h"
 #include "foundation/json_serializer.h"
 #include "identity_fixture.h"
 
@@ -157,6 +158,19 @@ struct DebugCase {
   int code;
   bool expected;
 };
+
+TEST_F(AppInfoProviderTest, ItsAppInfoEntryDrawsThisProvidersIds) {
+  engine::PlayerLoop loop;
+  const auto provider = Start();
+  const auto& methods = loop.Service<devtools::DebugMethodRepository>().DebugMethods();
+  ASSERT_EQ(methods.size(), 1u);
+  engine::VisualElement root;
+  ASSERT_NE(methods[0].CustomDrawer()->CreateUi(methods[0], &root), nullptr);
+  auto* installId = dynamic_cast<devtools::DebugLabel*>(root.Q("install_id"));
+  ASSERT_NE(installId, nullptr);
+  EXPECT_EQ(installId->text(), provider->InstallId());
+  EXPECT_FALSE(installId->text().empty());
+}
 
 TEST_F(AppInfoProviderTest, DebugModeFollowsALoadableDebugRecordOnly) {
   for (const auto& c : {DebugCase{std::nullopt, Data::ErrorCode::DataSourceEmpty, false},

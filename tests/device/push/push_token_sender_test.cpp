@@ -85,6 +85,9 @@ TEST_F(PushTokenSenderTest, RefusedSubmissionIsRetriedUntilAccepted) {
   EXPECT_EQ(submissions[0].status, 500);
   EXPECT_EQ(submissions[1].status, 503);
   EXPECT_EQ(submissions[2].status, 200);
+  std::size_t warnings = 0;
+  for (const auto& line : log_.Messages()) warnings += line.find("Push token submission failed") != std::string::npos;
+  EXPECT_EQ(warnings, 1u) << "a run of failures is logged once";
   Settle();
   sender_.SendPushToken(kToken, PermissionStatus::Authorized);
   Settle();

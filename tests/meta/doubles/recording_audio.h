@@ -39,11 +39,17 @@ class RecordingAudio final : public meta::AudioService {
   [[nodiscard]] long Count(const std::string& name) const { return std::ranges::count(played, name); }
 
   std::vector<std::string> played;
+  // What a player hears of `played`: the sounds asked for while the sound
+  // switch last set is on (or none was set yet).
+  std::vector<std::string> heard;
   // Music, then sound.
   std::optional<std::pair<bool, bool>> switches;
 
  private:
-  void Add(std::string name) { played.push_back(std::move(name)); }
+  void Add(std::string name) {
+    if (!switches || switches->second) heard.push_back(name);
+    played.push_back(std::move(name));
+  }
 };
 
 }  // namespace meta::testing

@@ -1,39 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/render/render_system.h"
-#include "engine/render/software_render_backend.h"
 #include "foundation/memory_data_sources.h"
 #include "level/screens/screen_doubles.h"
 #include "meta/settings/profile_settings_screen_presenter.h"
 #include "meta/settings/settings_meta_screen_presenter.h"
 #include "settings_fixture.h"
 #include "support/fake_app_info.h"
+#include "support/software_capture.h"
 
 namespace meta::testing {
 namespace {
 
 using engine::Color32;
 
-// The popups rendered at half the reference size (540 x 960); the PNGs go
-// to the test's temporary folder, or to $GLIMO_CAPTURES when set.
+// The popups rendered at half the reference size (540 x 960).
 class SettingsCaptureTest : public SettingsScreensTest {
  protected:
-  void SetUp() override {
-    backend_ = engine::SoftwareRenderBackend::Create(540, 960);
-    ASSERT_NE(backend_, nullptr);
-    auto& render = loop_.Service<engine::RenderSystem>();
-    render.set_screen_size(backend_->size());
-    render.set_backend(backend_.get());
-  }
-  [[nodiscard]] Color32 At(int x, int y) const { return backend_->ReadPixel(x, y); }
-  void Save(const char* name) const {
-    const char* folder = std::getenv("GLIMO_CAPTURES");
-    const std::filesystem::path dir = folder != nullptr ? folder : ::testing::TempDir();
-    EXPECT_TRUE(backend_->SavePng(dir / name));
-  }
+  void SetUp() override { ASSERT_TRUE(capture_.Ready()); }
+  [[nodiscard]] Color32 At(int x, int y) const { return capture_.At(x, y); }
+  void Save(const char* name) const { capture_.Save(name); }
   static bool Light(Color32 c) { return c.r > 230 && c.g > 230 && c.b > 230; }
   static bool Dim(Color32 c) { return c.r < 40 && c.g < 40 && c.b < 40; }
   static bool Green(Color32 c) { return c.g > c.r + 60 && c.g > c.b + 40; }
@@ -44,7 +29,7 @@ class SettingsCaptureTest : public SettingsScreensTest {
     return green;
   }
 
-  std::unique_ptr<engine::SoftwareRenderBackend> backend_;
+  test_support::SoftwareCapture capture_{loop_, 540, 960};
   level::screens::testing::FakeDebugService debug_;
   test_support::FakeAppInfo appInfo_;
   RecordingZendesk zendesk_;

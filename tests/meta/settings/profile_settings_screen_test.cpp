@@ -27,6 +27,9 @@ class ProfileSettingsScreenTest : public SettingsScreensTest {
  protected:
   ProfileSettingsScreenTest() {
     menuFired_ = menu_.Fired.Subscribe([this] { ++returns_; });
+    // What the lobby's portrait follows.
+    profileUpdated_ = profileService_.UserProfileUpdated.Subscribe(
+        [this](const UserProfile& profile) { announced_.push_back(profile); });
   }
 
   ProfileSettingsScreen& Open() {
@@ -73,7 +76,9 @@ class ProfileSettingsScreenTest : public SettingsScreensTest {
   app::ReturnToMenuConfirmedTrigger menu_;
   app::ProfileSettingsState state_{presenter_, profileService_, menu_};
   engine::Subscription menuFired_;
+  engine::Subscription profileUpdated_;
   int returns_ = 0;
+  std::vector<UserProfile> announced_;
 };
 
 TEST_F(ProfileSettingsScreenTest, OpeningShowsTheSavedProfileWithoutReportingAnEdit) {
@@ -99,7 +104,7 @@ TEST_F(ProfileSettingsScreenTest, ChoosingAPortraitMovesPreviewAndMarkButNotTheS
   EXPECT_EQ(screen.previewPortraitImage->sprite(), LoadPortrait("Portraits/PortraitFox"));
   EXPECT_EQ(screen.currentPortraitImage->sprite(), LoadPortrait("Portraits/PortraitDefault"));
   EXPECT_EQ(Marked(), std::vector<std::string>{"PortraitFox"});
-  EXPECT_EQ(audio_.heard, std::vector<std::string>{"forward"});
+  EXPECT_EQ(audio_.heard, std::vector<std::string>{"ForwardButtonPressed"});
   EXPECT_EQ(haptics_.Count(device::GlimoHapticType::ButtonTap), 1);
 }
 
@@ -125,10 +130,13 @@ TEST_P(ProfileEnding, OnlySaveWritesTheEditedCopyAndEachReturnsToTheLobby) {
   EXPECT_EQ(returns_, 1);
   EXPECT_EQ(audio_.heard, std::vector<std::string>{GetParam().sound});
   EXPECT_EQ(haptics_.Count(device::GlimoHapticType::ButtonTap), GetParam().haptics);
-  if (GetParam().saved)
+  if (GetParam().saved) {
     EXPECT_EQ(SavedProfile(), *GetParam().saved);
-  else
+    EXPECT_EQ(announced_, std::vector<UserProfile>{*GetParam().saved});
+  } else {
     EXPECT_EQ(Saved(app::DataConstants::UserProfileDataPath), "");
+    EXPECT_TRUE(announced_.empty());
+  }
   Close();
   // The next opening starts from what is saved.
   ProfileSettingsScreen& again = Open();
@@ -138,13 +146,14 @@ TEST_P(ProfileEnding, OnlySaveWritesTheEditedCopyAndEachReturnsToTheLobby) {
   EXPECT_EQ(again.currentPortraitImage->sprite(), LoadPortrait("Portraits/" + expected.portraitId));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, ProfileEnding,
-    ::testing::Values(EndCase{"Save", &ProfileSettingsScreen::saveButton, UserProfile{"Milo", "PortraitOwl"}, "forward",
-                              1},
-                      EndCase{"Close", &ProfileSettingsScreen::closeButton, std::nullopt, "back", 0},
-                      EndCase{"Backdrop", &ProfileSettingsScreen::backgroundCloseButton, std::nullopt, "back", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, ProfileEnding,
+                         ::testing::Values(EndCase{"Save", &ProfileSettingsScreen::saveButton,
+                                                   UserProfile{"Milo", "PortraitOwl"}, "ForwardButtonPressed", 1},
+                                           EndCase{"Close", &ProfileSettingsScreen::closeButton, std::nullopt,
+                                                   "BackButtonPressed", 0},
+                                           EndCase{"Backdrop", &ProfileSettingsScreen::backgroundCloseButton,
+                                                   std::nullopt, "BackButtonPressed", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileSettingsScreenTest, SavingWithoutAChangeWritesTheSameProfileAgain) {
   ProfileSettingsScreen& screen = Open();
@@ -191,6 +200,21 @@ TEST_F(ProfileSettingsScreenTest, ExitAfterTheScreenWasDestroyedDoesNothing) {
   engine::Object::Destroy(&screen.gameObject());
   loop_.StepFrame(1.0 / 60);
   EXPECT_TRUE(presenter_.Exit().IsCompleted());
+}
+
+}  // namespace
+}  // namespace meta::testing
+
+namespace meta::testing {
+namespace {
+
+TEST_F(ProfileSettingsScreenTest, ADoubleTapOnSaveSavesAndLeavesOnce) {
+  ProfileSettingsScreen& screen = Open();
+  Tap(screen.saveButton);
+  loop_.StepFrame(1.0 / 60);
+  Tap(screen.saveButton);
+  EXPECT_EQ(returns_, 1);
+  EXPECT_EQ(audio_.heard, std::vector<std::string>{"ForwardButtonPressed"});
 }
 
 }  // namespace

@@ -14,44 +14,12 @@
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
 #include "engine/ui/pointer_event_data.h"
-#include "meta/api/audio_service.h"
 #include "meta/doubles/lobby_doubles.h"
+#include "meta/doubles/recording_audio.h"
 #include "meta/doubles/recording_haptics.h"
 #include "meta/settings/settings_registration.h"
 
 namespace meta::testing {
-
-// Sounds as a player hears them: the tap sounds play only while the sound
-// switch last applied is on.
-class SwitchedAudio final : public AudioService {
- public:
-  void PlayBottleSelect() override {}
-  void PlayBottleDeselect() override {}
-  void PlayBottlePour() override {}
-  void PlayBottleBigCompleted() override {}
-  void PlayBottleRegularCompleted() override {}
-  void PlayOrderPlace() override {}
-  void PlayBottleFlyToOrder() override {}
-  void PlayOrderComplete() override {}
-  void PlayBottleUnlockBushes() override {}
-  void PlayBottleUnlockCurtain() override {}
-  void PlayBottleAd() override {}
-  void PlayPowerUpPerformShuffle() override {}
-  void PlayForwardButtonPressed() override { Heard("forward"); }
-  void PlayBackButtonPressed() override { Heard("back"); }
-  void PlayCoinCollected() override {}
-  void PlayCoinFlyout() override {}
-  void PlayLobbyMusic() override {}
-  void UpdateAudioSettings(bool, bool soundsEnabled) override { soundOn = soundsEnabled; }
-
-  bool soundOn = true;
-  std::vector<std::string> heard;
-
- private:
-  void Heard(const char* sound) {
-    if (soundOn) heard.emplace_back(sound);
-  }
-};
 
 class RecordingZendesk final : public app::IZendeskService {
  public:
@@ -99,7 +67,7 @@ class SettingsScreensTest : public ::testing::Test {
 
   engine::PlayerLoop loop_;
   engine::testing::ScopedDataFolder folder_;
-  SwitchedAudio audio_;
+  RecordingAudio audio_;
   RecordingHaptics haptics_;
   NoCamera camera_;
   NoNotch safeArea_;

@@ -38,7 +38,7 @@ class SettingsMetaScreenTest : public SettingsScreensTest {
   // Writes the record as an earlier run left it.
   void SaveBefore(const AppSettingsData& data) {
     ASSERT_FALSE(source_->Save(data).IsError());
-    audio_.soundOn = data.soundEnabled;
+    audio_.UpdateAudioSettings(data.musicEnabled, data.soundEnabled);
   }
   SettingsMetaScreen& Open() {
     Await(state_.Enter());
@@ -114,7 +114,7 @@ TEST_P(SettingsSwitches, ATapSavesTheRecordWithFeedbackUnderTheOldSettings) {
   EXPECT_EQ(screen.AppSettingsData(), GetParam().after);
   EXPECT_EQ(audio_.heard, GetParam().heard);
   EXPECT_EQ(haptics_.Count(device::GlimoHapticType::ButtonTap), 1);
-  EXPECT_EQ(audio_.soundOn, GetParam().after.soundEnabled);
+  EXPECT_EQ(audio_.switches->second, GetParam().after.soundEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,18 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
                    &settings::BaseSettingsScreen::soundToggle,
                    {true, true, true},
                    {false, true, true},
-                   {"forward"}},
+                   {"ForwardButtonPressed"}},
         SwitchCase{"SoundOn", &settings::BaseSettingsScreen::soundToggle, {false, true, true}, {true, true, true}, {}},
         SwitchCase{"MusicOff",
                    &settings::BaseSettingsScreen::musicToggle,
                    {true, true, false},
                    {true, false, false},
-                   {"forward"}},
+                   {"ForwardButtonPressed"}},
         SwitchCase{"HapticsOn",
                    &settings::BaseSettingsScreen::hapticsToggle,
                    {true, false, false},
                    {true, false, true},
-                   {"forward"}}),
+                   {"ForwardButtonPressed"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsMetaScreenTest, TheFooterShowsTheVersionAndBuildAndCopiesTheDeviceId) {
@@ -202,7 +202,7 @@ class SettingsClosing : public SettingsMetaScreenTest, public ::testing::WithPar
 TEST_P(SettingsClosing, ClosesWithTheBackSoundThenMovesOn) {
   SettingsMetaScreen& screen = Open();
   Tap(screen.*GetParam().button);
-  EXPECT_EQ(audio_.heard, std::vector<std::string>{"back"});
+  EXPECT_EQ(audio_.heard, std::vector<std::string>{"BackButtonPressed"});
   EXPECT_EQ(haptics_.Count(device::GlimoHapticType::ButtonTap), 1);
   Settle();
   EXPECT_EQ(forwards_, 1);
@@ -233,7 +233,7 @@ TEST_F(SettingsMetaScreenTest, HelpCentreOpensTheSupportDeskWithFeedback) {
   SettingsMetaScreen& screen = Open();
   Tap(screen.helpCenterButton);
   EXPECT_EQ(zendesk_.helpCenterOpened, 1);
-  EXPECT_EQ(audio_.heard, std::vector<std::string>{"forward"});
+  EXPECT_EQ(audio_.heard, std::vector<std::string>{"ForwardButtonPressed"});
   EXPECT_EQ(haptics_.Count(device::GlimoHapticType::ButtonTap), 1);
 }
 
@@ -270,6 +270,21 @@ TEST_F(SettingsMetaScreenTest, AScreenWithoutMusicKeepsTheRecordsMusicValue) {
   Settle();
   ASSERT_EQ(reported.size(), 1u);
   EXPECT_EQ(data, (AppSettingsData{false, false, true}));
+}
+
+}  // namespace
+}  // namespace meta::testing
+
+namespace meta::testing {
+namespace {
+
+TEST_F(SettingsMetaScreenTest, ADoubleTapOnCloseLeavesOnce) {
+  SettingsMetaScreen& screen = Open();
+  Tap(screen.closeButton);
+  loop_.StepFrame(1.0 / 60);
+  Tap(screen.closeButton);
+  Settle();
+  EXPECT_EQ(forwards_, 1);
 }
 
 }  // namespace

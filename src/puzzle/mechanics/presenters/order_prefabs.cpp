@@ -20,6 +20,7 @@
 #include "engine/ui/collider_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "puzzle/view/colors_plate_config.h"
+#include "puzzle/view/config_asset.h"
 #include "puzzle/view/config_json.h"
 #include "puzzle/view/layer_handler.h"
 #include "puzzle/view/prefab_parts.h"
@@ -29,7 +30,6 @@ namespace puzzle {
 namespace {
 
 namespace cj = config_json;
-using prefab_parts::LoadJson;
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kOrderViewPrefix = "OrderView/";
@@ -218,14 +218,10 @@ OrderViewsSettings OrderViewsSettings::FromJson(const Json& json, std::vector<en
 
 const OrderViewsSettings& OrderViewsSettings::Shipped() {
   static const OrderViewsSettings settings = [] {
-    try {
-      std::vector<engine::Color> colors;
-      const ColorsPlateConfig plate = ColorsPlateConfig::FromJson(LoadJson("Puzzle/ColorsPlateConfig"));
-      for (const auto& entry : plate.ColorConfigs()) colors.push_back(entry.Color);
-      return FromJson(LoadJson("Puzzle/OrderViews"), std::move(colors));
-    } catch (const nlohmann::json::exception& e) {
-      throw std::runtime_error(std::string("malformed order view settings: ") + e.what());
-    }
+    std::vector<engine::Color> colors;
+    const ColorsPlateConfig plate = ReadConfigAsset("Puzzle/ColorsPlateConfig", ColorsPlateConfig::FromJson);
+    for (const auto& entry : plate.ColorConfigs()) colors.push_back(entry.Color);
+    return ReadConfigAsset("Puzzle/OrderViews", [&colors](const Json& json) { return FromJson(json, colors); });
   }();
   return settings;
 }

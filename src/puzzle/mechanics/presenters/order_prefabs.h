@@ -27,8 +27,8 @@ struct OrderViewsSettings {
   float slotSpacing = 1.8f;
   std::vector<engine::Color> colors;  // by colour id, from the colour plate
 
-  // From "Puzzle/OrderViews" and the colour plate; throws std::runtime_error
-  // when either is missing or malformed.
+  // From "Puzzle/OrderViews" and the colour plate, read once; a broken one
+  // is reported and its built-in copy used.
   static const OrderViewsSettings& Shipped();
   static OrderViewsSettings FromJson(const nlohmann::ordered_json& json, std::vector<engine::Color> colors);
 };

@@ -1,10 +1,6 @@
 #include "puzzle/mechanics/view/mechanic_cover_settings.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "engine/assets/resources.h"
-#include "engine/assets/text_asset.h"
+#include "puzzle/view/config_asset.h"
 #include "puzzle/view/config_json.h"
 
 namespace puzzle {
@@ -45,15 +41,7 @@ MechanicCoverSettings MechanicCoverSettings::FromJson(const Json& json) {
 }
 
 const MechanicCoverSettings& MechanicCoverSettings::Shipped() {
-  static const MechanicCoverSettings settings = [] {
-    const auto asset = engine::Resources::Load<engine::JsonAsset>("Puzzle/MechanicCoverViews");
-    if (!asset) throw std::runtime_error("missing configuration asset Puzzle/MechanicCoverViews");
-    try {
-      return FromJson(asset->value());
-    } catch (const std::exception& e) {
-      throw std::runtime_error(std::string("malformed mechanic cover settings: ") + e.what());
-    }
-  }();
+  static const MechanicCoverSettings settings = ReadConfigAsset("Puzzle/MechanicCoverViews", FromJson);
   return settings;
 }
 

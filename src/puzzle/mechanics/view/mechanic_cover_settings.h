@@ -42,8 +42,8 @@ struct MechanicCoverSettings {
   Ads ads;
   Shuffle shuffle;
 
-  // From "Puzzle/MechanicCoverViews"; throws std::runtime_error when it is
-  // missing or malformed.
+  // From "Puzzle/MechanicCoverViews", read once; when it is broken it is
+  // reported and its built-in copy used.
   static const MechanicCoverSettings& Shipped();
   static MechanicCoverSettings FromJson(const nlohmann::ordered_json& json);
 };

@@ -1,0 +1,22 @@
+# Writes a C++ source defining puzzle::BuiltInConfigText over text files.
+# Run with -DOUT=<file.cpp> -DROOT=<folder> -DNAMES=<a.json;b.json> (paths
+# under ROOT); each is looked up by its path without the extension.
+set(body "// Generated from the shipped resources at build time.\n")
+string(APPEND body "#include \"puzzle/view/built_in_configs.h\"\n\n#include <array>\n#include <utility>\n\n")
+string(APPEND body "namespace puzzle {\nnamespace {\n\nconstexpr std::array kTexts{\n")
+string(REPLACE "," ";" NAMES "${NAMES}")
+foreach(name IN LISTS NAMES)
+  file(READ "${ROOT}/${name}" text)
+  if(text MATCHES "\\)glimo_text\"")
+    message(FATAL_ERROR "${name} holds the raw string delimiter")
+  endif()
+  string(REGEX REPLACE "\\.[^./]*$" "" key "${name}")
+  string(APPEND body "    std::pair<std::string_view, std::string_view>{\"${key}\", R\"glimo_text(${text})glimo_text\"},\n")
+endforeach()
+string(APPEND body "};\n\n}  // namespace\n\n")
+string(APPEND body "std::optional<std::string_view> BuiltInConfigText(std::string_view name) {\n")
+string(APPEND body "  for (const auto& [key, text] : kTexts)\n    if (key == name) return text;\n  return std::nullopt;\n}\n\n")
+string(APPEND body "}  // namespace puzzle\n")
+file(WRITE "${OUT}.new" "${body}")
+file(COPY_FILE "${OUT}.new" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.new")

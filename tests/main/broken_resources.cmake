@@ -1,0 +1,47 @@
+# Runs the game on a copy of its assets whose puzzle configuration files are
+# truncated, out of range or not JSON: it still plays (the bot wins its
+# levels on the built-in values) and names each broken file in one error.
+# Run with -DGLIMO=<game> -DASSETS=<assets folder> -DWORK=<scratch folder>.
+set(work "${WORK}/broken_resources")
+file(REMOVE_RECURSE "${work}")
+file(COPY "${ASSETS}/" DESTINATION "${work}/assets")
+set(puzzle "${work}/assets/Resources/Puzzle")
+set(broken
+    "BottleViews.json|{\"Views\": [{\"bodyWidth\": 1.0"
+    "BottleDoneAnimationConfig.json|{\"Data\": {\"Duration\": 1e30, \"SfxDelay\": 0.15}}"
+    "MechanicCoverViews.json|not json"
+    "OrderViews.json|{\"placeDuration\": -4}")
+foreach(entry IN LISTS broken)
+  string(FIND "${entry}" "|" bar)
+  string(SUBSTRING "${entry}" 0 ${bar} name)
+  math(EXPR start "${bar} + 1")
+  string(SUBSTRING "${entry}" ${start} -1 bytes)
+  file(WRITE "${puzzle}/${name}" "${bytes}")
+endforeach()
+
+set(ENV{GLIMO_ASSETS_DIR} "${work}/assets")
+set(ENV{SDL_VIDEODRIVER} dummy)
+set(ENV{SDL_AUDIODRIVER} dummy)
+execute_process(COMMAND "${GLIMO}" --headless --autoplay 3 --data-dir "${work}/data" RESULT_VARIABLE result
+                OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 240)
+if(NOT result EQUAL 0 OR NOT output MATCHES "autoplay: 3 won")
+  string(LENGTH "${errors}" length)
+  math(EXPR from "${length} - 3000")
+  if(from LESS 0)
+    set(from 0)
+  endif()
+  string(SUBSTRING "${errors}" ${from} -1 tail)
+  message(FATAL_ERROR "the game did not play on broken configuration (exit ${result}):\n${output}\n${tail}")
+endif()
+# A ";" in a line would split it in two list items.
+string(REPLACE ";" "," errors "${errors}")
+foreach(entry IN LISTS broken)
+  string(FIND "${entry}" "|" bar)
+  string(SUBSTRING "${entry}" 0 ${bar} name)
+  string(REGEX MATCHALL "[^\n]*${name} is broken[^\n]*" reports "${errors}")
+  list(LENGTH reports count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${name}: ${count} reports instead of one naming the file:\n${reports}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${work}")
