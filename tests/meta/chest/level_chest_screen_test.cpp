@@ -84,6 +84,12 @@ TEST_F(ChestShowTest, TheChestLeavesTheWidgetOpensAndLaysOutItsRewards) {
 
   AwaitCollect();
   EXPECT_FALSE(screen->IsAnimating());
+  // The material is written only while the chest animates.
+  const int glow = ChestMaterialController::Ids().glowAmount;
+  const float shown = screen->materialController->chestMaterial->GetFloat(glow);
+  screen->materialController->glowAmount = shown + 0.5f;
+  loop.StepFrames(3, 1.0 / 60);
+  EXPECT_FLOAT_EQ(screen->materialController->chestMaterial->GetFloat(glow), shown);
   EXPECT_EQ(haptics.triggered,
             (std::vector<GlimoHapticType>{GlimoHapticType::ChestStartsShaking, GlimoHapticType::ChestBurstOpen}));
   EXPECT_EQ(audio.Count("ChestOpening"), 1);
@@ -112,6 +118,41 @@ TEST_F(ChestShowTest, TheChestLeavesTheWidgetOpensAndLaysOutItsRewards) {
   EXPECT_EQ(audio.Count("CoinFlyout"), 0);
   Await(chest.Exit());
   EXPECT_EQ(Chest(), nullptr);
+}
+
+TEST_F(ChestShowTest, SlotsFlyFromTheCentreAlongAnArcOneAfterAnother) {
+  const auto show = Show({Item(RewardsConstants::Undo, 1), Item(RewardsConstants::Shuffle, 1)});
+  loop.StepUntil([&] { return audio.Count("ChestOpening") == 1; }, 300, 1.0 / 60);
+  LevelChestScreen& screen = *Chest();
+  const engine::Transform& root = screen.canvas->transform();
+  struct Flight {
+    std::vector<engine::Vector3> path;
+    int firstMovingFrame = -1;
+  };
+  std::vector<Flight> flights(2);
+  for (int frame = 0; frame < 60; ++frame) {
+    for (std::size_t i = 0; i < 2; ++i) {
+      engine::RectTransform& rect = *screen.UsedRewardViews()[i].second->RewardContainerRect();
+      if (rect.localScale().x > 0 && flights[i].firstMovingFrame < 0) flights[i].firstMovingFrame = frame;
+      if (flights[i].firstMovingFrame >= 0) flights[i].path.push_back(root.InverseTransformPoint(rect.position()));
+    }
+    loop.StepFrame(1.0 / 60);
+  }
+  // 0.08 s apart: about five frames.
+  EXPECT_NEAR(flights[1].firstMovingFrame - flights[0].firstMovingFrame, 5, 1);
+  for (const Flight& flight : flights) {
+    ASSERT_GT(flight.path.size(), 30u);
+    EXPECT_NEAR(flight.path.front().x, 0, 40) << "from the middle of the screen";
+    const engine::Vector3 start{0, 0, 0};
+    const engine::Vector3 end = flight.path.back();
+    // A quadratic arc whose control is 150 up peaks 75 above the chord.
+    float peak = 0;
+    for (const engine::Vector3& p : flight.path) {
+      const float along = end.x != start.x ? (p.x - start.x) / (end.x - start.x) : 0.5f;
+      peak = std::max(peak, p.y - (start.y + (end.y - start.y) * along));
+    }
+    EXPECT_NEAR(peak, 75, 8);
+  }
 }
 
 TEST_F(ChestShowTest, TheWidgetsRiseOverTheChestScreenWhileRewardsArriveAndSettleBackAfter) {

@@ -8,6 +8,8 @@
 #include "engine/di/lifetime_scope.h"
 #include "lobby_fixture.h"
 #include "meta/lobby/ads_button.h"
+#include "meta/lobby/level_progress_menu_sequence.h"
+#include "meta/lobby/level_win_coins_menu_sequence.h"
 #include "meta/rewards/glimo_rewards_service.h"
 
 namespace meta::testing {
@@ -90,6 +92,18 @@ TEST_F(LobbyRegistrationTest, ServicesAreSharedAndWidgetPresentersMadePerConsume
   EXPECT_NE(scope->Resolve<meta::CoinsWidgetPresenter>(), scope->Resolve<meta::CoinsWidgetPresenter>());
   EXPECT_NE(scope->Resolve<RewardedAdsButtonPresenter>(), scope->Resolve<RewardedAdsButtonPresenter>());
   EXPECT_EQ(scope->Resolve<InterstitialAdsButtonPresenter>()->CachedState(), AdState::Loading);
+}
+
+TEST_F(LobbyRegistrationTest, TheSequencesAreRegisteredProgressFirstWithTheirConfiguredPriorities) {
+  (void)sequencesConfig.Save(app::MenuSequencesConfig{{7, 3, 0, 0}});
+  const auto scope = Scope();
+  const auto sequences = scope->ResolveAll<IMenuSequence>();
+  ASSERT_EQ(sequences.size(), 2u);
+  EXPECT_NE(dynamic_cast<LevelProgressMenuSequence*>(sequences[0].get()), nullptr);
+  EXPECT_NE(dynamic_cast<LevelWinCoinsMenuSequence*>(sequences[1].get()), nullptr);
+  EXPECT_EQ(sequences[0]->Priority(), 3);
+  EXPECT_EQ(sequences[1]->Priority(), 7);
+  EXPECT_EQ(scope->Resolve<LevelChestScreenPresenter>(), scope->Resolve<LevelChestScreenPresenter>());
 }
 
 }  // namespace
