@@ -60,6 +60,8 @@ ProjectLifetimeScope& CreateApplicationScope(const LaunchSettings& settings) {
   // The built-in levels, addressable under the label "Level".
   auto& addressables = engine::PlayerLoop::Current().Service<engine::Addressables>();
   addressables.AddResourceLocator(level::LevelAssetLocator(addressables.root(), "Levels"));
+  // The reward icons and their collection.
+  addressables.LoadCatalog(addressables.root() / "RewardIcons" / "catalog.json");
   engine::Camera& camera = MakeGameCamera();
   CreateFrameRateGraph();
   engine::GameObject* root = engine::GameObject::Create("ProjectLifetimeScope");

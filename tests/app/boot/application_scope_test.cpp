@@ -41,6 +41,10 @@ class ApplicationScopeTest : public ::testing::Test {
     StartGame(loop_, {});
     for (int frame = 0; frame < 60 && ProjectLifetimeScope::FindLoaded() == nullptr; ++frame) loop_.StepFrame(kFrame);
   }
+  // Start-up's asynchronous steps (the reward icons, a frame each; the
+  // first analytics batch) settle before the loop goes: a coroutine still
+  // waiting then is leaked.
+  ~ApplicationScopeTest() override { Frames(240); }
 
   engine::di::LifetimeScope& Container() { return *ProjectLifetimeScope::FindLoaded()->Container(); }
   flow::AppStateMachine& Machine() { return *Container().Resolve<flow::AppStateMachine>(); }
