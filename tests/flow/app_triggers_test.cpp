@@ -5,6 +5,7 @@
 #include "app/api/app_triggers.h"
 #include "flow_fixture.h"
 #include "level/api/gameplay_state.h"
+#include "support/quiet_analytics_service.h"
 
 namespace flow::testing {
 namespace {
@@ -40,23 +41,12 @@ TEST(TriggerIdsTest, EveryTriggerHasItsId) {
   for (const auto& [id, expected] : ids) EXPECT_EQ(id, expected);
 }
 
-class RecordingAnalytics final : public analytics::IAnalyticsService {
+class RecordingAnalytics final : public test_support::QuietAnalyticsService {
  public:
   explicit RecordingAnalytics(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
   void SendScreenShown(analytics::ScreenType screen, analytics::ScreenSourceType source) override {
     journal_->push_back("shown " + analytics::ToString(screen) + " " + std::to_string(static_cast<int>(source)));
   }
-  void ScreenInteraction(analytics::ScreenType, analytics::ScreenInteractionType) override {}
-  void PowerUpTransaction(analytics::ScreenType, const std::string&, int, int, const std::string&,
-                          const std::optional<analytics::PurchaseData>&) override {}
-  void CoinsTransaction(analytics::ScreenType, int, int, const std::string&,
-                        const std::optional<analytics::PurchaseData>&,
-                        const std::optional<std::map<std::string, int>>&) override {}
-  void CoinsTransactionOneItem(analytics::ScreenType, int, int, const std::string&, int, const std::string&,
-                               const std::optional<analytics::PurchaseData>&) override {}
-  void LivesTransaction(analytics::ScreenType, int, int, const std::string&,
-                        const std::optional<analytics::PurchaseData>&) override {}
-  void StoreOpen(analytics::ScreenType) override {}
 
  private:
   std::shared_ptr<Journal> journal_;

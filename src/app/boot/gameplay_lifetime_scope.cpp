@@ -3,17 +3,16 @@
 #include <exception>
 
 #include "app/boot/project_lifetime_scope.h"
-#include "app/sandbox/level_session.h"
 #include "devtools/debug_level_switching_service.h"
 #include "engine/runtime/log.h"
 #include "level/api/i_chapter_service.h"
 #include "level/api/i_level_scope_installer.h"
-#include "level/play_on_service.h"
 #include "level/flow/gameplay_flow_installer.h"
 #include "level/flow/notice_screen.h"
 #include "level/flow/shop_unavailable.h"
 #include "level/flow/tutorial_overlay_installer.h"
 #include "level/flow/tutorial_screens.h"
+#include "level/play_on_service.h"
 #include "level/screens/bottom_bar_gameplay_screen.h"
 #include "level/screens/confirm_dialog_screen.h"
 #include "level/screens/debug_gameplay_screen.h"
@@ -28,10 +27,11 @@
 #include "puzzle/assembly/gameplay_pelmirand_installer.h"
 #include "puzzle/assembly/gameplay_scope.h"
 #include "puzzle/mechanics/presenters/mechanics_presentation_installer.h"
+#include "puzzle/powerups/presenters/power_ups_presentation_installer.h"
 #include "puzzle/presenter/bottle_presentation_installer.h"
 #include "puzzle/presenter/gameplay_prefab_handles.h"
-#include "puzzle/powerups/presenters/power_ups_presentation_installer.h"
 #include "puzzle/tutorial/tutorial_presentation_installer.h"
+#include "puzzle/view/colors_plate_config.h"
 
 namespace app {
 namespace {
@@ -53,7 +53,7 @@ class PuzzleLevelScopeInstaller final : public level::ILevelScopeInstaller {
 void RegisterPuzzle(engine::di::ContainerBuilder& builder) {
   const auto views = std::make_shared<puzzle::GameplayPrefabHandles>(puzzle::GameplayPrefabHandles::Shipped());
   builder.RegisterInstance(views);
-  builder.RegisterInstance(sandbox::ShippedColorsPlate());
+  builder.RegisterInstance(puzzle::ShippedColorsPlateSource());
   builder.RegisterInstance(std::make_shared<puzzle::BottlePresentationInstaller>(views))
       .As<puzzle::IGameplayPresentationInstaller>();
   builder.RegisterInstance(std::make_shared<puzzle::MechanicsPresentationInstaller>())

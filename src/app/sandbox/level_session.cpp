@@ -6,11 +6,8 @@
 #include "app/configs_holder_scriptable_object.h"
 #include "app/sandbox/sandbox_screens.h"
 #include "app/sandbox/world_screen_presenter.h"
-#include "engine/assets/resources.h"
-#include "engine/assets/text_asset.h"
 #include "engine/runtime/game_object.h"
 #include "foundation/inventory/inventory_builder.h"
-#include "foundation/memory_data_sources.h"
 #include "level/api/ulvenarde_level.h"
 #include "level/level_progression.h"
 #include "meta/economy/user_coins_service.h"
@@ -25,6 +22,7 @@
 #include "puzzle/presenter/bottle_presenter_dictionary.h"
 #include "puzzle/presenter/bottle_tap_point.h"
 #include "puzzle/presenter/gameplay_prefab_handles.h"
+#include "puzzle/view/colors_plate_config.h"
 
 namespace sandbox {
 namespace {
@@ -50,15 +48,8 @@ puzzle::PowerUpSandboxOptions PlayerEconomy() {
   return options;
 }
 
-
 }  // namespace
 
-std::shared_ptr<Calmorren::Data::IDataSource<puzzle::ColorsPlateConfig>> ShippedColorsPlate() {
-  const auto asset = engine::Resources::Load<engine::JsonAsset>("Puzzle/ColorsPlateConfig");
-  std::optional<puzzle::ColorsPlateConfig> plate;
-  if (asset) plate = puzzle::ColorsPlateConfig::FromJson(asset->value());
-  return std::make_shared<Calmorren::Data::ScriptableObjectDataSource<puzzle::ColorsPlateConfig>>(std::move(plate));
-}
 
 LevelSession::LevelSession(Game::Configs::LevelConfig level, int levelNumber, std::shared_ptr<meta::AudioService> audio,
                            std::shared_ptr<device::IHapticService> haptics, LevelArea area,
@@ -77,7 +68,7 @@ LevelSession::LevelSession(Game::Configs::LevelConfig level, int levelNumber, st
   builder.RegisterInstance(winTrigger_);
   const auto views = std::make_shared<puzzle::GameplayPrefabHandles>(puzzle::GameplayPrefabHandles::Shipped());
   builder.RegisterInstance(views);
-  builder.RegisterInstance(ShippedColorsPlate());
+  builder.RegisterInstance(puzzle::ShippedColorsPlateSource());
   builder.RegisterInstance(std::move(audio));
   builder.RegisterInstance(std::move(haptics));
   builder.RegisterInstance(screen_).As<level::MainGameplayScreenPresenter>();

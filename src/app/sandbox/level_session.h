@@ -7,11 +7,9 @@
 #include "engine/di/lifetime_scope.h"
 #include "engine/runtime/event.h"
 #include "engine/runtime/math.h"
-#include "foundation/data_source.h"
 #include "level/api/level_config.h"
 #include "meta/api/audio_service.h"
 #include "puzzle/model/model_dictionaries.h"
-#include "puzzle/view/colors_plate_config.h"
 
 namespace app {
 class WinTrigger;
@@ -32,9 +30,6 @@ class TasksGroupService;
 namespace sandbox {
 
 class WorldScreenPresenter;
-
-// The shipped colours of the bottles' layers, read from its asset.
-std::shared_ptr<Calmorren::Data::IDataSource<puzzle::ColorsPlateConfig>> ShippedColorsPlate();
 
 // Where the board is fitted, and where colour orders wait, in world units;
 // an orders area of no size means a screen without one.

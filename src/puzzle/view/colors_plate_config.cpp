@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/runtime/log.h"
+#include "foundation/memory_data_sources.h"
+#include "puzzle/view/config_asset.h"
 #include "puzzle/view/config_json.h"
 
 namespace puzzle {
@@ -28,6 +30,15 @@ ColorsPlateConfig ColorsPlateConfig::FromJson(const nlohmann::ordered_json& json
     colors.push_back(entry);
   }
   return ColorsPlateConfig(ReadColor(json.at("HiddenColor")), std::move(colors));
+}
+
+const ColorsPlateConfig& ColorsPlateConfig::Shipped() {
+  static const ColorsPlateConfig plate = ReadConfigAsset("Puzzle/ColorsPlateConfig", FromJson);
+  return plate;
+}
+
+std::shared_ptr<Calmorren::Data::IDataSource<ColorsPlateConfig>> ShippedColorsPlateSource() {
+  return std::make_shared<Calmorren::Data::ScriptableObjectDataSource<ColorsPlateConfig>>(ColorsPlateConfig::Shipped());
 }
 
 }  // namespace puzzle

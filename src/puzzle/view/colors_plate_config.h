@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/math.h"
+#include "foundation/data_source.h"
 
 namespace puzzle {
 
@@ -36,10 +38,16 @@ class ColorsPlateConfig {
   // "VfxBottleCompleteGlow": {"BubblesColor": ..., "GlowColor": ...}}]};
   // throws nlohmann::json::exception for a malformed record.
   static ColorsPlateConfig FromJson(const nlohmann::ordered_json& json);
+  // "Puzzle/ColorsPlateConfig", read once per run and checked (a broken
+  // file is reported and the built-in copy used).
+  static const ColorsPlateConfig& Shipped();
 
  private:
   engine::Color hidden_color_ = engine::Color::White();
   std::vector<ColorItemConfig> color_configs_;
 };
+
+// The shipped plate as the data source the level's views read it from.
+std::shared_ptr<Calmorren::Data::IDataSource<ColorsPlateConfig>> ShippedColorsPlateSource();
 
 }  // namespace puzzle

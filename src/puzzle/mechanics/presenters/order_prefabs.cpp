@@ -219,8 +219,7 @@ OrderViewsSettings OrderViewsSettings::FromJson(const Json& json, std::vector<en
 const OrderViewsSettings& OrderViewsSettings::Shipped() {
   static const OrderViewsSettings settings = [] {
     std::vector<engine::Color> colors;
-    const ColorsPlateConfig plate = ReadConfigAsset("Puzzle/ColorsPlateConfig", ColorsPlateConfig::FromJson);
-    for (const auto& entry : plate.ColorConfigs()) colors.push_back(entry.Color);
+    for (const auto& entry : ColorsPlateConfig::Shipped().ColorConfigs()) colors.push_back(entry.Color);
     return ReadConfigAsset("Puzzle/OrderViews", [&colors](const Json& json) { return FromJson(json, colors); });
   }();
   return settings;
