@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,12 +26,16 @@ std::string DocumentOf(int generation) {
 
 class RemoteConfigCacheCrashTest : public ::testing::Test, public ProviderFixture<> {
  protected:
-  [[noreturn]] void ApplyForever() {
+  // Writes a byte to `written` after each applied document, so the parent
+  // can tell a completed write from a slow start on a loaded machine.
+  [[noreturn]] void ApplyForever(int written) {
     auto provider = MakeProvider();
     provider->Initialize();
     for (int generation = 1;; ++generation) {
       provider->HandleFetchedConfig(DocumentOf(generation));
       provider->ApplyFetchedConfig();
+      const char done = 1;
+      (void)!::write(written, &done, 1);
     }
   }
 };
@@ -45,13 +50,26 @@ TEST_F(RemoteConfigCacheCrashTest, AKilledCacheWriteLeavesTheOldOrTheNewDocument
   int kills = 0;
   int newest = 0;
   for (; kills < 30 && std::chrono::steady_clock::now() < deadline; ++kills) {
+    int pipe_fds[2];
+    ASSERT_EQ(::pipe(pipe_fds), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) ApplyForever();
+    if (child == 0) {
+      ::close(pipe_fds[0]);
+      ApplyForever(pipe_fds[1]);
+    }
+    ::close(pipe_fds[1]);
+    // Every other round lets the first write finish before the random
+    // delay, so kills land both before and after completed writes.
+    if (kills % 2 == 1) {
+      pollfd first_write{pipe_fds[0], POLLIN, 0};
+      ASSERT_EQ(::poll(&first_write, 1, 30000), 1) << "the child wrote nothing";
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(pipe_fds[0]);
 
     log_.Clear();
     auto reader = MakeProvider();
