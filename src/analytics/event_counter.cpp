@@ -7,6 +7,7 @@
 #include "engine/prefs/atomic_file.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
+#include "foundation/saturating.h"
 
 namespace Calmorren::Analytics {
 namespace {
@@ -34,7 +35,7 @@ void EventCounter::DeleteFile() {
 void EventCounter::IncrementCount(const std::string& eventName) {
   if (eventName.empty()) throw std::invalid_argument("An analytics event needs a name");
   if (const auto count = TryGetEventCount(eventName)) {
-    SetEventCount(eventName, *count + 1);
+    SetEventCount(eventName, foundation::SaturatingIncrement(*count));
   } else if (enabled_) {
     SetEventCount(eventName, 1);
   }

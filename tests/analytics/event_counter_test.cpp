@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "analytics/analytics_builder.h"
 #include "analytics/event_counter.h"
 #include "analytics/fake_analytics_proxy.h"
@@ -133,6 +136,17 @@ TEST_F(EventCounterTest, CountsSurviveAnotherCounterOverTheSameFile) {
   EXPECT_TRUE(reopened.enabled());
   EventCounter::DeleteFile();
   EXPECT_FALSE(std::filesystem::exists(EventCounter::FilePath()));
+}
+
+TEST_F(EventCounterTest, ACountAtItsLargestValueStaysThere) {
+  constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+  {
+    EventCounter counter(EventCounter::FilePath(), true);
+    counter.SetEventCount("Game_End", kLargest);
+    counter.IncrementCount("Game_End");
+    EXPECT_EQ(counter.TryGetEventCount("Game_End"), kLargest);
+  }
+  EXPECT_EQ(EventCounter(EventCounter::FilePath(), true).TryGetEventCount("Game_End"), kLargest);
 }
 
 }  // namespace

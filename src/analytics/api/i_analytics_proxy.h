@@ -32,7 +32,8 @@ struct AnalyticsConfigData {
 };
 
 struct FirebaseConfig {
-  std::set<std::string> EventAllowlist;
+  // The names Firebase is sent; absent: every event.
+  std::optional<std::set<std::string>> EventAllowlist;
 };
 
 struct MemoryInfo {

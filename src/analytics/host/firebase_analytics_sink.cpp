@@ -55,9 +55,9 @@ void FirebaseAnalyticsSink::Initialize() {
 }
 
 bool FirebaseAnalyticsSink::IsAllowed(const std::string& name) const {
-  // An empty allow-list stands for none configured: everything passes.
+  // No list lets everything through; an empty one lets nothing through.
   const FirebaseConfig config = proxy_->GetFirebaseConfig();
-  return config.EventAllowlist.empty() || config.EventAllowlist.contains(name);
+  return !config.EventAllowlist || config.EventAllowlist->contains(name);
 }
 
 std::string FirebaseAnalyticsSink::AdaptName(const std::string& name) {

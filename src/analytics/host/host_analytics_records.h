@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ struct HostFirebaseConfig {
 
   [[nodiscard]] FirebaseConfig ToFirebaseConfig() const {
     if (!_eventAllowlist) return {};
-    return {{_eventAllowlist->begin(), _eventAllowlist->end()}};
+    return {std::set<std::string>(_eventAllowlist->begin(), _eventAllowlist->end())};
   }
 };
 

@@ -17,12 +17,14 @@
 #include "backend/gameserver/game_server_composer.h"
 #include "backend/identity/advertising_id_manager.h"
 #include "backend/identity/app_info_composer.h"
+#include "backend/identity/debug_config.h"
 #include "backend/remoteconfig/remote_config_composer.h"
 #include "backend/sessions/session_composer.h"
 #include "device/haptics/haptic_feedback_composer.h"
 #include "device/host/popups_composer.h"
 #include "device/host/push_notifications_composer.h"
 #include "device/localization/i2loc_composer.h"
+#include "device/localization/localization_config_info.h"
 #include "device/support/zendesk_composer.h"
 #include "engine/runtime/system_info.h"
 #include "foundation/lifecycle/app_lifecycle_composer.h"
@@ -68,17 +70,6 @@ class ZendeskAnalytics final : public Zendesk::IZendeskAnalytics {
   std::shared_ptr<Analytics::IAnalytics> analytics_;
 };
 
-// Every record the game and its packages read from remote configuration.
-std::shared_ptr<const RemoteConfig::RemoteConfigRegistry> GameRegistry() {
-  auto registry = std::make_shared<RemoteConfig::RemoteConfigRegistry>();
-  app::RegisterGameRemoteConfigs(*registry);
-  Host::Popups::PopupsComposer::RegisterRemoteConfigs(*registry);
-  Attribution::AttributionRecordsRegistrar::RegisterRemoteConfig(*registry);
-  Analytics::HostAnalyticsRecordsRegistrar::RegisterRemoteConfig(*registry);
-  Telemetry::TelemetryConfigRegistrar::RegisterRemoteConfig(*registry);
-  return registry;
-}
-
 // The built-in app data pointed at `serverUrl` (its signature key from the
 // setting), or with every server address cleared to play offline.
 AppInfo::AppData AppDataFor(const std::optional<std::string>& serverUrl) {
@@ -94,6 +85,35 @@ AppInfo::AppData AppDataFor(const std::optional<std::string>& serverUrl) {
 }
 
 }  // namespace
+
+std::shared_ptr<const RemoteConfig::RemoteConfigRegistry> GameRegistry() {
+  auto registry = std::make_shared<RemoteConfig::RemoteConfigRegistry>();
+  app::RegisterGameRemoteConfigs(*registry);
+  I2Loc::Proxy::Host::LocalizationConfigInfoRegistrar::RegisterRemoteConfig(*registry);
+  Attribution::AttributionRecordsRegistrar::RegisterRemoteConfig(*registry);
+  AppInfo::DebugConfigRegistrar::RegisterRemoteConfig(*registry);
+  Host::Popups::PopupsComposer::RegisterRemoteConfigs(*registry);
+  Analytics::HostAnalyticsRecordsRegistrar::RegisterRemoteConfig(*registry);
+  Telemetry::TelemetryConfigRegistrar::RegisterRemoteConfig(*registry);
+  return registry;
+}
+
+Zendesk::ZendeskFieldSources SupportDeskFieldSources(std::shared_ptr<AppInfo::IAppInfoProvider> info,
+                                                     std::shared_ptr<AppInfo::IDeviceInfoProvider> device) {
+  return {[info] { return info->ExternalId(); },
+          [info] { return info->Idfv(); },
+          [] { return engine::SystemInfo::deviceModel(); },
+          [info] { return info->OperatingSystem(); },
+          [] { return engine::SystemInfo::TimeZoneDisplayName(); },
+          [info] { return info->AdvertisingId(); },
+          [device] { return device->ScreenWidth(); },
+          [device] { return device->ScreenHeight(); },
+          [device] { return device->Dpi(); },
+          [info] { return info->CurrentLanguageCode(); },
+          [info] { return info->AppVersion().ToString(); },
+          [info] { return info->BuildNumber(); },
+          [info] { return info->CurrentLanguageCode(); }};
+}
 
 Builder::Builder() : _logger(Logging::LoggerFactory::Default().GetLogger({"KVRSDK", "Host"})) {}
 
@@ -158,22 +178,9 @@ std::shared_ptr<app::Host> Builder::Build() {
                                                      std::make_shared<platform::crashreport::CrashReportHandler>()}));
   const auto info = appInfo->AppInfoProvider;
   const auto device = appInfo->DeviceInfoProvider;
-  Zendesk::ZendeskFieldSources fields{[info] { return info->ExternalId(); },
-                                      [info] { return info->Idfv(); },
-                                      [] { return engine::SystemInfo::deviceModel(); },
-                                      [info] { return info->OperatingSystem(); },
-                                      [] { return std::string("UTC"); },
-                                      [info] { return info->AdvertisingId(); },
-                                      [device] { return device->ScreenWidth(); },
-                                      [device] { return device->ScreenHeight(); },
-                                      [device] { return device->Dpi(); },
-                                      [device] { return device->LanguageCode(); },
-                                      [info] { return info->AppVersion().ToString(); },
-                                      [info] { return info->BuildNumber(); },
-                                      [info] { return info->CurrentLanguageCode(); }};
-  Add("ZendeskComposer",
-      std::make_shared<Zendesk::ZendeskComposer>(std::move(fields), loggers, std::make_shared<ZendeskAnalytics>(hub)));
-  Add("GameAnalyticDecoratorsComposer", std::make_shared<app::GameAnalyticDecoratorsComposer>(hub));
+  Add("ZendeskComposer", std::make_shared<Zendesk::ZendeskComposer>(SupportDeskFieldSources(info, device), loggers,
+                                                                    std::make_shared<ZendeskAnalytics>(hub)));
+  Add("GameAnalyticDecoratorsComposer", std::make_shared<app::GameAnalyticDecoratorsComposer>(*hub));
   const auto push =
       (*Add(
            "PushNotificationsComposer",

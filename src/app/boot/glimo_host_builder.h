@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/boot/host.h"
+#include "device/support/zendesk_fields_provider.h"
 #include "foundation/lifecycle/host_composer.h"
 
 namespace Calmorren::RemoteConfig {
@@ -15,6 +16,14 @@ class RemoteConfigRegistry;
 }
 
 namespace Calmorren::Game {
+
+// Every record the game and its packages read from remote configuration:
+// the registry the host's configuration provider is built over.
+std::shared_ptr<const RemoteConfig::RemoteConfigRegistry> GameRegistry();
+
+// The support desk's ticket fields, read from the app and device information.
+Zendesk::ZendeskFieldSources SupportDeskFieldSources(std::shared_ptr<AppInfo::IAppInfoProvider> info,
+                                                     std::shared_ptr<AppInfo::IDeviceInfoProvider> device);
 
 // Creates the SDK host's 22 composers in their fixed order, each given the
 // services the ones before it made, and the host over them.

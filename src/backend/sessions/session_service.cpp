@@ -1,5 +1,6 @@
 #include "backend/sessions/session_service.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -43,7 +44,8 @@ void SessionService::Initialize() {
 
 void SessionService::Refresh() {
   const DateTime now = clock_->UtcNow();
-  const TimeSpan gap = now - data_._sessionLastTime;
+  // A clock set back counts as no break, never as a negative one.
+  const TimeSpan gap = std::max(now - data_._sessionLastTime, TimeSpan{});
   if (std::chrono::duration<double>(gap).count() > kSessionTimeoutSeconds) {
     StartNewSession();
     return;

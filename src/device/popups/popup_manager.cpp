@@ -4,6 +4,7 @@
 
 #include "engine/async/awaitables.h"
 #include "engine/async/task_combinators.h"
+#include "foundation/saturating.h"
 
 namespace Calmorren::Popups {
 namespace {
@@ -45,7 +46,13 @@ void PopupManager::IncrementAppStartCount() {
   _appStartIncremented = true;
   for (const auto& [name, popup] : _popups) {
     auto& count = _data._appStartsSinceRegistration[name];
-    if (popup->ShouldIncrementAppStartCount(count)) ++count;
+    // One failing popup leaves its count as it was; the others and the
+    // save go on.
+    try {
+      if (popup->ShouldIncrementAppStartCount(count)) count = foundation::SaturatingIncrement(count);
+    } catch (const std::exception& failure) {
+      LogFailure(name, failure);
+    }
   }
   Save();
 }
@@ -63,7 +70,13 @@ engine::Task<> PopupManager::ShowPopups(std::string source) {
       continue;
     }
     const std::shared_ptr<IPopup> popup = entry->second;
-    const bool show = popup->ShouldShow(TriggerCondition{CounterOf(name), _gameStartCounter});
+    bool show = false;
+    try {
+      show = popup->ShouldShow(TriggerCondition{CounterOf(name), _gameStartCounter});
+    } catch (const std::exception& failure) {
+      LogFailure(name, failure);
+      continue;
+    }
     LogInfo("ShouldShow \"" + name + "\": " + (show ? "True" : "False"));
     if (show) co_await ShowOne(*popup, source);
   }
@@ -84,8 +97,12 @@ engine::Task<> PopupManager::ShowOne(IPopup& popup, const std::string& source) {
                  std::to_string(static_cast<int>(_showTimeLimit)) + " s; going on");
     }
   } catch (const std::exception& failure) {
-    if (auto* error = _logger->Error()) error->Log("Popup \"" + popup.Name() + "\" failed: " + failure.what());
+    LogFailure(popup.Name(), failure);
   }
+}
+
+void PopupManager::LogFailure(const std::string& name, const std::exception& failure) const {
+  if (auto* error = _logger->Error()) error->Log("Popup \"" + name + "\" failed: " + failure.what());
 }
 
 std::int32_t PopupManager::CounterOf(const std::string& name) const {

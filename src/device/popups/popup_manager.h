@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,9 @@
 
 namespace Calmorren::Popups {
 
+// Counts the app starts and walks the start-up popups. A popup whose
+// questions or Show fail is logged and passed over: the counters are still
+// saved and the walk goes on with the next one.
 class PopupManager final : public IPopupManager {
  public:
   // A popup whose Show has not finished within `showTimeLimit` seconds is
@@ -37,6 +41,7 @@ class PopupManager final : public IPopupManager {
   engine::Task<> ShowOne(IPopup& popup, const std::string& source);
   void Save();
   void LogInfo(const std::string& message) const;
+  void LogFailure(const std::string& name, const std::exception& failure) const;
 
   std::shared_ptr<Data::IMutableDataSource<PopupsData>> _counters;
   std::shared_ptr<Data::IDataSource<PopupTriggerConfig>> _config;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "device/push/notification_intent.h"
 #include "engine/runtime/log.h"
 
 namespace Calmorren::PushNotifications {
@@ -79,11 +80,8 @@ NotificationData AndroidLocalNotifications::ConvertFrom(const platform::push::No
   NotificationData data{std::to_string(intent.id), intent.channel, {}};
   if (intent.intentData.empty()) return data;
   try {
-    const auto payload = nlohmann::json::parse(intent.intentData);
-    for (const auto& [key, value] : payload.items())
-      data.Payload[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    data.Payload = PayloadFrom(nlohmann::json::parse(intent.intentData));
   } catch (const std::exception& failure) {
-    data.Payload.clear();
     engine::Log::Exception(failure);
     if (auto* error = _logger->Error())
       error->Log(

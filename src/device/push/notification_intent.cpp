@@ -21,10 +21,7 @@ ParsedNotification ConvertFrom(const std::string& json) {
     parsed.id = id;
     if (text.contains("channel_id") && text["channel_id"].is_string())
       parsed.data.CategoryId = text["channel_id"].get<std::string>();
-    if (text.contains("data") && text["data"].contains("a")) {
-      for (const auto& [key, value] : text["data"]["a"].items())
-        parsed.data.Payload[key] = value.is_string() ? value.get<std::string>() : value.dump();
-    }
+    if (text.contains("data") && text["data"].contains("a")) parsed.data.Payload = PayloadFrom(text["data"]["a"]);
   } catch (const std::exception& failure) {
     engine::Log::Exception(failure);
     engine::Log::Error(
@@ -32,6 +29,14 @@ ParsedNotification ConvertFrom(const std::string& json) {
   }
   parsed.data.NotificationId = std::to_string(id);
   return parsed;
+}
+
+std::map<std::string, std::string> PayloadFrom(const nlohmann::json& object) {
+  if (!object.is_object()) throw std::invalid_argument("the notification payload is not a JSON object");
+  std::map<std::string, std::string> payload;
+  for (const auto& [key, value] : object.items())
+    payload[key] = value.is_string() ? value.get<std::string>() : value.dump();
+  return payload;
 }
 
 }  // namespace Calmorren::PushNotifications

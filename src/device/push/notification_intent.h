@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -15,5 +17,9 @@ struct ParsedNotification {
   std::optional<std::int64_t> id;
 };
 ParsedNotification ConvertFrom(const std::string& json);
+
+// A notification's payload object as text values (nested values as their
+// JSON text). Throws std::invalid_argument for JSON that is no object.
+std::map<std::string, std::string> PayloadFrom(const nlohmann::json& object);
 
 }  // namespace Calmorren::PushNotifications

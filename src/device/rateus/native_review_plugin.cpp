@@ -5,6 +5,24 @@
 #include "engine/runtime/game_object.h"
 
 namespace Calmorren::Popups::RateUs {
+namespace {
+
+// Asks the native class for one review flow; the instance is released
+// whether or not the call fails.
+void CallNativeReview() {
+  const engine::android::AndroidJavaClass review(AndroidNativeReviewPlugin::kClassName);
+  const auto instance = review.CallStatic<std::int64_t>("newInstance");
+  try {
+    review.CallStatic("RequestReview", instance, AndroidNativeReviewPlugin::kCallbackObject,
+                      AndroidNativeReviewPlugin::kCallbackMethod);
+  } catch (...) {
+    review.CallStatic("release", instance);
+    throw;
+  }
+  review.CallStatic("release", instance);
+}
+
+}  // namespace
 
 void AndroidNativeReviewPlugin::RequestReview(std::function<void()> completeCallback) {
   auto& receiver = engine::android::CreateCallbackObject(kCallbackObject);
@@ -13,15 +31,14 @@ void AndroidNativeReviewPlugin::RequestReview(std::function<void()> completeCall
     if (completeCallback) completeCallback();
     engine::Object::Destroy(object);
   });
-  const engine::android::AndroidJavaClass review(kClassName);
-  const auto instance = review.CallStatic<std::int64_t>("newInstance");
   try {
-    review.CallStatic("RequestReview", instance, kCallbackObject, kCallbackMethod);
+    CallNativeReview();
   } catch (...) {
-    review.CallStatic("release", instance);
+    // A flow that never started must not take the next request's answer.
+    object->SetActive(false);
+    engine::Object::Destroy(object);
     throw;
   }
-  review.CallStatic("release", instance);
 }
 
 }  // namespace Calmorren::Popups::RateUs

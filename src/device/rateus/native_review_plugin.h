@@ -20,7 +20,8 @@ class AndroidNativeReviewPlugin final : public INativeReviewPlugin {
   static constexpr const char* kCallbackObject = "NativeReviewCallback";
   static constexpr const char* kCallbackMethod = "OnComplete";
 
-  // A failing native call reaches the caller; the instance is released.
+  // A failing native call reaches the caller; the instance and the
+  // request's callback object are let go.
   void RequestReview(std::function<void()> completeCallback) override;
 };
 

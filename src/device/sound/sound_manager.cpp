@@ -111,13 +111,25 @@ std::shared_ptr<engine::AudioMixerGroup> SoundManager::RouteOf(
 
 void SoundManager::PlaySoundEffect(const std::shared_ptr<SoundEffect>& effect, const SoundEffectData& data) {
   if (!effect || (!audioMixer && !soundEnabled_)) return;
-  engine::AudioSource& source = TakeSource();
-  source.set_loop(data.Loop);
   std::string group = effect->groupId;
   if (data.Loop && group.empty()) group = effect->name();
+  // The group decides first: a sound it refuses takes no source, so a
+  // paused sound keeps its own.
+  std::shared_ptr<AudioEvent> interrupted;
+  if (const auto playing = audioEvents_.find(group); !group.empty() && playing != audioEvents_.end()) {
+    const auto leading = LeadingEvent(playing->second);
+    if (effect->priorityInGroup < leading->Effect->priorityInGroup) return;
+    switch (effect->behaviourOnPriorityCollision) {
+      case SoundEffect::Behaviour::DoNotPlay: return;
+      case SoundEffect::Behaviour::Interrupt: interrupted = leading; break;
+      case SoundEffect::Behaviour::Overlap: break;
+    }
+  }
+
+  engine::AudioSource& source = TakeSource();
+  source.set_loop(data.Loop);
   auto event = std::make_shared<AudioEvent>(AudioEvent{group, effect, engine::ObjectRef<engine::AudioSource>(&source),
                                                        data.FadeInDuration, data.FadeOutDuration, false});
-
   source.set_clip(effect->audioClip);
   const float variation = effect->pitchVariation();
   source.set_pitch(1 + (variation > 0 ? engine::Random::Range(-variation, variation) : 0.0f));
@@ -126,18 +138,9 @@ void SoundManager::PlaySoundEffect(const std::shared_ptr<SoundEffect>& effect, c
     StartClip(*event);
     return;
   }
+  if (interrupted) Mute(*interrupted);
   auto& events = audioEvents_[group];
-  if (!events.empty()) {
-    const auto leading = LeadingEvent(events);
-    if (effect->priorityInGroup < leading->Effect->priorityInGroup) return;
-    switch (effect->behaviourOnPriorityCollision) {
-      case SoundEffect::Behaviour::DoNotPlay: return;
-      case SoundEffect::Behaviour::Interrupt: Mute(*leading); break;
-      case SoundEffect::Behaviour::Overlap: break;
-    }
-  } else {
-    events.reserve(kGroupCapacity);
-  }
+  if (events.empty()) events.reserve(kGroupCapacity);
   events.push_back(event);
   StartClip(*event);
   routines_.push_back(event);

@@ -3,7 +3,9 @@
 #include <sys/utsname.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -51,6 +53,20 @@ std::string SystemInfo::DeviceUniqueIdentifier() {
   if (machine.empty()) return "n/a";
   // The raw machine id is not handed out; a hash of it identifies as well.
   return Hex(Fnv1a(machine, 0xcbf29ce484222325ULL)) + Hex(Fnv1a(machine, 0x84222325cbf29ce4ULL));
+}
+
+std::string SystemInfo::TimeZoneDisplayName() {
+  ::tzset();  // localtime_r alone need not notice a changed $TZ
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (::localtime_r(&now, &local) == nullptr) return "(UTC) UTC";
+  const std::string name = local.tm_zone != nullptr && *local.tm_zone != '\0' ? local.tm_zone : "UTC";
+  if (local.tm_gmtoff == 0) return "(UTC) " + name;
+  const long minutes = std::labs(local.tm_gmtoff) / 60;
+  char offset[24];
+  std::snprintf(offset, sizeof offset, "(UTC%c%02ld:%02ld) ", local.tm_gmtoff < 0 ? '-' : '+', minutes / 60,
+                minutes % 60);
+  return offset + name;
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ class SystemInfo {
   // A stable id of this device; on desktop derived from the machine id,
   // "n/a" where there is none.
   static std::string DeviceUniqueIdentifier();
+  // The local time zone as "(UTC+hh:mm) NAME", its offset from UTC now and
+  // its abbreviation ("(UTC) UTC" at no offset); follows $TZ.
+  static std::string TimeZoneDisplayName();
 };
 
 }  // namespace engine

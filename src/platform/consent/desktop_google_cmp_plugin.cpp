@@ -1,5 +1,7 @@
 #include "platform/consent/desktop_google_cmp_plugin.h"
 
+#include <utility>
+
 #include "engine/android/native_message_receiver.h"
 #include "engine/runtime/application.h"
 
@@ -25,6 +27,7 @@ DesktopGoogleCmpPlugin::Outcome FromLaunchArguments() {
 
 // Version 2, purposes 1-10 consented, no vendors.
 const char* const DesktopGoogleCmpPlugin::kAcceptAllTcString = "CBlU_EABlU_EAEsABBENCWEgAP_AAAAAAAAAAAAAAAAA";
+const char* const DesktopGoogleCmpPlugin::kRejectAllTcString = "CBlU_EABlU_EAEsABBENCWEgAAAAAAAAAAAAAAAAAAAA";
 
 DesktopGoogleCmpPlugin::DesktopGoogleCmpPlugin() : DesktopGoogleCmpPlugin(FromLaunchArguments()) {}
 
@@ -34,8 +37,9 @@ DesktopGoogleCmpPlugin::DesktopGoogleCmpPlugin(Outcome outcome) : JavaClass(kCla
   DefineQuery("getRequestConsentInfoUpdateFinished", &Outcome::updateFinished);
   Define("showCMPPopup", [this](std::span<const engine::android::JavaValue>) -> engine::android::JavaValue {
     calls_.emplace_back("showCMPPopup");
-    if (outcome_.tcString)
-      engine::android::SendMessageNextFrame(kCallbackObject, "OnFormPresentationFinished", *outcome_.tcString);
+    formOpen_ = true;
+    if (opened_) opened_();
+    if (outcome_.tcString) CloseForm(*outcome_.tcString);
     return {};
   });
 }
@@ -43,6 +47,18 @@ DesktopGoogleCmpPlugin::DesktopGoogleCmpPlugin(Outcome outcome) : JavaClass(kCla
 void DesktopGoogleCmpPlugin::FinishConsentInfoUpdate() {
   outcome_.updateFinished = true;
   engine::android::SendMessageNextFrame(kCallbackObject, "OnRequestConsentInfoUpdateFinished", "true");
+}
+
+bool DesktopGoogleCmpPlugin::AnswerForm(bool consent) {
+  if (!formOpen_) return false;
+  CloseForm(consent ? kAcceptAllTcString : kRejectAllTcString);
+  return true;
+}
+
+void DesktopGoogleCmpPlugin::CloseForm(const std::string& tcString) {
+  formOpen_ = false;
+  engine::android::SendMessageNextFrame(kCallbackObject, "OnFormPresentationFinished", tcString);
+  if (auto closed = std::exchange(closed_, nullptr)) closed();
 }
 
 void DesktopGoogleCmpPlugin::DefineQuery(const char* method, bool Outcome::*answer) {

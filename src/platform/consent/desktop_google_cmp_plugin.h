@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +14,9 @@ namespace platform {
 // the consent-information update and the form's TC string arrive as
 // messages to "GoogleCMPCallback" on a later frame. The outcome comes from
 // the launch arguments (--cmp-required=0|1, --cmp-valid=0|1,
-// --cmp-tcstring=<text>, --cmp-silent=1 for a form that never answers)
-// and can be changed by tests.
+// --cmp-tcstring=<text>, --cmp-silent=1 for a form that does not answer
+// by itself) and can be changed by tests. A form without an automatic
+// answer stays open until AnswerForm (a person, through the form window).
 class DesktopGoogleCmpPlugin final : public engine::android::JavaClass {
  public:
   static constexpr const char* kClassName = "com.calmorren.googlecmp.GoogleCMPPlugin";
@@ -31,6 +33,8 @@ class DesktopGoogleCmpPlugin final : public engine::android::JavaClass {
 
   // A TC string with purposes 1 to 10 consented, the desktop's default answer.
   static const char* const kAcceptAllTcString;
+  // The same with no purpose consented.
+  static const char* const kRejectAllTcString;
 
   DesktopGoogleCmpPlugin();  // outcome from the launch arguments
   explicit DesktopGoogleCmpPlugin(Outcome outcome);
@@ -38,13 +42,24 @@ class DesktopGoogleCmpPlugin final : public engine::android::JavaClass {
   Outcome& outcome() { return outcome_; }
   // Finishes the consent-information update: the message goes out next frame.
   void FinishConsentInfoUpdate();
+  // Answers the open form with every purpose consented or none; false when
+  // no form is open.
+  bool AnswerForm(bool consent);
+  [[nodiscard]] bool formOpen() const { return formOpen_; }
+  // Called as the form opens and as it closes (the form window draws it).
+  void OnFormOpened(std::function<void()> handler) { opened_ = std::move(handler); }
+  void OnFormClosed(std::function<void()> handler) { closed_ = std::move(handler); }
   [[nodiscard]] const std::vector<std::string>& calls() const { return calls_; }
 
  private:
   void DefineQuery(const char* method, bool Outcome::*answer);
+  void CloseForm(const std::string& tcString);
 
   Outcome outcome_;
   std::vector<std::string> calls_;
+  bool formOpen_ = false;
+  std::function<void()> opened_;
+  std::function<void()> closed_;
 };
 
 }  // namespace platform

@@ -84,7 +84,7 @@ TEST_F(HostAnalyticsProxyTest, AnUnreadableAnalyticsFileLeavesTheDefaultAfterAnE
 TEST_F(HostAnalyticsProxyTest, RemoteSettingsAreReadOnEveryCallAndDeviceFactsCopied) {
   const auto proxy = MakeProxy();
   EXPECT_EQ(proxy->GetConfigData().AnalyticsBatchingDelay, 0);
-  EXPECT_TRUE(proxy->GetFirebaseConfig().EventAllowlist.empty());
+  EXPECT_FALSE(proxy->GetFirebaseConfig().EventAllowlist);
   AnalyticsRemoteConfig remote;
   remote._analyticsBatchingDelay = 5000;
   remote._appsflyerEventWhitelist = "a,b";

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "analytics/fake_analytics_proxy.h"
 #include "analytics/host/adjust_analytics_sink.h"
 #include "analytics/host/apps_flyer_analytics_sink.h"
@@ -58,16 +63,31 @@ TEST_F(FirebaseSinkTest, AdaptsNamesToTheSdkRules) {
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(firebase_->loggedEvents()[i].name, cases[i].sent);
 }
 
-TEST_F(FirebaseSinkTest, AllowListPassesOnlyItsNamesAndAnEmptyOnePassesAll) {
-  auto sink = MakeSink();
-  sink->Initialize();
-  auto start = Named("Game_Start");
-  auto end = Named("Game_End");
-  sink->SendEvent(start);
-  proxy_->firebaseConfig.EventAllowlist = {"Game_End"};
-  sink->SendEvent(start);
-  sink->SendEvent(end);
-  EXPECT_THAT(firebase_->loggedEvents(), ElementsAre(LoggedEvent{"Game_Start", {}}, LoggedEvent{"Game_End", {}}));
+TEST_F(FirebaseSinkTest, AllowListPassesOnlyItsNamesAndNoListPassesAll) {
+  const struct {
+    std::string label;
+    std::optional<std::set<std::string>> allowlist;
+    std::vector<std::string> passed;
+  } cases[] = {
+      {"no list", std::nullopt, {"Game_Start", "Game_End"}},
+      {"one name", std::set<std::string>{"Game_End"}, {"Game_End"}},
+      {"empty list", std::set<std::string>{}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    firebase_ = std::make_shared<FirebaseAnalytics>();
+    initializer_ = std::make_shared<FirebaseInitializer>(firebase_, logger_);
+    proxy_->firebaseConfig.EventAllowlist = c.allowlist;
+    auto sink = MakeSink();
+    sink->Initialize();
+    for (const char* name : {"Game_Start", "Game_End"}) {
+      auto event = Named(name);
+      sink->SendEvent(event);
+    }
+    std::vector<std::string> passed;
+    for (const auto& logged : firebase_->loggedEvents()) passed.push_back(logged.name);
+    EXPECT_EQ(passed, c.passed);
+  }
 }
 
 TEST_F(FirebaseSinkTest, PayloadBecomesTypedParametersAndDataIsNotSent) {

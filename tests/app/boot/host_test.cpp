@@ -1,22 +1,35 @@
 #include "app/boot/host.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
 #include <regex>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "analytics/api/analytics_plugins.h"
 #include "app/boot/desktop_stand_ins.h"
 #include "app/boot/glimo_host_builder.h"
 #include "app/boot/host_installer.h"
+#include "backend/api/remote_config_registry.h"
+#include "backend/identity/debug_config.h"
+#include "device/localization/localization_config_info.h"
+#include "device/support/zendesk_fields_provider.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/di/lifetime_scope.h"
+#include "engine/prefs/atomic_file.h"
 #include "engine/prefs/scoped_data_folder.h"
+#include "engine/runtime/command_line_guard.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
+#include "engine/runtime/system_info.h"
 #include "engine/runtime/world.h"
 #include "foundation/i_log.h"
 
@@ -165,6 +178,122 @@ TEST_F(HostTest, OfflineTheAppHasNoServerAddress) {
   EXPECT_FALSE(host->AppInfoProvider->GameRuntimeUri());
   const auto online = Calmorren::Game::Builder().WithServer("http://127.0.0.1:8787").Build();
   EXPECT_EQ(online->AppInfoProvider->GameRuntimeUri(), "http://127.0.0.1:8787/api/v4/");
+}
+
+struct RegisteredRecord {
+  std::string type;
+  std::string key;
+  bool required = false;
+  bool operator==(const RegisteredRecord&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const RegisteredRecord& r) {
+    return out << r.type << " at \"" << r.key << "\"" << (r.required ? " (required)" : "");
+  }
+};
+
+// What the game and its packages register; the ads records come with the
+// ads package.
+const std::vector<RegisteredRecord> kRegisteredRecords{
+    {"SettingsConfig", "config.settings"},
+    {"TutorialConfig", "tutorial"},
+    {"GameEndFlow", "game_end_flow"},
+    {"Mechanics", "mechanics"},
+    {"LivesConfig", "lives"},
+    {"CoinsConfig", "coins"},
+    {"CoinsForWinsConfig", "coins_for_wins"},
+    {"LevelChestsConfig", "configs.level_chests_config"},
+    {"ScoreAndComboConfig", "configs.score"},
+    {"ChapterSetConfig", "configs.chapter_set"},
+    {"LocalizationConfigInfo", "configs.localizations", true},
+    {"AdjustRemoteConfig", "configs.adjust_config"},
+    {"AttributionConfig", ""},
+    {"DebugConfig", "debug"},
+    {"PopupTriggerConfig", "popups"},
+    {"PushNotificationsPopupConfig", ""},
+    {"AnalyticsRemoteConfig", ""},
+    {"HostFirebaseConfig", "firebase_config"},
+    {"TelemetryConfig", "telemetry"},
+};
+
+TEST_F(HostTest, TheRegistryHoldsEveryRecordAndTheProviderReadsThem) {
+  const auto registry = Calmorren::Game::GameRegistry();
+  std::vector<RegisteredRecord> registered;
+  for (const auto& definition : registry->ConfigDefinitions())
+    registered.push_back({definition.ConfigType().ShortName(), definition.Key(), definition.IsRequired()});
+  EXPECT_THAT(registered, ::testing::IsSupersetOf(kRegisteredRecords));
+
+  // The built-in document holds both; an unregistered record reads as none.
+  const auto host = Calmorren::Game::Builder().Build();
+  host->Initialize();
+  using Calmorren::RemoteConfig::ConfigType;
+  EXPECT_NE(host->RemoteConfigProvider->GetRecord(ConfigType::Of<Calmorren::AppInfo::DebugConfig>()), nullptr);
+  EXPECT_NE(
+      host->RemoteConfigProvider->GetRecord(ConfigType::Of<Calmorren::I2Loc::Proxy::Host::LocalizationConfigInfo>()),
+      nullptr);
+  loop_.StepFrames(60, 1.0 / 60.0);
+}
+
+class RecordingSink final : public Calmorren::Analytics::IAnalyticsSink {
+ public:
+  void Initialize() override {}
+  void SendEvent(Calmorren::Analytics::AnalyticsEvent& e) override { events.emplace_back(e); }
+  std::vector<Calmorren::Analytics::AnalyticsEventProxy> events;
+};
+
+TEST_F(HostTest, EventsCarryTheDecorationsOfTheHostAndTheLastRunsMetadata) {
+  engine::WriteFileAtomically(folder_.path() / "App" / "MetaDataAnalytics.json",
+                              R"({"screen_name": "MenuScreen", "round_ordinal": 3, "round_id": "r-3",
+                                  "level_ordinal": 7, "level_id": "level_7", "game_type": "classic",
+                                  "game_sub_type": "daily"})");
+  const auto host = Calmorren::Game::Builder().Build();
+  const auto sink = std::make_shared<RecordingSink>();
+  host->Analytics->AddSinks({sink}, {"Global", "CoreEvent"});
+  host->Initialize();
+  host->Analytics->SendScreenInteractionEvent("Settings", "SettingsScreen", "support");
+  const auto text = [](const Calmorren::Analytics::AnalyticsMap& map, const std::string& key) {
+    const auto* value = map.Find(key);
+    return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value) : "<none>";
+  };
+  const auto number = [](const Calmorren::Analytics::AnalyticsMap& map, const std::string& key) {
+    const auto* value = map.Find(key);
+    return value && std::holds_alternative<std::int32_t>(*value) ? std::get<std::int32_t>(*value) : -1;
+  };
+  // The run's first decorated event already carries what the last run left.
+  const auto first = std::ranges::find_if(
+      sink->events, [](const auto& e) { return e.Payload && e.Payload->Contains("game_sub_type"); });
+  ASSERT_NE(first, sink->events.end());
+  EXPECT_EQ(text(*first->Payload, "level_id"), "level_7") << first->Name;
+  const auto& event = sink->events.back();
+  ASSERT_EQ(event.Name, "Screen_Interaction");
+  ASSERT_TRUE(event.Payload);
+  EXPECT_EQ(text(event.Data, "screen_name"), "MenuScreen");
+  EXPECT_EQ(text(event.Data, "game_type"), "classic");
+  EXPECT_EQ(text(*event.Payload, "level_id"), "level_7");
+  EXPECT_EQ(number(*event.Payload, "level_ordinal"), 7);
+  EXPECT_EQ(number(*event.Payload, "game_round_ordinal"), 3);
+  EXPECT_EQ(text(*event.Payload, "game_sub_type"), "daily");
+  // The SDK's own decorators.
+  EXPECT_EQ(number(event.Data, "session_number"), 1);
+  EXPECT_TRUE(event.Data.Contains("app_version"));
+  EXPECT_TRUE(event.Data.Contains("created_at"));
+
+  host->MetaDataAnalyticsSource->SetLevelId("level_8");
+  const auto stored = nlohmann::json::parse(engine::ReadWholeFile(folder_.path() / "App" / "MetaDataAnalytics.json"));
+  EXPECT_EQ(stored["level_id"], "level_8");
+  loop_.StepFrames(60, 1.0 / 60.0);
+}
+
+TEST_F(HostTest, TheSupportDeskReportsTheZoneAndTheAppLanguage) {
+  const engine::testing::CommandLineGuard device({"--device-locale=pt-BR"});
+  const auto host = Calmorren::Game::Builder().Build();
+  host->Initialize();
+  const Calmorren::Zendesk::ZendeskFieldsProvider provider(
+      Calmorren::Game::SupportDeskFieldSources(host->AppInfoProvider, host->DeviceInfoProvider));
+  std::map<std::string, std::string> fields;
+  for (const auto& [name, value] : provider.GetFields()) fields[name] = value;
+  EXPECT_EQ(fields.at("TimeZone"), engine::SystemInfo::TimeZoneDisplayName());
+  EXPECT_EQ(fields.at("Region"), host->AppInfoProvider->CurrentLanguageCode());
+  EXPECT_NE(fields.at("Region"), host->DeviceInfoProvider->LanguageCode()) << "the app's language, not the device's";
+  loop_.StepFrames(60, 1.0 / 60.0);
 }
 
 }  // namespace

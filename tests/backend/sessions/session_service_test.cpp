@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "analytics/analytics_builder.h"
@@ -144,6 +145,42 @@ TEST_F(SessionServiceTest, SessionEventsRaiseBeforeTheirAnalyticsEvent) {
       [&] { seen.push_back("started " + std::to_string(recorder_->events.size())); });
   Background(400);
   EXPECT_THAT(seen, ElementsAre("ended 1", "started 2"));
+}
+
+TEST_F(SessionServiceTest, AClockThatWentBackCountsAsNoBreak) {
+  const struct {
+    std::string label;
+    std::function<void()> comeBack;
+  } cases[] = {
+      {"back from the background", [this] { Background(-600); }},
+      {"restarted",
+       [this] {
+         composer_.reset();
+         clock_->Advance(-600);
+         StartProcess();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove(folder_.path() / SessionComposer::kDataPath);
+    recorder_->events.clear();
+    StartProcess();
+    clock_->Advance(100);
+    lifecycle_->update.Raise(1.0f);
+    c.comeBack();
+    ASSERT_EQ(Names().back(), "Session_Resume");
+    EXPECT_FLOAT_EQ(PayloadOf<float>(recorder_->events.back(), "break_length"), 0);
+    EXPECT_EQ(Service().SessionLastBreakDuration(), TimeSpan{});
+    EXPECT_FLOAT_EQ(Stored()["session_total_break_duration_in_seconds"].get<float>(), 0);
+
+    clock_->Advance(50);
+    lifecycle_->update.Raise(1.0f);
+    Background(400);
+    const auto& end = recorder_->events[recorder_->events.size() - 2];
+    ASSERT_EQ(end.Name, "Session_End");
+    EXPECT_LE(PayloadOf<float>(end, "session_length"), PayloadOf<float>(end, "time") / 1000);
+    composer_.reset();
+  }
 }
 
 TEST_F(SessionServiceTest, ACorruptRecordStartsOverAtSessionOne) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
 #include "device/consent/android_google_cmp.h"
 #include "device/consent/google_cmp_manager.h"
 #include "device/localization/i2loc_service.h"
@@ -9,6 +14,7 @@
 #include "device/popups/popup_fixture.h"
 #include "device/push/push_fixture.h"
 #include "engine/android/java_class_registry.h"
+#include "foundation/resource_text.h"
 #include "platform/consent/desktop_google_cmp_plugin.h"
 #include "platform/review/desktop_native_review.h"
 
@@ -82,6 +88,48 @@ TEST_F(PopupsComposerTest, FirstStartWalksConsentThenPermission) {
             (std::vector<std::string>{"GDPR_View", "GDPR_Consent", "PushNotification_Permission_Authorized"}));
   const auto counters = data_.path() / "Popups" / "AppStartCounters.json";
   EXPECT_TRUE(std::filesystem::exists(counters));
+}
+
+// The game as shipped: the built-in document's popups over five starts
+// of a player who is to be asked for consent.
+TEST_F(PopupsComposerTest, TheBuiltInDocumentAsksForConsentFirstAndForARatingLater) {
+  const auto document = nlohmann::json::parse(Data::LoadResourceText("RemoteConfig").value());
+  ASSERT_TRUE(document.contains("popups"));
+  EXPECT_EQ(document.value("should_show_push_preemptive_popup", false), true);
+  auto cmpPlugin = std::make_shared<platform::DesktopGoogleCmpPlugin>(platform::DesktopGoogleCmpPlugin::Outcome{
+      true, true, true, platform::DesktopGoogleCmpPlugin::kAcceptAllTcString});
+  engine::android::ScopedJavaClass scopedCmp(cmpPlugin);
+  auto review = std::make_shared<platform::DesktopNativeReview>(false);
+  engine::android::ScopedJavaClass scopedReview(review);
+  NativePopup::NativePopupFactory nativePopups;
+  auto provider =
+      std::make_shared<OneRecordProvider>(Calmorren::Popups::testing::ConfigFrom(document["popups"].dump()));
+  Start();
+  std::vector<std::vector<std::string>> shown;
+  for (int start = 1; start <= 5; ++start) {
+    SCOPED_TRACE(start);
+    engine::PlayerLoop process;  // each start is a run of its own
+    PopupsComposer composer(
+        provider, loggers_, analytics_, std::make_shared<Regulations>(), [] { return std::string("en"); },
+        nativePopups.Create(),
+        std::make_shared<I2Loc::I2LocService>(std::make_shared<platform::localization::LocalizationManager>(nullptr)),
+        std::make_shared<GoogleCMP::GoogleCmpManager>(std::make_shared<GoogleCMP::AndroidGoogleCMP>()), push_);
+    analytics_->events.clear();
+    const int permissions = system_->requests();
+    const int reviews = review->requests();
+    composer.PopupManager()->IncrementAppStartCount();
+    auto walk = composer.PopupManager()->ShowPopups("App_Start");
+    process.StepFrames(10, 1.0 / 60.0);
+    ASSERT_TRUE(walk.IsCompletedSuccessfully());
+    std::vector<std::string> popups;
+    const auto names = analytics_->Names();
+    if (std::ranges::find(names, "GDPR_View") != names.end()) popups.emplace_back("consent");
+    if (system_->requests() > permissions) popups.emplace_back("notifications");
+    if (review->requests() > reviews) popups.emplace_back("rate-us");
+    shown.push_back(popups);
+  }
+  EXPECT_EQ(shown,
+            (std::vector<std::vector<std::string>>{{"consent"}, {"consent", "notifications"}, {}, {"rate-us"}, {}}));
 }
 
 }  // namespace

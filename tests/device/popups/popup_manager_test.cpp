@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "device/popups/popup_fixture.h"
 #include "engine/prefs/scoped_data_folder.h"
@@ -22,6 +26,14 @@ constexpr const char* kConsentAndRateUs = R"({
     "Google_CMP": {"conditions": [{"app_starts": [1, 3], "game_starts": [0]}]},
     "Rate_Us": {"conditions": [{"app_starts": [5], "game_starts": [0]}]}
   }})";
+
+// A popup whose questions fail, as a plug-in call can.
+class ThrowingPopup final : public ScriptedPopup {
+ public:
+  using ScriptedPopup::ScriptedPopup;
+  bool ShouldIncrementAppStartCount(std::int32_t) override { throw std::runtime_error("count question failed"); }
+  bool ShouldShow(const TriggerCondition&) override { throw std::runtime_error("show question failed"); }
+};
 
 class PopupManagerTest : public ::testing::Test {
  protected:
@@ -148,6 +160,33 @@ TEST_F(PopupManagerTest, FailingOrSilentPopupIsLoggedAndTheWalkGoesOn) {
   loop_.StepFrames(90, 1.0 / 30.0);  // rate-us never answers
   EXPECT_TRUE(walk.IsCompletedSuccessfully());
   EXPECT_TRUE(log_.Contains("Popup \"Rate_Us\" did not finish within 2 s"));
+}
+
+TEST_F(PopupManagerTest, AFailingQuestionIsLoggedAndTheOthersGoOn) {
+  SetConfig(R"({"order": ["Broken", "Rate_Us"], "triggers": {
+      "Broken": {"conditions": [{"app_starts": [0, 1], "game_starts": [0]}]},
+      "Rate_Us": {"conditions": [{"app_starts": [1], "game_starts": [0]}]}}})");
+  auto manager = std::make_shared<PopupManager>(counters_, config_, loggers_);
+  manager->RegisterPopup(std::make_shared<ThrowingPopup>("Broken", config_, loggers_));
+  Run run = StartRun({"Rate_Us"});
+  run.manager = manager;
+  manager->RegisterPopup(run.popups[0]);
+  EXPECT_NO_THROW(manager->IncrementAppStartCount());
+  const auto saved = counters_->Load().Result->_appStartsSinceRegistration;
+  EXPECT_EQ(saved, (std::map<std::string, std::int32_t>{{"Broken", 0}, {"Rate_Us", 1}}));
+  EXPECT_TRUE(log_.Contains("count question failed"));
+  Walk(run);
+  EXPECT_EQ(run.popups[0]->shown.size(), 1u);
+  EXPECT_TRUE(log_.Contains("show question failed"));
+}
+
+TEST_F(PopupManagerTest, ACounterAtItsLargestValueStaysThere) {
+  SetConfig(kConsentAndRateUs);
+  constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+  EXPECT_FALSE(counters_->Save(PopupsData{{{"Rate_Us", kLargest}}}).IsError());
+  Run run = StartRun({"Google_CMP", "Rate_Us"});
+  run.manager->IncrementAppStartCount();
+  EXPECT_EQ(counters_->Load().Result->_appStartsSinceRegistration.at("Rate_Us"), kLargest);
 }
 
 TEST_F(PopupManagerTest, DebuggerSetsCountersAndRefusesUnknownNames) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "device/push/notification_intent.h"
 #include "device/push/push_fixture.h"
 
@@ -117,6 +121,9 @@ TEST(NotificationIntentTest, ReadsWhatItCan) {
       {R"({"notification_id": 6e75})", "-1", std::nullopt, 0},
       {R"({"notification_id": "7"})", "-1", std::nullopt, 0},
       {std::string(100000, '[') + std::string(100000, ']'), "-1", std::nullopt, 0},
+      {R"({"notification_id": 9, "data": {"a": ["template_id", "t1"]}})", "9", std::nullopt, 0},
+      {R"({"notification_id": 9, "data": {"a": "template_id"}})", "9", std::nullopt, 0},
+      {R"({"notification_id": 9, "data": {"a": 5}})", "9", std::nullopt, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
@@ -185,6 +192,29 @@ TEST_F(LocalNotificationsTest, ShowCountSchedulesSeparateNotificationsAnInterval
   EXPECT_TRUE(log_.Contains("Failed to cancel notification with id 'not-a-number'"));
   push_->Cancel(ids[0]);
   EXPECT_EQ(localPlatform_->scheduled().size(), 3u);
+}
+
+TEST_F(LocalNotificationsTest, IntentDataThatIsNoObjectReadsAsNoPayload) {
+  Start();
+  std::vector<NotificationData> received;
+  const auto subscription =
+      local_->OnNotificationReceived().Subscribe([&](const NotificationData& data) { received.push_back(data); });
+  const char* texts[] = {R"(["template_id", "t1"])", R"("template_id")", "5", "null", "not json"};
+  std::int32_t id = 20;
+  for (const char* text : texts) localPlatform_->Deliver({++id, "daily", text});
+  ASSERT_EQ(received.size(), std::size(texts));
+  for (std::size_t i = 0; i < received.size(); ++i) {
+    SCOPED_TRACE(texts[i]);
+    EXPECT_TRUE(received[i].Payload.empty());
+    EXPECT_EQ(received[i].NotificationId, std::to_string(21 + i));
+  }
+  const auto messages = log_.Messages();
+  EXPECT_EQ(std::ranges::count_if(messages,
+                                  [](const std::string& m) {
+                                    return m.find("Failed to deserialize notification intent data.") !=
+                                           std::string::npos;
+                                  }),
+            std::ssize(texts));
 }
 
 TEST_F(LocalNotificationsTest, OpenedLocalNotificationIsReportedOnce) {

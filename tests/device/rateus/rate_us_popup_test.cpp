@@ -70,11 +70,19 @@ TEST_F(RateUsPopupTest, CompletesOnceAndCleansUp) {
   EXPECT_FALSE(engine::android::SendMessage("NativeReviewCallback", "OnComplete"));
 }
 
-TEST_F(RateUsPopupTest, FailingNativeCallReachesTheCaller) {
-  engine::android::ScopedJavaClass broken(
-      std::make_shared<engine::android::JavaClass>(platform::DesktopNativeReview::kClassName));
+TEST_F(RateUsPopupTest, AFailingNativeCallReachesTheCallerAndLeavesNoCallbackBehind) {
   RateUsPopup popup(config_, std::make_shared<AndroidNativeReviewPlugin>(), loggers_);
-  EXPECT_THROW((void)popup.Show("App_Start"), engine::android::JavaException);
+  {
+    engine::android::ScopedJavaClass broken(
+        std::make_shared<engine::android::JavaClass>(platform::DesktopNativeReview::kClassName));
+    EXPECT_THROW((void)popup.Show("App_Start"), engine::android::JavaException);
+  }
+  loop_.StepFrames(1, 1.0 / 60.0);
+  EXPECT_EQ(CallbackObjects(), 0u);
+  auto shown = popup.Show("App_Start");
+  loop_.StepFrames(2, 1.0 / 60.0);
+  EXPECT_TRUE(shown.IsCompletedSuccessfully()) << "the next request gets its own answer";
+  EXPECT_EQ(CallbackObjects(), 0u);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(SoundManagerTest, ALowerPriorityIsNotPlayedWhileAHigherPlays) {
   auto& manager = MakeManager();
   manager.PlaySoundEffect(Effect("five", "ui", 5), {});
   manager.PlaySoundEffect(Effect("three", "ui", 3), {});
-  EXPECT_FALSE(Newest(manager).isPlaying());
+  EXPECT_EQ(manager.audioSourcePool().size(), 1u) << "the refused sound takes no source";
   EXPECT_EQ(manager.audioEvents().at("ui").size(), 1u);
 }
 
@@ -119,7 +119,8 @@ TEST_F(SoundManagerTest, DoNotPlayWaitsForAnIdleGroupWhateverItsPriority) {
   auto& manager = MakeManager();
   manager.PlaySoundEffect(Effect("low", "ui", 0, Behaviour::Overlap, 0.2), {});
   manager.PlaySoundEffect(Effect("polite", "ui", 9, Behaviour::DoNotPlay), {});
-  EXPECT_FALSE(Newest(manager).isPlaying());
+  EXPECT_EQ(manager.audioSourcePool().size(), 1u) << "the refused sound takes no source";
+  EXPECT_EQ(manager.audioEvents().at("ui").size(), 1u);
   Step(0.3);
   EXPECT_TRUE(manager.audioEvents().empty());
   manager.PlaySoundEffect(Effect("polite", "ui", 9, Behaviour::DoNotPlay), {});
@@ -156,6 +157,23 @@ TEST_F(SoundManagerTest, PausingEndsTrackingAndItsSourceIsReused) {
   manager.PlaySoundEffect(Effect("next", "", 0), {});
   Step(0.1);
   EXPECT_EQ(manager.audioEvents().count("bg"), 0u);
+}
+
+TEST_F(SoundManagerTest, ARefusedSoundLeavesAPausedSoundItsSource) {
+  auto& manager = MakeManager();
+  const auto music = Effect("pad", "bg", 1, Behaviour::Interrupt, 5.0);
+  manager.PlaySoundEffect(music, {});
+  engine::AudioSource& paused = Newest(manager);
+  manager.PlaySoundEffect(Effect("five", "ui", 5, Behaviour::Interrupt, 5.0), {});
+  Step(0.2);
+  manager.PauseSoundEffect(*music);
+  manager.PlaySoundEffect(Effect("three", "ui", 3), {});
+  manager.PlaySoundEffect(Effect("polite", "ui", 9, Behaviour::DoNotPlay), {});
+  EXPECT_EQ(paused.clip(), music->audioClip);
+  EXPECT_EQ(manager.audioEvents().at("bg").front()->Source.get(), &paused);
+  paused.UnPause();
+  EXPECT_TRUE(paused.isPlaying()) << "the paused sound goes on where it was";
+  EXPECT_EQ(manager.audioSourcePool().size(), 2u);
 }
 
 TEST_F(SoundManagerTest, StopFadesOutAndThenStops) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "engine/runtime/command_line_guard.h"
 
 namespace engine {
@@ -21,6 +26,44 @@ TEST(SystemInfo, TheDesktopDescribesItselfStably) {
   const std::string id = SystemInfo::DeviceUniqueIdentifier();
   EXPECT_EQ(id, SystemInfo::DeviceUniqueIdentifier());
   EXPECT_TRUE(id == "n/a" || id.size() == 32) << id;
+}
+
+// Sets $TZ for its lifetime, as a user's zone setting would.
+class TimeZoneGuard {
+ public:
+  explicit TimeZoneGuard(const char* zone) {
+    if (const char* before = std::getenv("TZ")) before_ = before;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~TimeZoneGuard() {
+    if (before_)
+      ::setenv("TZ", before_->c_str(), 1);
+    else
+      ::unsetenv("TZ");
+    ::tzset();
+  }
+  TimeZoneGuard(const TimeZoneGuard&) = delete;
+  TimeZoneGuard& operator=(const TimeZoneGuard&) = delete;
+
+ private:
+  std::optional<std::string> before_;
+};
+
+TEST(SystemInfo, TheTimeZoneReadsAsItsOffsetAndName) {
+  const struct {
+    const char* zone;
+    const char* shown;
+  } cases[] = {
+      {"UTC0", "(UTC) UTC"},
+      {"XYZ-3", "(UTC+03:00) XYZ"},
+      {"ABC+4:30", "(UTC-04:30) ABC"},
+      {"IST-5:30", "(UTC+05:30) IST"},
+  };
+  for (const auto& c : cases) {
+    const TimeZoneGuard zone(c.zone);
+    EXPECT_EQ(SystemInfo::TimeZoneDisplayName(), c.shown) << c.zone;
+  }
 }
 
 }  // namespace
