@@ -22,7 +22,9 @@ std::filesystem::path GameConfigDocument() {
 bool IsLoopbackHost(std::string_view host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
 
 BackendServer::BackendServer()
-    : server_(std::make_unique<httplib::Server>()), game_server_(stopping_, GameConfigDocument()) {
+    : server_(std::make_unique<httplib::Server>()),
+      events_log_(signatureKey_),
+      game_server_(stopping_, signatureKey_, GameConfigDocument()) {
   // Clients keep connections open; give every one a worker so a pool of
   // idle keep-alive connections cannot starve new ones.
   server_->new_task_queue = [] { return new httplib::ThreadPool(64); };
@@ -39,7 +41,7 @@ BackendServer::BackendServer()
     return httplib::Server::HandlerResponse::Handled;
   });
   RegisterTestRoutes(*server_, stopping_);
-  RegisterRemoteConfigRoutes(*server_, stopping_, GameConfigDocument());
+  RegisterRemoteConfigRoutes(*server_, stopping_, signatureKey_, GameConfigDocument());
   events_log_.Register(*server_);
   push_tokens_.Register(*server_);
   game_server_.Register(*server_);

@@ -14,6 +14,7 @@
 #include "backend/game_server_routes.h"
 #include "backend/level_pack_routes.h"
 #include "backend/push_tokens_route.h"
+#include "backend/signature_key.h"
 
 namespace httplib {
 class Server;
@@ -70,6 +71,7 @@ class BackendServer {
     int status;
   };
   std::map<std::string, Redirection> redirects_;
+  SignatureKey signatureKey_;
   EventsLogRoute events_log_;
   PushTokensRoute push_tokens_;
   GameServerRoutes game_server_;

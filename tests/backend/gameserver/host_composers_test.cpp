@@ -133,6 +133,21 @@ TEST_F(HostComposersTest, TheHandshakeLogLinesMaskTheDeviceIdentifiers) {
   Drain();
 }
 
+TEST_F(HostComposersTest, AHugeConfigurationIsNotLoggedWhole) {
+  backend_.game_server().SetSettings(Json{{"notes", std::string(100'000, 'n')}}.dump());
+  Boot();
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return device_.appInfo->token.has_value(); }, std::chrono::seconds(10), 0.25));
+  Drain();
+  std::size_t total = 0;
+  for (const auto& line : log_.Messages()) {
+    total += line.size();
+    EXPECT_LE(line.size(), engine::Log::kMaxLineBytes + 64) << line.substr(0, 200);
+  }
+  EXPECT_TRUE(log_.Contains(" bytes in all)"));
+  RecordProperty("log_bytes", static_cast<int>(total));
+}
+
 struct RedirectedRoute {
   const char* path;
   int status;
