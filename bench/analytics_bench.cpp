@@ -83,9 +83,12 @@ BENCHMARK(BM_EventsThroughHubToQueueFile)->Unit(benchmark::kMicrosecond);
 void BM_FrameSending100Events(benchmark::State& state) {
   const BenchFolder folder;
   glimo::backend::TestBackend backend;
+  const std::string key = "bench-signature";
+  backend.game_server().SetSignatureKey(key);
+  backend.game_server().Issue("bench-token");
   engine::PlayerLoop loop;
   Calmorren::Analytics::AnalyticsEventsPoster poster(
-      std::make_shared<Calmorren::Http::UnityHttpConnection>(backend.Url("/api/v4/")));
+      std::make_shared<Calmorren::Http::UnityHttpConnection>(backend.Url("/api/v4/"), nullptr, key));
   auto proxy = std::make_shared<testing::FakeAnalyticsProxy>();
   proxy->send = [&poster](std::string body) { return poster.Post(std::move(body)); };
   proxy->GiveToken("bench-token");

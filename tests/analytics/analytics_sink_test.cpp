@@ -23,6 +23,7 @@ using ::testing::ElementsAre;
 using testing::FakeAnalyticsProxy;
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr const char* kKey = "sink-test-signature";
 
 // The record the sink makes of Event(i), as the backend must see it.
 std::string ExpectedRecord(int id, int i) {
@@ -42,6 +43,8 @@ std::string ExpectedBody(const std::string& token, int firstId, int count) {
 class AnalyticsSinkTest : public ::testing::Test {
  protected:
   AnalyticsSinkTest() {
+    backend_.game_server().SetSignatureKey(kKey);
+    for (const char* token : {"tok", R"(a"b\c)"}) backend_.game_server().Issue(token);
     proxy_->send = [this](std::string body) { return PostCounting(std::move(body)); };
     Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Verbose);
   }
@@ -93,7 +96,7 @@ class AnalyticsSinkTest : public ::testing::Test {
   engine::LogCapture log_;
   glimo::backend::TestBackend backend_;
   engine::PlayerLoop loop_;
-  AnalyticsEventsPoster poster_{std::make_shared<Http::UnityHttpConnection>(backend_.Url("/api/v4/"))};
+  AnalyticsEventsPoster poster_{std::make_shared<Http::UnityHttpConnection>(backend_.Url("/api/v4/"), nullptr, kKey)};
   std::shared_ptr<FakeAnalyticsProxy> proxy_ = std::make_shared<FakeAnalyticsProxy>();
   std::vector<int> replies_;
 };

@@ -22,8 +22,14 @@ std::string Batch(const std::string& token, const std::string& records) {
   return R"({ "wifi" : true, "token" : ")" + token + R"(", "events" : [)" + records + "] }";
 }
 
+constexpr const char* kKey = "events-route-test-signature";
+
 class EventsLogRouteTest : public ::testing::Test {
  protected:
+  EventsLogRouteTest() {
+    backend_.game_server().SetSignatureKey(kKey);
+    backend_.game_server().Issue("t");
+  }
   int Post(std::string body) {
     const auto task = poster_.Post(std::move(body));
     EXPECT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return task.IsCompleted(); }));
@@ -34,7 +40,7 @@ class EventsLogRouteTest : public ::testing::Test {
   engine::LogCapture log_;
   glimo::backend::TestBackend backend_;
   engine::PlayerLoop loop_;
-  AnalyticsEventsPoster poster_{std::make_shared<Http::UnityHttpConnection>(backend_.Url("/api/v4/"))};
+  AnalyticsEventsPoster poster_{std::make_shared<Http::UnityHttpConnection>(backend_.Url("/api/v4/"), nullptr, kKey)};
 };
 
 TEST_F(EventsLogRouteTest, ChecksTheBatchBeforeAnsweringItsScript) {

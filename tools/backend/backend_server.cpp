@@ -22,20 +22,26 @@ std::filesystem::path GameConfigDocument() {
 bool IsLoopbackHost(std::string_view host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
 
 BackendServer::BackendServer()
-    : server_(std::make_unique<httplib::Server>()), game_server_(stopping_, GameConfigDocument()) {
+    : server_(std::make_unique<httplib::Server>()),
+      events_log_(signatureKey_),
+      game_server_(stopping_, signatureKey_, GameConfigDocument()) {
   // Clients keep connections open; give every one a worker so a pool of
   // idle keep-alive connections cannot starve new ones.
   server_->new_task_queue = [] { return new httplib::ThreadPool(64); };
   server_->set_keep_alive_timeout(2);
   server_->set_read_timeout(5, 0);
   server_->set_write_timeout(5, 0);
-  server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+  server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
     const std::lock_guard lock(hits_lock_);
     ++hits_[request.path];
-    return httplib::Server::HandlerResponse::Unhandled;
+    const auto redirect = redirects_.find(request.path);
+    if (redirect == redirects_.end()) return httplib::Server::HandlerResponse::Unhandled;
+    response.status = redirect->second.status;
+    response.set_header("Location", redirect->second.location);
+    return httplib::Server::HandlerResponse::Handled;
   });
   RegisterTestRoutes(*server_, stopping_);
-  RegisterRemoteConfigRoutes(*server_, stopping_, GameConfigDocument());
+  RegisterRemoteConfigRoutes(*server_, stopping_, signatureKey_, GameConfigDocument());
   events_log_.Register(*server_);
   push_tokens_.Register(*server_);
   game_server_.Register(*server_);
@@ -71,6 +77,11 @@ void BackendServer::Stop() {
 }
 
 bool BackendServer::IsRunning() const { return server_->is_running(); }
+
+void BackendServer::Redirect(const std::string& path, std::string location, int status) {
+  const std::lock_guard lock(hits_lock_);
+  redirects_.insert_or_assign(path, Redirection{std::move(location), status});
+}
 
 std::size_t BackendServer::HitCount(const std::string& path) const {
   const std::lock_guard lock(hits_lock_);

@@ -14,6 +14,7 @@
 #include "backend/game_server_routes.h"
 #include "backend/level_pack_routes.h"
 #include "backend/push_tokens_route.h"
+#include "backend/signature_key.h"
 
 namespace httplib {
 class Server;
@@ -50,6 +51,9 @@ class BackendServer {
 
   // How many requests reached `path` (without query).
   [[nodiscard]] std::size_t HitCount(const std::string& path) const;
+  // From now on answers every request to `path` with `status` (a 3xx) and
+  // "Location: <location>" instead of its route.
+  void Redirect(const std::string& path, std::string location, int status);
 
   EventsLogRoute& events_log() { return events_log_; }
   PushTokensRoute& push_tokens() { return push_tokens_; }
@@ -60,8 +64,14 @@ class BackendServer {
   std::string host_;
   int port_ = -1;
   std::atomic<bool> stopping_{false};
-  mutable std::mutex hits_lock_;
+  mutable std::mutex hits_lock_;  // hits_ and redirects_
   std::map<std::string, std::size_t> hits_;
+  struct Redirection {
+    std::string location;
+    int status;
+  };
+  std::map<std::string, Redirection> redirects_;
+  SignatureKey signatureKey_;
   EventsLogRoute events_log_;
   PushTokensRoute push_tokens_;
   GameServerRoutes game_server_;

@@ -41,34 +41,45 @@ void Answer(httplib::Response& response, int status, const std::string& message)
   response.set_content(Json{{"code", status}, {"message", message}}.dump(), "application/json");
 }
 
+// The status a request is refused with and why; status 0 when it is not.
+struct Refusal {
+  int status = 0;
+  std::string reason;
+};
+
+Refusal CheckBatch(const Json& body) {
+  if (body.is_discarded() || !body.is_object() || !body.contains("wifi") || !body["wifi"].is_boolean() ||
+      !body.contains("token") || !body["token"].is_string() || !body.contains("events") || !body["events"].is_array())
+    return {400, "the body is not an analytics batch"};
+  for (const Json& record : body["events"])
+    if (std::string problem = CheckRecord(record); !problem.empty()) return {400, std::move(problem)};
+  if (body["token"].get_ref<const std::string&>().empty()) return {401, "no token"};
+  return {};
+}
+
 }  // namespace
 
 void EventsLogRoute::Register(httplib::Server& server) {
   server.Post("/api/v4/events/log", [this](const httplib::Request& request, httplib::Response& response) {
     const Json body = Json::parse(request.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object() || !body.contains("wifi") || !body["wifi"].is_boolean() ||
-        !body.contains("token") || !body["token"].is_string() || !body.contains("events") ||
-        !body["events"].is_array()) {
-      Answer(response, 400, "the body is not an analytics batch");
-      return;
-    }
-    for (const Json& record : body["events"]) {
-      if (const std::string problem = CheckRecord(record); !problem.empty()) {
-        Answer(response, 400, problem);
-        return;
-      }
-    }
-    if (body["token"].get<std::string>().empty()) {
-      Answer(response, 401, "no token");
-      return;
-    }
+    const std::string signature = signatureKey_.Refusal(request);
+    Refusal refusal = signature.empty() ? CheckBatch(body) : Refusal{401, signature};
     const std::lock_guard guard(lock_);
+    if (refusal.status == 0 && !(isIssued_ && isIssued_(body["token"].get<std::string>())))
+      refusal = {401, "a token this server did not issue"};
+    if (refusal.status != 0) {
+      Answer(response, refusal.status, refusal.reason);
+      if (log_) {
+        std::fprintf(log_, "events/log: refused -> %d (%s)\n", refusal.status, refusal.reason.c_str());
+        std::fflush(log_);
+      }
+      return;
+    }
     const int status = TakeScriptedStatus(script_);
-    const bool issued = isIssued_ && isIssued_(body["token"].get<std::string>());
     batches_.push_back(Batch{request.body, status});
     if (record_) {
       for (const Json& record : body["events"])
-        *record_ << Json{{"status", status}, {"wifi", body["wifi"]}, {"token_issued", issued}, {"event", record}}.dump()
+        *record_ << Json{{"status", status}, {"wifi", body["wifi"]}, {"token_issued", true}, {"event", record}}.dump()
                  << '\n';
       record_->flush();
     }
@@ -76,8 +87,7 @@ void EventsLogRoute::Register(httplib::Server& server) {
       std::string names;
       for (const Json& record : body["events"])
         names += (names.empty() ? "" : ", ") + record["name"].get<std::string>();
-      std::fprintf(log_, "events/log: %zu event(s) -> %d (%s token): %s\n", body["events"].size(), status,
-                   issued ? "issued" : "unknown", names.c_str());
+      std::fprintf(log_, "events/log: %zu event(s) -> %d: %s\n", body["events"].size(), status, names.c_str());
       std::fflush(log_);
     }
     if (status == 200) {

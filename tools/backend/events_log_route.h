@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/signature_key.h"
+
 namespace httplib {
 class Server;
 }
@@ -20,11 +22,13 @@ namespace glimo::backend {
 //   {"wifi": bool, "token": "<non-empty>", "events": [record, ...]}
 // where each record is an object with the members id, name, game_type,
 // screen_name, argument_type, argument_value, subgame, payload, created_at,
-// app_version, offline, session_id in that order. A malformed body gets 400,
-// an empty token 401; a valid batch gets the next scripted status (200 once
-// the script is used up). Valid batches are kept and, with a record file,
+// app_version, offline, session_id in that order. As on the handshake, a
+// request without the "Signature" of the key gets 401; then a malformed
+// body gets 400, and a token that is empty or that the handshake did not
+// issue 401; a valid batch gets the next scripted status (200 once the
+// script is used up). Valid batches are kept and, with a record file,
 // appended to it as one JSON line per event (the token is not written;
-// "token_issued" says whether the handshake issued it).
+// "token_issued" says that the handshake issued it).
 class EventsLogRoute {
  public:
   struct Batch {
@@ -32,14 +36,16 @@ class EventsLogRoute {
     int status;
   };
 
+  explicit EventsLogRoute(const SignatureKey& signatureKey) : signatureKey_(signatureKey) {}
+
   void Register(httplib::Server& server);
 
   // Answers the next valid batches with these statuses, in order.
   void ScriptStatuses(const std::vector<int>& statuses);
   // Appends every received event to `path` as a JSON line.
   void RecordTo(const std::filesystem::path& path);
-  // Says whether a batch's token was issued by this server's handshake; the
-  // record and the printed lines note it.
+  // Says whether a batch's token was issued by this server's handshake;
+  // until this is given no token is.
   void KnowTokensBy(std::function<bool(const std::string&)> isIssued);
   // Prints a line per valid batch (its status and event names) to `out`.
   void LogTo(std::FILE* out);
@@ -47,6 +53,7 @@ class EventsLogRoute {
   [[nodiscard]] std::vector<Batch> Batches() const;
 
  private:
+  const SignatureKey& signatureKey_;
   mutable std::mutex lock_;
   std::deque<int> script_;
   std::vector<Batch> batches_;

@@ -35,15 +35,6 @@ constexpr std::array<std::string_view, 17> kInitMembers{"token",
                                                         "ram_capacity"};
 constexpr std::array<std::string_view, 3> kInstallMembers{"app_id", "install_id", "external_id"};
 
-// Compares without stopping at the first difference, so the time taken
-// tells nothing about the key.
-bool SameKey(const std::string& given, const std::string& expected) {
-  unsigned char difference = given.size() == expected.size() ? 0 : 1;
-  for (std::size_t i = 0; i < given.size(); ++i)
-    difference |= static_cast<unsigned char>(given[i] ^ expected[i % std::max<std::size_t>(expected.size(), 1)]);
-  return difference == 0;
-}
-
 std::string NewToken() {
   std::random_device random;
   std::string token;
@@ -99,13 +90,9 @@ struct GameServerRoutes::Outcome {
   std::string note;
 };
 
-GameServerRoutes::GameServerRoutes(const std::atomic<bool>& stopping, const std::filesystem::path& settingsDocument)
-    : stopping_(stopping), settings_(ReadFileOr(settingsDocument, "{}")) {}
-
-void GameServerRoutes::SetSignatureKey(std::optional<std::string> key) {
-  const std::lock_guard guard(lock_);
-  signatureKey_ = std::move(key);
-}
+GameServerRoutes::GameServerRoutes(const std::atomic<bool>& stopping, SignatureKey& signatureKey,
+                                   const std::filesystem::path& settingsDocument)
+    : stopping_(stopping), signatureKey_(signatureKey), settings_(ReadFileOr(settingsDocument, "{}")) {}
 
 void GameServerRoutes::SetSettings(std::string json) {
   const std::lock_guard guard(lock_);
@@ -125,6 +112,15 @@ void GameServerRoutes::LogTo(std::FILE* out) {
 bool GameServerRoutes::IsIssued(const std::string& token) const {
   const std::lock_guard guard(lock_);
   return publicIds_.contains(token);
+}
+
+void GameServerRoutes::Issue(const std::string& token) {
+  const std::lock_guard guard(lock_);
+  IssueLocked(token);
+}
+
+void GameServerRoutes::IssueLocked(const std::string& token) {
+  publicIds_.emplace(token, "player-" + std::to_string(publicIds_.size() + 1));
 }
 
 std::vector<GameServerRoutes::Handshake> GameServerRoutes::Handshakes() const {
@@ -168,10 +164,8 @@ GameServerRoutes::Outcome GameServerRoutes::Answer(const std::string& path, cons
   const std::lock_guard guard(lock_);
   Outcome outcome;
   const Json request = Json::parse(body, nullptr, false);
-  if (!signatureKey_) {
-    outcome = {401, ErrorBody(1001, "the server has no signature key configured"), false, "no key configured"};
-  } else if (!signature || !SameKey(*signature, *signatureKey_)) {
-    outcome = {401, ErrorBody(1001, "bad signature"), false, "bad signature"};
+  if (const std::string refusal = signatureKey_.Refusal(signature); !refusal.empty()) {
+    outcome = {401, ErrorBody(1001, refusal), false, refusal};
   } else if (!hostVersion || hostVersion->empty() || !contentType || !contentType->starts_with("application/json")) {
     outcome = {400, ErrorBody(1002, "missing Content-Type or X-KVR-HOST-VERSION"), false, "bad headers"};
   } else if (const std::string problem = request.is_discarded() ? "the body is not JSON" : CheckBody(request, install);
@@ -183,7 +177,7 @@ GameServerRoutes::Outcome GameServerRoutes::Answer(const std::string& path, cons
     std::string token;
     if (install) {
       token = NewToken();
-      publicIds_.emplace(token, "player-" + std::to_string(publicIds_.size() + 1));
+      IssueLocked(token);
     } else if (request["token"].is_string()) {
       token = request["token"].get<std::string>();
     }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/signature_key.h"
+
 namespace httplib {
 class Server;
 }
@@ -47,11 +49,13 @@ class GameServerRoutes {
     int status = 0;
   };
 
-  explicit GameServerRoutes(const std::atomic<bool>& stopping, const std::filesystem::path& settingsDocument);
+  GameServerRoutes(const std::atomic<bool>& stopping, SignatureKey& signatureKey,
+                   const std::filesystem::path& settingsDocument);
 
   void Register(httplib::Server& server);
 
-  void SetSignatureKey(std::optional<std::string> key);
+  // The key of every route that checks the signature, these and the others.
+  void SetSignatureKey(std::optional<std::string> key) { signatureKey_.Set(std::move(key)); }
   // The configuration document sent as "settings" (JSON text).
   void SetSettings(std::string json);
   void ScriptFaults(const std::vector<Fault>& faults);
@@ -59,6 +63,9 @@ class GameServerRoutes {
   void LogTo(std::FILE* out);
   // Whether `token` was issued by this server.
   [[nodiscard]] bool IsIssued(const std::string& token) const;
+  // Issues `token` to a new player as install_init would, for tests that
+  // send under a token of their choosing.
+  void Issue(const std::string& token);
   [[nodiscard]] std::vector<Handshake> Handshakes() const;
 
  private:
@@ -66,10 +73,11 @@ class GameServerRoutes {
   Outcome Answer(const std::string& path, const std::string& body, const std::optional<std::string>& signature,
                  const std::optional<std::string>& hostVersion, const std::optional<std::string>& contentType,
                  Fault fault);
+  void IssueLocked(const std::string& token);
 
   const std::atomic<bool>& stopping_;
+  SignatureKey& signatureKey_;
   mutable std::mutex lock_;
-  std::optional<std::string> signatureKey_;
   std::string settings_;
   std::deque<Fault> script_;
   std::vector<Handshake> handshakes_;

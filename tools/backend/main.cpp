@@ -5,7 +5,7 @@
 // chapter set; --events-log appends every analytics event
 // received to FILE as a JSON line. The game server's signature key is read
 // from FILE or else from the setting $GLIMO_SIGNATURE_KEY; without one every
-// handshake is refused. Handshakes and event batches are printed as they
+// handshake, event batch and configuration upload is refused. Handshakes and event batches are printed as they
 // arrive (never a token or the key).
 #include <csignal>
 #include <cstdio>
@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
     server.events_log().LogTo(stdout);
     server.game_server().LogTo(stdout);
     server.game_server().SetSignatureKey(signature_key);
-    if (!signature_key) std::printf("glimo_backend: no signature key set; handshakes will be refused\n");
+    if (!signature_key)
+      std::printf("glimo_backend: no signature key set; handshakes, events and uploads will be refused\n");
     const int bound = server.Bind(host, port);
     if (bound < 0) {
       std::fprintf(stderr, "glimo_backend: cannot bind %s:%d\n", host.c_str(), port);

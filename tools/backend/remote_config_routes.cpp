@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -43,10 +44,22 @@ void Serve(const httplib::Request& request, httplib::Response& response, const s
   }
 }
 
+// Stores the body through `store` when the request is signed, else 401.
+void StoreSigned(const httplib::Request& request, httplib::Response& response, const SignatureKey& signatureKey,
+                 const std::function<void(std::string)>& store) {
+  if (const std::string refusal = signatureKey.Refusal(request); !refusal.empty()) {
+    response.status = 401;
+    response.set_content("{\"error\":\"" + refusal + "\"}", "application/json");
+    return;
+  }
+  store(request.body);
+  response.status = 204;
+}
+
 }  // namespace
 
 void RegisterRemoteConfigRoutes(httplib::Server& server, const std::atomic<bool>& stopping,
-                                const std::filesystem::path& initialDocument) {
+                                const SignatureKey& signatureKey, const std::filesystem::path& initialDocument) {
   auto store = std::make_shared<RemoteConfigStore>();
   store->document = ReadFileOr(initialDocument, "{}");
 
@@ -61,11 +74,13 @@ void RegisterRemoteConfigRoutes(httplib::Server& server, const std::atomic<bool>
                }
                Serve(request, response, document, number, stopping);
              });
-  server.Put("/remote-config/document", [store](const httplib::Request& request, httplib::Response& response) {
-    const std::lock_guard guard(store->lock);
-    store->document = request.body;
-    response.status = 204;
-  });
+  server.Put("/remote-config/document",
+             [store, &signatureKey](const httplib::Request& request, httplib::Response& response) {
+               StoreSigned(request, response, signatureKey, [&](std::string body) {
+                 const std::lock_guard guard(store->lock);
+                 store->document = std::move(body);
+               });
+             });
   server.Get(R"(/remote-config/files/(.+))",
              [store, &stopping](const httplib::Request& request, httplib::Response& response) {
                std::optional<std::string> file;
@@ -77,11 +92,13 @@ void RegisterRemoteConfigRoutes(httplib::Server& server, const std::atomic<bool>
                }
                Serve(request, response, file, number, stopping);
              });
-  server.Put(R"(/remote-config/files/(.+))", [store](const httplib::Request& request, httplib::Response& response) {
-    const std::lock_guard guard(store->lock);
-    store->files[request.matches[1]] = request.body;
-    response.status = 204;
-  });
+  server.Put(R"(/remote-config/files/(.+))",
+             [store, &signatureKey](const httplib::Request& request, httplib::Response& response) {
+               StoreSigned(request, response, signatureKey, [&](std::string body) {
+                 const std::lock_guard guard(store->lock);
+                 store->files[request.matches[1]] = std::move(body);
+               });
+             });
 }
 
 }  // namespace glimo::backend

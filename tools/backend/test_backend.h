@@ -29,6 +29,9 @@ class TestBackend {
   // BaseUrl() + path ("/echo/x").
   [[nodiscard]] std::string Url(const std::string& path) const;
   [[nodiscard]] std::size_t HitCount(const std::string& path) const { return server_.HitCount(path); }
+  void Redirect(const std::string& path, std::string location, int status) {
+    server_.Redirect(path, std::move(location), status);
+  }
   EventsLogRoute& events_log() { return server_.events_log(); }
   PushTokensRoute& push_tokens() { return server_.push_tokens(); }
   GameServerRoutes& game_server() { return server_.game_server(); }

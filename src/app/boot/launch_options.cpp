@@ -11,11 +11,29 @@ namespace {
 constexpr std::array kHostOptionsWithValue{"frames", "capture", "size"};
 // Read by the desktop stand-ins of the device's plug-ins and by the SDK's
 // logging, each as "--name=value".
-constexpr std::array kStandInOptions{"cmp-tcstring", "cmp-required",        "cmp-silent",
-                                     "cmp-valid",    "device-id",           "device-model",
-                                     "device-os",    "native-popup-answer", "notification-permission",
-                                     "orientation",  "push-token",          "review-silent",
-                                     "safe-area",    "screen-dpi",          "kvrloglevel"};
+constexpr std::array kStandInOptions{"cmp-tcstring",
+                                     "cmp-required",
+                                     "cmp-silent",
+                                     "cmp-valid",
+                                     "device-id",
+                                     "device-model",
+                                     "device-os",
+                                     "device-locale",
+                                     "device-total-memory",
+                                     "advertising-id",
+                                     "limit-ad-tracking",
+                                     "advertising-id-answer",
+                                     "app-set-id",
+                                     "installed-apps",
+                                     "version-code",
+                                     "native-popup-answer",
+                                     "notification-permission",
+                                     "orientation",
+                                     "push-token",
+                                     "review-silent",
+                                     "safe-area",
+                                     "screen-dpi",
+                                     "kvrloglevel"};
 
 template <std::size_t N>
 bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {

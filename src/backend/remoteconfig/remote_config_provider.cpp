@@ -5,6 +5,7 @@
 
 #include "backend/remoteconfig/remote_config_logger.h"
 #include "engine/crypto/sha256.h"
+#include "foundation/http/http_logging.h"
 
 namespace Calmorren::RemoteConfig {
 
@@ -116,7 +117,7 @@ void RemoteConfigProvider::HandleFetchedConfig(const std::optional<std::string>&
     LogTo(_logger->Error(), "Fetched config is null");
     return;
   }
-  LogTo(_logger->Info(), "Fetched config: " + *json);
+  if (auto* info = _logger->Info()) info->Log("Fetched config: " + Http::MaskCredentials(*json, "application/json"));
   std::string processedText;
   RemoteConfigResult<ProcessedConfigs> processed = Process(json, true, &processedText);
   if (processed.IsError()) {

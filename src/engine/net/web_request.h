@@ -92,7 +92,10 @@ class WebRequest {
   // The reply's status; 0 when no whole reply arrived.
   [[nodiscard]] std::int64_t responseCode() const;
   // Empty on success; "HTTP/1.1 404 Not Found" for an error status; the
-  // transport's reason otherwise.
+  // transport's reason otherwise. Redirects are followed only within the
+  // request's origin (scheme, host and port): one to another origin ends
+  // the request as a protocol error with the redirect's status, before
+  // anything is sent there.
   [[nodiscard]] const std::string& error() const;
   // Received bytes over the announced length, 1 once done; 0 while unknown.
   [[nodiscard]] double downloadProgress() const;

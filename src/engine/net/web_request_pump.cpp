@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/url_origin.h"
 #include "engine/net/web_request_state.h"
 
 namespace engine {
@@ -56,6 +57,29 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
+// The status of a line "HTTP/1.1 302 Found"; 0 when it has none.
+long StatusOf(std::string_view status_line) {
+  const auto space = status_line.find(' ');
+  if (space == std::string_view::npos) return 0;
+  long status = 0;
+  for (const char c : status_line.substr(space + 1, 3)) {
+    if (c < '0' || c > '9') return 0;
+    status = status * 10 + (c - '0');
+  }
+  return status;
+}
+
+// The headers of the request (its signature, a token) and its body would
+// follow a redirect wherever it points, so one that leaves the origin is
+// not followed.
+bool LeavesOrigin(const detail::WebRequestState& state, std::string_view location) {
+  const long status = StatusOf(state.status_line);
+  if (status < 300 || status > 399) return false;
+  const char* current = nullptr;
+  curl_easy_getinfo(state.easy, CURLINFO_EFFECTIVE_URL, &current);
+  return !IsSameOrigin(current != nullptr ? current : state.url, location);
+}
+
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
   auto& state = *static_cast<detail::WebRequestState*>(user);
   const std::size_t bytes = size * count;
@@ -65,7 +89,13 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     state.status_line = Trim(line);
     state.response_headers.clear();
   } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-    state.response_headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    auto& [name, value] =
+        state.response_headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    if (detail::HeaderNameEquals(name, "Location") && LeavesOrigin(state, value)) {
+      // Returning short ends the transfer before libcurl follows.
+      state.refused_redirect = true;
+      return 0;
+    }
   }
   return bytes;
 }
@@ -99,8 +129,13 @@ void Configure(detail::WebRequestState& state) {
   }
   if (state.method == "HEAD") {
     Check(curl_easy_setopt(easy, CURLOPT_NOBODY, 1L));
-  } else if (state.method != "GET") {
+  } else if (state.method != "GET" && state.method != "POST") {
+    // libcurl keeps a custom method on every redirect; its body goes along,
+    // or the server would wait for a body announced by the method alone.
+    // A POST is libcurl's own (the body below makes it one), so a 301, 302
+    // or 303 turns it into a GET, as browsers do.
     Check(curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, state.method.c_str()));
+    Check(curl_easy_setopt(easy, CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL)));
   }
   const bool body_method = state.method == "POST" || state.method == "PUT" || state.method == "PATCH";
   if (state.upload || body_method) {
@@ -151,6 +186,10 @@ void Finish(detail::WebRequestState& state, CURLcode code) {
     } else {
       state.result = WebRequestResult::Success;
     }
+  } else if (state.refused_redirect) {
+    state.result = WebRequestResult::ProtocolError;
+    state.response_code = StatusOf(state.status_line);
+    state.error = "Redirect to another origin not followed: " + state.status_line;
   } else if (state.sink_error) {
     Fail(state, *state.sink_error);
   } else if (state.body_too_large) {

@@ -31,6 +31,7 @@ struct WebRequestState {
   bool body_too_large = false;
   WebRequest::BodySink body_sink;
   std::optional<std::string> sink_error;
+  bool refused_redirect = false;
 
   bool sent = false;
   bool done = false;

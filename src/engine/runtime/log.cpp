@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 namespace engine {
 namespace {
@@ -30,6 +31,14 @@ void WriteNested(const std::exception& error, int depth) {
   }
 }
 
+bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+std::string Cut(std::string_view message) {
+  std::size_t keep = Log::kMaxLineBytes;
+  while (keep > 0 && IsUtf8Continuation(message[keep])) --keep;
+  return std::string(message.substr(0, keep)) + "... (cut, " + std::to_string(message.size()) + " bytes in all)";
+}
+
 }  // namespace
 
 std::string_view ToString(LogType type) {
@@ -43,6 +52,11 @@ std::string_view ToString(LogType type) {
 }
 
 void Log::Write(LogType type, std::string_view message) {
+  std::string cut;
+  if (message.size() > kMaxLineBytes) {
+    cut = Cut(message);
+    message = cut;
+  }
   auto& state = State();
   if (state.stderr_enabled) {
     std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(type).size()), ToString(type).data(),

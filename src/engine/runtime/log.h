@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -19,6 +20,12 @@ class Log {
  public:
   using Sink = std::function<void(LogType, std::string_view)>;
   using SinkId = std::uint64_t;
+
+  // A longer message is cut to its first kMaxLineBytes (at a character
+  // boundary) and ends in a note of its full length, so a document logged
+  // whole cannot flood the log; a phone's log keeps about this much of a
+  // line anyway.
+  static constexpr std::size_t kMaxLineBytes = 4096;
 
   static void Write(LogType type, std::string_view message);
   static void Info(std::string_view message) { Write(LogType::Log, message); }

@@ -20,6 +20,8 @@ constexpr std::string_view kMask = "********";
 // these hold credentials: "token", "access_token", "apiKey", "client_secret".
 constexpr std::array<std::string_view, 6> kCredentialSuffixes{"token",    "key",       "secret",
                                                               "password", "signature", "authorization"};
+// The advertising id and the vendor id, as the game server names them.
+constexpr std::array<std::string_view, 2> kIdentifierNames{"idfa", "idfv"};
 
 // Absent when `text` is not JSON within the nesting limit.
 std::optional<Json> ParseBounded(std::string_view text) {
@@ -31,10 +33,18 @@ std::optional<Json> ParseBounded(std::string_view text) {
 
 bool MaskInPlace(Json& json, int depth);
 
-// A text member that itself holds a JSON object or array.
+// A text member that itself holds a JSON object or array, or a URL whose
+// query may carry a credential (a signed download link).
 bool MaskEmbedded(Json& text, int depth) {
   const auto& value = text.get_ref<const std::string&>();
-  if (value.empty() || (value.front() != '{' && value.front() != '[')) return false;
+  if (value.empty()) return false;
+  if (value.front() != '{' && value.front() != '[') {
+    if (value.find('?') == std::string::npos) return false;
+    std::string masked = MaskQuery(value);
+    if (masked == value) return false;
+    text = std::move(masked);
+    return true;
+  }
   std::optional<Json> inner = ParseBounded(value);
   if (!inner || !MaskInPlace(*inner, depth + 1)) return false;
   text = inner->dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -48,7 +58,7 @@ bool MaskInPlace(Json& json, int depth) {
   bool masked = false;
   if (json.is_object()) {
     for (auto& [name, value] : json.items()) {
-      if (IsCredentialName(name) && !value.is_null()) {
+      if (IsMaskedName(name) && !value.is_null()) {
         value = std::string(kMask);
         masked = true;
       } else {
@@ -69,11 +79,12 @@ std::shared_ptr<Logging::ILogger<>> LoggerFactoryExtensions::GetHttpLogger(Loggi
   return factory.GetLogger(Logging::Tags{Logging::LoggingConstants::SdkTag, HttpConstants::LogTag});
 }
 
-bool IsCredentialName(std::string_view name) {
+bool IsMaskedName(std::string_view name) {
   std::string folded;
   for (const char c : name)
     if (c != '_' && c != '-') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return std::ranges::any_of(kCredentialSuffixes, [&](std::string_view suffix) { return folded.ends_with(suffix); });
+  return std::ranges::any_of(kCredentialSuffixes, [&](std::string_view suffix) { return folded.ends_with(suffix); }) ||
+         std::ranges::find(kIdentifierNames, folded) != kIdentifierNames.end();
 }
 
 std::string MaskCredentials(std::string_view body, std::string_view content_type) {
@@ -104,7 +115,7 @@ std::string MaskQuery(std::string_view uri) {
     if (!first) masked += '&';
     first = false;
     const std::size_t equals = pair.find('=');
-    if (equals != std::string_view::npos && IsCredentialName(pair.substr(0, equals))) {
+    if (equals != std::string_view::npos && IsMaskedName(pair.substr(0, equals))) {
       masked += pair.substr(0, equals + 1);
       masked += kMask;
     } else {

@@ -18,17 +18,20 @@ struct LoggerFactoryExtensions {
 };
 
 // The copy of a body that may be written to a log: the value of every JSON
-// member whose name marks a credential (tokens, keys, secrets, passwords,
-// signatures, at any depth, also inside texts that hold JSON) is replaced
-// by asterisks. A body that is not valid JSON may hold anything, so only
-// its length and `content_type` are given. The body itself is never altered.
+// member whose name is masked (IsMaskedName, at any depth, also inside
+// texts that hold JSON) is replaced by asterisks, and so is every masked
+// query parameter of a text that holds a URL. A body that is not valid JSON
+// may hold anything, so only its length and `content_type` are given. The
+// body itself is never altered.
 std::string MaskCredentials(std::string_view body, std::string_view content_type = {});
 
 // The copy of a URI or path that may be written to a log: query parameters
-// whose names mark a credential have their values masked.
+// with masked names have their values masked.
 std::string MaskQuery(std::string_view uri);
 
-// Whether a JSON member of that name holds a credential.
-bool IsCredentialName(std::string_view name);
+// Whether the value of a JSON member or query parameter of that name is
+// kept out of logs: credentials (tokens, keys, secrets, passwords,
+// signatures) and the identifiers of the device (advertising and vendor id).
+bool IsMaskedName(std::string_view name);
 
 }  // namespace Calmorren::Http

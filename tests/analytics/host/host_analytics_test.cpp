@@ -121,6 +121,9 @@ class AnalyticsComposerTest : public ::testing::Test {
  protected:
   AnalyticsComposerTest() {
     appInfo_->runtimeUri = backend_.Url("/api/v4/");
+    appInfo_->signature = "composer-test-signature";
+    backend_.game_server().SetSignatureKey(appInfo_->signature);
+    backend_.game_server().Issue("tok-\"1\"");
     Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Verbose);
   }
   ~AnalyticsComposerTest() override {

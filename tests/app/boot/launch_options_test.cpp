@@ -52,6 +52,22 @@ TEST(LaunchOptions, ReadsEveryOptionInEitherForm) {
   EXPECT_FALSE(options.counterDemo);
 }
 
+// The device the README's launch line poses as, one stand-in answer each.
+class StandInOptionsTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(StandInOptionsTest, IsAcceptedForTheStandIns) {
+  std::string error;
+  LaunchOptions::Parse({"--headless", GetParam()}, error);
+  EXPECT_EQ(error, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Readme, StandInOptionsTest,
+                         ::testing::Values("--device-os=Android OS 14 / API-34", "--device-id=ID",
+                                           "--device-locale=pt-BR", "--device-total-memory=4294967296",
+                                           "--advertising-id=ID", "--limit-ad-tracking=True",
+                                           "--advertising-id-answer=none", "--app-set-id=ID",
+                                           "--installed-apps=com.a,com.b", "--version-code=31"));
+
 TEST(LaunchOptions, NoServerPlaysOffline) {
   std::string error;
   const auto options = LaunchOptions::Parse({"--counter-demo"}, error);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <sstream>
 
 #include "analytics/host/analytics_composer.h"
@@ -117,6 +118,66 @@ TEST_F(HostComposersTest, PlainHttpToAnotherHostIsNeverContacted) {
   EXPECT_TRUE(Handshakes().empty());
   Drain();
 }
+
+TEST_F(HostComposersTest, TheHandshakeLogLinesMaskTheDeviceIdentifiers) {
+  device_.appInfo->idfv = "vendor-id-of-this-device";
+  Boot();
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return device_.appInfo->token.has_value(); }, std::chrono::seconds(10), 0.25));
+  EXPECT_TRUE(log_.Contains(R"("idfa":"********")"));
+  EXPECT_TRUE(log_.Contains(R"("idfv":"********")"));
+  for (const auto& line : log_.Messages()) {
+    EXPECT_EQ(line.find("vendor-id-of-this-device"), std::string::npos) << line;
+    EXPECT_EQ(line.find(R"("ad-id")"), std::string::npos) << line;
+  }
+  Drain();
+}
+
+TEST_F(HostComposersTest, AHugeConfigurationIsNotLoggedWhole) {
+  backend_.game_server().SetSettings(Json{{"notes", std::string(100'000, 'n')}}.dump());
+  Boot();
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return device_.appInfo->token.has_value(); }, std::chrono::seconds(10), 0.25));
+  Drain();
+  std::size_t total = 0;
+  for (const auto& line : log_.Messages()) {
+    total += line.size();
+    EXPECT_LE(line.size(), engine::Log::kMaxLineBytes + 64) << line.substr(0, 200);
+  }
+  EXPECT_TRUE(log_.Contains(" bytes in all)"));
+  RecordProperty("log_bytes", static_cast<int>(total));
+}
+
+struct RedirectedRoute {
+  const char* path;
+  int status;
+};
+
+void PrintTo(const RedirectedRoute& route, std::ostream* out) { *out << route.status << " " << route.path; }
+
+class HostComposersRedirectTest : public HostComposersTest, public ::testing::WithParamInterface<RedirectedRoute> {};
+
+// The signature header, the token, the advertising id and the events would
+// all go to whatever server a redirect names.
+TEST_P(HostComposersRedirectTest, NothingReachesTheServerARedirectNames) {
+  glimo::backend::TestBackend elsewhere;
+  elsewhere.game_server().SetSignatureKey(kSignatureKey);
+  const std::string path = GetParam().path;
+  backend_.Redirect(path, elsewhere.Url(path), GetParam().status);
+  Boot();
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return backend_.HitCount(path) > 0; }, std::chrono::seconds(10), 0.25));
+  Drain();
+  for (const char* route : {"/api/v4/install_init", "/api/v4/init", "/api/v4/events/log"})
+    EXPECT_EQ(elsewhere.HitCount(route), 0u) << route;
+  EXPECT_TRUE(elsewhere.game_server().Handshakes().empty());
+  EXPECT_TRUE(elsewhere.events_log().Batches().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, HostComposersRedirectTest,
+                         ::testing::Values(RedirectedRoute{"/api/v4/install_init", 302},
+                                           RedirectedRoute{"/api/v4/install_init", 307},
+                                           RedirectedRoute{"/api/v4/events/log", 307}));
 
 }  // namespace
 }  // namespace Calmorren::GameServer

@@ -120,6 +120,44 @@ TEST_F(LoopbackRoutesTest, InitAcceptsOnlyTokensThisServerIssued) {
   EXPECT_EQ(Json::parse(Post("/api/v4/init", init)->body)["code"], 2000);
 }
 
+TEST_F(LoopbackRoutesTest, EventBatchesNeedTheSignatureAndAnIssuedToken) {
+  const std::string token = Json::parse(Post("/api/v4/install_init", InstallBody())->body)["token"];
+  const auto batch = [](const std::string& under) {
+    return Json{{"wifi", true}, {"token", under}, {"events", Json::array()}};
+  };
+  const struct {
+    const char* what;
+    std::string token;
+    const char* signature;
+    int status;
+  } cases[] = {
+      {"no signature", token, nullptr, 401}, {"a wrong signature", token, "wrong", 401},
+      {"no token", "", kKey, 401},           {"a token the server did not issue", "forged", kKey, 401},
+      {"an issued token", token, kKey, 200},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Post("/api/v4/events/log", batch(c.token), c.signature)->status, c.status) << c.what;
+  EXPECT_EQ(backend_.events_log().Batches().size(), 1u);
+  backend_.game_server().SetSignatureKey(std::nullopt);
+  EXPECT_EQ(Post("/api/v4/events/log", batch(token))->status, 401) << "no key configured: nothing is accepted";
+}
+
+TEST_F(LoopbackRoutesTest, ConfigurationUploadsNeedTheSignature) {
+  for (const char* path : {"/remote-config/document", "/remote-config/files/t.json"}) {
+    SCOPED_TRACE(path);
+    const std::string refused = R"({"uploaded":"unsigned"})";
+    EXPECT_EQ(client_.Put(path, refused, "application/json")->status, 401);
+    EXPECT_EQ(client_.Put(path, {{"Signature", "wrong"}}, refused, "application/json")->status, 401);
+    EXPECT_NE(client_.Get(path)->body, refused);
+    const std::string signed_ = R"({"uploaded":"signed"})";
+    EXPECT_EQ(client_.Put(path, {{"Signature", kKey}}, signed_, "application/json")->status, 204);
+    EXPECT_EQ(client_.Get(path)->body, signed_);
+  }
+  backend_.game_server().SetSignatureKey(std::nullopt);
+  EXPECT_EQ(client_.Put("/remote-config/document", {{"Signature", kKey}}, "{}", "application/json")->status, 401)
+      << "no key configured: nothing is accepted";
+}
+
 TEST_F(LoopbackRoutesTest, TheHandshakeListsTheServedLevelPacksWithTheirHashes) {
   ASSERT_TRUE(backend_.ServeLevelPacks(std::filesystem::path(GLIMO_SOURCE_DIR) / "tools" / "backend" / "level_packs"));
   const auto result = Post("/api/v4/install_init", InstallBody());

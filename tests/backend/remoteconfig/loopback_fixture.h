@@ -13,13 +13,16 @@
 namespace Calmorren::RemoteConfig::Testing {
 
 // The loopback server, reached through its remote-configuration routes the
-// way a person with curl would.
+// way a person with curl would (uploads signed with the server's key).
 class LoopbackFixture {
  public:
-  explicit LoopbackFixture(engine::PlayerLoop& loop) : loop_(loop) {}
+  static constexpr const char* kKey = "remote-config-test-signature";
+
+  explicit LoopbackFixture(engine::PlayerLoop& loop) : loop_(loop) { backend_.game_server().SetSignatureKey(kKey); }
 
   void Put(const std::string& path, const std::string& body) {
     engine::WebRequest request(backend_.Url(path), "PUT");
+    request.SetRequestHeader("Signature", kKey);
     request.SetUploadData(body);
     const engine::Task<> sent = request.SendWebRequest();
     ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return sent.IsCompleted(); }));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/crypto/sha256.h"
@@ -59,6 +60,23 @@ TEST_F(RemoteConfigProviderTest, AFetchedDocumentGoesIntoForceOnlyWhenAppliedAnd
   // The next start reads the cache, not the built-in document.
   auto restarted = Initialized();
   EXPECT_EQ(MaxLives(*restarted), 7);
+}
+
+TEST_F(RemoteConfigProviderTest, TheFetchedConfigLineHidesSignedLinksAndIsBounded) {
+  auto provider = Initialized();
+  const std::string huge(100'000, 'x');
+  provider->HandleFetchedConfig(R"({"configs":{"chapter_set":{"url":"http://h/p.pack?token=pack-secret"},"notes":")" +
+                                huge + R"("}})");
+  const auto lines = log_.Messages();
+  const auto fetched = std::ranges::find_if(
+      lines, [](const std::string& line) { return line.find("Fetched config: ") != std::string::npos; });
+  ASSERT_NE(fetched, lines.end());
+  EXPECT_NE(fetched->find(R"("url":"http://h/p.pack?token=********")"), std::string::npos) << *fetched;
+  EXPECT_TRUE(fetched->ends_with(" bytes in all)")) << fetched->substr(fetched->size() - 60);
+  for (const auto& line : lines) {
+    EXPECT_EQ(line.find("pack-secret"), std::string::npos) << line.substr(0, 200);
+    EXPECT_LT(line.size(), engine::Log::kMaxLineBytes + 64);
+  }
 }
 
 TEST_F(RemoteConfigProviderTest, AnUnregisteredTypeIsNoneWithTheMissingRegistrationLogged) {

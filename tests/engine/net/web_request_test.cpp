@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -90,6 +92,70 @@ INSTANTIATE_TEST_SUITE_P(Cases, WebRequestOutcomeTest,
                                            OutcomeCase{"/slow?ms=3000", 0.3, WebRequestResult::ConnectionError, 0,
                                                        "timeout"},
                                            OutcomeCase{"/drop", 5, WebRequestResult::ConnectionError, 0, ""}));
+
+struct RedirectCase {
+  const char* what;
+  const char* method;
+  int status;
+  // "{here}" and "{there}" stand for the base addresses of the server asked
+  // and of a second one on another port, "{port}" for the first's port.
+  std::string location;
+  // The method that arrives where the redirect points; none: not followed.
+  const char* landed;
+};
+
+void PrintTo(const RedirectCase& redirect, std::ostream* out) { *out << redirect.what; }
+
+class WebRequestRedirectTest : public WebRequestTest, public ::testing::WithParamInterface<RedirectCase> {
+ protected:
+  std::string Location() const {
+    std::string location = GetParam().location;
+    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{here}", backend_.BaseUrl()},
+                                      {"{there}", elsewhere_.BaseUrl()},
+                                      {"{port}", std::to_string(backend_.port())}})
+      if (const auto at = location.find(mark); at != std::string::npos) location.replace(at, mark.size(), value);
+    return location;
+  }
+
+  TestBackend elsewhere_;
+};
+
+TEST_P(WebRequestRedirectTest, CredentialsStayOnTheOrigin) {
+  const auto& param = GetParam();
+  backend_.Redirect("/echo/start", Location(), param.status);
+  const std::string body = R"({"token":"the-token"})";
+  WebRequest request(backend_.Url("/echo/start"), param.method);
+  request.SetRequestHeader("Signature", "the-key");
+  request.SetUploadData(body);
+  Run(request);
+  const std::size_t landed = backend_.HitCount("/echo/landed") + elsewhere_.HitCount("/echo/landed");
+  if (param.landed != nullptr) {
+    EXPECT_EQ(request.result(), WebRequestResult::Success) << request.error();
+    EXPECT_EQ(landed, 1u);
+    const auto echo = Echo(request);
+    EXPECT_EQ(echo["path"], "/echo/landed");
+    EXPECT_EQ(echo["method"], param.landed);
+    EXPECT_EQ(echo["body"], echo["method"] == "GET" ? "" : body);
+    EXPECT_EQ(echo["headers"]["Signature"], "the-key");
+  } else {
+    EXPECT_EQ(landed, 0u) << "the redirect was followed";
+    EXPECT_EQ(request.result(), WebRequestResult::ProtocolError);
+    EXPECT_EQ(request.responseCode(), param.status);
+    EXPECT_NE(request.error().find("another origin"), std::string::npos) << request.error();
+    EXPECT_TRUE(request.text().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WebRequestRedirectTest,
+    ::testing::Values(RedirectCase{"302 to another port", "POST", 302, "{there}/echo/landed", nullptr},
+                      RedirectCase{"307 to another port", "POST", 307, "{there}/echo/landed", nullptr},
+                      RedirectCase{"308 of a PUT to another port", "PUT", 308, "{there}/echo/landed", nullptr},
+                      RedirectCase{"307 to another host name", "POST", 307, "http://localhost:{port}/echo/landed",
+                                   nullptr},
+                      RedirectCase{"307 to a relative path", "POST", 307, "/echo/landed", "POST"},
+                      RedirectCase{"302 of a POST to the same origin", "POST", 302, "{here}/echo/landed", "GET"},
+                      RedirectCase{"303 of a PUT to the same origin", "PUT", 303, "{here}/echo/landed", "PUT"}));
 
 TEST_F(WebRequestTest, UnreachablePortIsAConnectionError) {
   std::string url;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 namespace {
@@ -30,6 +31,29 @@ TEST(Log, ExceptionLogsNestedErrors) {
     Log::Exception(e);
   }
   EXPECT_EQ(log.Messages(LogType::Exception), (std::vector<std::string>{"outer", " ---> inner"}));
+}
+
+TEST(Log, LongLinesAreCutWithANoteOfTheirLength) {
+  const std::size_t max = Log::kMaxLineBytes;
+  const std::string accented = "\xC3\xA9";  // two bytes
+  const struct {
+    const char* what;
+    std::string message;
+    std::string logged;
+  } cases[] = {
+      {"at the bound", std::string(max, 'a'), std::string(max, 'a')},
+      {"one byte over", std::string(max + 1, 'b'),
+       std::string(max, 'b') + "... (cut, " + std::to_string(max + 1) + " bytes in all)"},
+      {"a document", std::string(100'000, 'c'), std::string(max, 'c') + "... (cut, 100000 bytes in all)"},
+      {"a character across the bound", std::string(max - 1, 'd') + accented + "tail",
+       std::string(max - 1, 'd') + "... (cut, " + std::to_string(max + 5) + " bytes in all)"},
+  };
+  for (const auto& c : cases) {
+    LogCapture log;
+    Log::Error(c.message);
+    ASSERT_EQ(log.Messages().size(), 1u) << c.what;
+    EXPECT_EQ(log.Messages()[0], c.logged) << c.what;
+  }
 }
 
 TEST(Log, CaptureStopsRecordingWhenDestroyed) {

@@ -253,16 +253,24 @@ TEST_P(CredentialMaskTest, MasksCredentialMembersAndHidesWhatIsNotJson) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CredentialMaskTest,
-    ::testing::Values(MaskCase{R"({"accessToken":"a","items":[{"secret":"s"}],"n":null,"name":"x"})", "",
-                               R"({"accessToken":"********","items":[{"secret":"********"}],"n":null,"name":"x"})"},
-                      MaskCase{R"({ "name": "x" })", "", R"({ "name": "x" })"}, MaskCase{"", "", ""},
-                      MaskCase{"token=abc", "", "(9 bytes, not JSON)"},
-                      MaskCase{"<html>token abc</html>", "text/html", "(22 bytes of text/html, not JSON)"},
-                      // Cut short by a reset: it may hold anything.
-                      MaskCase{R"({"token":"abc","na)", "application/json", "(18 bytes of application/json, not JSON)"},
-                      MaskCase{R"({"payload":"{\"refresh_token\":\"r\"}"})", "",
-                               R"({"payload":"{\"refresh_token\":\"********\"}"})"},
-                      MaskCase{std::string(30000, '[') + std::string(30000, ']'), "", "(60000 bytes, not JSON)"}));
+    ::testing::Values(
+        MaskCase{R"({"accessToken":"a","items":[{"secret":"s"}],"n":null,"name":"x"})", "",
+                 R"({"accessToken":"********","items":[{"secret":"********"}],"n":null,"name":"x"})"},
+        MaskCase{R"({ "name": "x" })", "", R"({ "name": "x" })"}, MaskCase{"", "", ""},
+        MaskCase{"token=abc", "", "(9 bytes, not JSON)"},
+        MaskCase{"<html>token abc</html>", "text/html", "(22 bytes of text/html, not JSON)"},
+        // Cut short by a reset: it may hold anything.
+        MaskCase{R"({"token":"abc","na)", "application/json", "(18 bytes of application/json, not JSON)"},
+        MaskCase{R"({"payload":"{\"refresh_token\":\"r\"}"})", "", R"({"payload":"{\"refresh_token\":\"********\"}"})"},
+        MaskCase{std::string(30000, '[') + std::string(30000, ']'), "", "(60000 bytes, not JSON)"},
+        // The device's advertising and vendor ids, as a handshake sends them.
+        MaskCase{R"({"token":null,"idfv":"vendor-1","device_model":"Pixel","idfa":"ad-1"})", "",
+                 R"({"token":null,"idfv":"********","device_model":"Pixel","idfa":"********"})"},
+        // Signed download links in a text, also inside an embedded document.
+        MaskCase{R"({"packs":[{"url":"http://h/a.pack?token=t1&v=2"},{"url":"http://h/b.pack?v=2"}]})", "",
+                 R"({"packs":[{"url":"http://h/a.pack?token=********&v=2"},{"url":"http://h/b.pack?v=2"}]})"},
+        MaskCase{R"({"chapter_set":"{\"url\":\"https://cdn/c.pack?X-Amz-Signature=s1\"}"})", "",
+                 R"({"chapter_set":"{\"url\":\"https://cdn/c.pack?X-Amz-Signature=********\"}"})"}));
 
 struct QueryMaskCase {
   const char* uri;
@@ -278,7 +286,9 @@ INSTANTIATE_TEST_SUITE_P(Table, QueryMaskTest,
                                            QueryMaskCase{"q?token=t1&n=1", "q?token=********&n=1"},
                                            QueryMaskCase{"q?n=1&api_key=k&X-Amz-Signature=s#top",
                                                          "q?n=1&api_key=********&X-Amz-Signature=********#top"},
-                                           QueryMaskCase{"q?", "q?"}, QueryMaskCase{"q?password", "q?password"}));
+                                           QueryMaskCase{"q?", "q?"}, QueryMaskCase{"q?password", "q?password"},
+                                           QueryMaskCase{"q?idfa=a&IDFV=v&idfa_kind=x",
+                                                         "q?idfa=********&IDFV=********&idfa_kind=x"}));
 
 struct TokenQuery {
   std::string token;
