@@ -107,13 +107,14 @@ void GameplayFlowInstaller::InstallScreenPresenters(engine::di::ContainerBuilder
       .RegisterFactory<LoseRevivableGameplayScreenPresenter>(
           Lifetime::Singleton,
           [](engine::di::IObjectResolver& r) {
-            return std::make_shared<LoseRevivableGameplayScreenPresenter>(LoseRevivableGameplayScreenPresenter::Services{
-                std::make_shared<LoseRevivableScreenSource>(r.Resolve<Handles>()->LoseRevivableScreenHandle),
-                r.Resolve<ILevelProgression>(), r.Resolve<IPlayOnService>(),
-                r.Resolve<Calmorren::Data::IDataSource<app::GameEndFlow>>(), r.Resolve<app::GameCamera>(),
-                r.Resolve<meta::CoinsWidgetPresenter>(), r.Resolve<meta::IUserInfiniteLivesService>(),
-                r.Resolve<meta::AudioService>(), r.Resolve<analytics::IAnalyticsService>(),
-                r.Resolve<device::IHapticService>(), r.Resolve<app::LoseOfferPurchaseTrigger>()});
+            return std::make_shared<LoseRevivableGameplayScreenPresenter>(
+                LoseRevivableGameplayScreenPresenter::Services{
+                    std::make_shared<LoseRevivableScreenSource>(r.Resolve<Handles>()->LoseRevivableScreenHandle),
+                    r.Resolve<ILevelProgression>(), r.Resolve<IPlayOnService>(),
+                    r.Resolve<Calmorren::Data::IDataSource<app::GameEndFlow>>(), r.Resolve<app::GameCamera>(),
+                    r.Resolve<meta::CoinsWidgetPresenter>(), r.Resolve<meta::IUserInfiniteLivesService>(),
+                    r.Resolve<meta::AudioService>(), r.Resolve<analytics::IAnalyticsService>(),
+                    r.Resolve<device::IHapticService>(), r.Resolve<app::LoseOfferPurchaseTrigger>()});
           })
       .AsSelf();
   RegisterPresenter<LoseGameplayScreenPresenter, app::GameCamera, Handles, meta::IUserProgression,

@@ -170,14 +170,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"ShowInterstitial game_end_lose",
                      "Info Interstitial shown: adPlacementId is game_end_lose, adResult is False", "fired forward"}},
         // Whatever the ad does, the lobby follows.
-        GameEndCase{"AdFailed",
-                    8,
-                    7,
-                    true,
-                    {"ShowInterstitial game_end_win",
-                     "Error Interstitial failed: adPlacementId is game_end_win, no ad network answered",
-                     "fired forward"},
-                    true}),
+        GameEndCase{
+            "AdFailed",
+            8,
+            7,
+            true,
+            {"ShowInterstitial game_end_win",
+             "Error Interstitial failed: adPlacementId is game_end_win, no ad network answered", "fired forward"},
+            true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LobbyAndGameStatesTest, NoWaitIsLeftAfterAFullVisitOfEachState) {
