@@ -77,6 +77,7 @@ TEST_F(LevelSceneAloneTest, AnOrderLevelLaysItsOrderRowIntoTheGamesMainScreen) {
 
 TEST_F(LevelSceneAloneTest, TheLevelSceneHasOneLoseRevivablePresenter) {
   GameplayLifetimeScope& scene = OpenLevelScene([] { return &CreateApplicationScope({}); });
+  for (int frame = 0; frame < 400; ++frame) loop_.StepFrame(kFrame);
   ASSERT_TRUE(scene.Container());
   const auto presenter = scene.Container()->TryResolve<level::gameplay::LoseRevivableGameplayScreenPresenter>();
   ASSERT_NE(presenter, nullptr);
