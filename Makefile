@@ -1,11 +1,12 @@
 # make play   – build and open the game in a window
 # make play-online – the game against the local backend, which prints each handshake and event batch
-# make test   – build the sanitizer test build and run every test suite and a bounded fuzz run
+# make test   – build the sanitizer test build and run every test suite and a bounded fuzz run,
+#               then in the release build one run of each benchmark and the bot through every level
 # make bench  – build and run the benchmarks
 # make fuzz   – only the libFuzzer targets of that build, each for FUZZ_SECONDS
 # make arm64  – cross-build everything for aarch64-linux-gnu (release, no sanitizers)
 # make arm64-test – run its ctest suites under qemu-aarch64 (ARM64_TESTS=regex for a subset)
-.PHONY: play play-online test unit fuzz bench bench-smoke build setup clean arm64 arm64-test arm64-ci setup-arm64
+.PHONY: play play-online test unit fuzz bench bench-smoke autoplay-all build setup clean arm64 arm64-test arm64-ci setup-arm64
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS := -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_C_COMPILER=clang-19
@@ -47,7 +48,7 @@ FUZZ_SECONDS ?= 15
 build/test/build.ninja: | setup
 	cmake -S . -B build/test $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DGLIMO_SANITIZE=ON -DGLIMO_TESTS=ON -DGLIMO_FUZZ=ON
 
-test: unit bench-smoke
+test: unit bench-smoke autoplay-all
 
 unit: setup build/test/build.ninja
 	cmake -S . -B build/test -DGLIMO_FUZZ=ON -DGLIMO_FUZZ_SECONDS=$(FUZZ_SECONDS) > /dev/null
@@ -79,6 +80,13 @@ bench-smoke: setup build/release/build.ninja
 	cmake -S . -B build/release -DGLIMO_BENCH=ON > /dev/null
 	cmake --build build/release -j $(JOBS)
 	$(call run_benchmarks,--benchmark_min_time=0)
+
+# The bot wins every built-in level of the release game on a fresh data
+# folder, through the lobby and by taps; a run that stalls is stopped.
+autoplay-all: setup build/release/build.ninja
+	cmake --build build/release --target glimo -j $(JOBS)
+	cmake -DGLIMO=build/release/src/main/glimo -DASSETS=assets -DWORK=build/release \
+	  -P tests/main/autoplay_all_levels.cmake
 
 setup-arm64:
 	@scripts/setup arm64

@@ -20,18 +20,6 @@ LevelLoader::LevelLoader(std::shared_ptr<IChapterService> chapterService,
     : chapterService_(std::move(chapterService)), objectResolver_(std::move(objectResolver)) {}
 
 std::shared_ptr<ILevel> LevelLoader::LoadLevel(int levelNumber) {
-  if (auto level = Build(levelNumber)) return level;
-  if (levelNumber == kFallbackLevel) {
-    engine::Log::Error(
-        fmt::format("Level {0} has no playable record and there is no level to fall back to", levelNumber));
-    return nullptr;
-  }
-  engine::Log::Error(
-      fmt::format("Level {0} has no playable record; playing level {1} instead", levelNumber, kFallbackLevel));
-  return LoadLevel(kFallbackLevel);
-}
-
-std::shared_ptr<ILevel> LevelLoader::Build(int levelNumber) {
   auto config = chapterService_->GetLevelConfigForLevel(levelNumber);
   if (!config) return nullptr;
   auto level = std::make_shared<UlvenardeLevel>(std::move(*config));

@@ -17,15 +17,10 @@ class LevelLoader final : public ILevelLoader {
   LevelLoader(std::shared_ptr<IChapterService> chapterService,
               std::shared_ptr<engine::di::IObjectResolver> objectResolver);
 
-  // A number with no playable record is logged and gives the fallback
-  // level; null only when that has none either.
+  // Null for a number with no record, and for a malformed record (logged).
   std::shared_ptr<ILevel> LoadLevel(int levelNumber) override;
 
-  static constexpr int kFallbackLevel = 1;
-
  private:
-  std::shared_ptr<ILevel> Build(int levelNumber);
-
   std::shared_ptr<IChapterService> chapterService_;
   std::shared_ptr<engine::di::IObjectResolver> objectResolver_;
 };

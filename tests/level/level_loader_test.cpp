@@ -130,23 +130,13 @@ TEST_F(LevelLoaderFixture, EachLoadMakesNewConditions) {
   EXPECT_NE(first->WinLevelEndConditions()[1], second->WinLevelEndConditions()[1]);
 }
 
-TEST_F(LevelLoaderFixture, NoPlayableRecordFallsBackToTheFirstLevel) {
-  chapters->levels[2] = NeedFill({Bottle(4, {1})}, {3});
-  EXPECT_EQ(loader.LoadLevel(9), nullptr) << "no fallback level either";
-  EXPECT_TRUE(log.Contains("Level 9 has no playable record; playing level 1 instead"));
-  EXPECT_TRUE(log.Contains("Level 1 has no playable record and there is no level to fall back to"));
-
+TEST_F(LevelLoaderFixture, ANumberWithoutAPlayableRecordGivesNoLevel) {
   chapters->levels[1] = NeedFill({Bottle(5, {1})}, {0});
-  for (const int number : {9, 2}) {
-    log.Clear();
-    const auto level = loader.LoadLevel(number);
-    ASSERT_NE(level, nullptr) << number;
-    const auto played = std::dynamic_pointer_cast<UlvenardeLevel>(level);
-    ASSERT_NE(played, nullptr);
-    EXPECT_EQ(played->LevelConfig().Bottles.front().Capacity, 5) << "level 1's record";
-    EXPECT_TRUE(log.Contains("Level " + std::to_string(number) + " has no playable record"));
-  }
+  chapters->levels[2] = NeedFill({Bottle(4, {1})}, {3});
+  EXPECT_EQ(loader.LoadLevel(9), nullptr) << "no record: the caller picks the replay level";
+  EXPECT_EQ(loader.LoadLevel(2), nullptr) << "a malformed record";
   EXPECT_TRUE(log.Contains("need-fill entity index 3")) << "the error names the index";
+  EXPECT_NE(loader.LoadLevel(1), nullptr);
 }
 
 // Counts how often it is asked.

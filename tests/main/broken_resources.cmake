@@ -3,6 +3,7 @@
 # levels on the built-in values) and names each broken file in one error.
 # Run with -DGLIMO=<game> -DASSETS=<assets folder> -DWORK=<scratch folder>.
 include(${CMAKE_CURRENT_LIST_DIR}/file_entries.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/output_tail.cmake)
 set(work "${WORK}/broken_resources")
 file(REMOVE_RECURSE "${work}")
 file(COPY "${ASSETS}/" DESTINATION "${work}/assets")
@@ -23,12 +24,7 @@ set(ENV{SDL_AUDIODRIVER} dummy)
 execute_process(COMMAND "${GLIMO}" --headless --autoplay 3 --data-dir "${work}/data" RESULT_VARIABLE result
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 240)
 if(NOT result EQUAL 0 OR NOT output MATCHES "autoplay: 3 won")
-  string(LENGTH "${errors}" length)
-  math(EXPR from "${length} - 3000")
-  if(from LESS 0)
-    set(from 0)
-  endif()
-  string(SUBSTRING "${errors}" ${from} -1 tail)
+  output_tail("${errors}" tail)
   message(FATAL_ERROR "the game did not play on broken configuration (exit ${result}):\n${output}\n${tail}")
 endif()
 # A ";" in a line would split it in two list items.

@@ -3,7 +3,6 @@
 #include "engine/runtime/math.h"
 #include "engine/runtime/object_ref.h"
 #include "level/api/main_gameplay_screen_presenter.h"
-#include "puzzle/mechanics/presenters/orders_area_screen.h"
 
 namespace engine {
 class RectTransform;
@@ -13,9 +12,7 @@ namespace sandbox {
 
 // The level's main screen until the game's screens exist: a level area of
 // fixed size in the world and, when it has a size, an orders area.
-class WorldScreenPresenter final : public level::MainGameplayScreenPresenter,
-                                   public level::MainGameplayScreen,
-                                   public puzzle::IOrdersAreaScreen {
+class WorldScreenPresenter final : public level::MainGameplayScreenPresenter, public level::MainGameplayScreen {
  public:
   WorldScreenPresenter(engine::Vector3 areaCentre, engine::Vector2 areaSize, engine::Vector3 ordersCentre = {},
                        engine::Vector2 ordersSize = {});

@@ -10,7 +10,8 @@
 namespace app {
 
 // Between a finished level and the lobby: shows the end-of-level
-// interstitial, then goes on whatever its outcome.
+// interstitial, then goes on whatever its outcome, a failure (logged)
+// included.
 class GameEndInterstitialState final : public flow::AppState {
  public:
   GameEndInterstitialState(const level::ILevelProgression& levelProgression,

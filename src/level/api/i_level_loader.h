@@ -10,9 +10,8 @@ namespace level {
 class ILevelLoader {
  public:
   virtual ~ILevelLoader() = default;
-  // A number the catalogue has no playable record for gives a defined
-  // fallback level (and an error in the log); null only when there is no
-  // playable level at all.
+  // Null when the catalogue has no playable record for the number: past the
+  // last content level, that is how the caller knows to replay.
   virtual std::shared_ptr<ILevel> LoadLevel(int levelNumber) = 0;
 };
 

@@ -14,6 +14,9 @@ class MainGameplayScreen {
   virtual ~MainGameplayScreen() = default;
   // The screen rectangle the board of bottles is fitted into.
   virtual engine::RectTransform& LevelAreaViewRectTransform() = 0;
+  // The rectangle the row of colour orders is fitted into; null when the
+  // screen has none.
+  virtual engine::RectTransform* LevelOrdersViewRectTransform() = 0;
 };
 
 // Owns the level's main screen.

@@ -4,6 +4,8 @@
 #include <tuple>
 
 #include "level/flow/gameplay_state_composer.h"
+#include "level/flow/lose_revivable_gameplay_screen_presenter.h"
+#include "level/flow/lose_revivable_screen_source.h"
 #include "level/flow/revive_strategies.h"
 #include "level/flow/screen_presenter_ports.h"
 #include "level/screens/bottom_bar_gameplay_screen_presenter.h"
@@ -101,6 +103,20 @@ void GameplayFlowInstaller::InstallScreenPresenters(engine::di::ContainerBuilder
       .AsSelf();
   RegisterPresenter<WinGameplayScreenPresenter, app::GameCamera, Handles, meta::IUserProgression, meta::AudioService,
                     device::IHapticService, Calmorren::Data::IDataSource<app::GameEndFlow>>(builder);
+  builder
+      .RegisterFactory<LoseRevivableGameplayScreenPresenter>(
+          Lifetime::Singleton,
+          [](engine::di::IObjectResolver& r) {
+            return std::make_shared<LoseRevivableGameplayScreenPresenter>(
+                LoseRevivableGameplayScreenPresenter::Services{
+                    std::make_shared<LoseRevivableScreenSource>(r.Resolve<Handles>()->LoseRevivableScreenHandle),
+                    r.Resolve<ILevelProgression>(), r.Resolve<IPlayOnService>(),
+                    r.Resolve<Calmorren::Data::IDataSource<app::GameEndFlow>>(), r.Resolve<app::GameCamera>(),
+                    r.Resolve<meta::CoinsWidgetPresenter>(), r.Resolve<meta::IUserInfiniteLivesService>(),
+                    r.Resolve<meta::AudioService>(), r.Resolve<analytics::IAnalyticsService>(),
+                    r.Resolve<device::IHapticService>(), r.Resolve<app::LoseOfferPurchaseTrigger>()});
+          })
+      .AsSelf();
   RegisterPresenter<LoseGameplayScreenPresenter, app::GameCamera, Handles, meta::IUserProgression,
                     analytics::IAnalyticsService, meta::AudioService, device::IHapticService, meta::IUserCoinsService>(
       builder);

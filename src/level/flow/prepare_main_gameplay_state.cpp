@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/runtime/log.h"
 #include "level/api/i_level_scope_installer.h"
 #include "level/level_end_conditions.h"
 
@@ -21,12 +22,18 @@ PrepareMainGameplayState::PrepareMainGameplayState(
       currentScope_(currentScope) {}
 
 std::shared_ptr<ILevel> PrepareMainGameplayState::LoadLevel() {
-  if (auto level = levelLoader_->LoadLevel(userProgression_->RealLevel() + 1)) {
+  const int next = userProgression_->RealLevel() + 1;
+  if (auto level = levelLoader_->LoadLevel(next)) {
     levelProgression_->SetIsReplay(false);
     return level;
   }
   levelProgression_->SetIsReplay(true);
-  return levelLoader_->LoadLevel(userProgression_->ReplayLevel() + 1);
+  const int replay = userProgression_->ReplayLevel() + 1;
+  if (auto level = levelLoader_->LoadLevel(replay)) return level;
+  // Played as a replay, so a win of the stand-in counts as no content won.
+  engine::Log::Error(fmt::format("Neither level {0} nor the replay level {1} has a playable record; playing level {2}",
+                                 next, replay, kFallbackLevel));
+  return levelLoader_->LoadLevel(kFallbackLevel);
 }
 
 engine::Task<> PrepareMainGameplayState::Enter() {

@@ -18,10 +18,13 @@ class NoPlayableLevelError : public std::runtime_error {
 };
 
 // Loads the next level (or the replay level once every content level is
-// won), opens its round and builds the level's own scope "Level Scope {n}"
-// under the gameplay scope, then moves on to play.
+// won, or level 1 as a replay when neither has a record), opens its round
+// and builds the level's own scope "Level Scope {n}" under the gameplay
+// scope, then moves on to play.
 class PrepareMainGameplayState final : public GameplayState {
  public:
+  static constexpr int kFallbackLevel = 1;
+
   PrepareMainGameplayState(std::shared_ptr<Game::Gameplay::GameplayStateMachine::ForwardTrigger> forwardTrigger,
                            std::shared_ptr<ILevelLoader> levelLoader,
                            std::shared_ptr<ILevelProgression> levelProgression,

@@ -8,12 +8,13 @@ BottomBarGameplayScreenPresenter::BottomBarGameplayScreenPresenter(const Gamepla
 
 engine::Task<> BottomBarGameplayScreenPresenter::Enter() {
   level::screens::BottomBarGameplayScreen* screen = co_await slot_.Load();
+  if (screen == nullptr) co_return;
   screen->SetCamera(camera_.Camera());
   slot_.StartOpening(*screen);
 }
 
 engine::Task<> BottomBarGameplayScreenPresenter::Exit() {
-  level::screens::BottomBarGameplayScreen* screen = slot_.Live();
+  level::screens::BottomBarGameplayScreen* screen = slot_.LiveElseReleaseLoading();
   if (screen == nullptr) co_return;
   screen->Dispose();
   co_await slot_.CloseAndRelease();

@@ -20,6 +20,7 @@ engine::Task<> DebugGameplayScreenPresenter::Exit() {
 engine::Task<> DebugGameplayScreenPresenter::LoadDebugScreen() {
   if (!services_.debug.ShouldShowGameplayDebugButtons()) co_return;
   DebugGameplayScreen* screen = co_await slot_.Load();
+  if (screen == nullptr) co_return;
   buttons_.clear();
   buttons_.push_back(screen->NextLevelButtonClicked.Subscribe([this] { SwitchLevel(+1); }));
   buttons_.push_back(screen->PreviousLevelButtonClicked.Subscribe([this] { SwitchLevel(-1); }));

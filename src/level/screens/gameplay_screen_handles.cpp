@@ -29,8 +29,6 @@ std::optional<GameplayScreenHandles> GameplayScreenHandles::Load() {
     const auto handle = [&keys]<class T>(ScreenHandle<T>& field, const char* key) {
       field = std::make_shared<flow::AssetSource<T>>(flow::AssetSource<T>::FromKey(keys.at(key).get<std::string>()));
     };
-    // Every key must be there, also the ones whose screens are not built yet.
-    (void)keys.at("LoseRevivableScreenHandle").get<std::string>();
     GameplayScreenHandles handles;
     handle(handles.TopBarScreenHandle, "TopBarScreenHandle");
     handle(handles.BottomBarScreenHandle, "BottomBarScreenHandle");
@@ -38,6 +36,7 @@ std::optional<GameplayScreenHandles> GameplayScreenHandles::Load() {
     handle(handles.MainScreenHandle, "MainScreenHandle");
     handle(handles.PowerUpShuffleScreen, "PowerUpShuffleScreen");
     handle(handles.WinScreenHandle, "WinScreenHandle");
+    handle(handles.LoseRevivableScreenHandle, "LoseRevivableScreenHandle");
     handle(handles.LoseScreenHandle, "LoseScreenHandle");
     handle(handles.DebugScreenHandle, "DebugScreenHandle");
     handle(handles.SettingsScreenHandle, "SettingsScreenHandle");

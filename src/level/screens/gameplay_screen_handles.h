@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/runtime/game_object.h"
 #include "level/screens/gameplay_screen_slot.h"
 
 namespace level::screens {
@@ -13,7 +14,6 @@ class BackgroundGameplayScreen;
 class MainGameplayScreen;
 class PowerUpShuffleGameplayScreen;
 class WinGameplayScreen;
-class LoseRevivableGameplayScreen;
 class LoseGameplayScreen;
 class DebugGameplayScreen;
 class SettingsGameplayScreen;
@@ -30,8 +30,8 @@ struct GameplayScreenHandles {
   ScreenHandle<MainGameplayScreen> MainScreenHandle;
   ScreenHandle<PowerUpShuffleGameplayScreen> PowerUpShuffleScreen;
   ScreenHandle<WinGameplayScreen> WinScreenHandle;
-  // Null until the lose-revivable screen is built into this module.
-  ScreenHandle<LoseRevivableGameplayScreen> LoseRevivableScreenHandle;
+  // The prefab whose view is the lose-revivable screen.
+  ScreenHandle<engine::GameObject> LoseRevivableScreenHandle;
   ScreenHandle<LoseGameplayScreen> LoseScreenHandle;
   ScreenHandle<DebugGameplayScreen> DebugScreenHandle;
   ScreenHandle<SettingsGameplayScreen> SettingsScreenHandle;

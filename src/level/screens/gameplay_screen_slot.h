@@ -5,6 +5,7 @@
 
 #include "engine/async/awaitables.h"
 #include "engine/async/task.h"
+#include "engine/runtime/cancellation.h"
 #include "engine/runtime/object_ref.h"
 #include "flow/asset_source.h"
 #include "ui/sembrolith/awaitable_extensions.h"
@@ -22,9 +23,15 @@ class GameplayScreenSlot {
  public:
   explicit GameplayScreenSlot(ScreenHandle<T> handle) : handle_(std::move(handle)) {}
 
-  // The kept instance (made when absent), stored here.
+  // The kept instance (made when absent), stored here; null when the screen
+  // was released while it loaded (the handle destroys it on arrival).
   engine::Task<T*> Load() {
-    T* screen = co_await handle_->GetInstanceAsync(flow::AssetScope::Singleton);
+    const Loading loading(loads_);
+    T* screen = nullptr;
+    try {
+      screen = co_await handle_->GetInstanceAsync(flow::AssetScope::Singleton);
+    } catch (const engine::OperationCanceledException&) {
+    }
     screen_ = screen;
     co_return screen;
   }
@@ -53,6 +60,12 @@ class GameplayScreenSlot {
   }
   // The stored screen while it lives; a destroyed one counts as absent.
   [[nodiscard]] T* Live() const { return screen_.get(); }
+  // Live(); when there is none, a screen still loading is released, so
+  // that an Exit during a pending Enter leaves no screen up.
+  T* LiveElseReleaseLoading() {
+    if (Live() == nullptr && loads_ > 0) Release();
+    return Live();
+  }
   // Checks once per frame until a live screen is stored.
   engine::Task<T*> WaitForInstance() {
     while (Live() == nullptr) co_await engine::NextFrame();
@@ -61,8 +74,21 @@ class GameplayScreenSlot {
   [[nodiscard]] flow::AssetSource<T>& Handle() const { return *handle_; }
 
  private:
+  // Counts a load while it runs, however it ends.
+  class Loading {
+   public:
+    explicit Loading(int& loads) : loads_(++loads) {}
+    ~Loading() { --loads_; }
+    Loading(const Loading&) = delete;
+    Loading& operator=(const Loading&) = delete;
+
+   private:
+    int& loads_;
+  };
+
   ScreenHandle<T> handle_;
   engine::ObjectRef<T> screen_;
+  int loads_ = 0;
 };
 
 }  // namespace level::screens

@@ -18,6 +18,7 @@ LoseGameplayScreenPresenter::LoseGameplayScreenPresenter(const app::GameCamera& 
 
 engine::Task<> LoseGameplayScreenPresenter::Enter() {
   LoseGameplayScreen* screen = co_await slot_.Load();
+  if (screen == nullptr) co_return;
   // A loss does not advance progress: this is the level just lost.
   const int level = userProgression_.CurrentLevelNumber();
   screen->SetLevelNumber(level);

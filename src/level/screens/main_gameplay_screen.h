@@ -32,7 +32,7 @@ class MainGameplayScreen final : public engine::ComponentBase<MainGameplayScreen
   engine::Event<> ClickLose;
 
   engine::RectTransform& LevelAreaViewRectTransform() override { return *levelAreaViewRectTransform; }
-  [[nodiscard]] engine::RectTransform* LevelOrdersViewRectTransform() const { return levelOrdersViewRectTransform; }
+  engine::RectTransform* LevelOrdersViewRectTransform() override { return levelOrdersViewRectTransform; }
   [[nodiscard]] engine::GameObject* LevelOrdersView() const { return levelOrdersView; }
   void SetCamera(engine::Camera* camera);
 

@@ -12,6 +12,7 @@ MainGameplayScreenPresenter::MainGameplayScreenPresenter(const GameplayScreenHan
 
 engine::Task<> MainGameplayScreenPresenter::Enter() {
   level::screens::MainGameplayScreen* screen = co_await slot_.Load();
+  if (screen == nullptr) co_return;
   screen->SetCamera(camera_.Camera());
   screen->SetSafeAreaOffset(safeArea_.GetOffset());
   win_ = screen->ClickWin.Subscribe([this] { ClickWin.Raise(); });
@@ -20,7 +21,7 @@ engine::Task<> MainGameplayScreenPresenter::Enter() {
 }
 
 engine::Task<> MainGameplayScreenPresenter::Exit() {
-  if (slot_.Live() == nullptr) co_return;
+  if (slot_.LiveElseReleaseLoading() == nullptr) co_return;
   win_.Reset();
   lose_.Reset();
   co_await slot_.CloseAndRelease();
@@ -43,12 +44,13 @@ BackgroundGameplayScreenPresenter::BackgroundGameplayScreenPresenter(const Gamep
 
 engine::Task<> BackgroundGameplayScreenPresenter::Enter() {
   BackgroundGameplayScreen* screen = co_await slot_.Load();
+  if (screen == nullptr) co_return;
   screen->SetCamera(camera_.Camera());
   slot_.StartOpening(*screen);
 }
 
 engine::Task<> BackgroundGameplayScreenPresenter::Exit() {
-  if (slot_.Live() != nullptr) co_await slot_.CloseAndRelease();
+  if (slot_.LiveElseReleaseLoading() != nullptr) co_await slot_.CloseAndRelease();
 }
 
 }  // namespace level::screens

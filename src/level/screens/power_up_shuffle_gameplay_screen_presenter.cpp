@@ -8,13 +8,14 @@ PowerUpShuffleGameplayScreenPresenter::PowerUpShuffleGameplayScreenPresenter(con
 
 engine::Task<> PowerUpShuffleGameplayScreenPresenter::Enter() {
   PowerUpShuffleGameplayScreen* screen = co_await slot_.Load();
+  if (screen == nullptr) co_return;
   screen->SetCamera(camera_.Camera());
   slot_.StartOpening(*screen);
   clicked_ = screen->Clicked.Subscribe([this] { Clicked.Raise(); });
 }
 
 engine::Task<> PowerUpShuffleGameplayScreenPresenter::Exit() {
-  if (slot_.Live() == nullptr) co_return;
+  if (slot_.LiveElseReleaseLoading() == nullptr) co_return;
   co_await slot_.CloseAndRelease();
   clicked_.Reset();
 }

@@ -10,6 +10,7 @@ TopBarGameplayScreenPresenter::TopBarGameplayScreenPresenter(const GameplayScree
 
 engine::Task<> TopBarGameplayScreenPresenter::Enter() {
   TopBarGameplayScreen* screen = co_await slot_.Load();
+  if (screen == nullptr) co_return;
   screen->SetCamera(services_.camera.Camera());
   screen->SetSafeAreaOffset(services_.safeArea.GetOffset());
   screen->SetLevelNumber(services_.progression.LevelNumber());

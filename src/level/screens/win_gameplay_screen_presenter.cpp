@@ -26,6 +26,7 @@ void WinGameplayScreenPresenter::SetCoinsRewards(int coinsForLevelWin, int coins
 
 engine::Task<> WinGameplayScreenPresenter::Enter() {
   WinGameplayScreen* screen = co_await slot_.Load();
+  if (screen == nullptr) co_return;
   screen->SetCoins(coinsForLevelWin_);
   // Without a readable configuration there is no offer.
   const app::RewardMultiplier multiplier =

@@ -14,6 +14,9 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
+#include "level/flow/lose_revivable_gameplay_screen_presenter.h"
+#include "meta/api/i_user_progression.h"
+#include "puzzle/mechanics/order_presenter_dictionary.h"
 
 namespace app {
 namespace {
@@ -57,6 +60,28 @@ TEST_F(LevelSceneAloneTest, MakesTheApplicationScopeFromItsPrefabAndPlaysTheFirs
   EXPECT_EQ(LiveChildren(*scene.Container()), std::vector<std::string>{"Level Scope 1"});
   EXPECT_EQ(scene.FindParent(), application) << "a loaded application scope is used, not a second one";
   EXPECT_EQ(made, 1);
+}
+
+TEST_F(LevelSceneAloneTest, AnOrderLevelLaysItsOrderRowIntoTheGamesMainScreen) {
+  ProjectLifetimeScope& application = CreateApplicationScope({});
+  // Won up to the first level with colour orders.
+  const auto progression = application.Container()->Resolve<meta::IUserProgression>();
+  progression->SetLevelProgress(60, 150);
+  progression->SetFinishedLevels(60);
+  GameplayLifetimeScope& scene = OpenLevelScene([&application] { return &application; });
+  for (int frame = 0; frame < 400; ++frame) loop_.StepFrame(kFrame);
+  ASSERT_EQ(LiveChildren(*scene.Container()), std::vector<std::string>{"Level Scope 61"});
+  auto& level = *scene.Container()->children().back();
+  EXPECT_EQ(level.Resolve<puzzle::OrderPresenterDictionary>()->size(), 4u) << "a presenter per slot of the row";
+}
+
+TEST_F(LevelSceneAloneTest, TheLevelSceneHasOneLoseRevivablePresenter) {
+  GameplayLifetimeScope& scene = OpenLevelScene([] { return &CreateApplicationScope({}); });
+  for (int frame = 0; frame < 400; ++frame) loop_.StepFrame(kFrame);
+  ASSERT_TRUE(scene.Container());
+  const auto presenter = scene.Container()->TryResolve<level::gameplay::LoseRevivableGameplayScreenPresenter>();
+  ASSERT_NE(presenter, nullptr);
+  EXPECT_EQ(scene.Container()->Resolve<level::gameplay::LoseRevivableGameplayScreenPresenter>(), presenter);
 }
 
 TEST_F(LevelSceneAloneTest, WithoutAnApplicationScopeOrAPrefabItBuildsNothingAndSaysSo) {

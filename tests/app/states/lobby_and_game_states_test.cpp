@@ -136,6 +136,7 @@ struct GameEndCase {
   int playedLevel;
   bool outcome;
   Journal expected;
+  bool fails = false;
 };
 
 class GameEndTest : public LobbyAndGameStatesTest, public ::testing::WithParamInterface<GameEndCase> {};
@@ -147,6 +148,7 @@ TEST_P(GameEndTest, PlacementFollowsWhetherTheLevelWasWon) {
   test_support::FixedUserProgression progression;
   progression.SetCurrentLevel(c.currentLevelNumber);
   ads_.outcome = c.outcome;
+  ads_.interstitialFails = c.fails;
   GameEndInterstitialState state(played, progression, forward_, ads_, log_);
   Run(state.Enter());
   EXPECT_EQ(Take(), c.expected);
@@ -166,7 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
                     7,
                     false,
                     {"ShowInterstitial game_end_lose",
-                     "Info Interstitial shown: adPlacementId is game_end_lose, adResult is False", "fired forward"}}),
+                     "Info Interstitial shown: adPlacementId is game_end_lose, adResult is False", "fired forward"}},
+        // Whatever the ad does, the lobby follows.
+        GameEndCase{
+            "AdFailed",
+            8,
+            7,
+            true,
+            {"ShowInterstitial game_end_win",
+             "Error Interstitial failed: adPlacementId is game_end_win, no ad network answered", "fired forward"},
+            true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LobbyAndGameStatesTest, NoWaitIsLeftAfterAFullVisitOfEachState) {

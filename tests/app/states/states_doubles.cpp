@@ -1,5 +1,7 @@
 #include "states_doubles.h"
 
+#include <stdexcept>
+
 #include "engine/async/awaitables.h"
 
 namespace app::testing {
@@ -8,6 +10,11 @@ namespace {
 engine::Task<bool> Later(bool value) {
   co_await engine::NextFrame();
   co_return value;
+}
+
+engine::Task<bool> FailLater() {
+  co_await engine::NextFrame();
+  throw std::runtime_error("no ad network answered");
 }
 
 }  // namespace
@@ -67,7 +74,7 @@ ads::AdShowResult FakeAdManager::ShowRewardedVideo(const ads::RewardedVideoPlace
 
 ads::AdShowResult FakeAdManager::ShowInterstitial(const ads::InterstitialPlacement& placement) {
   Note("ShowInterstitial " + placement.Name);
-  return {wasShown, Later(outcome)};
+  return {wasShown, interstitialFails ? FailLater() : Later(outcome)};
 }
 
 }  // namespace app::testing

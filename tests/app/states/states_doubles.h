@@ -160,7 +160,8 @@ class FakeSceneLoader final : public ISceneLoader, Recorder {
   engine::Task<> LoadSceneAsync(const std::string& sceneName, LoadSceneMode mode) override;
 };
 
-// Interstitials complete with `outcome` a frame later.
+// Interstitials complete with `outcome` a frame later, or fail then when
+// `interstitialFails`.
 class FakeAdManager final : public ads::IAdManager, Recorder {
  public:
   using Recorder::Recorder;
@@ -170,6 +171,7 @@ class FakeAdManager final : public ads::IAdManager, Recorder {
   void HideBanner() override { Note("HideBanner"); }
   bool outcome = true;
   bool wasShown = true;
+  bool interstitialFails = false;
 };
 
 class RecordingLog final : public foundation::ILog, Recorder {

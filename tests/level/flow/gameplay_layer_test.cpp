@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/runtime/log.h"
 #include "level/flow/revive_strategies.h"
 #include "level/level_end_conditions.h"
 #include "level_flow_test.h"
@@ -72,6 +73,19 @@ TEST_F(GameplayLayerTest, WithoutTheNextContentLevelTheReplayLevelIsPlayed) {
   EXPECT_TRUE(Has(j, "LoadLevel 10"));
   EXPECT_TRUE(levelProgression->IsReplay());
   EXPECT_EQ(CurrentName(), "main");
+}
+
+TEST_F(GameplayLayerTest, WithNeitherTheNextNorTheReplayLevelTheFirstLevelIsReplayed) {
+  loader->available = {1};
+  const engine::LogCapture log;
+  StartScene();
+  const Journal j = Take();
+  for (const char* load : {"LoadLevel 7", "LoadLevel 10", "LoadLevel 1"}) EXPECT_TRUE(Has(j, load)) << load;
+  ASSERT_NE(levelProgression->CurrentLevel(), nullptr);
+  EXPECT_EQ(levelProgression->CurrentLevel()->Guid(), "level-1");
+  EXPECT_TRUE(levelProgression->IsReplay()) << "a stand-in is no progress";
+  EXPECT_EQ(CurrentName(), "main");
+  EXPECT_TRUE(log.Contains("Neither level 7 nor the replay level 10 has a playable record; playing level 1"));
 }
 
 TEST_F(GameplayLayerTest, WithNoPlayableLevelAtAllThePreparationStopsBeforeChangingAnything) {

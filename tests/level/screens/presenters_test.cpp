@@ -95,6 +95,18 @@ TEST_P(PresenterLifecycle, ExitWithoutEnterCompletesAtOnceAndEnterAfterExitMakes
   EXPECT_NE(subject_.live(), first.get());
 }
 
+TEST_P(PresenterLifecycle, ExitWhileEnterStillLoadsLeavesNoScreenUp) {
+  const engine::Task<> enter = subject_.enter();
+  ASSERT_FALSE(enter.IsCompleted()) << "the screen arrives on a later frame";
+  Await(subject_.exit());
+  loop_.StepUntil([&] { return enter.IsCompleted(); }, 60);
+  EXPECT_TRUE(enter.IsCompleted());
+  EXPECT_FALSE(enter.IsFaulted());
+  loop_.StepFrames(30, 1.0 / 60);
+  EXPECT_EQ(subject_.live(), nullptr);
+  EXPECT_EQ(subject_.kept(), nullptr) << "the late screen is destroyed when it arrives";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, PresenterLifecycle,
     ::testing::Values(

@@ -1,20 +1,12 @@
 #include "puzzle/mechanics/presenters/order_presenter_service.h"
 
 #include "engine/async/awaitables.h"
+#include "engine/runtime/log.h"
 #include "engine/ui/rect_transform.h"
 #include "puzzle/controllers/level_utilities.h"
 #include "puzzle/mechanics/presenters/order_presenter.h"
-#include "puzzle/mechanics/presenters/orders_area_screen.h"
 
 namespace puzzle {
-namespace {
-
-engine::RectTransform* OrdersArea(level::MainGameplayScreenPresenter& presenter) {
-  auto* screen = dynamic_cast<IOrdersAreaScreen*>(presenter.ScreenInstance());
-  return screen != nullptr ? screen->LevelOrdersViewRectTransform() : nullptr;
-}
-
-}  // namespace
 
 OrderPresenterService::OrderPresenterService(
     std::shared_ptr<engine::di::IObjectResolver> objectResolver, std::shared_ptr<BottleOrdersModel> bottleOrdersModel,
@@ -29,9 +21,15 @@ OrderPresenterService::OrderPresenterService(
 
 engine::Task<> OrderPresenterService::StartAsync(engine::CancellationToken token) {
   auto screens = mainGameplayScreenPresenter_;
-  co_await engine::WaitWhile([screens] { return OrdersArea(*screens) == nullptr; }, token);
+  co_await engine::WaitWhile([screens] { return screens->ScreenInstance() == nullptr; }, token);
+  // A screen is built with its parts, so a missing orders area never comes.
+  engine::RectTransform* area = mainGameplayScreenPresenter_->ScreenInstance()->LevelOrdersViewRectTransform();
+  if (area == nullptr) {
+    engine::Log::Error("The main gameplay screen has no orders area; the level's orders are not shown");
+    co_return;
+  }
   orderLayoutView_ = co_await InstantiateOrderLayoutView(orderLayoutViewHandle_, nullptr);
-  FitLayout(*OrdersArea(*mainGameplayScreenPresenter_));
+  FitLayout(*area);
   int position = 0;
   for (const auto& slot : bottleOrdersModel_->GetSlots()) {
     auto presenter = objectResolver_->Resolve<OrderPresenter>();

@@ -15,7 +15,8 @@
 
 namespace puzzle {
 
-// Builds the orders row in the main screen's orders area once it exists,
+// Builds the orders row in the main screen's orders area once the screen
+// exists (a screen without that area is logged as an error and shows none),
 // then one presenter per slot, one after another.
 class OrderPresenterService final : public engine::di::IAsyncStartable, public engine::IDisposable {
  public:

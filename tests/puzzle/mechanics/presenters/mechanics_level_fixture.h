@@ -31,7 +31,6 @@
 #include "puzzle/doubles/fake_level_progression.h"
 #include "puzzle/mechanics/mechanics_test_doubles.h"
 #include "puzzle/mechanics/presenters/mechanics_presentation_installer.h"
-#include "puzzle/mechanics/presenters/orders_area_screen.h"
 #include "puzzle/presenter/bottle_presentation_installer.h"
 #include "puzzle/presenter/bottle_presenter.h"
 #include "puzzle/presenter/bottle_presenter_dictionary.h"
@@ -40,9 +39,7 @@
 namespace puzzle::testing {
 
 // A main screen with a level area and, above it, an orders area.
-class TestScreen final : public level::MainGameplayScreenPresenter,
-                         public level::MainGameplayScreen,
-                         public IOrdersAreaScreen {
+class TestScreen final : public level::MainGameplayScreenPresenter, public level::MainGameplayScreen {
  public:
   TestScreen() {
     level_ = MakeArea("Level Area", {0, -1, 0}, {6, 7});
@@ -57,6 +54,11 @@ class TestScreen final : public level::MainGameplayScreenPresenter,
   void UpdateLayout(bool) override {}
   engine::RectTransform& LevelAreaViewRectTransform() override { return *level_; }
   engine::RectTransform* LevelOrdersViewRectTransform() override { return orders_.get(); }
+  // A screen built without an orders area.
+  void DropOrdersArea() {
+    if (orders_) engine::Object::Destroy(&orders_->gameObject());
+    orders_.reset();
+  }
 
  private:
   static engine::RectTransform* MakeArea(const char* name, engine::Vector3 centre, engine::Vector2 size) {

@@ -96,6 +96,16 @@ TEST_F(OrdersLevelTest, TheViewEachSlotStartsWith) {
   }
 }
 
+TEST_F(OrdersLevelTest, AMainScreenWithoutAnOrdersAreaIsAnErrorAndShowsNoOrders) {
+  screen_->DropOrdersArea();
+  auto record = Record({{-14, {3, 3, 3}}, {0, {3}}});
+  record["Orders"]["ColorOrders"] = {3};
+  Open(record);
+  Step(10);
+  EXPECT_TRUE(log_.Contains("The main gameplay screen has no orders area"));
+  EXPECT_TRUE(levelScope_->Resolve<OrderPresenterDictionary>()->empty());
+}
+
 TEST_F(OrdersLevelTest, LockedSlotVideoOutcomes) {
   struct Case {
     const char* name;

@@ -1,0 +1,10 @@
+# The last 3000 characters of a run's output, enough for a failure message.
+function(output_tail text out_var)
+  string(LENGTH "${text}" length)
+  math(EXPR from "${length} - 3000")
+  if(from LESS 0)
+    set(from 0)
+  endif()
+  string(SUBSTRING "${text}" ${from} -1 tail)
+  set(${out_var} "${tail}" PARENT_SCOPE)
+endfunction()
