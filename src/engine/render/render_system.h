@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/painted_sprite_cache.h"
 #include "engine/runtime/math.h"
 #include "engine/runtime/player_loop.h"
 
@@ -50,11 +51,18 @@ class RenderSystem {
   // The colour the frame is cleared to: the main camera's background.
   [[nodiscard]] Color clear_color() const;
 
+  // The pictures screens paint in code, shared between them.
+  [[nodiscard]] PaintedSpriteCache& painted_sprites() { return painted_sprites_; }
+
  private:
   // The enabled cameras in drawing order: by depth, equal depths in the
   // order they were enabled in. Refills buffers kept between frames.
   const std::vector<Camera*>& CamerasInDrawingOrder() const;
   void DrawPass(int pass, const Camera* camera);
+
+  // Room for the pictures of the screens a player goes back and forth
+  // between (a level's bars and popups) while none of them is open.
+  static constexpr std::size_t kUnusedPaintedBytes = 12u << 20;
 
   PlayerLoop& loop_;
   PlayerLoop::HandlerId render_handler_;
@@ -65,6 +73,7 @@ class RenderSystem {
   mutable std::vector<Camera*> drawing_order_;
   Vector2 screen_size_{540, 960};
   RenderBackend* backend_ = nullptr;
+  PaintedSpriteCache painted_sprites_{kUnusedPaintedBytes};
 };
 
 }  // namespace engine
