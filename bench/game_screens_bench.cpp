@@ -84,7 +84,8 @@ T* FindActive(engine::PlayerLoop& loop) {
 // `kElevenBottleLevel`, driven by taps as a player would.
 class Session {
  public:
-  Session() : backend_(engine::SoftwareRenderBackend::Create(540, 960, engine::SoftwareRenderBackend::Rasterize::OnRead)) {
+  Session()
+      : backend_(engine::SoftwareRenderBackend::Create(540, 960, engine::SoftwareRenderBackend::Rasterize::OnRead)) {
     app::RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
     {
       // A first run saves the player's progress; the lobby reads it at start.
@@ -203,8 +204,7 @@ class Session {
   }
 
   bool LobbyTakesTaps() {
-    if (Scope() == nullptr || !Scope()->Resolve<app::ITransitionScreenService>()->IsTransitionFinished())
-      return false;
+    if (Scope() == nullptr || !Scope()->Resolve<app::ITransitionScreenService>()->IsTransitionFinished()) return false;
     auto* menu = FindActive<meta::MenuScreen>(*loop_);
     return menu != nullptr && menu->startButton != nullptr && LevelScope() == nullptr;
   }
