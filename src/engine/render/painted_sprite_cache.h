@@ -43,7 +43,7 @@ class PaintedSpriteKey {
 // that shows them (screens never write into a painted texture). Sprites no
 // screen holds any more stay while their texels fit the budget, checked on
 // each request, the least recently asked for dropped first: a screen built
-// again (a popup, a level's bars) finds its pictures painted.
+// again finds the pictures that stayed painted.
 class PaintedSpriteCache {
  public:
   using Paint = std::function<void(Texture2D&)>;

@@ -60,10 +60,6 @@ class RenderSystem {
   const std::vector<Camera*>& CamerasInDrawingOrder() const;
   void DrawPass(int pass, const Camera* camera);
 
-  // Room for the pictures of the screens a player goes back and forth
-  // between (a level's bars and popups) while none of them is open.
-  static constexpr std::size_t kUnusedPaintedBytes = 12u << 20;
-
   PlayerLoop& loop_;
   PlayerLoop::HandlerId render_handler_;
   std::vector<Renderer*> renderers_;
@@ -73,7 +69,7 @@ class RenderSystem {
   mutable std::vector<Camera*> drawing_order_;
   Vector2 screen_size_{540, 960};
   RenderBackend* backend_ = nullptr;
-  PaintedSpriteCache painted_sprites_{kUnusedPaintedBytes};
+  PaintedSpriteCache painted_sprites_;
 };
 
 }  // namespace engine

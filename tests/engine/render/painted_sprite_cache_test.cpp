@@ -47,18 +47,21 @@ TEST_F(PaintedSpriteCacheTest, KeysDifferInPainterSizeAndValues) {
   EXPECT_NE(PaintedSpriteKey(key).With(Vector2{1, 2}), PaintedSpriteKey(key).With(Vector2{2, 1}));
 }
 
-TEST_F(PaintedSpriteCacheTest, UnusedSpritesStayWithinTheBudgetOldestDroppedFirst) {
-  Get(0.1f);  // let go at once, like the two after it
-  Get(0.2f);
-  EXPECT_EQ(cache_.unused_bytes(), 2 * kTexture);
-  Get(0.3f);  // a third unused one is over the budget: the oldest goes
-  EXPECT_EQ(cache_.size(), 2u);
-  EXPECT_EQ(paintings_, 3);
+TEST_F(PaintedSpriteCacheTest, ARequestTrimsTheUnusedOnesToTheBudgetOldestFirst) {
+  {
+    // A screen shows three pictures, then closes.
+    const auto first = Get(0.1f), second = Get(0.2f), third = Get(0.3f);
+  }
+  EXPECT_EQ(cache_.unused_bytes(), 3 * kTexture);
+  Get(0.4f);  // keeps the two unused ones asked for last beside itself
+  EXPECT_EQ(cache_.size(), 3u);
+  EXPECT_EQ(paintings_, 4);
   Get(0.2f);
   Get(0.3f);
-  EXPECT_EQ(paintings_, 3);
-  Get(0.1f);
+  Get(0.4f);
   EXPECT_EQ(paintings_, 4);
+  Get(0.1f);
+  EXPECT_EQ(paintings_, 5);
 }
 
 TEST_F(PaintedSpriteCacheTest, SpritesAScreenHoldsAreNeverDropped) {

@@ -35,7 +35,7 @@ TEST(ShapePainter, RoundedRectFillsItsInsideSoftensItsEdgeAndLeavesTheRest) {
   EXPECT_EQ(texture.GetPixel(4, 15), (Color32{0, 0, 0, 0}));  // just outside it
   EXPECT_EQ(texture.GetPixel(5, 5), (Color32{0, 0, 0, 0}));   // cut off by the corner
   EXPECT_EQ(texture.GetPixel(20, 30), (Color32{0, 0, 0, 0}));
-  const Color32 corner = texture.GetPixel(7, 7);  // on the corner's arc
+  const Color32 corner = texture.GetPixel(6, 6);  // on the corner's arc
   EXPECT_GT(corner.a, 0);
   EXPECT_LT(corner.a, 255);
 }
@@ -46,10 +46,10 @@ TEST(ShapePainter, TranslucentShapesBlendOverEachTexelUnderThem) {
   Stripe(texture, even, odd);
   shape_painter::RoundedRect(texture, {2, 2, 36, 36}, 4, kRed.WithAlpha(0.5f));
   shape_painter::Circle(texture, {20, 20}, 6, Color::White().WithAlpha(0.25f));
-  for (int x = 10; x < 14; ++x) {
+  for (int x = 18; x < 22; ++x) {
     const Color32 under = x % 2 == 0 ? even : odd;
     EXPECT_EQ(texture.GetPixel(x, 10), OverOpaque(kRed, 0.5f, under)) << x;
-    EXPECT_EQ(texture.GetPixel(x + 9, 20), OverOpaque(Color::White(), 0.25f, OverOpaque(kRed, 0.5f, under))) << x;
+    EXPECT_EQ(texture.GetPixel(x, 20), OverOpaque(Color::White(), 0.25f, OverOpaque(kRed, 0.5f, under))) << x;
   }
   EXPECT_EQ(texture.GetPixel(0, 20), even);
   EXPECT_EQ(texture.GetPixel(39, 20), odd);
