@@ -89,8 +89,7 @@ engine::RectTransform& Stretched(const std::string& name, engine::Transform& par
 }
 
 void Gradient(engine::RectTransform& rect, Color bottom, Color top) {
-  rect.gameObject().AddComponent<engine::Image>().set_sprite(ui::helpers::PaintedSprite(
-      4, 256, [&](engine::Texture2D& t) { engine::shape_painter::VerticalGradient(t, bottom, top); }));
+  rect.gameObject().AddComponent<engine::Image>().set_sprite(ui::helpers::GradientSprite(bottom, top));
 }
 
 engine::TextLabel& Text(engine::RectTransform& rect, const std::string& text, float size, Color color, bool bold) {

@@ -12,6 +12,12 @@
 namespace engine {
 namespace {
 
+// Room for the small pictures (buttons, icons, discs) of screens a player
+// goes back and forth between while none of them is open; a popup's large
+// panels are painted again (measured: keeping them raises the peak memory of
+// a session more than painting them costs).
+constexpr std::size_t kUnusedPaintedBytes = 1u << 20;
+
 template <class T>
 void Erase(std::vector<T*>& items, const T* item) {
   std::erase(items, item);
@@ -19,7 +25,7 @@ void Erase(std::vector<T*>& items, const T* item) {
 
 }  // namespace
 
-RenderSystem::RenderSystem(PlayerLoop& loop) : loop_(loop) {
+RenderSystem::RenderSystem(PlayerLoop& loop) : loop_(loop), painted_sprites_(kUnusedPaintedBytes) {
   render_handler_ = loop_.Add(LoopPhase::Render, [this] {
     if (backend_ == nullptr) return;
     BuildFrame();

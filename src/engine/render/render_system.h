@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/painted_sprite_cache.h"
 #include "engine/runtime/math.h"
 #include "engine/runtime/player_loop.h"
 
@@ -50,6 +51,9 @@ class RenderSystem {
   // The colour the frame is cleared to: the main camera's background.
   [[nodiscard]] Color clear_color() const;
 
+  // The pictures screens paint in code, shared between them.
+  [[nodiscard]] PaintedSpriteCache& painted_sprites() { return painted_sprites_; }
+
  private:
   // The enabled cameras in drawing order: by depth, equal depths in the
   // order they were enabled in. Refills buffers kept between frames.
@@ -65,6 +69,7 @@ class RenderSystem {
   mutable std::vector<Camera*> drawing_order_;
   Vector2 screen_size_{540, 960};
   RenderBackend* backend_ = nullptr;
+  PaintedSpriteCache painted_sprites_;
 };
 
 }  // namespace engine

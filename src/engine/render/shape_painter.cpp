@@ -16,11 +16,36 @@ Color Over(Color src, Color dst) {
   return {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), a};
 }
 
+Color32 Blend(Color src, Color32 under) { return src.a <= 0 ? under : Color32::From(Over(src, under.ToColor())); }
+
 // Coverage of a texel whose centre is `distance` from an edge (negative inside).
 float Coverage(float distance) { return Clamp01(0.5f - distance); }
 
-// Blends the colour given by `shade` (texel centre → colour with coverage)
-// over every texel of the box, writing the box back as one block.
+// A shape's colour at a texel centre. `solid` marks the shape's inside,
+// where every texel gets the same colour; the solid texels of a row form
+// one run, as the shapes are convex.
+struct Shaded {
+  Color color;
+  bool solid = false;
+};
+
+// The run of equal colour in the middle of a row, blended over what is
+// there; texels with the same colour underneath share one blend.
+void FillSolid(std::span<Color32> run, Color src) {
+  if (src.a <= 0 || run.empty()) return;
+  Color32 under = run.front(), blended = Blend(src, under);
+  for (Color32& texel : run) {
+    if (!(texel == under)) {
+      under = texel;
+      blended = Blend(src, under);
+    }
+    texel = blended;
+  }
+}
+
+// Blends the shape given by `shade` (texel centre → Shaded) over the texels
+// of the box, one row at a time: from each end of a row inwards texel by
+// texel up to the solid run, which is filled as a whole.
 template <class ShadeAt>
 void Paint(Texture2D& texture, Rect box, const ShadeAt& shade) {
   const int x0 = std::max(0, static_cast<int>(std::floor(box.x)));
@@ -28,28 +53,47 @@ void Paint(Texture2D& texture, Rect box, const ShadeAt& shade) {
   const int x1 = std::min(texture.width(), static_cast<int>(std::ceil(box.xMax())));
   const int y1 = std::min(texture.height(), static_cast<int>(std::ceil(box.yMax())));
   if (x1 <= x0 || y1 <= y0) return;
-  const auto width = static_cast<std::size_t>(x1 - x0);
-  const auto texels = texture.GetPixels32();
-  std::vector<Color32> block(width * static_cast<std::size_t>(y1 - y0));
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const Color32 under =
-          texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width()) + static_cast<std::size_t>(x)];
-      const Color src = shade(Vector2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-      block[static_cast<std::size_t>(y - y0) * width + static_cast<std::size_t>(x - x0)] =
-          src.a <= 0 ? under : Color32::From(Over(src, under.ToColor()));
+  const auto stride = static_cast<std::size_t>(texture.width());
+  std::vector<Color32> row(static_cast<std::size_t>(x1 - x0));
+  for (int y = y0; y < y1; ++y) {
+    const auto texels = texture.GetPixels32().subspan(static_cast<std::size_t>(y) * stride + x0, row.size());
+    std::copy(texels.begin(), texels.end(), row.begin());
+    const float cy = static_cast<float>(y) + 0.5f;
+    auto at = [&](int x) { return shade(Vector2{static_cast<float>(x) + 0.5f, cy}); };
+    int left = x0;
+    Shaded solid;
+    for (; left < x1; ++left) {
+      const Shaded s = at(left);
+      if (s.solid) {
+        solid = s;
+        break;
+      }
+      row[left - x0] = Blend(s.color, row[left - x0]);
     }
-  texture.SetPixels32(x0, y0, x1 - x0, y1 - y0, block);
+    int right = x1;
+    if (solid.solid)
+      for (; right - 1 > left; --right) {
+        const Shaded s = at(right - 1);
+        if (s.solid) break;
+        row[right - 1 - x0] = Blend(s.color, row[right - 1 - x0]);
+      }
+    if (solid.solid) FillSolid(std::span(row).subspan(left - x0, right - left), solid.color);
+    texture.SetPixels32(x0, y, x1 - x0, 1, row);
+  }
 }
 
 // Fill and outline from a signed distance.
-Color Shade(float distance, Color fill, float outline, Color outline_color) {
-  Color color = fill.WithAlpha(fill.a * Coverage(distance));
+Shaded Shade(float distance, Color fill, float outline, Color outline_color) {
+  const float coverage = Coverage(distance);
+  Color color = fill.WithAlpha(fill.a * coverage);
+  bool solid = coverage >= 1;
   if (outline > 0) {
     const float ring = std::max(distance, -distance - outline);  // band [-outline, 0]
-    color = Over(outline_color.WithAlpha(outline_color.a * Coverage(ring)), color);
+    const float ring_coverage = Coverage(ring);
+    color = Over(outline_color.WithAlpha(outline_color.a * ring_coverage), color);
+    solid = solid && ring_coverage <= 0;
   }
-  return color;
+  return {color, solid};
 }
 
 float RoundedRectDistance(Vector2 p, Rect rect, float radius) {
@@ -76,15 +120,16 @@ void Circle(Texture2D& texture, Vector2 center, float radius, Color fill, float 
 void Glow(Texture2D& texture, Vector2 center, float radius, Color color) {
   Paint(texture, {center.x - radius, center.y - radius, 2 * radius, 2 * radius}, [&](Vector2 p) {
     const float t = Clamp01(1 - (p - center).Length() / radius);
-    return color.WithAlpha(color.a * t * t);
+    return Shaded{color.WithAlpha(color.a * t * t)};
   });
 }
 
 void VerticalGradient(Texture2D& texture, Color bottom, Color top) {
   const float span = static_cast<float>(std::max(texture.height() - 1, 1));
+  std::vector<Color32> row(static_cast<std::size_t>(texture.width()));
   for (int y = 0; y < texture.height(); ++y) {
-    const Color32 row = Color32::From(Lerp(bottom, top, static_cast<float>(y) / span));
-    for (int x = 0; x < texture.width(); ++x) texture.SetPixel(x, y, row);
+    std::fill(row.begin(), row.end(), Color32::From(Lerp(bottom, top, static_cast<float>(y) / span)));
+    texture.SetPixels32(0, y, texture.width(), 1, row);
   }
 }
 

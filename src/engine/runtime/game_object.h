@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/runtime/component.h"
+#include "engine/runtime/component_cast.h"
 #include "engine/runtime/object.h"
 #include "engine/runtime/scene.h"
 #include "engine/runtime/transform.h"
@@ -57,6 +58,10 @@ class GameObject final : public Object {
   [[nodiscard]] T* GetComponentInChildren(bool include_inactive = false) const;
   template <class T>
   [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool include_inactive = false) const;
+  // Calls `visit(T&)` for each component of type T in the order they were
+  // added, collecting nothing (for lookups every frame).
+  template <class T, class Visit>
+  void ForEachComponent(const Visit& visit) const;
   // All components in the order they were added; the Transform is first.
   [[nodiscard]] std::vector<Component*> GetAllComponents() const;
 
@@ -113,7 +118,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& component : components_)
-    if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    if (auto* match = ComponentCast<T>(component.get())) return match;
   return nullptr;
 }
 
@@ -121,8 +126,14 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& component : components_)
-    if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+    if (auto* match = ComponentCast<T>(component.get())) out.push_back(match);
   return out;
+}
+
+template <class T, class Visit>
+void GameObject::ForEachComponent(const Visit& visit) const {
+  for (const auto& component : components_)
+    if (auto* match = ComponentCast<T>(component.get())) visit(*match);
 }
 
 template <class T>
@@ -136,7 +147,7 @@ template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool include_inactive, bool first_only) const {
   if (!include_inactive && !activeInHierarchy()) return;
   for (const auto& component : components_) {
-    if (auto* match = dynamic_cast<T*>(component.get())) {
+    if (auto* match = ComponentCast<T>(component.get())) {
       out.push_back(match);
       if (first_only) return;
     }

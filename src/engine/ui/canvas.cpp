@@ -25,10 +25,12 @@ void CollectGraphics(const Transform& node, const Transform& canvas_node, float 
   if (&node != &canvas_node) {
     if (const Canvas* nested = EnabledCanvasOn(node); nested && nested->overrideSorting()) return;
   }
-  for (const CanvasGroup* group : node.gameObject().GetComponents<CanvasGroup>())
-    if (group->enabled()) alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
-  for (const Graphic* graphic : node.gameObject().GetComponents<Graphic>())
-    if (graphic->enabled()) out.push_back({graphic, alpha});
+  node.gameObject().ForEachComponent<const CanvasGroup>([&](const CanvasGroup& group) {
+    if (group.enabled()) alpha = group.ignoreParentGroups() ? group.alpha() : alpha * group.alpha();
+  });
+  node.gameObject().ForEachComponent<const Graphic>([&](const Graphic& graphic) {
+    if (graphic.enabled()) out.push_back({&graphic, alpha});
+  });
   for (const Transform* child : node.children()) CollectGraphics(*child, canvas_node, alpha, out);
 }
 
@@ -96,14 +98,19 @@ const Camera* Canvas::eventCamera() const {
 
 bool Canvas::isWorldSpace() const { return rootCanvas().mode_ == RenderMode::WorldSpace; }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const { return ComponentCast<RectTransform>(&transform()); }
 
 std::vector<Canvas::DrawnGraphic> Canvas::DrawnGraphics() const {
   std::vector<DrawnGraphic> out;
-  if (!DrawsItself()) return out;
+  CollectDrawnGraphics(out);
+  return out;
+}
+
+void Canvas::CollectDrawnGraphics(std::vector<DrawnGraphic>& out) const {
+  out.clear();
+  if (!DrawsItself()) return;
   const Transform* parent = transform().parent();
   CollectGraphics(transform(), transform(), parent ? CanvasGroup::AlphaAt(*parent) : 1.0f, out);
-  return out;
 }
 
 void Canvas::UpdateRoot() {
@@ -159,7 +166,8 @@ SortingLevel Canvas::SortingLevelFor(const Camera* camera) const {
 }
 
 void Canvas::Render(RenderContext& context) const {
-  for (const DrawnGraphic& drawn : DrawnGraphics()) drawn.graphic->Draw(context, drawn.alpha);
+  CollectDrawnGraphics(drawn_);
+  for (const DrawnGraphic& drawn : drawn_) drawn.graphic->Draw(context, drawn.alpha);
 }
 
 CanvasSystem::CanvasSystem(PlayerLoop& loop)

@@ -75,6 +75,7 @@ class Canvas : public ComponentBase<Canvas, Renderer> {
 
  private:
   [[nodiscard]] bool DrawsItself() const { return isRootCanvas() || override_sorting_; }
+  void CollectDrawnGraphics(std::vector<DrawnGraphic>& out) const;
 
   RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
   ObjectRef<Camera> camera_;
@@ -82,6 +83,8 @@ class Canvas : public ComponentBase<Canvas, Renderer> {
   bool override_sorting_ = false;
   float scale_factor_ = 1;
   bool registered_ = false;
+  // The graphics of the last draw; kept so each frame reuses the storage.
+  mutable std::vector<DrawnGraphic> drawn_;
 };
 
 // The loop's enabled canvases. Before drawing (Render phase, order -100)

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::rectTransform() const { return ComponentCast<RectTransform>(&transform()); }
 
 Canvas* Graphic::canvas() const {
   for (const Transform* t = &transform(); t != nullptr; t = t->parent())
@@ -25,15 +25,21 @@ bool Graphic::IsRaycastLocationValid(Vector2 local) const {
 
 UIMesh Graphic::BuildMesh() const {
   UIMesh mesh;
+  BuildMesh(mesh);
+  return mesh;
+}
+
+void Graphic::BuildMesh(UIMesh& mesh) const {
+  mesh.Clear();
   PopulateMesh(mesh);
   if (material_ && !mesh.indices().empty())
     if (const UIShaderFunction* shader = UIShader::Find(material_->shader()))
       (*shader)(*material_, transform().localToWorldMatrix(), mesh);
-  return mesh;
 }
 
 void Graphic::Draw(RenderContext& context, float alpha) const {
-  const UIMesh mesh = BuildMesh();
+  BuildMesh(drawn_);
+  const UIMesh& mesh = drawn_;
   if (mesh.indices().empty()) return;
   const Matrix4x4 to_world = transform().localToWorldMatrix();
   auto writer = context.draw_list.Begin(context.key, mainTexture());

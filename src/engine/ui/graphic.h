@@ -53,6 +53,8 @@ class Graphic : public Component {
 
   // The triangles in local space, with colours before fading.
   virtual void PopulateMesh(UIMesh& mesh) const = 0;
+  // Builds the drawn triangles into `mesh`.
+  void BuildMesh(UIMesh& mesh) const;
   // The texture the triangles sample; null draws colour only.
   [[nodiscard]] virtual const Texture2D* mainTexture() const { return nullptr; }
 
@@ -61,6 +63,8 @@ class Graphic : public Component {
   bool raycast_target_ = true;
   std::shared_ptr<Material> material_;
   int material_version_ = 0;
+  // The triangles of the last draw; kept so a frame's draw reuses its storage.
+  mutable UIMesh drawn_;
 };
 
 }  // namespace engine

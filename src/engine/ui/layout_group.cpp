@@ -11,7 +11,7 @@ namespace engine {
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
   std::vector<RectTransform*> out;
   for (Transform* child : transform().children()) {
-    auto* rt = dynamic_cast<RectTransform*>(child);
+    auto* rt = ComponentCast<RectTransform>(child);
     if (rt == nullptr || !rt->gameObject().activeSelf()) continue;
     if (const auto* element = rt->GetComponent<LayoutElement>();
         element && element->enabled() && element->ignoreLayout())
@@ -29,7 +29,7 @@ std::vector<LayoutItem> LayoutGroup::ChildItems(const std::vector<RectTransform*
 }
 
 void LayoutGroup::SetLayout() {
-  auto* own = dynamic_cast<RectTransform*>(&transform());
+  auto* own = ComponentCast<RectTransform>(&transform());
   if (own == nullptr) return;
   const auto children = LaidOutChildren();
   const auto items = ChildItems(children);

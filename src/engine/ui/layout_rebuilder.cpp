@@ -16,21 +16,23 @@ LayoutSizes Max(LayoutSizes a, LayoutSizes b) {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
   if (!root.gameObject().activeSelf()) return;
-  for (LayoutGroup* group : root.gameObject().GetComponents<LayoutGroup>())
-    if (group->enabled()) group->SetLayout();
+  root.gameObject().ForEachComponent<LayoutGroup>([](LayoutGroup& group) {
+    if (group.enabled()) group.SetLayout();
+  });
   for (Transform* child : root.children())
-    if (auto* rt = dynamic_cast<RectTransform*>(child)) ForceRebuildLayoutImmediate(*rt);
+    if (auto* rt = ComponentCast<RectTransform>(child)) ForceRebuildLayoutImmediate(*rt);
 }
 
 LayoutItem LayoutRebuilder::Measure(const RectTransform& rect) {
   LayoutItem item;
   const Rect r = rect.rect();
   item.size = {r.width, r.height};
-  for (const ILayoutElement* content : rect.gameObject().GetComponents<ILayoutElement>()) {
-    if (const auto* component = dynamic_cast<const Component*>(content); component && !component->enabled()) continue;
+  rect.gameObject().ForEachComponent<const Component>([&](const Component& component) {
+    const auto* content = ComponentCast<const ILayoutElement>(&component);
+    if (content == nullptr || !component.enabled()) return;
     item.width = Max(item.width, content->LayoutWidth());
     item.height = Max(item.height, content->LayoutHeight());
-  }
+  });
   if (const auto* element = rect.GetComponent<LayoutElement>(); element && element->enabled())
     item = element->Override(item);
   return item;

@@ -41,7 +41,7 @@ void RectTransform::set_layout(const AnchoredRect& layout) {
 }
 
 Rect RectTransform::ParentRect() const {
-  const auto* parent_rect = dynamic_cast<const RectTransform*>(parent());
+  const auto* parent_rect = ComponentCast<RectTransform>(parent());
   return parent_rect ? parent_rect->rect() : Rect{};
 }
 
@@ -81,7 +81,7 @@ void RectTransform::Apply() {
 void RectTransform::ForceUpdateRectTransforms() {
   Apply();
   for (Transform* child : children())
-    if (auto* rect_child = dynamic_cast<RectTransform*>(child)) rect_child->ForceUpdateRectTransforms();
+    if (auto* rect_child = ComponentCast<RectTransform>(child)) rect_child->ForceUpdateRectTransforms();
 }
 
 void RectTransform::OnLocalPoseChanged() {

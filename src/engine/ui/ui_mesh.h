@@ -30,6 +30,11 @@ class UIMesh {
     AddTriangle(a, b, c);
     AddTriangle(a, c, d);
   }
+  // Empties the mesh, keeping its storage for the next build.
+  void Clear() {
+    vertices_.clear();
+    indices_.clear();
+  }
   [[nodiscard]] const std::vector<UIVertex>& vertices() const { return vertices_; }
   [[nodiscard]] const std::vector<std::uint32_t>& indices() const { return indices_; }
 

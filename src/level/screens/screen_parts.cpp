@@ -50,27 +50,31 @@ std::shared_ptr<const TransitionData> Fade(std::string id, float seconds, EaseTy
 }
 
 std::shared_ptr<engine::Sprite> RoundedSprite(Vector2 size, float radius, Color fill, float edge, Color edgeColor) {
-  auto texture = engine::Texture2D::Create(static_cast<int>(size.x), static_cast<int>(size.y));
-  const engine::Rect body{1, 1 + edge, size.x - 2, size.y - 2 - edge};
-  if (edge > 0) engine::shape_painter::RoundedRect(*texture, {1, 1, size.x - 2, size.y - 2}, radius, edgeColor);
-  engine::shape_painter::RoundedRect(*texture, body, radius, fill);
-  texture->Apply();
-  return engine::Sprite::Create(texture, 1.0f);
+  const engine::PaintedSpriteKey key = engine::PaintedSpriteKey("level.rounded", static_cast<int>(size.x),
+                                                                static_cast<int>(size.y))
+                                           .With(size)
+                                           .With(radius)
+                                           .With(fill)
+                                           .With(edge)
+                                           .With(edgeColor);
+  return ui::helpers::PaintedSprite(key, [&](engine::Texture2D& texture) {
+    const engine::Rect body{1, 1 + edge, size.x - 2, size.y - 2 - edge};
+    if (edge > 0) engine::shape_painter::RoundedRect(texture, {1, 1, size.x - 2, size.y - 2}, radius, edgeColor);
+    engine::shape_painter::RoundedRect(texture, body, radius, fill);
+  });
 }
 
 std::shared_ptr<engine::Sprite> CircleSprite(float diameter, Color fill, float rim, Color rimColor) {
   const int side = static_cast<int>(diameter);
-  auto texture = engine::Texture2D::Create(side, side);
-  engine::shape_painter::Circle(*texture, {diameter / 2, diameter / 2}, diameter / 2 - 1, fill, rim, rimColor);
-  texture->Apply();
-  return engine::Sprite::Create(texture, 1.0f);
+  const engine::PaintedSpriteKey key =
+      engine::PaintedSpriteKey("level.circle", side, side).With(diameter).With(fill).With(rim).With(rimColor);
+  return ui::helpers::PaintedSprite(key, [&](engine::Texture2D& texture) {
+    engine::shape_painter::Circle(texture, {diameter / 2, diameter / 2}, diameter / 2 - 1, fill, rim, rimColor);
+  });
 }
 
 std::shared_ptr<engine::Sprite> GradientSprite(Color bottom, Color top) {
-  auto texture = engine::Texture2D::Create(4, 256);
-  engine::shape_painter::VerticalGradient(*texture, bottom, top);
-  texture->Apply();
-  return engine::Sprite::Create(texture, 1.0f);
+  return ui::helpers::GradientSprite(bottom, top);
 }
 
 engine::RectTransform& Child(const std::string& name, engine::Transform& parent) {

@@ -30,7 +30,9 @@ constexpr Vector2 kSlotSize{208, 248};
 constexpr Vector2 kChestSize{360, 300};
 
 std::shared_ptr<engine::Sprite> SoftGlow(float side, Color color) {
-  return ui::helpers::PaintedSprite(static_cast<int>(side), static_cast<int>(side), [&](engine::Texture2D& t) {
+  const engine::PaintedSpriteKey key =
+      engine::PaintedSpriteKey("chest.glow", static_cast<int>(side), static_cast<int>(side)).With(side).With(color);
+  return ui::helpers::PaintedSprite(key, [&](engine::Texture2D& t) {
     engine::shape_painter::Glow(t, {side / 2, side / 2}, side / 2 - 1, color);
   });
 }

@@ -28,7 +28,11 @@ constexpr std::array<const char*, 3> kTabIds{BottomBarMenuTabs::Shop, BottomBarM
                                              BottomBarMenuTabs::Leaderboard};
 
 std::shared_ptr<engine::Sprite> Icon(std::string_view id, const widgets::LobbyStyle& s) {
-  return ui::helpers::PaintedSprite(static_cast<int>(kIcon), static_cast<int>(kIcon), [&](engine::Texture2D& t) {
+  const engine::PaintedSpriteKey key = engine::PaintedSpriteKey("lobby.tab-icon." + std::string(id),
+                                                                static_cast<int>(kIcon), static_cast<int>(kIcon))
+                                           .With(s.coin)
+                                           .With(s.coinRim);
+  return ui::helpers::PaintedSprite(key, [&](engine::Texture2D& t) {
     using namespace engine::shape_painter;
     const Color white = Color::White();
     if (id == BottomBarMenuTabs::Shop) {

@@ -47,7 +47,10 @@ void PaintCog(engine::RectTransform& face, float side, Color color) {
 // A glass bottle holding three layers of liquid, with a neck and a light
 // streak on its left, as the puzzle draws them.
 std::shared_ptr<engine::Sprite> Bottle(Vector2 size, std::initializer_list<const char*> layers) {
-  return ui::helpers::PaintedSprite(static_cast<int>(size.x), static_cast<int>(size.y), [&](engine::Texture2D& t) {
+  engine::PaintedSpriteKey key("lobby.bottle", static_cast<int>(size.x), static_cast<int>(size.y));
+  key.With(size);
+  for (const char* hex : layers) key.With(Color::FromHex(hex));
+  return ui::helpers::PaintedSprite(key, [&](engine::Texture2D& t) {
     using namespace engine::shape_painter;
     const float neck = size.x * 0.5f;
     const float body = size.y * 0.8f;
@@ -73,7 +76,7 @@ engine::GameObject* BuildMenuScreen(engine::Transform* parent) {
   parts::Paint(parts::Stretched("Background", root->transform()), parts::Gradient(s.lobbyBottom, s.lobbyTop));
   // A soft light behind the title.
   engine::RectTransform& glow = parts::Placed("Glow", root->transform(), {0.5f, 0.62f}, {900, 900});
-  parts::Paint(glow, ui::helpers::PaintedSprite(256, 256, [](engine::Texture2D& t) {
+  parts::Paint(glow, ui::helpers::PaintedSprite({"lobby.title-glow", 256, 256}, [](engine::Texture2D& t) {
                  engine::shape_painter::Glow(t, {128, 128}, 127, Color{0.55f, 0.45f, 1.0f, 0.35f});
                }));
 

@@ -49,7 +49,13 @@ Sequence Towards(std::string state, float seconds, EaseType ease) {
 }
 
 std::shared_ptr<engine::Sprite> Rounded(Vector2 size, float radius, Color fill, float bottomEdge, Color edgeColor) {
-  return ui::helpers::PaintedSprite(Texels(size.x), Texels(size.y), [&](engine::Texture2D& t) {
+  const engine::PaintedSpriteKey key = engine::PaintedSpriteKey("lobby.rounded", Texels(size.x), Texels(size.y))
+                                           .With(size)
+                                           .With(radius)
+                                           .With(fill)
+                                           .With(bottomEdge)
+                                           .With(edgeColor);
+  return ui::helpers::PaintedSprite(key, [&](engine::Texture2D& t) {
     const float r = std::min(radius, size.y / 2 - 1);
     if (bottomEdge > 0) engine::shape_painter::RoundedRect(t, {1, 1, size.x - 2, size.y - 2}, r, edgeColor);
     engine::shape_painter::RoundedRect(t, {1, 1 + bottomEdge, size.x - 2, size.y - 2 - bottomEdge}, r, fill);
@@ -57,7 +63,12 @@ std::shared_ptr<engine::Sprite> Rounded(Vector2 size, float radius, Color fill, 
 }
 
 std::shared_ptr<engine::Sprite> Disc(float diameter, Color fill, float rim, Color rimColor) {
-  return ui::helpers::PaintedSprite(Texels(diameter), Texels(diameter), [&](engine::Texture2D& t) {
+  const engine::PaintedSpriteKey key = engine::PaintedSpriteKey("lobby.disc", Texels(diameter), Texels(diameter))
+                                           .With(diameter)
+                                           .With(fill)
+                                           .With(rim)
+                                           .With(rimColor);
+  return ui::helpers::PaintedSprite(key, [&](engine::Texture2D& t) {
     engine::shape_painter::Circle(t, {diameter / 2, diameter / 2}, diameter / 2 - 1, fill, rim, rimColor);
   });
 }
@@ -65,7 +76,9 @@ std::shared_ptr<engine::Sprite> Disc(float diameter, Color fill, float rim, Colo
 std::shared_ptr<engine::Sprite> Heart(float side, Color fill) {
   // Two lobes over a square turned by 45 degrees, drawn as discs along its
   // lower edges.
-  return ui::helpers::PaintedSprite(Texels(side), Texels(side), [&](engine::Texture2D& t) {
+  const engine::PaintedSpriteKey key =
+      engine::PaintedSpriteKey("lobby.heart", Texels(side), Texels(side)).With(side).With(fill);
+  return ui::helpers::PaintedSprite(key, [&](engine::Texture2D& t) {
     const float lobe = side * 0.27f;
     engine::shape_painter::Circle(t, {side * 0.3f, side * 0.64f}, lobe, fill);
     engine::shape_painter::Circle(t, {side * 0.7f, side * 0.64f}, lobe, fill);
@@ -78,10 +91,7 @@ std::shared_ptr<engine::Sprite> Heart(float side, Color fill) {
   });
 }
 
-std::shared_ptr<engine::Sprite> Gradient(Color bottom, Color top) {
-  return ui::helpers::PaintedSprite(
-      4, 256, [&](engine::Texture2D& t) { engine::shape_painter::VerticalGradient(t, bottom, top); });
-}
+std::shared_ptr<engine::Sprite> Gradient(Color bottom, Color top) { return ui::helpers::GradientSprite(bottom, top); }
 
 engine::RectTransform& Stretched(const std::string& name, engine::Transform& parent, Vector2 anchorMin,
                                  Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {

@@ -4,10 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/painted_sprite_cache.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/math.h"
+#include "engine/runtime/player_loop.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
@@ -26,6 +29,16 @@ inline std::shared_ptr<engine::Sprite> PaintedSprite(int width, int height,
   texture->Apply();
   return engine::Sprite::Create(texture, 1.0f);
 }
+
+// A sprite painted once per key and shared by every screen of the loop
+// that shows it.
+inline std::shared_ptr<engine::Sprite> PaintedSprite(const engine::PaintedSpriteKey& key,
+                                                     const engine::PaintedSpriteCache::Paint& paint) {
+  return engine::PlayerLoop::Current().Service<engine::RenderSystem>().painted_sprites().Get(key, paint);
+}
+
+// A vertical gradient from `bottom` to `top`, to be stretched over a rect.
+std::shared_ptr<engine::Sprite> GradientSprite(engine::Color bottom, engine::Color top);
 
 // A child rect of the given size at an anchored position.
 inline engine::RectTransform& SizedChild(const std::string& name, engine::Transform& parent, engine::Vector2 size,

@@ -315,6 +315,41 @@ TEST_F(GameObjectTest, QueriesWalkTheHierarchy) {
   EXPECT_EQ(GameObject::FindFirstObjectByType<Marker>(true)->id, 1);
 }
 
+// Interfaces a component takes on beside its component base: their parts
+// sit at an offset inside the object.
+struct Named {
+  virtual ~Named() = default;
+  [[nodiscard]] virtual std::string Name() const = 0;
+};
+struct Counted {
+  virtual ~Counted() = default;
+  int count = 7;
+};
+struct NamedMarker : ComponentBase<NamedMarker, Marker>, Counted, Named {
+  NamedMarker() : ComponentBase(5) {}
+  [[nodiscard]] std::string Name() const override { return "named"; }
+};
+
+TEST_F(GameObjectTest, LookupsByBaseAndInterfaceStayRightWhenRepeated) {
+  GameObject* plain = GameObject::Create("Plain");
+  Marker& marker = plain->AddComponent<Marker>(1);
+  GameObject* named = GameObject::Create("Named");
+  NamedMarker& both = named->AddComponent<NamedMarker>();
+  // Twice: the second lookup of each type reuses what the first found.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(plain->GetComponent<Marker>(), &marker);
+    EXPECT_EQ(plain->GetComponent<Named>(), nullptr);
+    EXPECT_EQ(plain->GetComponent<NamedMarker>(), nullptr);
+    EXPECT_EQ(named->GetComponent<Marker>(), static_cast<Marker*>(&both));
+    ASSERT_EQ(named->GetComponent<Named>(), static_cast<Named*>(&both));
+    EXPECT_EQ(named->GetComponent<Named>()->Name(), "named");
+    EXPECT_EQ(named->GetComponent<const Counted>()->count, 7);
+    EXPECT_EQ(named->GetComponents<Marker>().size(), 1u);
+    EXPECT_EQ(named->transform().GetComponent<Named>(), static_cast<Named*>(&both));
+  }
+}
+
 // Points at a marker elsewhere in its tree, so copies must be re-pointed.
 struct Link : ComponentBase<Link> {
   void RemapReferences(const CloneMap& map) override { target = map(target); }

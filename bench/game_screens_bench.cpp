@@ -1,0 +1,303 @@
+// The game's own screens on a player's path, headless and offline, each
+// frame's draw list built as on a phone with a GPU: a tap on the lobby's
+// start button to the first frame of an 11-bottle level, the win screen's
+// build, and idle frames of the lobby and of a level with both bars. Times
+// are the main thread's CPU; allocations are counted on the heap.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "app/api/game_camera.h"
+#include "app/api/i_transition_screen_service.h"
+#include "app/boot/autoplay_bot.h"
+#include "app/boot/desktop_stand_ins.h"
+#include "app/boot/game_scenes.h"
+#include "app/boot/gameplay_lifetime_scope.h"
+#include "app/boot/level_board.h"
+#include "app/boot/project_lifetime_scope.h"
+#include "engine/android/java_class_registry.h"
+#include "engine/input/input.h"
+#include "engine/prefs/scoped_data_folder.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_render_backend.h"
+#include "engine/runtime/game_object.h"
+#include "engine/runtime/player_loop.h"
+#include "engine/runtime/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "level/api/i_level_progression.h"
+#include "level/api/i_tutorial_service.h"
+#include "level/screens/win_gameplay_screen.h"
+#include "meta/api/i_user_progression.h"
+#include "meta/chest/level_chest_screen.h"
+#include "meta/lobby/menu_screen.h"
+#include "puzzle/model/model_dictionaries.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+// The first of five levels of eleven bottles.
+constexpr int kElevenBottleLevel = 107;
+constexpr int kBuiltInLevels = 150;
+// Frames between taps on a Collect button, which takes taps once its screen
+// has opened.
+constexpr int kCollectTapPause = 15;
+
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+template <class T>
+T* FindActive(engine::PlayerLoop& loop) {
+  for (engine::GameObject* object : loop.Service<engine::World>().objects())
+    if (object->IsAlive() && object->activeInHierarchy())
+      if (auto* component = object->GetComponent<T>()) return component;
+  return nullptr;
+}
+
+// The game booted into its lobby for a player about to start level
+// `kElevenBottleLevel`, driven by taps as a player would.
+class Session {
+ public:
+  Session()
+      : backend_(engine::SoftwareRenderBackend::Create(540, 960, engine::SoftwareRenderBackend::Rasterize::OnRead)) {
+    app::RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
+    {
+      // A first run saves the player's progress; the lobby reads it at start.
+      engine::PlayerLoop first;
+      first.Service<engine::World>();
+      app::StartGame(first, {});
+      first.StepUntil([] { return app::ProjectLifetimeScope::FindLoaded() != nullptr; }, 120, kFrame);
+      if (Scope() == nullptr) return;
+      const auto progression = Scope()->Resolve<meta::IUserProgression>();
+      progression->SetFinishedLevels(kElevenBottleLevel - 1);
+      progression->SetLevelProgress(kElevenBottleLevel - 1, kBuiltInLevels);
+      Scope()->Resolve<level::ITutorialService>()->FinishTutorial();
+      first.StepFrames(2, kFrame);
+      first.RequestQuit();
+    }
+    loop_ = std::make_unique<engine::PlayerLoop>();
+    loop_->time().set_target_frame_rate(60);
+    loop_->Service<engine::Input>();
+    auto& render = loop_->Service<engine::RenderSystem>();
+    render.set_screen_size(backend_->size());
+    render.set_backend(backend_.get());
+    app::StartGame(*loop_, {});
+    solutions_ = app::AutoplayBot::LoadSolutions();
+    ok_ = WaitForLobby();
+  }
+
+  [[nodiscard]] bool ok() const { return ok_; }
+  engine::PlayerLoop& loop() { return *loop_; }
+
+  bool WaitForLobby() {
+    return loop_->StepUntil([&] { return LobbyTakesTaps(); }, 2000, kFrame);
+  }
+
+  // Taps the lobby's start button; the CPU seconds from the tap to the
+  // first frame that draws the level's bottles, none when it never did.
+  std::optional<double> OpenLevel() {
+    auto* menu = FindActive<meta::MenuScreen>(*loop_);
+    if (menu == nullptr || menu->startButton == nullptr) return std::nullopt;
+    const double start = CpuSeconds();
+    Tap(menu->startButton->gameObject());
+    if (!loop_->StepUntil([&] { return BoardDrawn(); }, 2000, kFrame)) return std::nullopt;
+    return CpuSeconds() - start;
+  }
+
+  [[nodiscard]] int BottleCount() const {
+    auto* scope = LevelScope();
+    return scope ? static_cast<int>(scope->Resolve<puzzle::BottleModelDictionary>()->Count()) : 0;
+  }
+
+  // Plays the open level along its stored solution until its win screen
+  // takes taps; the CPU seconds of the longest frame from the last pour to
+  // then (the frame that builds the win screen).
+  std::optional<double> WinLevel() {
+    engine::di::LifetimeScope* scope = LevelScope();
+    if (scope == nullptr) return std::nullopt;
+    const auto level = scope->Resolve<level::ILevelProgression>()->CurrentLevel();
+    const auto found = level ? solutions_.find(level->Guid()) : solutions_.end();
+    if (found == solutions_.end()) return std::nullopt;
+    const auto camera = Scope()->Resolve<app::GameCamera>()->Camera();
+    for (const auto& move : found->second) {
+      if (!loop_->StepUntil([&] { return app::LevelBoard(*scope).CanPour(move); }, 600, kFrame)) return std::nullopt;
+      for (const int bottle : {move.first, move.second}) {
+        const auto point = app::LevelBoard(*scope).TapPoint(bottle);
+        if (!point) return std::nullopt;
+        TapAt(camera->WorldToScreenPoint(*point).xy());
+      }
+    }
+    double longest = 0;
+    for (int frame = 0; frame < 2000 && !CollectTakesTaps(); ++frame) {
+      const double start = CpuSeconds();
+      loop_->StepFrame(kFrame);
+      longest = std::max(longest, CpuSeconds() - start);
+    }
+    if (!CollectTakesTaps()) return std::nullopt;
+    return longest;
+  }
+
+  // Leaves the win screen (and a chest it opens) by their Collect buttons,
+  // back to a lobby that takes taps.
+  bool Collect() {
+    for (int frame = 0; frame < 3000; frame += kCollectTapPause) {
+      if (LobbyTakesTaps()) return true;
+      CalMorren::Sembrolith::UI::Components::Button* collect = nullptr;
+      if (auto* win = FindActive<level::screens::WinGameplayScreen>(*loop_)) collect = win->collectButton;
+      if (auto* chest = FindActive<meta::LevelChestScreen>(*loop_); chest != nullptr && collect == nullptr)
+        collect = chest->collectButton;
+      if (collect != nullptr && collect->gameObject().activeInHierarchy()) Tap(collect->gameObject());
+      loop_->StepFrames(kCollectTapPause, kFrame);
+    }
+    return false;
+  }
+
+  // A frame's CPU seconds and the heap allocations it made.
+  struct Frame {
+    double seconds = 0;
+    long long allocations = 0;
+  };
+  Frame StepMeasured() {
+    const long long before = allocations.load();
+    const double start = CpuSeconds();
+    loop_->StepFrame(kFrame);
+    return {CpuSeconds() - start, allocations.load() - before};
+  }
+
+ private:
+  engine::di::LifetimeScope* Scope() const {
+    auto* application = app::ProjectLifetimeScope::FindLoaded();
+    return application ? application->Container().get() : nullptr;
+  }
+
+  engine::di::LifetimeScope* LevelScope() const {
+    auto* scene = FindActive<app::GameplayLifetimeScope>(*loop_);
+    if (scene == nullptr || !scene->Container() || scene->Container()->children().empty()) return nullptr;
+    engine::di::LifetimeScope* scope = scene->Container()->children().back().get();
+    return scope->disposed() ? nullptr : scope;
+  }
+
+  bool LobbyTakesTaps() {
+    if (Scope() == nullptr || !Scope()->Resolve<app::ITransitionScreenService>()->IsTransitionFinished()) return false;
+    auto* menu = FindActive<meta::MenuScreen>(*loop_);
+    return menu != nullptr && menu->startButton != nullptr && LevelScope() == nullptr;
+  }
+
+  bool BoardDrawn() {
+    engine::di::LifetimeScope* scope = LevelScope();
+    return scope != nullptr && app::LevelBoard(*scope).TapPoint(0).has_value();
+  }
+
+  bool CollectTakesTaps() {
+    auto* win = FindActive<level::screens::WinGameplayScreen>(*loop_);
+    return win != nullptr && win->collectButton != nullptr && win->collectButton->gameObject().activeInHierarchy() &&
+           win->collectButton->IsInteractive();
+  }
+
+  // Press on one frame, release on the next, at the screen point.
+  void TapAt(engine::Vector2 screen) {
+    loop_->Service<engine::Input>().QueuePointer(screen, true);
+    loop_->StepFrame(kFrame);
+    loop_->Service<engine::Input>().QueuePointer(screen, false);
+    loop_->StepFrame(kFrame);
+  }
+
+  // A tap in the middle of a UI element, through its canvas's camera.
+  void Tap(engine::GameObject& object) {
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    const auto* canvas = object.GetComponentInParent<engine::Canvas>();
+    const engine::Camera* camera = canvas && canvas->renderMode() != engine::Canvas::RenderMode::ScreenSpaceOverlay
+                                       ? canvas->worldCamera()
+                                       : nullptr;
+    const auto corners = rect->GetWorldCorners();
+    TapAt(engine::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f));
+  }
+
+  engine::testing::ScopedDataFolder folder_;
+  std::unique_ptr<engine::SoftwareRenderBackend> backend_;
+  std::unique_ptr<engine::PlayerLoop> loop_;
+  std::map<std::string, app::AutoplayBot::Moves> solutions_;
+  bool ok_ = false;
+};
+
+void BM_TapToElevenBottleLevel(benchmark::State& state) {
+  Session session;
+  if (!session.ok()) return state.SkipWithError("the lobby never took a tap");
+  for (auto _ : state) {
+    const auto opened = session.OpenLevel();
+    if (!opened) return state.SkipWithError("the level never showed");
+    if (session.BottleCount() != 11) return state.SkipWithError("not an eleven-bottle level");
+    state.SetIterationTime(*opened);
+    if (!session.WinLevel() || !session.Collect()) return state.SkipWithError("the level was not won");
+  }
+}
+BENCHMARK(BM_TapToElevenBottleLevel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_WinScreenBuild(benchmark::State& state) {
+  Session session;
+  if (!session.ok()) return state.SkipWithError("the lobby never took a tap");
+  for (auto _ : state) {
+    if (!session.OpenLevel()) return state.SkipWithError("the level never showed");
+    const auto built = session.WinLevel();
+    if (!built) return state.SkipWithError("the level was not won");
+    state.SetIterationTime(*built);
+    if (!session.Collect()) return state.SkipWithError("the lobby did not come back");
+  }
+}
+BENCHMARK(BM_WinScreenBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Idle frames: the CPU of each and the allocations per frame.
+void MeasureIdle(benchmark::State& state, Session& session) {
+  long long allocated = 0, frames = 0;
+  for (auto _ : state) {
+    const Session::Frame frame = session.StepMeasured();
+    state.SetIterationTime(frame.seconds);
+    allocated += frame.allocations;
+    ++frames;
+  }
+  state.counters["allocations"] = frames ? static_cast<double>(allocated) / static_cast<double>(frames) : 0;
+}
+
+void BM_IdleLobbyFrame(benchmark::State& state) {
+  Session session;
+  if (!session.ok()) return state.SkipWithError("the lobby never took a tap");
+  session.loop().StepFrames(600, kFrame);  // the lobby's entrance settles
+  MeasureIdle(state, session);
+}
+BENCHMARK(BM_IdleLobbyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_IdleLevelFrame(benchmark::State& state) {
+  Session session;
+  if (!session.ok() || !session.OpenLevel()) return state.SkipWithError("the level never showed");
+  session.loop().StepFrames(600, kFrame);  // the level's entrance settles
+  MeasureIdle(state, session);
+}
+BENCHMARK(BM_IdleLevelFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

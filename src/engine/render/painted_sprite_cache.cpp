@@ -1,0 +1,72 @@
+#include "engine/render/painted_sprite_cache.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/render/texture_2d.h"
+
+namespace engine {
+namespace {
+
+std::size_t TexelBytes(const Sprite& sprite) {
+  const Texture2D& texture = *sprite.texture();
+  return static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height()) * sizeof(Color32);
+}
+
+// Only the cache holds it: no screen shows it.
+bool Unused(const std::shared_ptr<Sprite>& sprite) { return sprite.use_count() == 1; }
+
+}  // namespace
+
+PaintedSpriteKey::PaintedSpriteKey(std::string painter, int width, int height)
+    : painter_(std::move(painter)), width_(width), height_(height) {}
+
+PaintedSpriteKey& PaintedSpriteKey::With(float value) {
+  values_.push_back(value);
+  return *this;
+}
+
+PaintedSpriteKey& PaintedSpriteKey::With(Vector2 value) { return With(value.x).With(value.y); }
+
+PaintedSpriteKey& PaintedSpriteKey::With(Color value) {
+  return With(value.r).With(value.g).With(value.b).With(value.a);
+}
+
+PaintedSpriteCache::PaintedSpriteCache(std::size_t unused_budget_bytes) : budget_(unused_budget_bytes) {}
+
+std::shared_ptr<Sprite> PaintedSpriteCache::Get(const PaintedSpriteKey& key, const Paint& paint) {
+  Entry& entry = entries_[key];
+  entry.last_asked = ++asked_;
+  if (!entry.sprite) {
+    auto texture = Texture2D::Create(key.width(), key.height());
+    paint(*texture);
+    texture->Apply();
+    entry.sprite = Sprite::Create(std::move(texture), 1.0f);
+  }
+  // Held here, so the trim cannot drop it.
+  std::shared_ptr<Sprite> sprite = entry.sprite;
+  DropUnusedOverBudget();
+  return sprite;
+}
+
+std::size_t PaintedSpriteCache::unused_bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [key, entry] : entries_)
+    if (Unused(entry.sprite)) bytes += TexelBytes(*entry.sprite);
+  return bytes;
+}
+
+void PaintedSpriteCache::DropUnusedOverBudget() {
+  std::size_t unused = unused_bytes();
+  while (unused > budget_) {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+      if (Unused(it->second.sprite) && (oldest == entries_.end() || it->second.last_asked < oldest->second.last_asked))
+        oldest = it;
+    if (oldest == entries_.end()) return;
+    unused -= TexelBytes(*oldest->second.sprite);
+    entries_.erase(oldest);
+  }
+}
+
+}  // namespace engine
