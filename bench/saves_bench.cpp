@@ -1,6 +1,7 @@
 // The saves of twenty levels played by the bot (headless, offline, in
 // process): the fsyncs the main thread issues and its time in them, the
-// most of that time in one frame, and the longest frame. Argument 0 saves
+// most of that time in one frame, the longest frame, and the fsyncs of the
+// background writer. Argument 0 saves
 // at once on the main thread, as the game did; 1 is the game's way, merged
 // saves written by the host's background writer.
 #include <benchmark/benchmark.h>
@@ -43,11 +44,16 @@ class CountingFileSystem final : public engine::FileSystem {
 
   int mainSyncs = 0;
   Clock::duration mainTime{};
+  // Only the writer thread touches it, and it is read after the writer ended.
+  int writerSyncs = 0;
 
  private:
   template <class F>
   void Timed(F&& flush) {
-    if (std::this_thread::get_id() != main_) return flush();
+    if (std::this_thread::get_id() != main_) {
+      ++writerSyncs;
+      return flush();
+    }
     const auto start = Clock::now();
     flush();
     mainTime += Clock::now() - start;
@@ -70,6 +76,7 @@ void BM_AutoplaySaves(benchmark::State& state) {
   for (auto _ : state) {
     const engine::testing::ScopedDataFolder folder;
     files.mainSyncs = 0;
+    files.writerSyncs = 0;
     files.mainTime = {};
     std::optional<engine::BackgroundFileWriter> writer;
     std::optional<engine::ScopedFileSaver> inUse;
@@ -98,6 +105,7 @@ void BM_AutoplaySaves(benchmark::State& state) {
   }
   state.counters["main_fsyncs"] = files.mainSyncs;
   state.counters["main_fsync_ms"] = Ms(files.mainTime);
+  state.counters["writer_fsyncs"] = files.writerSyncs;
   state.counters["most_fsync_ms_in_a_frame"] = Ms(mostFlushingInAFrame);
   state.counters["longest_frame_ms"] = Ms(longestFrame);
 }

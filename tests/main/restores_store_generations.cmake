@@ -54,6 +54,8 @@ foreach(store IN LISTS stores)
   if(got STREQUAL fresh)
     message(FATAL_ERROR "broken ${store}: the game started again from scratch ('${got}')")
   endif()
+  # Semicolons in a line would split it into list items.
+  string(REPLACE ";" "," log "${log}")
   string(REGEX MATCHALL "[^\n]*${store}[^\n]*restored its previous generation[^\n]*" lines "${log}")
   list(LENGTH lines count)
   if(NOT count EQUAL 1)
