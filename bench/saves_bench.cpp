@@ -28,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 class CountingFileSystem final : public engine::FileSystem {
  public:
   bool Exists(const std::filesystem::path& path) override { return real_.Exists(path); }
+  bool IsFolder(const std::filesystem::path& path) override { return real_.IsFolder(path); }
   std::string Read(const std::filesystem::path& path) override { return real_.Read(path); }
   void CreateFolders(const std::filesystem::path& folder) override { real_.CreateFolders(folder); }
   Handle Open(const std::filesystem::path& path) override { return real_.Open(path); }

@@ -69,7 +69,8 @@ std::optional<std::string> AtomicFileWriter::CommitQuietly() {
   files.Sync(file_);
   open_ = false;
   files.Close(file_);
-  if (replaced_ == Replaced::KeptAsPrevious && files.Exists(target_))
+  // Only a file can be a good generation; a folder in its place fails the save.
+  if (replaced_ == Replaced::KeptAsPrevious && files.Exists(target_) && !files.IsFolder(target_))
     files.Rename(target_, PreviousGenerationOf(target_));
   files.Rename(temp_, target_);
   committed_ = true;

@@ -42,6 +42,11 @@ class PosixFileSystem final : public FileSystem {
     return std::filesystem::exists(path, ignored);
   }
 
+  bool IsFolder(const std::filesystem::path& path) override {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+  }
+
   std::string Read(const std::filesystem::path& path) override {
     const ReadDescriptor file(path);
     std::string text;
