@@ -7,6 +7,7 @@
 #include "analytics/analytics_json.h"
 #include "engine/async/awaitables.h"
 #include "engine/net/network_reachability.h"
+#include "engine/prefs/atomic_file.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/player_loop.h"
 
@@ -51,23 +52,43 @@ void AnalyticsSinkCore::LoadQueue() {
   try {
     _fileQueue = std::make_unique<BinaryQueue>(_queuePath);
     _fileQueue->Initialize();
-    _fileQueue->ForEach([this](std::string_view element) {
+    std::int32_t lastId = 0;
+    _fileQueue->ForEach([this, &lastId](std::string_view element) {
       auto record = Stat::FromQueueElement(element);
       if (!record) throw BinaryQueueException("Corrupt analytics record in the queue file");
+      lastId = std::max(lastId, record->Id().value_or(0));
       _events.push_back(Queued{std::move(*record), element.size() + 4});
       _queuedBytes += element.size() + 4;
     });
-  } catch (const std::exception&) {
-    // A file that cannot be read starts over empty.
+    // A crash after a record's write and before its id's save.
+    _eventIdProvider.Consume(lastId);
+    return;
+  } catch (const std::exception& error) {
     _events.clear();
     _queuedBytes = 0;
-    _fileQueue->Delete();
-    try {
-      _fileQueue = std::make_unique<BinaryQueue>(_queuePath);
-      _fileQueue->Initialize();
-    } catch (const std::exception&) {
-      _fileQueue.reset();
-    }
+    _fileQueue.reset();
+    KeepQueueAside(error);
+  }
+  try {
+    _fileQueue = std::make_unique<BinaryQueue>(_queuePath);
+    _fileQueue->Initialize();
+  } catch (const std::exception& error) {
+    _fileQueue.reset();
+    Write(_logger->Error(),
+          std::string("Analytics queue file cannot be made; events are kept in memory only: ") + error.what());
+  }
+}
+
+void AnalyticsSinkCore::KeepQueueAside(const std::exception& error) {
+  std::error_code missing;
+  if (!std::filesystem::exists(_queuePath, missing)) return;
+  try {
+    const std::filesystem::path aside = engine::KeepAside(_queuePath);
+    Write(_logger->Error(), fmt::format("Analytics queue file [{}] cannot be read ({}); kept as [{}]",
+                                        _queuePath.string(), error.what(), aside.string()));
+  } catch (const std::exception& moved) {
+    Write(_logger->Error(), fmt::format("Analytics queue file [{}] cannot be read ({}) nor kept aside: {}",
+                                        _queuePath.string(), error.what(), moved.what()));
   }
 }
 
@@ -75,7 +96,10 @@ engine::Task<> AnalyticsSinkCore::SendEvent(const AnalyticsEvent& analyticsEvent
   const std::weak_ptr<AnalyticsSinkCore> alive = weak_from_this();
   LogEvent(analyticsEvent);
   const std::string name = analyticsEvent.Name;
-  Enqueue(Stat::FromEvent(analyticsEvent, _eventIdProvider.GetEventId(), _proxy->GetDateTimeNowUtc()));
+  // The record reaches the queue file before its id is saved as used.
+  const std::int32_t id = _eventIdProvider.NextEventId();
+  Enqueue(Stat::FromEvent(analyticsEvent, id, _proxy->GetDateTimeNowUtc()));
+  _eventIdProvider.Consume(id);
   // A banner impression leaves with the next batch.
   if (name == kBannerImpressionName || _sendLoopActive) co_return;
   _sendLoopActive = true;
@@ -128,10 +152,14 @@ void AnalyticsSinkCore::FileStep(const std::function<void(BinaryQueue&)>& step) 
   const DateTime start = _proxy->GetDateTimeNowUtc();
   try {
     step(*_fileQueue);
-  } catch (const std::exception&) {
-    // The rest of the run goes on from memory only.
-    _fileQueue->Delete();
+  } catch (const std::exception& error) {
+    // The file no longer follows the queue: it is left as it is (what it
+    // holds may come again after a restart) and the run goes on from memory.
     _fileQueue.reset();
+    Write(_logger->Error(),
+          fmt::format("Analytics queue file [{}] cannot be written; events are kept in memory only: {}",
+                      _queuePath.string(), error.what()));
+    return;
   }
   Logging::ILogHandler* verbose = _logger->Verbose();
   if (!Logging::IsEnabled(verbose)) return;

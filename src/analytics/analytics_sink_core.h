@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,7 +24,10 @@ namespace Calmorren::Analytics {
 // batching delay has passed; a batch the backend refuses for good (a 4xx
 // other than 401, 403, 408, 429) is dropped with an error line, any other
 // failure is retried after 30 s. The queue is bounded: when full, the
-// oldest records are dropped and counted. Owned through a shared_ptr; a
+// oldest records are dropped and counted. A queue file that cannot be read
+// is kept aside ("<file>.unreadable") and a new one started; when the file
+// cannot be made or written, the queue goes on in memory; each with an
+// error line. Owned through a shared_ptr; a
 // send loop still waiting when its core is gone ends without touching it.
 class AnalyticsSinkCore : public std::enable_shared_from_this<AnalyticsSinkCore> {
  public:
@@ -60,6 +64,7 @@ class AnalyticsSinkCore : public std::enable_shared_from_this<AnalyticsSinkCore>
 
   void LogEvent(const AnalyticsEvent& analyticsEvent) const;
   void LoadQueue();
+  void KeepQueueAside(const std::exception& error);
   void Enqueue(Stat record);
   void DropOldest();
   void RemoveFront(std::size_t count);

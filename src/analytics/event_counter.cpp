@@ -28,8 +28,11 @@ std::filesystem::path EventCounter::FilePath() {
 }
 
 void EventCounter::DeleteFile() {
-  std::error_code ignored;
-  std::filesystem::remove(FilePath(), ignored);
+  try {
+    engine::RemoveFile(FilePath());
+  } catch (const std::exception& error) {
+    engine::Log::Exception(error);
+  }
 }
 
 void EventCounter::IncrementCount(const std::string& eventName) {
@@ -78,21 +81,47 @@ void EventCounter::SetEventCount(const std::string& eventName, std::int32_t coun
 void EventCounter::Load() {
   if (loadState_ != LoadState::NotLoaded) return;
   try {
-    if (std::filesystem::exists(path_)) {
-      Parse(engine::ReadWholeFile(path_));
+    std::optional<std::string> why = "it is missing";
+    const bool exists = std::filesystem::exists(path_);
+    if (exists) {
+      try {
+        why = ParseOrWhy(engine::ReadWholeFile(path_));
+      } catch (const std::exception& error) {
+        why = error.what();
+      }
+    }
+    const auto usable = [this](const std::string& bytes) { return !ParseOrWhy(bytes); };
+    if (!why || engine::RestorePreviousGeneration(path_, *why, usable)) {
       OpenForWriting();
+    } else if (exists) {
+      throw std::runtime_error("The analytics event counts file cannot be read: " + *why);
     } else {
       FullSave();
     }
     loadState_ = LoadState::Loaded;
   } catch (const std::exception& error) {
     // Counts that were not read count as absent.
-    names_.clear();
-    counts_.clear();
-    indexes_.clear();
+    Clear();
     loadState_ = LoadState::FailedToLoad;
     engine::Log::Exception(error);
   }
+}
+
+std::optional<std::string> EventCounter::ParseOrWhy(const std::string& bytes) {
+  Clear();
+  try {
+    Parse(bytes);
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    Clear();
+    return error.what();
+  }
+}
+
+void EventCounter::Clear() {
+  names_.clear();
+  counts_.clear();
+  indexes_.clear();
 }
 
 void EventCounter::Parse(const std::string& bytes) {
@@ -128,7 +157,7 @@ void EventCounter::FullSave() {
   }
   const auto offset = static_cast<std::int64_t>(bytes.size());
   for (const std::int32_t count : counts_) AppendLittleEndian(bytes, count);
-  engine::WriteFileAtomically(path_, bytes);
+  engine::WriteFileAtomically(path_, bytes, engine::Replaced::KeptAsPrevious);
   countsOffset_ = offset;
   OpenForWriting();
 }

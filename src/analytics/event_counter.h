@@ -15,8 +15,10 @@ namespace Calmorren::Analytics {
 // Lifetime event counts in the file "kvr_analytics_event_counts": a format
 // byte 1, the enabled flag, int32 n, n length-prefixed names, then n int32
 // counts (little-endian). A known name's count is rewritten in place; a new
-// name rewrites the whole file through a temporary file. A file that cannot
-// be read leaves the counter empty and never writes over it in this run.
+// name rewrites the whole file through a temporary file, keeping the file it
+// replaces as the previous generation. A file that cannot be read is
+// restored from that generation; with none usable the counter stays empty
+// and never writes over the file in this run.
 class EventCounter final : public IEventCounter {
  public:
   enum class LoadState { NotLoaded = 0, Loaded = 1, FailedToLoad = 2 };
@@ -37,7 +39,11 @@ class EventCounter final : public IEventCounter {
 
  private:
   void Load();
+  // Reads the counts of `bytes`; on failure the counter is left empty and
+  // the reason returned.
+  std::optional<std::string> ParseOrWhy(const std::string& bytes);
   void Parse(const std::string& bytes);
+  void Clear();
   void FullSave();
   void OpenForWriting();
   void WriteCount(std::size_t index);

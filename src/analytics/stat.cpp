@@ -1,5 +1,6 @@
 #include "analytics/stat.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "analytics/analytics_json.h"
@@ -75,6 +76,16 @@ std::string Stat::ToQueueElement() const {
   AppendSevenBitLength(element, static_cast<std::uint32_t>(Json.size()));
   element += Json;
   return element;
+}
+
+std::optional<std::int32_t> Stat::Id() const {
+  constexpr std::string_view kPrefix = R"({"id":)";
+  if (!Json.starts_with(kPrefix)) return std::nullopt;
+  std::int32_t id = 0;
+  const char* begin = Json.data() + kPrefix.size();
+  const auto [end, error] = std::from_chars(begin, Json.data() + Json.size(), id);
+  if (error != std::errc() || end == begin) return std::nullopt;
+  return id;
 }
 
 std::optional<Stat> Stat::FromQueueElement(std::string_view element) {

@@ -22,6 +22,9 @@ struct Stat {
 
   // The queue-file element: the byte 1, the text's 7-bit length, the text.
   [[nodiscard]] std::string ToQueueElement() const;
+  // The record's "id", the first member of every record FromEvent makes.
+  [[nodiscard]] std::optional<std::int32_t> Id() const;
+
   // Absent unless `element` is exactly such an element holding a JSON object.
   static std::optional<Stat> FromQueueElement(std::string_view element);
 };

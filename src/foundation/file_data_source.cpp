@@ -2,14 +2,14 @@
 
 namespace Calmorren::Data {
 
-std::string EmptyFileMessage(const std::filesystem::path& path) {
-  return "Contents of file [" + path.string() + "] are invalid (empty or whitespace only)";
-}
-
 ActionResult<std::string> FileRawDataSource::Load() {
-  ActionResult<std::string> read = storage_.Read();
-  if (read.IsError() || !read.Result) return {default_data_, read.ErrorCode};
-  return read;
+  std::optional<std::string> text;
+  const int code = storage_.Read([&text](const std::string& read) -> std::optional<Refusal> {
+    text = read;
+    return std::nullopt;
+  });
+  if (!text) return {default_data_, code};
+  return {std::move(text), ErrorCode::None};
 }
 
 ActionResult<> FileRawDataSource::Save(const std::optional<std::string>& data) {

@@ -2,22 +2,18 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
-#include "engine/runtime/log.h"
 #include "foundation/data_source.h"
 #include "foundation/file_storage.h"
 #include "foundation/json_serializer.h"
 
 namespace Calmorren::Data {
 
-// The message of a load whose file holds nothing but white space.
-std::string EmptyFileMessage(const std::filesystem::path& path);
-
 // One record of type T in a JSON file at a full path. Every Load reads the
-// file again; a failed load gives the default value with its code, and the
-// next Save keeps the file that failed aside ("<file>.unreadable").
+// file again; a file that cannot be used is restored from its previous
+// generation (FileStorage). Failing that, the load gives the default value
+// with its code, and the next Save keeps the file aside ("<file>.unreadable").
 template <class T>
 class FileDataSource final : public IMutableDataSource<T> {
  public:
@@ -27,20 +23,14 @@ class FileDataSource final : public IMutableDataSource<T> {
   typename IDataSource<T>::UpdatedEvent& Updated() override { return updated_; }
 
   ActionResult<T> Load() override {
-    const ActionResult<std::string> read = storage_.Read();
-    if (read.IsError() || !read.Result) return {default_data_, read.ErrorCode};
-    const std::string& text = *read.Result;
-    if (text.find_first_not_of(" \t\r\n\v\f") == std::string::npos) {
-      engine::Log::Exception(std::runtime_error(EmptyFileMessage(storage_.path())));
-      return {default_data_, ErrorCode::DataSourceEmpty};
-    }
-    try {
-      return {serializer_.template FromText<T>(text), ErrorCode::None};
-    } catch (const std::exception&) {
-      storage_.MarkUnreadable();
-      LogCurrentFileError("Cannot parse the contents of file", storage_.path());
-      return {default_data_, ErrorCode::JsonDeserializationError};
-    }
+    // A JSON null decodes to no value: `read` tells it from no file.
+    std::optional<std::optional<T>> read;
+    const int code = storage_.Read([this, &read](const std::string& text) {
+      return DecodeJsonText(storage_.path(), text,
+                            [this, &read](const std::string& json) { read = serializer_.template FromText<T>(json); });
+    });
+    if (!read) return {default_data_, code};
+    return {std::move(*read), ErrorCode::None};
   }
 
   // An absent value deletes the file. The JSON writer's errors are thrown
@@ -69,12 +59,12 @@ class FileRawDataSource final : public IMutableDataSource<std::string> {
       : storage_(std::move(path)), default_data_(std::move(default_data)) {}
 
   UpdatedEvent& Updated() override { return updated_; }
+  // Takes any text the file holds.
   ActionResult<std::string> Load() override;
   ActionResult<> Save(const std::optional<std::string>& data) override;
+  // Hands the text to a reader that checks it, as FileStorage::Read does.
+  int Read(const Decoder& decode) { return storage_.Read(decode); }
 
-  // The text read does not parse for its reader: the next Save keeps the
-  // file aside first.
-  void MarkUnreadable() { storage_.MarkUnreadable(); }
   [[nodiscard]] const std::filesystem::path& path() const { return storage_.path(); }
 
  private:

@@ -38,7 +38,7 @@ class PersistentRawDataSource final : public IMutableDataSource<std::string> {
   UpdatedEvent& Updated() override { return file_data_source_.Updated(); }
   ActionResult<std::string> Load() override { return file_data_source_.Load(); }
   ActionResult<> Save(const std::optional<std::string>& data) override { return file_data_source_.Save(data); }
-  void MarkUnreadable() { file_data_source_.MarkUnreadable(); }
+  int Read(const Decoder& decode) { return file_data_source_.Read(decode); }
 
   [[nodiscard]] const std::filesystem::path& path() const { return file_data_source_.path(); }
 

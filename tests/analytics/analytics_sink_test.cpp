@@ -1,6 +1,11 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <nlohmann/json.hpp>
 
 #include "analytics/analytics_events_poster.h"
@@ -254,7 +259,7 @@ TEST_F(AnalyticsSinkTest, TheTokenIsWrittenAsAJsonString) {
   EXPECT_EQ(nlohmann::json::parse(Batches()[0].body)["token"], R"(a"b\c)");
 }
 
-TEST_F(AnalyticsSinkTest, ACorruptQueueFileStartsOverEmpty) {
+TEST_F(AnalyticsSinkTest, ACorruptQueueFileIsKeptAsideWithAnErrorLineAndANewOneStarted) {
   const auto path = folder_.path() / AnalyticsSinkCore::kQueueFileName;
   {
     BinaryQueue queue(path);
@@ -262,12 +267,63 @@ TEST_F(AnalyticsSinkTest, ACorruptQueueFileStartsOverEmpty) {
     queue.Add(Stat{R"({"id":1})"}.ToQueueElement());
     queue.Add(std::string("\x01\x05{\"id\"", 7));  // a text cut short
   }
+  const std::string corrupt = engine::ReadWholeFile(path);
   const auto sink = StartSink();
   EXPECT_TRUE(log_.Contains("Loaded 0 events to queue"));
+  const auto aside = std::filesystem::path(path) += ".unreadable";
+  EXPECT_EQ(engine::ReadWholeFile(aside), corrupt);
+  ASSERT_EQ(log_.Messages(engine::LogType::Error).size(), 1u);
+  EXPECT_NE(log_.Messages(engine::LogType::Error)[0].find(aside.string()), std::string::npos);
   EXPECT_TRUE(sink->Core()->HasFileQueue());
   EXPECT_EQ(StoredCount(), 0);
   SendEvents(*sink, 0, 1);
   EXPECT_EQ(StoredCount(), 1);
+}
+
+TEST_F(AnalyticsSinkTest, AQueueFileThatCannotBeMadeIsAnErrorLineAndEventsGoOutFromMemory) {
+  // A file where the queue's folder belongs.
+  const auto blocker = folder_.path() / "blocker";
+  engine::WriteFileAtomically(blocker, "");
+  const auto core = std::make_shared<AnalyticsSinkCore>(
+      Logging::LoggerFactory::Default().GetLogger({"KVRSDK", "Analytics"}), proxy_, blocker / "queue");
+  core->Initialize();
+  EXPECT_FALSE(core->HasFileQueue());
+  ASSERT_EQ(log_.Messages(engine::LogType::Error).size(), 1u);
+  EXPECT_TRUE(log_.Contains("kept in memory only"));
+  for (int i = 0; i < 3; ++i) {
+    const AnalyticsEvent e = Event(i);
+    core->SendEvent(e).Forget();
+  }
+  proxy_->GiveToken("tok");
+  ASSERT_TRUE(PumpUntil([&] { return core->QueuedCount() == 0; }));
+  EXPECT_EQ(Batches().back().body, ExpectedBody("tok", 1, 3));
+}
+
+// Past the file-size limit the queue file cannot grow: the run goes on
+// with the queue in memory, after an error line.
+TEST_F(AnalyticsSinkTest, AFailedQueueWriteIsAnErrorLineAndTheQueueGoesOnInMemory) {
+  const auto sink = StartSink();
+  ASSERT_TRUE(sink->Core()->HasFileQueue());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{200'000, 200'000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    // Twenty records of 10 KB outgrow the first data area of 100 KB.
+    for (int i = 0; i < 20; ++i) {
+      AnalyticsEvent e = Event(i);
+      e.Payload->Add("filler", std::string(10'000, 'x'));
+      sink->SendEvent(e);
+    }
+    const auto& core = *sink->Core();
+    const bool reported = log_.Count(engine::LogType::Error) == 1 && log_.Contains("cannot be written");
+    ::_exit(core.QueuedCount() == 20 && !core.HasFileQueue() && reported ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "no error line, or the queue in memory did not go on";
 }
 
 TEST_F(AnalyticsSinkTest, AFullQueueDropsItsOldestRecords) {

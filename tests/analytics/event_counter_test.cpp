@@ -121,6 +121,26 @@ TEST_F(EventCounterTest, AnUnreadableFileIsLeftAloneForTheRun) {
   }
 }
 
+TEST_F(EventCounterTest, ADamagedFileIsRestoredFromThePreviousGeneration) {
+  {
+    EventCounter counter(EventCounter::FilePath(), true);
+    counter.SetEventCount("A", 7);
+    counter.IncrementCount("B");
+  }
+  const std::string damaged = Bytes({1, 1, 2, 0, 0, 0, 1}) + "A";
+  engine::WriteFileAtomically(EventCounter::FilePath(), damaged);
+  EventCounter restored(EventCounter::FilePath(), true);
+  EXPECT_EQ(restored.TryGetEventCount("A"), 7);
+  EXPECT_EQ(restored.TryGetEventCount("B"), std::nullopt);
+  EXPECT_EQ(restored.loadState(), EventCounter::LoadState::Loaded);
+  EXPECT_EQ(log_.Count(engine::LogType::Error), 1u);
+  restored.IncrementCount("A");
+  EXPECT_EQ(EventCounter(EventCounter::FilePath(), true).TryGetEventCount("A"), 8);
+
+  EventCounter::DeleteFile();
+  EXPECT_EQ(EventCounter(EventCounter::FilePath(), true).TryGetEventCount("A"), std::nullopt);
+}
+
 TEST_F(EventCounterTest, CountsSurviveAnotherCounterOverTheSameFile) {
   {
     EventCounter counter(EventCounter::FilePath(), true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/atomic_file.h"
+#include "engine/prefs/background_file_writer.h"
 #include "engine/prefs/scoped_data_folder.h"
 #include "engine/runtime/log.h"
 #include "foundation/persistent_data_source.h"
@@ -188,6 +189,93 @@ TEST_F(FileDataSourceTest, PersistentSourcesLiveUnderThePersistentFolder) {
   EXPECT_EQ(again.Load().Result, (Settings{"p", 2}));
   PersistentRawDataSource absolute(folder_.path() / "abs.txt", std::nullopt);
   EXPECT_EQ(absolute.path(), folder_.path() / "abs.txt");
+}
+
+struct GenerationCase {
+  const char* name;
+  std::optional<std::string> current;  // what the file went to; nullopt: gone, "<dir>": a folder
+};
+
+class PreviousGenerationTest : public FileDataSourceTest, public ::testing::WithParamInterface<GenerationCase> {
+ protected:
+  // Saved twice, so the first save is the previous generation; then the
+  // file goes bad.
+  void SaveTwiceThenBreak() {
+    FileDataSource<Settings> writer(File(), kDefault);
+    ASSERT_EQ(writer.Save(Settings{"first", 1}).ErrorCode, ErrorCode::None);
+    ASSERT_EQ(writer.Save(Settings{"second", 2}).ErrorCode, ErrorCode::None);
+    fs::remove(File());
+    if (GetParam().current == "<dir>")
+      fs::create_directories(File() / "inner");
+    else if (GetParam().current)
+      Put(File(), *GetParam().current);
+    log_.Clear();
+  }
+};
+
+TEST_P(PreviousGenerationTest, ABadStoreLoadsItsPreviousGenerationWithOneErrorLine) {
+  SaveTwiceThenBreak();
+  FileDataSource<Settings> source(File(), kDefault);
+  const auto result = source.Load();
+  EXPECT_EQ(result.ErrorCode, ErrorCode::None);
+  EXPECT_EQ(result.Result, (Settings{"first", 1}));
+  ASSERT_EQ(log_.lines().size(), 1u) << log_.Messages()[0];
+  EXPECT_EQ(log_.lines()[0].type, engine::LogType::Error);
+  EXPECT_TRUE(log_.Contains(File().string()));
+  // Put back in place, the bad file kept aside.
+  EXPECT_EQ(engine::ReadWholeFile(File()), engine::ReadWholeFile(engine::PreviousGenerationOf(File())));
+  const fs::path aside = fs::path(File()) += ".unreadable";
+  EXPECT_EQ(fs::exists(aside), GetParam().current.has_value());
+  if (GetParam().current && GetParam().current != "<dir>") EXPECT_EQ(engine::ReadWholeFile(aside), *GetParam().current);
+  log_.Clear();
+  EXPECT_EQ(source.Load().Result, (Settings{"first", 1}));
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_P(PreviousGenerationTest, WithABadPreviousGenerationTooTheStoreStartsFromItsDefault) {
+  SaveTwiceThenBreak();
+  Put(engine::PreviousGenerationOf(File()), "{\"level\": ");
+  FileDataSource<Settings> source(File(), kDefault);
+  const auto result = source.Load();
+  EXPECT_EQ(result.Result, kDefault);
+  EXPECT_EQ(result.ErrorCode == ErrorCode::None, !GetParam().current.has_value());
+  EXPECT_EQ(engine::ReadWholeFile(engine::PreviousGenerationOf(File())), "{\"level\": ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PreviousGenerationTest,
+                         ::testing::Values(GenerationCase{"broken", "{\"name\": \"sec"},
+                                           GenerationCase{"wrong_type", "{\"level\": \"x\"}"},
+                                           GenerationCase{"blank", "\n"}, GenerationCase{"unreadable", "<dir>"},
+                                           // A crash between a save's two renames.
+                                           GenerationCase{"gone", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileDataSourceTest, EachSaveKeepsTheFileItReplacesAndADeleteTakesBothAway) {
+  FileDataSource<Settings> source(File(), kDefault);
+  ASSERT_EQ(source.Save(Settings{"first", 1}).ErrorCode, ErrorCode::None);
+  EXPECT_FALSE(fs::exists(engine::PreviousGenerationOf(File())));
+  ASSERT_EQ(source.Save(Settings{"second", 2}).ErrorCode, ErrorCode::None);
+  ASSERT_EQ(source.Save(Settings{"third", 3}).ErrorCode, ErrorCode::None);
+  FileDataSource<Settings> previous(engine::PreviousGenerationOf(File()), kDefault);
+  EXPECT_EQ(previous.Load().Result, (Settings{"second", 2}));
+  ASSERT_EQ(source.Save(std::nullopt).ErrorCode, ErrorCode::None);
+  EXPECT_FALSE(fs::exists(engine::PreviousGenerationOf(File())));
+  EXPECT_EQ(source.Load().Result, kDefault);
+}
+
+// A store reads what it saved before the host's writer has written it.
+TEST_F(FileDataSourceTest, ASourceReadsItsOwnSavesBeforeTheBackgroundWriterHasWrittenThem) {
+  engine::BackgroundFileWriter writer;
+  const engine::ScopedFileSaver inUse(writer);
+  FileDataSource<Settings> source(File(), kDefault);
+  ASSERT_EQ(source.Save(Settings{"waiting", 7}).ErrorCode, ErrorCode::None);
+  EXPECT_FALSE(fs::exists(File()));
+  EXPECT_EQ(source.Load().Result, (Settings{"waiting", 7}));
+  ASSERT_EQ(source.Save(std::nullopt).ErrorCode, ErrorCode::None);
+  EXPECT_EQ(source.Load().Result, kDefault);
+  ASSERT_EQ(source.Save(Settings{"written", 8}).ErrorCode, ErrorCode::None);
+  writer.Flush();
+  EXPECT_EQ(FileDataSource<Settings>(File(), kDefault).Load().Result, (Settings{"written", 8}));
 }
 
 TEST(ActionResult, CodesAndIsError) {

@@ -13,6 +13,7 @@
 #include "engine/backend/sdl_keys.h"
 #include "engine/backend/stop_signals.h"
 #include "engine/input/input.h"
+#include "engine/prefs/background_file_writer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/software_render_backend.h"
@@ -229,7 +230,15 @@ int RunHost(const HostOptions& options, const HostGame& game) {
   // Stop signals are ours, never turned into SDL_QUIT events nobody polls.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const StopSignals stop;
-  return options.headless ? RunHeadless(options, game, stop) : RunWindow(options, game, stop);
+  // Outlives the loop, so what the game saves while it ends is written too.
+  BackgroundFileWriter saves;
+  const ScopedFileSaver inUse(saves);
+  HostGame hooked = game;
+  hooked.start = [&saves, &game](PlayerLoop& loop) {
+    saves.EndFramesOf(loop);
+    if (game.start) game.start(loop);
+  };
+  return options.headless ? RunHeadless(options, hooked, stop) : RunWindow(options, hooked, stop);
 }
 
 }  // namespace engine

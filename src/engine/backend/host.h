@@ -32,8 +32,10 @@ struct HostGame {
 };
 
 // Runs the loop until quit (window closed, Escape handled by the game, or the
-// headless frame count reached). Returns the process exit code: 0 on a normal
-// end, 2 when no display can be opened.
+// headless frame count reached). The saves of the run go through a
+// BackgroundFileWriter, handed over at the end of each frame and flushed
+// before this returns. Returns the process exit code: 0 on a normal end, 2
+// when no display can be opened.
 int RunHost(const HostOptions& options, const HostGame& game);
 
 }  // namespace engine

@@ -14,6 +14,12 @@ std::filesystem::path TemporarySiblingOf(const std::filesystem::path& target) {
   return temp;
 }
 
+std::filesystem::path PreviousGenerationOf(const std::filesystem::path& target) {
+  std::filesystem::path previous = target;
+  previous += ".bak";
+  return previous;
+}
+
 namespace {
 
 FileSystem::Handle OpenTemporary(const std::filesystem::path& target) {
@@ -26,8 +32,11 @@ FileSystem::Handle OpenTemporary(const std::filesystem::path& target) {
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path target)
-    : target_(std::move(target)), temp_(TemporarySiblingOf(target_)), file_(OpenTemporary(target_)) {}
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, Replaced replaced)
+    : target_(std::move(target)),
+      temp_(TemporarySiblingOf(target_)),
+      replaced_(replaced),
+      file_(OpenTemporary(target_)) {}
 
 AtomicFileWriter::~AtomicFileWriter() {
   if (committed_) return;
@@ -52,10 +61,17 @@ void AtomicFileWriter::CloseQuietly() noexcept {
 void AtomicFileWriter::Write(std::string_view bytes) { Files().Write(file_, bytes); }
 
 void AtomicFileWriter::Commit() {
+  if (const auto warning = CommitQuietly()) Log::Warning(*warning);
+}
+
+std::optional<std::string> AtomicFileWriter::CommitQuietly() {
   FileSystem& files = Files();
   files.Sync(file_);
   open_ = false;
   files.Close(file_);
+  // Only a file can be a good generation; a folder in its place fails the save.
+  if (replaced_ == Replaced::KeptAsPrevious && files.Exists(target_) && !files.IsFolder(target_))
+    files.Rename(target_, PreviousGenerationOf(target_));
   files.Rename(temp_, target_);
   committed_ = true;
   const std::filesystem::path folder = target_.parent_path();
@@ -63,22 +79,28 @@ void AtomicFileWriter::Commit() {
     // The rename is durable only once the folder entry is on disk.
     files.SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
   } catch (const std::exception& error) {
-    Log::Warning("Saved [" + target_.string() + "] but its folder could not be flushed: " + error.what());
+    return "Saved [" + target_.string() + "] but its folder could not be flushed: " + error.what();
   }
+  return std::nullopt;
 }
 
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-  AtomicFileWriter file(target);
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, Replaced replaced) {
+  if (const auto warning = WriteFileAtomicallyQuietly(target, bytes, replaced)) Log::Warning(*warning);
+}
+
+std::optional<std::string> WriteFileAtomicallyQuietly(const std::filesystem::path& target, std::string_view bytes,
+                                                      Replaced replaced) {
+  AtomicFileWriter file(target, replaced);
   file.Write(bytes);
-  file.Commit();
+  return file.CommitQuietly();
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) { return Files().Read(path); }
 
 bool RemoveFile(const std::filesystem::path& target) {
   FileSystem& files = Files();
-  const std::filesystem::path temp = TemporarySiblingOf(target);
-  if (files.Exists(temp)) files.Remove(temp);
+  for (const std::filesystem::path& sibling : {PreviousGenerationOf(target), TemporarySiblingOf(target)})
+    if (files.Exists(sibling)) files.Remove(sibling);
   return files.Exists(target) && files.Remove(target);
 }
 
@@ -92,6 +114,35 @@ std::filesystem::path KeepAside(const std::filesystem::path& target) {
   }
   files.Rename(target, aside);
   return aside;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::optional<std::string> RestorePreviousGeneration(const std::filesystem::path& target, std::string_view why,
+                                                     const std::function<bool(const std::string&)>& usable) {
+  FileSystem& files = Files();
+  const std::filesystem::path previous = PreviousGenerationOf(target);
+  std::string text;
+  try {
+    if (!files.Exists(previous)) return std::nullopt;
+    text = files.Read(previous);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (!usable(text)) return std::nullopt;
+  std::string line = "File [" + target.string() + "] could not be used (" + std::string(why) + ")";
+  try {
+    if (files.Exists(target)) line += "; kept as [" + KeepAside(target).string() + "]";
+    WriteFileAtomically(target, text);
+    line += "; restored its previous generation from [" + previous.string() + "]";
+  } catch (const std::exception& error) {
+    // The text is good: the game goes on with it and saves it later.
+    line += "; its previous generation [" + previous.string() + "] is used but could not be put back: " + error.what();
+  }
+  Log::Error(line);
+  return text;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,18 @@ namespace engine {
 // The sibling a save writes first: the target's file name plus ".temp".
 std::filesystem::path TemporarySiblingOf(const std::filesystem::path& target);
 
+// The sibling that holds a store's previous generation: the file name plus ".bak".
+std::filesystem::path PreviousGenerationOf(const std::filesystem::path& target);
+
+// What a commit does with the file it replaces.
+enum class Replaced {
+  Dropped,
+  // Renamed to the ".bak" sibling just before the new file takes its place,
+  // so a store always has a good copy beside it. A crash between the two
+  // renames leaves no file and the ".bak", which a read restores.
+  KeptAsPrevious,
+};
+
 // Replaces `target` with `bytes` so that a crash at any moment leaves either
 // the old or the new file, never a torn one: creates the missing folders,
 // writes the ".temp" sibling (emptying a stale one), flushes it to
@@ -18,7 +32,12 @@ std::filesystem::path TemporarySiblingOf(const std::filesystem::path& target);
 // std::filesystem::filesystem_error naming the file on failure; the target
 // then keeps its old contents. A failed folder flush after the rename is
 // only logged: the new contents are in place.
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         Replaced replaced = Replaced::Dropped);
+// The same without logging, for threads that may not log: returns the
+// warning of a failed folder flush.
+[[nodiscard]] std::optional<std::string> WriteFileAtomicallyQuietly(const std::filesystem::path& target,
+                                                                    std::string_view bytes, Replaced replaced);
 
 // The same for contents that arrive in pieces (a download): the pieces go
 // to the ".temp" sibling as they come, Commit flushes it and renames it over
@@ -26,19 +45,22 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 // ".temp" and the target keeps its old contents. Failures throw as above.
 class AtomicFileWriter {
  public:
-  explicit AtomicFileWriter(std::filesystem::path target);
+  explicit AtomicFileWriter(std::filesystem::path target, Replaced replaced = Replaced::Dropped);
   ~AtomicFileWriter();
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   void Write(std::string_view bytes);
   void Commit();
+  // Commit without logging: returns the warning of a failed folder flush.
+  [[nodiscard]] std::optional<std::string> CommitQuietly();
 
  private:
   void CloseQuietly() noexcept;
 
   std::filesystem::path target_;
   std::filesystem::path temp_;
+  Replaced replaced_;
   FileSystem::Handle file_;
   bool open_ = true;
   bool committed_ = false;
@@ -47,7 +69,9 @@ class AtomicFileWriter {
 // Reads a whole file; throws std::filesystem::filesystem_error naming it.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
-// Deletes `target` and any stale ".temp" sibling; true when `target` was there.
+// Deletes `target` with its previous generation (first, so a crash cannot
+// bring back what was deleted) and any stale ".temp" sibling; true when
+// `target` was there.
 bool RemoveFile(const std::filesystem::path& target);
 
 // Renames a file that could not be read to "<name>.unreadable" (or
@@ -55,5 +79,13 @@ bool RemoveFile(const std::filesystem::path& target);
 // overwrite it, and returns the new path. Throws filesystem_error when the
 // file cannot be moved.
 std::filesystem::path KeepAside(const std::filesystem::path& target);
+
+// Brings back a store whose file is missing or cannot be used (`why`) from
+// its previous generation, when there is one that `usable` takes: the bad
+// file is kept aside, the previous generation's text written in its place
+// and one error line logged. Returns that text; nullopt (nothing touched)
+// when there is no usable previous generation. Never throws for a file.
+std::optional<std::string> RestorePreviousGeneration(const std::filesystem::path& target, std::string_view why,
+                                                     const std::function<bool(const std::string&)>& usable);
 
 }  // namespace engine

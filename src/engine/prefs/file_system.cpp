@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <mutex>
 #include <system_error>
 #include <unordered_map>
 
@@ -41,6 +42,11 @@ class PosixFileSystem final : public FileSystem {
     return std::filesystem::exists(path, ignored);
   }
 
+  bool IsFolder(const std::filesystem::path& path) override {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+  }
+
   std::string Read(const std::filesystem::path& path) override {
     const ReadDescriptor file(path);
     std::string text;
@@ -61,6 +67,7 @@ class PosixFileSystem final : public FileSystem {
   Handle Open(const std::filesystem::path& path) override {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) Fail("cannot open", path, errno);
+    const std::lock_guard guard(lock_);
     open_[fd] = path;
     return fd;
   }
@@ -82,7 +89,10 @@ class PosixFileSystem final : public FileSystem {
 
   void Close(Handle file) override {
     const std::filesystem::path path = Descriptor(file);
-    open_.erase(file);
+    {
+      const std::lock_guard guard(lock_);
+      open_.erase(file);
+    }
     if (::close(file) != 0) Fail("cannot close", path, errno);
   }
 
@@ -103,10 +113,13 @@ class PosixFileSystem final : public FileSystem {
 
  private:
   std::filesystem::path Descriptor(Handle file) const {
+    const std::lock_guard guard(lock_);
     const auto it = open_.find(file);
     return it == open_.end() ? std::filesystem::path() : it->second;
   }
 
+  // The background file writer opens files beside the main thread.
+  mutable std::mutex lock_;
   std::unordered_map<Handle, std::filesystem::path> open_;
 };
 

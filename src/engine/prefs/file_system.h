@@ -17,6 +17,7 @@ class FileSystem {
   virtual ~FileSystem() = default;
 
   [[nodiscard]] virtual bool Exists(const std::filesystem::path& path) = 0;
+  [[nodiscard]] virtual bool IsFolder(const std::filesystem::path& path) = 0;
   virtual std::string Read(const std::filesystem::path& path) = 0;
   virtual void CreateFolders(const std::filesystem::path& folder) = 0;
   // Creates or empties the file and opens it for writing.

@@ -2,8 +2,10 @@
 
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/prefs/atomic_file.h"
+#include "engine/prefs/file_saver.h"
 #include "engine/prefs/file_system.h"
 #include "engine/prefs/json_limits.h"
 #include "engine/runtime/application.h"
@@ -28,20 +30,40 @@ Store& State() {
   return store;
 }
 
-// An unreadable or broken file is reported and left on disk untouched; the
-// preferences start empty and the first Save keeps the file aside.
+// The values of a file's text; throws when it holds no JSON object.
+Json Parse(const std::string& text) {
+  CheckJsonNesting(text);
+  Json parsed = Json::parse(text);
+  if (!parsed.is_object()) throw std::runtime_error("it does not hold a JSON object");
+  return parsed;
+}
+
+// A file that cannot be used is restored from its previous generation; with
+// none, it is reported and left on disk untouched, the preferences start
+// empty and the first Save keeps the file aside.
 Json ReadFile(Store& store) {
   const std::filesystem::path& path = store.path;
-  if (!Files().Exists(path)) return Json::object();
-  try {
-    const std::string text = ReadWholeFile(path);
-    CheckJsonNesting(text);
-    Json parsed = Json::parse(text);
-    if (parsed.is_object()) return parsed;
-    Log::Error("PlayerPrefs file [" + path.string() + "] does not hold a JSON object; starting empty");
-  } catch (const std::exception& error) {
-    Log::Error("PlayerPrefs file [" + path.string() + "] cannot be loaded: " + error.what());
+  if (const auto pending = Saver().Pending(path)) return *pending ? Parse(**pending) : Json::object();
+  std::string why = "it is missing";
+  if (Files().Exists(path)) {
+    try {
+      return Parse(ReadWholeFile(path));
+    } catch (const std::exception& error) {
+      why = error.what();
+    }
   }
+  Json restored;
+  const auto usable = [&restored](const std::string& text) {
+    try {
+      restored = Parse(text);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  if (RestorePreviousGeneration(path, why, usable)) return restored;
+  if (!Files().Exists(path)) return Json::object();
+  Log::Error("PlayerPrefs file [" + path.string() + "] cannot be loaded: " + why + "; starting empty");
   store.unreadable = true;
   return Json::object();
 }
@@ -118,7 +140,8 @@ void PlayerPrefs::Save() {
       Log::Error("PlayerPrefs file [" + store.path.string() + "] could not be read; kept as [" + aside.string() + "]");
     }
     // Invalid UTF-8 in a value is written as U+FFFD rather than failing the save.
-    WriteFileAtomically(store.path, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
+    Saver().Save(store.path, store.values.dump(2, ' ', false, Json::error_handler_t::replace),
+                 Replaced::KeptAsPrevious);
     store.dirty = false;
   } catch (const std::exception& error) {
     Log::Error("PlayerPrefs file [" + store.path.string() + "] cannot be saved: " + error.what());

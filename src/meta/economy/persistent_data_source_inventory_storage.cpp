@@ -2,10 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <exception>
-
-#include "engine/runtime/log.h"
-
 namespace meta {
 
 using Calmorren::Inventory::InventoryData;
@@ -19,18 +15,14 @@ void PersistentDataSourceInventoryStorage::Save(std::string_view inventoryId, co
 }
 
 std::unique_ptr<InventoryData> PersistentDataSourceInventoryStorage::Load(std::string_view inventoryId) {
-  const Calmorren::Data::ActionResult<std::string> read = DataSource(inventoryId).Load();
-  if (read.IsError() || !read.Result) return nullptr;
-  const std::string& text = *read.Result;
-  if (text.find_first_not_of(" \t\r\n\v\f") == std::string::npos) return nullptr;
-  try {
-    return std::make_unique<InventoryData>(InventoryData::FromJson(text));
-  } catch (const std::exception& error) {
-    engine::Log::Error(fmt::format("Cannot parse the inventory file {}: {}", FilePath(inventoryId), error.what()));
-    // Kept aside at the next save, not written over.
-    DataSource(inventoryId).MarkUnreadable();
-    return nullptr;
-  }
+  std::unique_ptr<InventoryData> loaded;
+  auto& source = DataSource(inventoryId);
+  (void)source.Read([&](const std::string& text) {
+    return Calmorren::Data::DecodeJsonText(source.path(), text, [&loaded](const std::string& json) {
+      loaded = std::make_unique<InventoryData>(InventoryData::FromJson(json));
+    });
+  });
+  return loaded;
 }
 
 void PersistentDataSourceInventoryStorage::DestroyInventory(std::string_view inventoryId) {

@@ -18,7 +18,8 @@ class PersistentDataSourceInventoryStorage final : public Calmorren::Inventory::
   static std::string FilePath(std::string_view inventoryId);
 
   void Save(std::string_view inventoryId, const Calmorren::Inventory::InventoryData& inventoryData) override;
-  // Nothing for a missing, unreadable, blank or unparsable file.
+  // A file that cannot be used is restored from its previous generation;
+  // nothing when it is missing or no good generation is left.
   std::unique_ptr<Calmorren::Inventory::InventoryData> Load(std::string_view inventoryId) override;
   void DestroyInventory(std::string_view inventoryId) override;
 

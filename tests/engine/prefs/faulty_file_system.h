@@ -59,6 +59,7 @@ class FaultyFileSystem final : public FileSystem {
   }
 
   bool Exists(const std::filesystem::path& path) override { return entries_.contains(path) || folders_.contains(path); }
+  bool IsFolder(const std::filesystem::path& path) override { return folders_.contains(path); }
   std::string Read(const std::filesystem::path& path) override {
     Count(Call::Read, path);
     const auto it = entries_.find(path);

@@ -124,6 +124,16 @@ TEST_P(UnreadablePrefsTest, IsKeptAsideBeforeTheFirstSave) {
   EXPECT_FALSE(files_.Exists(std::filesystem::path(Aside()) += "-2"));
 }
 
+TEST_P(UnreadablePrefsTest, IsRestoredFromThePreviousGeneration) {
+  files_.Plant(PlayerPrefs::FilePath(), GetParam().bytes);
+  files_.Plant(PreviousGenerationOf(PlayerPrefs::FilePath()), R"({"coins": 7})");
+  if (GetParam().read_fails) files_.FailNth(testing::FaultyFileSystem::Call::Read, 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), 7);
+  EXPECT_EQ(log_.Count(LogType::Error), 1u);
+  EXPECT_EQ(ReadWholeFile(PlayerPrefs::FilePath()), R"({"coins": 7})");
+  EXPECT_EQ(ReadWholeFile(Aside()), GetParam().bytes);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, UnreadablePrefsTest,
     ::testing::Values(UnreadableCase{"truncated", R"({"coins": 12, "na)", false},

@@ -62,6 +62,20 @@ TEST_F(InventoryStorageTest, AFileThatDoesNotParseIsKeptAsideNotWrittenOver) {
   EXPECT_NE(Read().find(R"("count":5)"), std::string::npos) << Read();
 }
 
+TEST_F(InventoryStorageTest, ACorruptFileGivesBackTheCoinsOfThePreviousSave) {
+  {
+    auto inventory = Open();
+    inventory->Add(UserConstants::PlayerCoins, 250);
+    inventory->Add(UserConstants::PlayerCoins, 50);
+  }
+  const std::string broken = R"({"items":{"PlayerCoins":{"count":3)";
+  Write(broken);
+  EXPECT_EQ(Open()->GetItemCount(UserConstants::PlayerCoins), 250);
+  EXPECT_EQ(log_.Count(engine::LogType::Error), 1u);
+  std::ifstream aside(fs::path(File()) += ".unreadable");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), broken);
+}
+
 TEST_F(InventoryStorageTest, DestroyInventoryRemovesTheFile) {
   auto storage = std::make_shared<PersistentDataSourceInventoryStorage>();
   Builder::Default().WithStorage(storage).Build()->Add(UserConstants::PlayerCoins, 3);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/prefs/file_saver.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/player_loop.h"
+
+namespace engine {
+
+// Writes the game's saves on a thread of its own (the only one besides the
+// main thread), so the main thread never waits on the disk for them.
+// Saves made during a frame wait in the frame's batch, where a later save of
+// a file replaces an earlier one; EndFrame hands the batch to the writer,
+// which writes the files in the order they were first saved, one after
+// another, each atomically (WriteFileAtomically), merging the saves of a
+// file that are still waiting. A save equal to the last one of its file is
+// not made again. A failed save is reported on the main thread at the next
+// EndFrame and stays pending, tried again with the next batch. Flush, and
+// the destructor at quit, hand everything over and wait until it is
+// written. Every member is for the main thread.
+class BackgroundFileWriter final : public FileSaver {
+ public:
+  BackgroundFileWriter();
+  ~BackgroundFileWriter() override;
+  BackgroundFileWriter(const BackgroundFileWriter&) = delete;
+  BackgroundFileWriter& operator=(const BackgroundFileWriter&) = delete;
+
+  void Save(const std::filesystem::path& target, std::string bytes, Replaced replaced) override;
+  bool Remove(const std::filesystem::path& target) override;
+  [[nodiscard]] std::optional<Contents> Pending(const std::filesystem::path& target) const override;
+
+  // Hands the frame's saves to the writer and reports what it failed.
+  void EndFrame();
+  // Calls EndFrame last in each frame of `loop`, which must end first.
+  void EndFramesOf(PlayerLoop& loop);
+  // Hands everything over, failed saves too, and waits until the writer is
+  // done; then reports what it failed.
+  void Flush();
+
+ private:
+  struct Job {
+    Contents contents;
+    Replaced replaced;
+  };
+  // Files in the order of their first save, each with its last job.
+  struct Queue {
+    std::vector<std::filesystem::path> order;
+    std::map<std::filesystem::path, Job> jobs;
+
+    void Put(const std::filesystem::path& target, Job job);
+    [[nodiscard]] const Job* Find(const std::filesystem::path& target) const;
+    [[nodiscard]] bool empty() const { return order.empty(); }
+  };
+
+  void Put(const std::filesystem::path& target, Contents contents, Replaced replaced);
+  void HandOver(bool withFailed);
+  void Report();
+  void Run();
+
+  // The main thread's.
+  Queue batch_;
+  std::map<std::filesystem::path, Contents> last_;
+  // Shared with the writer, under lock_.
+  mutable std::mutex lock_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  Queue waiting_;
+  std::optional<std::pair<std::filesystem::path, Job>> writing_;
+  std::map<std::filesystem::path, Job> failed_;
+  std::vector<std::pair<LogType, std::string>> reports_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace engine

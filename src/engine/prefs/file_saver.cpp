@@ -1,0 +1,28 @@
+#include "engine/prefs/file_saver.h"
+
+namespace engine {
+namespace {
+
+class ImmediateFileSaver final : public FileSaver {
+ public:
+  void Save(const std::filesystem::path& target, std::string bytes, Replaced replaced) override {
+    WriteFileAtomically(target, bytes, replaced);
+  }
+  bool Remove(const std::filesystem::path& target) override { return RemoveFile(target); }
+  std::optional<Contents> Pending(const std::filesystem::path&) const override { return std::nullopt; }
+};
+
+FileSaver*& Active() {
+  static ImmediateFileSaver immediate;
+  static FileSaver* active = &immediate;
+  return active;
+}
+
+}  // namespace
+
+FileSaver& Saver() { return *Active(); }
+
+ScopedFileSaver::ScopedFileSaver(FileSaver& saver) : previous_(Active()) { Active() = &saver; }
+ScopedFileSaver::~ScopedFileSaver() { Active() = previous_; }
+
+}  // namespace engine
