@@ -139,6 +139,17 @@ TEST(BezierPathTest, InterpolatesBetweenControlPoints) {
   ExpectNear(path.InterpolateBetweenControlPoints(2, 2, 0.5f), {300, 0, 0});
 }
 
+TEST(BezierPathTest, ControlPointIndicesPastTheEndsCountOnlyTheSegmentsThere) {
+  BezierPath path;
+  path.SetPixelsPerUnit(1);
+  path.SetPoints({{0, 0, 0}, {100, 0, 0}, {300, 0, 0}}, {{0, 0, 0}, {100, 0, 0}, {300, 0, 0}},
+                 {{0, 0, 0}, {100, 0, 0}, {300, 0, 0}});
+  EXPECT_NEAR(path.GetLenghtBetweenControlPoints(1, 5), 200, 1e-3);
+  EXPECT_NEAR(path.GetLenghtBetweenControlPoints(-3, 1), 100, 1e-3);
+  ExpectNear(path.InterpolateBetweenControlPoints(1, 7, 1), {300, 0, 0}, 1e-2f);
+  ExpectNear(path.InterpolateBetweenControlPoints(0, 9, 0.5f), {150, 0, 0}, 1e-2f);
+}
+
 class UIFollowPathTest : public ::testing::Test {
  protected:
   UIFollowPathTest() { loop_.Service<engine::World>(); }
