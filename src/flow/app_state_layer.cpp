@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+
+#include "engine/async/task_combinators.h"
 
 namespace flow {
 
@@ -42,23 +45,47 @@ void AppStateLayer::Listen(const AppState* state) {
         [this](const std::shared_ptr<AppState>& destination) { OnTransitionRequested(destination); }));
 }
 
+bool AppStateLayer::IsSwitching() const { return IsLeaving() || (switch_ && !switch_->IsCompleted()); }
+
 engine::Task<> AppStateLayer::SetState(std::shared_ptr<AppState> state) {
   if (state == currentState_) co_return;
+  switch_ = Switch(state);
+  co_await *switch_;
+  // An Exit of the layer stopped the switch.
+  if (currentState_ != state) co_return;
+  co_await state->Enter();
+}
+
+engine::Task<> AppStateLayer::Switch(std::shared_ptr<AppState> state) {
   const auto old = currentState_;
   if (old) {
     listening_.clear();
     co_await old->Exit();
   }
-  co_await state->Load();
-  previousState_ = old;
-  currentState_ = state;
+  if (!IsLeaving()) {
+    co_await state->Load();
+    previousState_ = old;
+    currentState_ = state;
+  }
   if (old) co_await old->Unload();
   previousState_.reset();
-  Listen(state.get());
-  co_await state->Enter();
+  if (!IsLeaving()) {
+    Listen(state.get());
+    co_return;
+  }
+  // Loaded but never entered: it only needs unloading.
+  if (std::exchange(currentState_, nullptr) == state) co_await state->Unload();
 }
 
 engine::Task<> AppStateLayer::Exit() {
+  exit_ = Leave();
+  return *exit_;
+}
+
+engine::Task<> AppStateLayer::Leave() {
+  // The switch stops at the end of its step; whoever awaits it hears of a
+  // fault, and the layer is left all the same.
+  if (switch_ && !switch_->IsCompleted()) co_await engine::WhenAny({*switch_});
   const auto current = currentState_;
   if (current) {
     listening_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,12 @@ class AppStateLayer final {
   // reach it before it enters.
   engine::Task<> SetState(std::shared_ptr<AppState> state);
   // Exits and unloads the current state; the layer is inactive after it.
+  // During a switch it waits for the step under way and stops the switch
+  // there: no state is entered, each loaded one is unloaded and none is
+  // exited twice.
   engine::Task<> Exit();
+  // A switch is before its new state's Enter, or an Exit is running.
+  [[nodiscard]] bool IsSwitching() const;
   void Suspend();
   void Resume();
   void OnTransitionRequested(const std::shared_ptr<AppState>& destination);
@@ -61,6 +67,10 @@ class AppStateLayer final {
 
  private:
   void Listen(const AppState* state);
+  // SetState up to the new state's Enter.
+  engine::Task<> Switch(std::shared_ptr<AppState> state);
+  engine::Task<> Leave();
+  [[nodiscard]] bool IsLeaving() const { return exit_ && !exit_->IsCompleted(); }
 
   std::shared_ptr<AppState> initialState_;
   std::shared_ptr<AppStateConnections> connections_;
@@ -68,6 +78,8 @@ class AppStateLayer final {
   std::shared_ptr<AppState> currentState_;
   std::shared_ptr<AppState> previousState_;
   std::vector<engine::Subscription> listening_;
+  std::optional<engine::Task<>> switch_;
+  std::optional<engine::Task<>> exit_;
 };
 
 }  // namespace flow

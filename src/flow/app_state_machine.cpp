@@ -45,6 +45,10 @@ AppState* AppStateMachine::CurrentState() const {
 
 bool AppStateMachine::IsRequestRunning() const { return request_ && !request_->IsCompleted(); }
 
+bool AppStateMachine::IsAnyLayerSwitching() const {
+  return std::ranges::any_of(activeLayers_, [](const ActiveLayer& entry) { return entry.layer->IsSwitching(); });
+}
+
 bool AppStateMachine::IsTransitionInProgress() const {
   return IsRequestRunning() || (process_ && !process_->IsCompleted());
 }
@@ -81,8 +85,9 @@ void AppStateMachine::Tick(float deltaTime) {
   iterator_.clear();
   for (const auto& entry : activeLayers_) iterator_.push_back(entry.layer);
   for (const auto& layer : iterator_) layer->Tick(deltaTime);
-  // One trigger request at a time; a newer one waits for a later tick.
-  if (!destinationState_ || IsRequestRunning()) return;
+  // One trigger request at a time while states change; a newer one waits
+  // for a later tick.
+  if (!destinationState_ || IsAnyLayerSwitching()) return;
   Request request = std::move(*destinationState_);
   destinationState_.reset();
   if (IsStale(request)) return;

@@ -31,8 +31,11 @@ class AppStateNone final : public AppState {
 //  3. Tasks: awaited waits resume; a trigger fired here, or from an Enter
 //     run by step 2, is carried out at the next frame's Tick.
 //
-// Requests that come from triggers run one at a time: while one is still
-// running, the pending one waits for a later tick; and a request whose
+// Requests that come from triggers run one at a time: while a layer is
+// still changing states (exiting, loading, unloading), the pending one waits
+// for a later tick. A request whose last step is its new state's Enter
+// holds nothing back, so an Enter that keeps awaiting, or never ends, does
+// not delay later triggers past the next tick. A request whose
 // origin state is no longer the current state of an active layer by the
 // time it would start is dropped (a second tap on a button whose state has
 // already left). Direct calls (PushLayer, PopLayer, RemoveLayer, SetState)
@@ -90,6 +93,7 @@ class AppStateMachine final {
   };
 
   [[nodiscard]] bool IsRequestRunning() const;
+  [[nodiscard]] bool IsAnyLayerSwitching() const;
   void OnTransitionRequested(const std::shared_ptr<AppStateLayer>& origin, const std::shared_ptr<AppState>& state);
   [[nodiscard]] bool IsStale(const Request& request) const;
   [[nodiscard]] ActiveLayer* Top();

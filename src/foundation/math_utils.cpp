@@ -3,18 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/saturating.h"
+
 namespace foundation {
 namespace {
 
-// Converting a double outside the int range is undefined behaviour.
-std::int32_t ToInt32(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-    return std::numeric_limits<std::int32_t>::max();
-  if (value <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-    return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(value);
-}
+std::int32_t ToInt32(double value) { return SaturatingCast<std::int32_t>(value); }
 
 // Round half to even, whatever the current rounding mode.
 double RoundHalfEven(double value) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "flow_fixture.h"
 
@@ -64,7 +66,7 @@ TEST_F(OverlappingRequestsTest, APushDuringAPopsExitStaysOnTop) {
   EXPECT_EQ(CountOf(journal, "c.Enter"), 1);
 }
 
-TEST_F(OverlappingRequestsTest, ATriggerDuringARunningTransitionWaitsForIt) {
+TEST_F(OverlappingRequestsTest, ATriggerFromAStateStillEnteringRunsOnTheNextTick) {
   auto [x1, x2, x3] = States("x1", "x2", "x3");
   auto [go, next] = Triggers("go", "next");
   auto layer = AppStateLayerBuilder::New(x1, "Slow").Connect(x1, x2, go).Connect(x2, x3, next).Add(x3).Build();
@@ -73,14 +75,49 @@ TEST_F(OverlappingRequestsTest, ATriggerDuringARunningTransitionWaitsForIt) {
   Take();
   FireOnNextFrame(go);
   FireOnNextFrame(next);
-  Frames();
-  EXPECT_EQ(machine->CurrentState(), x2.get());
-  EXPECT_TRUE(machine->IsTransitionInProgress());
-  Frames(2);
-  EXPECT_EQ(machine->CurrentState(), x3.get());
+  EXPECT_EQ(machine->CurrentState(), x3.get()) << "x2's Enter, still awaiting, held the request back";
   EXPECT_THAT(Take(), ElementsAre("x1.Exit", "x2.Load", "x1.Unload", "x2.Enter", "x2.Exit", "x3.Load", "x2.Unload",
                                   "x3.Enter"));
 }
+
+// A layer removed while it switches from x1 to x2: the switch stops at the
+// step under way, nothing is entered on the removed layer and no state
+// exits or unloads twice.
+struct RemovalCase {
+  const char* name;
+  int oldExitFrames;
+  int newLoadFrames;
+  std::vector<std::string> journal;
+};
+
+class RemovalMidSwitchTest : public OverlappingRequestsTest, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(RemovalMidSwitchTest, LeavesNoStateEnteredAndExitsEachOnce) {
+  const RemovalCase& c = GetParam();
+  auto [x1, x2] = States("x1", "x2");
+  auto go = Trigger("go");
+  x1->exitFrames = c.oldExitFrames;
+  x2->loadFrames = c.newLoadFrames;
+  auto level = AppStateLayerBuilder::New(x1, "Level").Connect(x1, x2, go).Add(x2).Build();
+  machine->AddAndPushLayer(level).Forget();
+  Take();
+  FireOnNextFrame(go);
+  ASSERT_TRUE(machine->IsTransitionInProgress());
+  machine->RemoveLayer(level).Forget();
+  Frames(4);
+  EXPECT_THAT(StackNames(), ElementsAre("App"));
+  EXPECT_EQ(level->CurrentState(), nullptr);
+  EXPECT_EQ(machine->CurrentState(), a.get());
+  EXPECT_FALSE(machine->IsTransitionInProgress());
+  EXPECT_EQ(Take(), c.journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, RemovalMidSwitchTest,
+    ::testing::Values(
+        RemovalCase{"DuringTheOldStatesExit", 2, 0, {"x1.Exit", "x1.Unload", "a.Resume"}},
+        RemovalCase{"DuringTheNewStatesLoad", 0, 2, {"x1.Exit", "x2.Load", "x1.Unload", "x2.Unload", "a.Resume"}}),
+    [](const ::testing::TestParamInfo<RemovalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(OverlappingRequestsTest, ARequestWhoseOriginLeftMeanwhileIsDropped) {
   // Both are handled by the suspended application layer's state; the

@@ -221,17 +221,26 @@ TEST_F(AppStateMachineTest, BuilderPutsExitTransitionsFirst) {
   EXPECT_EQ(transitions[1]->Destination(), t);
 }
 
-TEST_F(AppStateMachineTest, ATriggerFiredFromEnterIsCarriedOutAtTheNextFramesTick) {
+// However long the Enter that fired it still awaits, even for ever.
+class TriggerFromEnterTest : public AppStateMachineTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TriggerFromEnterTest, IsCarriedOutAtTheNextFramesTick) {
   auto [s, t, u] = States("s", "t", "u");
-  auto [go, on] = Triggers("go", "on");
+  auto [go, on, back] = Triggers("go", "on", "back");
   t->onEnter = [on] { on->Fire(); };
-  machine->AddLayers({AppStateLayerBuilder::New(s, "L").Connect(s, t, go).Connect(t, u, on).Add(u).Build()});
+  t->enterFrames = GetParam();
+  machine->AddLayers(
+      {AppStateLayerBuilder::New(s, "L").Connect(s, t, go).Connect(t, u, on).Connect(u, s, back).Add(u).Build()});
   machine->Start().Forget();
   FireOnNextFrame(go);
   EXPECT_EQ(machine->CurrentState(), t.get());
   Frames();
   EXPECT_EQ(machine->CurrentState(), u.get());
+  FireOnNextFrame(back);
+  EXPECT_EQ(machine->CurrentState(), s.get()) << "a later trigger is held back";
 }
+
+INSTANTIATE_TEST_SUITE_P(EnterFrames, TriggerFromEnterTest, ::testing::Values(0, 3, 1 << 30));
 
 TEST_F(AppStateMachineTest, SuspendedLayersTickAndKeepTheirTransitionsWired) {
   auto [a, a2] = States("a", "a2");

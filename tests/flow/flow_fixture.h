@@ -21,7 +21,7 @@ namespace flow::testing {
 
 using Journal = std::vector<std::string>;
 
-// Records every call; Enter and Exit can take frames.
+// Records every call; Load, Enter and Exit can take frames.
 class ProbeState final : public AppState {
  public:
   ProbeState(std::string name, std::shared_ptr<Journal> journal)
@@ -29,7 +29,7 @@ class ProbeState final : public AppState {
 
   engine::Task<> Load() override {
     Note("Load");
-    return engine::Task<>::CompletedTask();
+    co_await engine::DelayFrames(loadFrames);
   }
   engine::Task<> Enter() override {
     Note("Enter");
@@ -49,6 +49,7 @@ class ProbeState final : public AppState {
     return engine::Task<>::CompletedTask();
   }
 
+  int loadFrames = 0;
   int enterFrames = 0;
   int exitFrames = 0;
   bool failEnter = false;

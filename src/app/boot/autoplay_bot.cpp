@@ -183,13 +183,21 @@ bool AutoplayBot::PlayLevel(engine::di::LifetimeScope& levelScope) {
   if (moves_ == nullptr || nextMove_ >= moves_->size() || frames_ < levelPausedUntil_) return false;
   const LevelBoard board(levelScope);
   const auto move = (*moves_)[nextMove_];
+  // A tap may be dropped (the tutorial lets only the bottle it points at
+  // take one), so the board tells how far a move is: the source picked up,
+  // then set down again by the pour.
+  const bool picked = board.IsSelected(move.first);
+  if (sourcePicked_ && !picked) {
+    ++nextMove_;
+    sourcePicked_ = false;
+    return false;
+  }
   if (!board.CanPour(move)) return false;
   const auto camera = ProjectLifetimeScope::FindLoaded()->Container()->Resolve<GameCamera>()->Camera();
-  const auto point = board.TapPoint(sourcePicked_ ? move.second : move.first);
+  const auto point = board.TapPoint(picked ? move.second : move.first);
   if (camera == nullptr || !point) return false;
   Tap(camera->WorldToScreenPoint(*point).xy());
-  if (sourcePicked_) ++nextMove_;
-  sourcePicked_ = !sourcePicked_;
+  sourcePicked_ = picked;
   return true;
 }
 

@@ -69,6 +69,7 @@ class AutoplayBot {
   const engine::di::LifetimeScope* playing_ = nullptr;
   const Moves* moves_ = nullptr;
   std::size_t nextMove_ = 0;
+  // The next move's source has been seen picked up.
   bool sourcePicked_ = false;
   bool finished_ = false;
   long long lobbyPausedUntil_ = 0;

@@ -14,23 +14,29 @@
 #include "engine/ui/physics_2d_raycaster.h"
 #include "level/level_asset_locator.h"
 #include "puzzle/powerups/sandbox/sandbox_services.h"
+#include "ui/helpers/filtered_raycasters.h"
 
 namespace app {
 namespace {
 
 constexpr float kCameraSize = 5.5f;
 
+struct GameCameraParts {
+  engine::Camera& camera;
+  // Takes the tutorial's tap filter.
+  ui::helpers::FilteredPhysics2DRaycaster& raycaster;
+};
+
 // The one camera of the run, kept across scene loads: the board is seen
 // and tapped through it, and every screen's canvas draws with it.
-engine::Camera& MakeGameCamera() {
+GameCameraParts MakeGameCamera() {
   engine::GameObject* object = engine::GameObject::Create("Main Camera");
   engine::GameObject::DontDestroyOnLoad(object);
   object->transform().set_position({0, 0, -10});
   auto& camera = object->AddComponent<engine::Camera>();
   camera.set_orthographicSize(kCameraSize);
   camera.set_backgroundColor(engine::Color::FromHex("#0B1E3F"));
-  object->AddComponent<engine::Physics2DRaycaster>();
-  return camera;
+  return {camera, object->AddComponent<ui::helpers::FilteredPhysics2DRaycaster>()};
 }
 
 AppStartScreenHandles ScreenHandles() {
@@ -62,12 +68,13 @@ ProjectLifetimeScope& CreateApplicationScope(const LaunchSettings& settings) {
   addressables.AddResourceLocator(level::LevelAssetLocator(addressables.root(), "Levels"));
   // The reward icons and their collection.
   addressables.LoadCatalog(addressables.root() / "RewardIcons" / "catalog.json");
-  engine::Camera& camera = MakeGameCamera();
+  const GameCameraParts camera = MakeGameCamera();
   CreateFrameRateGraph();
   engine::GameObject* root = engine::GameObject::Create("ProjectLifetimeScope");
-  return root->AddComponent<ProjectLifetimeScope>(
-      ProjectLifetimeScope::Fields{std::make_shared<puzzle::sandbox_services::FixedGameCamera>(&camera),
-                                   ScreenHandles(), ConfigsHolderScriptableObject::LoadBuiltIn(), settings.serverUrl});
+  return root->AddComponent<ProjectLifetimeScope>(ProjectLifetimeScope::Fields{
+      std::make_shared<puzzle::sandbox_services::FixedGameCamera>(&camera.camera),
+      std::make_shared<ui::helpers::FilteredRaycasterHandle<engine::Physics2DRaycaster>>(camera.raycaster),
+      ScreenHandles(), ConfigsHolderScriptableObject::LoadBuiltIn(), settings.serverUrl});
 }
 
 void StartGame(engine::PlayerLoop& loop, LaunchSettings settings) {

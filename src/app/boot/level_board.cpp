@@ -1,5 +1,6 @@
 #include "app/boot/level_board.h"
 
+#include "puzzle/controllers/bottles_moves_controller.h"
 #include "puzzle/controllers/task_sequence.h"
 #include "puzzle/controllers/tasks_group_service.h"
 #include "puzzle/presenter/bottle_presenter.h"
@@ -11,7 +12,8 @@ namespace app {
 LevelBoard::LevelBoard(engine::di::LifetimeScope& levelScope)
     : bottles_(levelScope.Resolve<puzzle::BottleModelDictionary>()),
       presenters_(levelScope.Resolve<puzzle::BottlePresenterDictionary>()),
-      tasks_(levelScope.Resolve<puzzle::TasksGroupService>()) {}
+      tasks_(levelScope.Resolve<puzzle::TasksGroupService>()),
+      moves_(levelScope.Resolve<puzzle::BottlesMovesController>()) {}
 
 std::optional<engine::Vector3> LevelBoard::TapPoint(int index) const {
   return puzzle::BottleTapPoint(*presenters_, index);
@@ -31,6 +33,11 @@ bool LevelBoard::CanPour(Pour pour) const {
   return source && destination && pour.first != pour.second && source->IsAvailableForPop() &&
          destination->IsAvailableForPush() && IsSettled(pour.first) && IsSettled(pour.second) && TapPoint(pour.first) &&
          TapPoint(pour.second);
+}
+
+bool LevelBoard::IsSelected(int index) const {
+  const auto bottle = bottles_->TryGetValue(index);
+  return bottle && moves_->CurrentBottle() == bottle.get();
 }
 
 bool LevelBoard::IsAnyTaskRunning() const { return tasks_->IsAnyRunning(); }

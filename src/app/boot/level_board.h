@@ -10,6 +10,7 @@
 
 namespace puzzle {
 class BottlePresenterDictionary;
+class BottlesMovesController;
 class TasksGroupService;
 }  // namespace puzzle
 
@@ -31,6 +32,8 @@ class LevelBoard {
   // destination into, neither has presentation steps queued, both can be
   // tapped.
   [[nodiscard]] bool CanPour(Pour pour) const;
+  // The bottle is picked up, waiting for its destination.
+  [[nodiscard]] bool IsSelected(int index) const;
   [[nodiscard]] bool IsAnyTaskRunning() const;
 
  private:
@@ -39,6 +42,7 @@ class LevelBoard {
   std::shared_ptr<puzzle::BottleModelDictionary> bottles_;
   std::shared_ptr<puzzle::BottlePresenterDictionary> presenters_;
   std::shared_ptr<puzzle::TasksGroupService> tasks_;
+  std::shared_ptr<puzzle::BottlesMovesController> moves_;
 };
 
 }  // namespace app

@@ -194,6 +194,7 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
   // (FlowInstaller), the reward icons, rewards and shop service with the
   // progression. Waiting for the shop: its lose offer and presenter.
   builder.RegisterInstance(fields_.gameCamera);
+  builder.RegisterInstance(fields_.gameCameraRaycaster);
   // The tab descriptions and their resolver are the lobby's own.
   builder.Register<foundation::GameObjectPoolService, foundation::ILog>(Lifetime::Singleton)
       .As<engine::di::IInitializable, engine::IDisposable, foundation::IGameObjectPoolService>();

@@ -10,6 +10,7 @@
 #include "engine/di/container_builder.h"
 #include "engine/di/lifetime_scope.h"
 #include "engine/runtime/component.h"
+#include "ui/helpers/filtered_raycasters.h"
 
 namespace app {
 
@@ -23,6 +24,8 @@ class ProjectLifetimeScope final : public engine::ComponentBase<ProjectLifetimeS
   // What the first scene sets.
   struct Fields {
     std::shared_ptr<GameCamera> gameCamera;
+    // The game camera's raycaster.
+    std::shared_ptr<ui::helpers::IFilteredRaycaster> gameCameraRaycaster;
     AppStartScreenHandles appScreenHandles;
     ConfigsHolderScriptableObject configsHolder;
     // The game server, configuration and analytics address; none plays

@@ -1,8 +1,13 @@
 #include "meta/economy/user_coins_service.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/log.h"
+#include "foundation/math_utils.h"
+#include "foundation/saturating.h"
 #include "meta/api/user_constants.h"
 #include "meta/economy/inventory_extensions.h"
 
@@ -62,14 +67,18 @@ int UserCoinsService::GetCoinsForLevelWin(int levelNumber) const {
   const app::CoinsForWinsRange& chosen = range != config.schema.end() ? *range : config.schema.back();
   int sum = 0;
   for (const app::GlimoRewardConfig& reward : chosen.reward)
-    if (reward.rewardType == "coins") sum += reward.quantity;
+    if (reward.rewardType == "coins") sum = foundation::SaturatingAdd(sum, reward.quantity);
   return std::max(sum, 1);
 }
 
 int UserCoinsService::GetCoinsForRewardedAd(int levelNumber) const {
   const float multiplier = Read(*gameEndFlow_).rewardMultiplier.multiplierValue;
+  if (!std::isfinite(multiplier) || multiplier < 0) {
+    engine::Log::Error(fmt::format("Refused the reward multiplier {}: no bonus", multiplier));
+    return 0;
+  }
   const int win = GetCoinsForLevelWin(levelNumber);
-  return static_cast<int>(std::ceil(multiplier * static_cast<float>(win))) - win;
+  return foundation::MathUtils::Ceiling(multiplier * static_cast<float>(win)) - win;
 }
 
 }  // namespace meta

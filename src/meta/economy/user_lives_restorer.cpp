@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/runtime/log.h"
+#include "foundation/saturating.h"
 #include "meta/api/user_constants.h"
 #include "meta/economy/config_wait.h"
 #include "meta/economy/invariant_date_text.h"
@@ -62,8 +63,9 @@ int UserLivesRestorer::RegenerationTime() const {
 }
 
 int UserLivesRestorer::GetSecondsLeftForNextRestore() {
+  // A restore start far in the future leaves more seconds than an int holds.
   const double left = RegenerationTime() - Seconds(GetTimestampSinceRestoreStarted());
-  return left > 0 ? static_cast<int>(left) : 0;
+  return left > 0 ? foundation::SaturatingCast<int>(left) : 0;
 }
 
 int UserLivesRestorer::CalculateAppSuspendedLives(int currentLives, int regenTime, Calmorren::TimeSpan elapsed) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/saturating.h"
 #include "meta/api/user_constants.h"
 #include "meta/economy/inventory_extensions.h"
 
@@ -28,7 +29,7 @@ void UserLivesService::Initialize() {
 
 int UserLivesService::AvailableLives() const { return inventory_->GetItemCount(kAvailable); }
 int UserLivesService::LockedLives() const { return inventory_->GetItemCount(kLocked); }
-int UserLivesService::CurrentLives() const { return AvailableLives() + LockedLives(); }
+int UserLivesService::CurrentLives() const { return foundation::SaturatingAdd(AvailableLives(), LockedLives()); }
 
 void UserLivesService::SetLives(int newAmount) {
   const int previous = AvailableLives();
@@ -40,7 +41,8 @@ void UserLivesService::SetLives(int newAmount) {
 void UserLivesService::AddLives(int amount) {
   const int maxLives = livesConfig_->Load().Result.value_or(app::LivesConfig{}).maxLives;
   const int ceiling = std::max(UserConstants::InitialLivesAmount, maxLives);
-  const int added = std::max(0, std::min(CurrentLives() + amount, ceiling) - CurrentLives());
+  const int current = CurrentLives();
+  const int added = std::max(0, std::min(foundation::SaturatingAdd(current, amount), ceiling) - current);
   inventory_->Add(kAvailable, added);
   LivesAmountChanged.Raise();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "app/api/last_seen_progress.h"
@@ -15,6 +16,9 @@ class LastSeenProgressStore {
   explicit LastSeenProgressStore(std::shared_ptr<Source> source) : source_(std::move(source)) {}
 
   [[nodiscard]] app::LastSeenProgress Load() const { return source_->Load().Result.value_or(app::LastSeenProgress{}); }
+  // The last win's coins, in the balance but not yet flown into the lobby's
+  // counter.
+  [[nodiscard]] int UnshownWinCoins() const { return std::max(Load().coinsFromLastWin, 0); }
   void SetLevel(int level) {
     app::LastSeenProgress progress = Load();
     progress.level = level;

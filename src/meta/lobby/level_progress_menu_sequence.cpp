@@ -70,7 +70,8 @@ engine::Task<> LevelProgressMenuSequence::GiveChestRewards(int currentLevel) {
   SetLastSeenLevel(currentLevel);
   MenuScreenPresenter& menu = *menu_;
   if (menu.Screen() == nullptr) co_return;
-  menu.SetCoins(before);
+  // The label counts up only: the win's coins still to fly stay out of it.
+  menu.SetCoins(before - lastSeen_.UnshownWinCoins());
   isGivingRewardsAnimPlaying_ = true;
   const engine::Task<> show = services_.chestScreen.StartChestAnimation(
       items,
@@ -83,6 +84,8 @@ engine::Task<> LevelProgressMenuSequence::GiveChestRewards(int currentLevel) {
     co_await services_.chestScreen.Exit();
     co_return;
   }
+  // Coins the screen had no slot for land at once.
+  menu.SetCoins(services_.coins.CurrentCoins() - lastSeen_.UnshownWinCoins());
   services_.chestScreen.Exit().Forget();
 }
 

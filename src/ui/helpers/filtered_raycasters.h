@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/runtime/object_ref.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/physics_2d_raycaster.h"
 #include "engine/ui/raycast_result.h"
@@ -40,5 +41,19 @@ class FilteredRaycaster : public engine::ComponentBase<FilteredRaycaster<Base>, 
 
 using FilteredGraphicRaycaster = FilteredRaycaster<engine::GraphicRaycaster>;
 using FilteredPhysics2DRaycaster = FilteredRaycaster<engine::Physics2DRaycaster>;
+
+// A filtered raycaster component handed out as a service: a filter reaches
+// the component while its object lives.
+template <class Base>
+class FilteredRaycasterHandle final : public IFilteredRaycaster {
+ public:
+  explicit FilteredRaycasterHandle(FilteredRaycaster<Base>& raycaster) : raycaster_(&raycaster) {}
+  void SetFilter(std::shared_ptr<IRaycastFilter> filter) override {
+    if (raycaster_) raycaster_->SetFilter(std::move(filter));
+  }
+
+ private:
+  engine::ObjectRef<FilteredRaycaster<Base>> raycaster_;
+};
 
 }  // namespace ui::helpers

@@ -15,7 +15,8 @@ int Rows(std::size_t children, int columns) {
 }  // namespace
 
 PatternBasedLayoutGroup::ActiveValues PatternBasedLayoutGroup::Active(std::size_t childCount) const {
-  ActiveValues active{DefaultColumns, CellSize, Spacing, padding(), curvedLayout, curveIntensity};
+  // Fewer than one column is one, as for a pattern.
+  ActiveValues active{std::max(DefaultColumns, 1), CellSize, Spacing, padding(), curvedLayout, curveIntensity};
   const auto pattern = std::find_if(CustomPatterns.begin(), CustomPatterns.end(), [&](const CustomLayoutPattern& p) {
     return p.ChildCount >= 0 && static_cast<std::size_t>(p.ChildCount) == childCount;
   });

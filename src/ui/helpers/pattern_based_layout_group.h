@@ -29,7 +29,7 @@ class PatternBasedLayoutGroup final : public engine::ComponentBase<PatternBasedL
  public:
   engine::Vector2 CellSize{100, 100};
   engine::Vector2 Spacing{0, 0};
-  int DefaultColumns = 3;  // at least 1
+  int DefaultColumns = 3;  // below 1 counts as 1
   bool curvedLayout = false;
   float curveIntensity = 50;
   std::vector<CustomLayoutPattern> CustomPatterns;

@@ -44,9 +44,12 @@ class UIScreenWithoutIntent : public engine::Component {
     parent_ = parent;
   }
 
-  // Ends once per screen, after its close animation, with the close result.
+  // Ends once per screen, after its close animation, with the close result;
+  // a screen destroyed other than by a pop ends it as it goes.
   [[nodiscard]] engine::Task<bool> CloseTask() const { return closeTcs_.GetTask(); }
   void CompleteCloseTask() { closeTcs_.TrySetResult(closeTaskResult_); }
+  // A derived screen that overrides it calls this one.
+  void OnDestroy() override { CompleteCloseTask(); }
 
   virtual void OnClose() {}
   virtual void OnResume() { isSuspended_ = false; }

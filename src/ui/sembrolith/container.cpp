@@ -47,7 +47,8 @@ void Container::Tick(float deltaTime) {
 void Container::SetInteractive(bool interactive, bool instant) {
   isInteractive_ = interactive;
   std::erase_if(contexts_, [](const auto& c) { return c->Done(); });
-  const int total = static_cast<int>(interactives.size());
+  // A destroyed child is skipped, as Tick and Initialize do.
+  const int total = static_cast<int>(std::ranges::count_if(interactives, [](const auto& ref) { return bool(ref); }));
   if (total == 0) {
     interactiveStart_.Raise(*this, interactive);
     interactiveComplete_.Raise(*this, interactive);
@@ -60,6 +61,7 @@ void Container::SetInteractive(bool interactive, bool instant) {
   Context* ctx = context.get();
   const engine::ObjectRef<Container> self(this);
   for (const auto& ref : interactives) {
+    if (!ref) continue;
     auto* child = dynamic_cast<IInteractive*>(ref.get());
     if (child == nullptr) throw std::logic_error("Container '" + name() + "': a listed interactive is not interactive");
     ctx->starts[child] = child->SetInteractiveStart().Subscribe([ctx, child, self](IInteractive&, bool) {

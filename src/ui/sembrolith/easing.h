@@ -51,8 +51,52 @@ class EasingFunction {
 
   // Throws std::out_of_range for a value outside the 32 curves.
   static Function GetEasingFunction(Ease ease);
-  // The slope of the curve, measured numerically.
+  // The slope companion of the curve (below).
   static Function GetEasingFunctionDerivative(Ease ease);
+
+ private:
+  static float Slope(Ease ease, float start, float end, float value);
+  template <Ease ease>
+  static float SlopeOf(float start, float end, float value) {
+    return Slope(ease, start, end, value);
+  }
+
+ public:
+  // The slopes of the curves over `value`, in closed form, taken where the
+  // curve is taken: Linear and Spring clamp the value, so past their ends
+  // they keep the slope of the end (Linear's is end - start everywhere).
+  static constexpr auto& LinearD = SlopeOf<Ease::Linear>;
+  static constexpr auto& EaseInQuadD = SlopeOf<Ease::EaseInQuad>;
+  static constexpr auto& EaseOutQuadD = SlopeOf<Ease::EaseOutQuad>;
+  static constexpr auto& EaseInOutQuadD = SlopeOf<Ease::EaseInOutQuad>;
+  static constexpr auto& EaseInCubicD = SlopeOf<Ease::EaseInCubic>;
+  static constexpr auto& EaseOutCubicD = SlopeOf<Ease::EaseOutCubic>;
+  static constexpr auto& EaseInOutCubicD = SlopeOf<Ease::EaseInOutCubic>;
+  static constexpr auto& EaseInQuartD = SlopeOf<Ease::EaseInQuart>;
+  static constexpr auto& EaseOutQuartD = SlopeOf<Ease::EaseOutQuart>;
+  static constexpr auto& EaseInOutQuartD = SlopeOf<Ease::EaseInOutQuart>;
+  static constexpr auto& EaseInQuintD = SlopeOf<Ease::EaseInQuint>;
+  static constexpr auto& EaseOutQuintD = SlopeOf<Ease::EaseOutQuint>;
+  static constexpr auto& EaseInOutQuintD = SlopeOf<Ease::EaseInOutQuint>;
+  static constexpr auto& EaseInSineD = SlopeOf<Ease::EaseInSine>;
+  static constexpr auto& EaseOutSineD = SlopeOf<Ease::EaseOutSine>;
+  static constexpr auto& EaseInOutSineD = SlopeOf<Ease::EaseInOutSine>;
+  static constexpr auto& EaseInExpoD = SlopeOf<Ease::EaseInExpo>;
+  static constexpr auto& EaseOutExpoD = SlopeOf<Ease::EaseOutExpo>;
+  static constexpr auto& EaseInOutExpoD = SlopeOf<Ease::EaseInOutExpo>;
+  static constexpr auto& EaseInCircD = SlopeOf<Ease::EaseInCirc>;
+  static constexpr auto& EaseOutCircD = SlopeOf<Ease::EaseOutCirc>;
+  static constexpr auto& EaseInOutCircD = SlopeOf<Ease::EaseInOutCirc>;
+  static constexpr auto& SpringD = SlopeOf<Ease::Spring>;
+  static constexpr auto& EaseInBounceD = SlopeOf<Ease::EaseInBounce>;
+  static constexpr auto& EaseOutBounceD = SlopeOf<Ease::EaseOutBounce>;
+  static constexpr auto& EaseInOutBounceD = SlopeOf<Ease::EaseInOutBounce>;
+  static constexpr auto& EaseInBackD = SlopeOf<Ease::EaseInBack>;
+  static constexpr auto& EaseOutBackD = SlopeOf<Ease::EaseOutBack>;
+  static constexpr auto& EaseInOutBackD = SlopeOf<Ease::EaseInOutBack>;
+  static constexpr auto& EaseInElasticD = SlopeOf<Ease::EaseInElastic>;
+  static constexpr auto& EaseOutElasticD = SlopeOf<Ease::EaseOutElastic>;
+  static constexpr auto& EaseInOutElasticD = SlopeOf<Ease::EaseInOutElastic>;
 };
 
 // The eased fraction: `value` clamped to [0, 1], curve from 0 to 1.

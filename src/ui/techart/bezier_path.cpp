@@ -1,5 +1,6 @@
 #include "ui/techart/bezier_path.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -219,8 +220,10 @@ float BezierPath::GetClosestOffset(Vector3 point) const {
 
 float BezierPath::GetLenghtBetweenControlPoints(int startControlPoint, int endControlPoint) const {
   if (controlPoints_.size() < 2) return 0;
+  // Only the segments that exist: indices past either end count up to it.
+  const int last = static_cast<int>(controlPoints_.size()) - 1;
   float length = 0;
-  for (int k = startControlPoint; k < endControlPoint; ++k) length += SegmentLength(k);
+  for (int k = std::max(startControlPoint, 0); k < std::min(endControlPoint, last); ++k) length += SegmentLength(k);
   return length;
 }
 

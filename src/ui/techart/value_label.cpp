@@ -1,14 +1,29 @@
 #include "ui/techart/value_label.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 
 #include "engine/async/awaitables.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/player_loop.h"
+#include "foundation/saturating.h"
 
 namespace CalMorren::UI {
 namespace {
+
+// start + floor(ratio * (target - start)) for a ratio in [0, 1), with the
+// distance taken unsigned so that it spans the whole 64-bit range.
+std::int64_t StepTowards(std::int64_t start, std::int64_t target, float ratio) {
+  const bool up = target >= start;
+  const auto from = static_cast<std::uint64_t>(start);
+  const auto to = static_cast<std::uint64_t>(target);
+  const std::uint64_t span = up ? to - from : from - to;
+  const double part = static_cast<double>(ratio) * static_cast<double>(span);
+  const auto step = std::min(static_cast<std::uint64_t>(up ? std::floor(part) : std::ceil(part)), span);
+  return static_cast<std::int64_t>(up ? from + step : from - step);
+}
 
 // The invariant culture's shortest text of a float ("0.6", "1").
 std::string InvariantFloat(float value) {
@@ -53,7 +68,7 @@ void CalmorrenValueLabel::SetValue(std::int64_t value, bool animate) {
   if (animate && gameObject().activeInHierarchy()) {
     if (displayNotification_) {
       if (!isUpdating_) initialValue_ = startingValue_;
-      notificationLabel->ShowValue(targetValue_ - initialValue_);
+      notificationLabel->ShowValue(foundation::SaturatingSub(targetValue_, initialValue_));
     }
     elapsedTime_ = 0;
     if (!isUpdating_) Count(stop_.Token()).Forget();
@@ -71,10 +86,7 @@ void CalmorrenValueLabel::SetTargetValue() {
 engine::Task<> CalmorrenValueLabel::Count(engine::CancellationToken token) {
   isUpdating_ = true;
   while (elapsedTime_ < duration) {
-    const float ratio = elapsedTime_ / duration;
-    currentValue_ = startingValue_ +
-                    static_cast<std::int64_t>(
-                        std::floor(static_cast<double>(ratio) * static_cast<double>(targetValue_ - startingValue_)));
+    currentValue_ = StepTowards(startingValue_, targetValue_, elapsedTime_ / duration);
     WriteText();
     elapsedTime_ += static_cast<float>(engine::PlayerLoop::Current().time().delta_time());
     co_await engine::NextFrame(token);

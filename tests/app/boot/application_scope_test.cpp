@@ -7,24 +7,30 @@
 #include "analytics/game/level_reached_analytics_config.h"
 #include "app/api/app_state_with_screen_analytics_decorator.h"
 #include "app/api/app_triggers.h"
+#include "app/api/game_camera.h"
 #include "app/boot/app_state_composer.h"
 #include "app/boot/desktop_stand_ins.h"
 #include "app/boot/game_scenes.h"
 #include "app/boot/gameplay_lifetime_scope.h"
+#include "app/boot/level_board.h"
 #include "app/boot/project_lifetime_scope.h"
 #include "engine/android/java_class_registry.h"
+#include "engine/input/input.h"
 #include "engine/prefs/scoped_data_folder.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/scene_manager.h"
 #include "engine/runtime/world.h"
 #include "flow/app_state_machine.h"
+#include "level/flow/tutorial_raycast_filter.h"
 #include "level/screens/win_gameplay_screen_presenter.h"
 #include "meta/api/i_user_coins_service.h"
 #include "meta/api/i_user_lives_service.h"
 #include "meta/api/i_user_progression.h"
 #include "meta/settings/profile_settings_screen_presenter.h"
 #include "meta/settings/settings_meta_screen_presenter.h"
+#include "puzzle/model/model_dictionaries.h"
 #include "meta/lives/lives_inventory_screen_presenter.h"
 
 namespace app {
@@ -264,6 +270,45 @@ TEST_F(ApplicationScopeTest, AWonLevelPaysGoesToTheLobbyAndTheNextStartPlaysTheN
   ASSERT_TRUE(RunUntilIn<GameState>());
   Frames(30);
   EXPECT_EQ(LevelScopeNames(), std::vector<std::string>{"Level Scope 2"});
+}
+
+// The first start's level with its tutorial, tapped through the game camera
+// as a player would.
+class FirstLevelTutorialTest : public ApplicationScopeTest {
+ protected:
+  engine::di::LifetimeScope* LevelScope() {
+    engine::di::LifetimeScope* scene = LevelSceneScope();
+    return scene != nullptr && !scene->children().empty() ? scene->children().back().get() : nullptr;
+  }
+  // A tutorial step permits some object.
+  bool StepShown() {
+    if (LevelScope() == nullptr) return false;
+    const auto* filter = LevelSceneScope()->Resolve<level::gameplay::TutorialRaycastFilterService>()->Filter();
+    return filter != nullptr && filter->IsAnyPermitted();
+  }
+  void TapBottle(int index) {
+    const auto point = LevelBoard(*LevelScope()).TapPoint(index);
+    ASSERT_TRUE(point.has_value()) << index;
+    const engine::Vector2 screen = Container().Resolve<GameCamera>()->Camera()->WorldToScreenPoint(*point).xy();
+    auto& input = loop_.Service<engine::Input>();
+    input.QueuePointer(screen, true);
+    Frames(1);
+    input.QueuePointer(screen, false);
+    Frames(5);
+  }
+  bool IsSelected(int index) {
+    return LevelScope()->Resolve<puzzle::BottleModelDictionary>()->TryGetValue(index)->IsSelected();
+  }
+};
+
+TEST_F(FirstLevelTutorialTest, ATapOutsideThePermittedBottleDoesNothing) {
+  loop_.StepUntil([this] { return StepShown(); }, 1200, kFrame);
+  ASSERT_TRUE(StepShown()) << "the tutorial's first step never came";
+  // Its first step points at bottle 0.
+  TapBottle(1);
+  EXPECT_FALSE(IsSelected(1)) << "a bottle the tutorial does not point at took the tap";
+  TapBottle(0);
+  EXPECT_TRUE(IsSelected(0));
 }
 
 }  // namespace

@@ -34,9 +34,12 @@
 #include "device/audio/audio_service.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/prefs/scoped_data_folder.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
+#include "engine/ui/pointer_event_data.h"
 #include "foundation/game_clock_service.h"
 #include "foundation/game_utilities.h"
 #include "foundation/inventory/inventory.h"
@@ -73,6 +76,7 @@
 #include "meta/rewards/glimo_shop_service.h"
 #include "meta/services/level_chest_service.h"
 #include "meta/widgets/widget_presenters.h"
+#include "ui/helpers/filtered_raycasters.h"
 
 namespace app {
 namespace {
@@ -140,6 +144,28 @@ Check Sequences() {
   };
 }
 
+// The registered raycaster is the game camera's own: a filter set through
+// it sees that component's hits.
+Check ReachesTheCamerasRaycaster() {
+  return [](Scope& scope) -> ::testing::AssertionResult {
+    struct Counting final : ui::helpers::IRaycastFilter {
+      void Perform(std::vector<engine::RaycastResult>&) override { ++passes; }
+      int passes = 0;
+    };
+    engine::Camera* camera = scope.Resolve<GameCamera>()->Camera();
+    auto* component = camera != nullptr ? camera->GetComponent<ui::helpers::FilteredPhysics2DRaycaster>() : nullptr;
+    if (component == nullptr) return ::testing::AssertionFailure() << "the camera has no filtered raycaster";
+    const auto filter = std::make_shared<Counting>();
+    scope.Resolve<ui::helpers::IFilteredRaycaster>()->SetFilter(filter);
+    std::vector<engine::RaycastResult> hits;
+    engine::PointerEventData pointer;
+    component->Raycast(pointer, hits);
+    scope.Resolve<ui::helpers::IFilteredRaycaster>()->SetFilter(nullptr);
+    if (filter->passes != 1) return ::testing::AssertionFailure() << "the filter did not reach the camera's raycaster";
+    return ::testing::AssertionSuccess();
+  };
+}
+
 struct Row {
   int number;
   std::string registration;
@@ -184,6 +210,8 @@ std::vector<Row> Rows() {
       {31, "GlimoShopService", Singleton<meta::GlimoShopService>()},
       {34, "LevelChestService", Scoped<meta::services::LevelChestService>()},
       {35, "gameCamera", Singleton<GameCamera>()},
+      {36, "the game camera's filtered raycaster",
+       All(Singleton<ui::helpers::IFilteredRaycaster>(), ReachesTheCamerasRaycaster())},
       {39, "GameObjectPoolService", Singleton<foundation::IGameObjectPoolService>()},
       {40, "ChangeSceneCommand::Factory", Singleton<ChangeSceneCommand::Factory>()},
       {41, "LevelProgressMenuSequence, LevelWinCoinsMenuSequence", Sequences()},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,12 @@ const std::vector<app::CoinsForWinsRange> kOverlapping = {
 };
 const std::vector<app::CoinsForWinsRange> kNoCoins = {{1, 10, 0, {Reward("undo", 4)}}};
 const std::vector<app::CoinsForWinsRange> kThree = {{1, 10, 0, {Reward("coins", 3)}}};
+constexpr int kMost = std::numeric_limits<int>::max();
+constexpr int kLeast = std::numeric_limits<int>::min();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+const std::vector<app::CoinsForWinsRange> kHuge = {{1, 10, 0, {Reward("coins", kMost), Reward("coins", kMost)}}};
+const std::vector<app::CoinsForWinsRange> kHugeDebt = {{1, 10, 0, {Reward("coins", kLeast), Reward("coins", -5)}}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, WinCoinsTest,
                          ::testing::Values(WinCase{"FirstRangeTop", kTwoRanges, 10, 1.0f, 5, 0},
@@ -145,7 +152,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, WinCoinsTest,
                                            WinCase{"OverlapTakesTheFirstListed", kOverlapping, 7, 1.0f, 7, 0},
                                            WinCase{"NoCoinsEntryGivesOne", kNoCoins, 3, 1.0f, 1, 0},
                                            WinCase{"EmptySchemaGivesOne", {}, 3, 2.0f, 1, 1},
-                                           WinCase{"MultiplierRoundsUp", kThree, 3, 2.5f, 3, 5}),
+                                           WinCase{"MultiplierRoundsUp", kThree, 3, 2.5f, 3, 5},
+                                           WinCase{"CoinSumStopsAtTheMost", kHuge, 3, 1.0f, kMost, 0},
+                                           WinCase{"NegativeSumStopsAtTheLeast", kHugeDebt, 3, 1.0f, 1, 0},
+                                           WinCase{"HugeBonusStopsAtTheMost", kThree, 3, 1e30f, 3, kMost - 3},
+                                           WinCase{"NegativeMultiplierGivesNoBonus", kThree, 3, -2.0f, 3, 0},
+                                           WinCase{"NaNMultiplierGivesNoBonus", kThree, 3, kNaN, 3, 0},
+                                           WinCase{"InfiniteMultiplierGivesNoBonus", kThree, 3, kInfinity, 3, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

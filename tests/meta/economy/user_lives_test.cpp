@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "meta/economy/lives_fixture.h"
 
 namespace meta {
@@ -136,6 +139,8 @@ TEST_F(LivesTest, ADamagedRestoreStartIsResetWithOneLogLine) {
   EXPECT_EQ(session->lives->CurrentLives(), 3);
 }
 
+constexpr int kMost = std::numeric_limits<int>::max();
+
 struct AddCase {
   const char* name;
   int available;
@@ -161,8 +166,22 @@ TEST_P(AddLivesTest, CapsAtTheLargerOfFiveAndTheMaximum) {
 INSTANTIATE_TEST_SUITE_P(Cases, AddLivesTest,
                          ::testing::Values(AddCase{"MaxFive", 4, 5, 3, 5}, AddCase{"MaxEight", 4, 8, 3, 7},
                                            AddCase{"SmallMaxStillFive", 1, 2, 9, 5},
-                                           AddCase{"AtTheCeiling", 5, 5, 1, 5}),
+                                           AddCase{"AtTheCeiling", 5, 5, 1, 5},
+                                           AddCase{"HugeBundleUnderAHugeMaximum", 4, kMost, kMost, kMost},
+                                           AddCase{"HugeBundleUnderFive", 4, 5, kMost, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LivesTest, AFarFutureRestoreStartLeavesTheMostSecondsAnIntHolds) {
+  Run();
+  SetAvailable(2);
+  session->prefs->SetString(UserConstants::Lives::PlayerLiveRestoreStartingTime,
+                            std::to_string(Calmorren::DateTime::kMaxTicks),
+                            foundation::PlayerPrefsDiskSavingMode::Immediate);
+  EXPECT_EQ(session->restorer->GetSecondsLeftForNextRestore(), kMost);
+  EXPECT_TRUE(session->restorer->IsRestoreTimerRunning());
+  Tick();
+  EXPECT_EQ(session->lives->CurrentLives(), 2);
+}
 
 TEST_F(LivesTest, LockingFollowsInfiniteLivesAndTheAvailableCount) {
   Run();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "after_level_fixture.h"
 
@@ -88,6 +91,57 @@ TEST_F(AfterLevelTest, TheWinsCoinsFlyInOnceTheTransitionHasEnded) {
   EXPECT_GT(labels.size(), 3u) << "the label counts up as the coins land";
   EXPECT_EQ(audio.Count("CoinFlyout"), 1);
   EXPECT_EQ(Record().level, 4);
+}
+
+// The lobby's coin label from the lobby's first frame to the end of both
+// post-level sequences, frame by frame.
+class CoinLabelTest : public AfterLevelTest {
+ protected:
+  void Sample() { labels.push_back(std::stoi(Screen().CoinsWidget()->LabelText())); }
+  // Enters the lobby, collects the chest and steps until both sequences are
+  // done.
+  void PlayTheVisit() {
+    EnterLobby();
+    Sample();
+    LevelChestScreen* screen = AwaitCollect();
+    ASSERT_NE(screen, nullptr);
+    Sample();
+    Tap(*screen->collectButton);
+    ASSERT_TRUE(StepUntil([&] {
+      Sample();
+      return ChestScreen() == nullptr && Record().coinsFromLastWin == 0;
+    }));
+    loop.StepFrames(30, 1.0 / 60);
+    Sample();
+  }
+
+  std::vector<int> labels;
+};
+
+TEST_F(CoinLabelTest, AChestAndTheWinsCoinsInOneVisitOnlyCountUp) {
+  // Level 10 won for 30 coins, already in the balance: its chest holds 100.
+  coins.coins = 230;
+  progression.SetCurrentLevel(11);
+  Seen(10, 30);
+  PlayTheVisit();
+  EXPECT_EQ(labels.front(), 200);
+  EXPECT_TRUE(std::ranges::is_sorted(labels)) << ::testing::PrintToString(labels);
+  EXPECT_EQ(labels.back(), 330);
+  EXPECT_EQ(coins.coins, 330);
+}
+
+TEST_F(CoinLabelTest, AChestWithMoreRewardsThanSlotsEndsOnTheBalance) {
+  app::LevelChestsConfig config = Milestones();
+  const GlimoRewardConfig ten = Reward(RewardsConstants::Coins, 10);
+  config.chests = {{{5}, Chest({ten, ten, ten, ten, ten})}};
+  (void)chestsConfig->Save(config);
+  coins.coins = 100;
+  progression.SetCurrentLevel(6);
+  Seen(5, 0);
+  PlayTheVisit();
+  EXPECT_TRUE(std::ranges::is_sorted(labels)) << ::testing::PrintToString(labels);
+  EXPECT_EQ(labels.back(), 150);
+  EXPECT_EQ(coins.coins, 150);
 }
 
 // What the lobby does with the level won since it last showed one.

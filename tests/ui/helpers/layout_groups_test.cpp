@@ -100,6 +100,15 @@ TEST_F(LayoutGroupsTest, CurvedRowOfFiveShiftsByTheParabola) {
   EXPECT_EQ(Ys(), (std::vector<float>{0, -37.5f, -50, -37.5f, 0}));
 }
 
+TEST_F(LayoutGroupsTest, NoDefaultColumnsLaysOneColumn) {
+  auto& grid = MakeGroup<PatternBasedLayoutGroup>({100, 300}, 3);
+  grid.DefaultColumns = 0;
+  EXPECT_EQ(grid.Active(3).columns, 1);
+  grid.SetLayout();
+  EXPECT_EQ(Xs(), (std::vector<float>{0, 0, 0}));
+  EXPECT_EQ(Ys(), (std::vector<float>{0, 100, 200}));
+}
+
 TEST_F(LayoutGroupsTest, VerticalAlignmentFollowsTheAlignmentRow) {
   struct Case {
     engine::TextAnchor alignment;

@@ -308,6 +308,22 @@ TEST_F(NavigationFixture, PopupClosesWithTheAnswerOfTheWayItClosed) {
   }
 }
 
+TEST_F(NavigationFixture, APopupDestroyedWithoutAPopAnswersNoAndRunsNoAction) {
+  std::string ran;
+  auto intent = std::make_shared<SimplePopupIntent>();
+  intent->HasNoButton = true;
+  intent->YesButtonAction = [&] { ran += "yes"; };
+  intent->NoButtonAction = [&] { ran += "no"; };
+  const engine::Task<bool> answer = stack_->ShowPopup<SimplePopup>(intent, false);
+  auto* popup = dynamic_cast<SimplePopup*>(Screens().back());
+  ASSERT_NE(popup, nullptr);
+  engine::Object::Destroy(&popup->gameObject());
+  Frames(2);
+  ASSERT_TRUE(answer.IsCompleted());
+  EXPECT_FALSE(answer.Result());
+  EXPECT_EQ(ran, "");
+}
+
 TEST_F(NavigationFixture, PopupTextsFallBackToTheirPlainText) {
   auto intent = std::make_shared<SimplePopupIntent>();
   intent->Title = "Out of moves";

@@ -116,6 +116,30 @@ TEST_F(ComponentsTest, AContainerReportsInteractivityOnceItsChildrenHave) {
   EXPECT_FALSE(screen.ContainsChild(second));
 }
 
+TEST_F(ComponentsTest, AContainerSwitchesOnlyItsChildrenThatStillExist) {
+  engine::GameObject* root = engine::GameObject::Create("Panel");
+  root->AddComponent<VisualObject>(ControlGroups());
+  auto& screen = root->AddComponent<TestScreen>();
+  Button& kept = MakeButton("Kept", &root->transform());
+  Button& gone = MakeButton("Gone", &root->transform());
+  screen.AddChild(kept, false);
+  screen.AddChild(gone, false);
+  screen.Initialize();
+  Ticks(screen, 4);
+  engine::Object::Destroy(&gone.gameObject());
+  loop_.StepFrames(1, 0.05);
+  std::vector<std::string> events;
+  auto start = screen.SetInteractiveStart().Subscribe([&](UI::IInteractive&, bool) { events.push_back("start"); });
+  auto done = screen.SetInteractiveComplete().Subscribe([&](UI::IInteractive&, bool) { events.push_back("done"); });
+  for (const bool interactive : {false, true}) {
+    events.clear();
+    ASSERT_NO_THROW(screen.SetInteractive(interactive, false));
+    EXPECT_EQ(kept.IsInteractive(), interactive);
+    Ticks(screen, 4);
+    EXPECT_THAT(events, ElementsAre("start", "done")) << "counted over the kept button alone";
+  }
+}
+
 TEST_F(ComponentsTest, AChildListedOnlyAsInteractiveIsStillContained) {
   engine::GameObject* root = engine::GameObject::Create("Panel");
   root->AddComponent<VisualObject>(ControlGroups());

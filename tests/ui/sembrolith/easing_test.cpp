@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace CalMorren::Sembrolith {
@@ -67,9 +68,57 @@ TEST(EasingFunctionTest, ScalesToItsRangeAndOnlyLinearAndSpringClamp) {
   EXPECT_FLOAT_EQ(linear(10, 20, 2), 20);
   const auto quad = EasingFunction::GetEasingFunction(EaseType::EaseInQuad);
   EXPECT_FLOAT_EQ(quad(0, 10, 2), 40);
-  const auto slope = EasingFunction::GetEasingFunctionDerivative(EaseType::EaseInQuad);
-  EXPECT_NEAR(slope(0, 1, 0.5f), 1.0f, 1e-2f);
-  EXPECT_NEAR(EasingFunction::GetEasingFunctionDerivative(EaseType::Linear)(2, 5, 0.5f), 3.0f, 1e-2f);
+}
+
+// The slope a difference quotient of the curve measures, h either side, or
+// one side at the ends of a curve that clamps there.
+float MeasuredSlope(EaseType type, float t, float start, float end) {
+  const auto curve = EasingFunction::GetEasingFunction(type);
+  constexpr float h = 1e-3f;
+  const float before = t - h < 0 ? t : t - h;
+  const float after = t + h > 1 ? t : t + h;
+  return (curve(start, end, after) - curve(start, end, before)) / (after - before);
+}
+
+TEST(EasingFunctionTest, SlopesMatchTheCurvesInsideAndAtTheClampedEnds) {
+  constexpr float kStart = 2;
+  constexpr float kEnd = 5;
+  for (int type = 0; type < 32; ++type) {
+    const auto ease = static_cast<EaseType>(type);
+    const auto slope = EasingFunction::GetEasingFunctionDerivative(ease);
+    // Away from the joins of the piecewise curves.
+    for (const float t : {0.2f, 0.42f, 0.58f, 0.77f}) {
+      const float measured = MeasuredSlope(ease, t, kStart, kEnd);
+      EXPECT_NEAR(slope(kStart, kEnd, t), measured, 1e-2f * std::max(1.0f, std::abs(measured))) << type << " at " << t;
+    }
+  }
+  for (const EaseType clamped : {EaseType::Linear, EaseType::Spring})
+    for (const float t : {0.0f, 1.0f}) {
+      const float measured = MeasuredSlope(clamped, t, kStart, kEnd);
+      EXPECT_NEAR(EasingFunction::GetEasingFunctionDerivative(clamped)(kStart, kEnd, t), measured,
+                  1e-2f * std::max(1.0f, std::abs(measured)))
+          << static_cast<int>(clamped) << " at " << t;
+    }
+  const auto linear = EasingFunction::GetEasingFunctionDerivative(EaseType::Linear);
+  for (const float t : {-1.0f, 0.0f, 0.5f, 1.0f, 2.0f}) EXPECT_FLOAT_EQ(linear(kStart, kEnd, t), 3) << t;
+}
+
+TEST(EasingFunctionTest, NamedSlopeCompanionsAreTheTablesSlopes) {
+  struct Named {
+    float (*slope)(float, float, float);
+    EaseType ease;
+  };
+  const Named named[] = {{EasingFunction::LinearD, EaseType::Linear},
+                         {EasingFunction::EaseInQuadD, EaseType::EaseInQuad},
+                         {EasingFunction::EaseOutBounceD, EaseType::EaseOutBounce},
+                         {EasingFunction::SpringD, EaseType::Spring},
+                         {EasingFunction::EaseInOutElasticD, EaseType::EaseInOutElastic}};
+  for (const Named& n : named)
+    for (const float t : {0.0f, 0.3f, 0.8f})
+      EXPECT_FLOAT_EQ(n.slope(2, 5, t), EasingFunction::GetEasingFunctionDerivative(n.ease)(2, 5, t))
+          << static_cast<int>(n.ease) << " at " << t;
+  EXPECT_FLOAT_EQ(EasingFunction::LinearD(2, 5, 0), 3);
+  EXPECT_FLOAT_EQ(EasingFunction::LinearD(2, 5, 1), 3);
 }
 
 }  // namespace

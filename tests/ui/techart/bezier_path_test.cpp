@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/player_loop.h"
@@ -127,16 +128,30 @@ TEST(BezierPathTest, ProjectionIgnoresDepthForTheLineLength) {
   ExpectNear(BezierPath::GetProjectedPoint({1, 1, 0}, {1, 1, 5}, {9, 9, 9}), {1, 1, 0});
 }
 
+// Two straight segments, 100 and 200 long, with their handles on the points.
+std::unique_ptr<BezierPath> ThreePointLine() {
+  auto path = std::make_unique<BezierPath>();
+  path->SetPixelsPerUnit(1);
+  const std::vector<Vector3> points{{0, 0, 0}, {100, 0, 0}, {300, 0, 0}};
+  path->SetPoints(points, points, points);
+  return path;
+}
+
 TEST(BezierPathTest, InterpolatesBetweenControlPoints) {
-  BezierPath path;
-  path.SetPixelsPerUnit(1);
-  path.SetPoints({{0, 0, 0}, {100, 0, 0}, {300, 0, 0}}, {{0, 0, 0}, {100, 0, 0}, {300, 0, 0}},
-                 {{0, 0, 0}, {100, 0, 0}, {300, 0, 0}});
-  EXPECT_NEAR(path.GetLenghtBetweenControlPoints(0, 1), 100, 1e-3);
-  EXPECT_NEAR(path.GetLenghtBetweenControlPoints(0, 2), 300, 1e-3);
-  ExpectNear(path.InterpolateBetweenControlPoints(1, 2, 0.5f), {200, 0, 0}, 1e-2f);
-  ExpectNear(path.InterpolateBetweenControlPoints(0, 1, 0.5f), {50, 0, 0}, 1e-2f);
-  ExpectNear(path.InterpolateBetweenControlPoints(2, 2, 0.5f), {300, 0, 0});
+  const auto path = ThreePointLine();
+  EXPECT_NEAR(path->GetLenghtBetweenControlPoints(0, 1), 100, 1e-3);
+  EXPECT_NEAR(path->GetLenghtBetweenControlPoints(0, 2), 300, 1e-3);
+  ExpectNear(path->InterpolateBetweenControlPoints(1, 2, 0.5f), {200, 0, 0}, 1e-2f);
+  ExpectNear(path->InterpolateBetweenControlPoints(0, 1, 0.5f), {50, 0, 0}, 1e-2f);
+  ExpectNear(path->InterpolateBetweenControlPoints(2, 2, 0.5f), {300, 0, 0});
+}
+
+TEST(BezierPathTest, ControlPointIndicesPastTheEndsCountOnlyTheSegmentsThere) {
+  const auto path = ThreePointLine();
+  EXPECT_NEAR(path->GetLenghtBetweenControlPoints(1, 5), 200, 1e-3);
+  EXPECT_NEAR(path->GetLenghtBetweenControlPoints(-3, 1), 100, 1e-3);
+  ExpectNear(path->InterpolateBetweenControlPoints(1, 7, 1), {300, 0, 0}, 1e-2f);
+  ExpectNear(path->InterpolateBetweenControlPoints(0, 9, 0.5f), {150, 0, 0}, 1e-2f);
 }
 
 class UIFollowPathTest : public ::testing::Test {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,29 @@ TEST_F(ValueLabelTest, ACountCutOffByDisablingSnapsToTheTargetOnEnabling) {
   object_->SetActive(true);
   EXPECT_EQ(text_->text(), "1000");
   EXPECT_FALSE(label.isUpdating());
+}
+
+TEST_F(ValueLabelTest, CountsAcrossTheWholeRangeOneWayAndBack) {
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  struct Case {
+    std::int64_t from, to;
+    const char* notification;
+  };
+  CalmorrenValueLabel& label = MakeLabel(/*withNotification=*/true);
+  for (const Case& c : {Case{kLeast, kMost, "+9223372036854775807"}, Case{kMost, kLeast, "-9223372036854775808"}}) {
+    label.SetValue(c.from, false);
+    label.SetValue(c.to, true);
+    EXPECT_EQ(notification_->label->text(), c.notification);
+    std::vector<std::int64_t> values{label.currentValue()};
+    for (int frame = 0; frame < 8; ++frame) {
+      loop_.StepFrame(kFrame);
+      values.push_back(label.currentValue());
+    }
+    EXPECT_EQ(values.back(), c.to);
+    for (std::size_t i = 1; i < values.size(); ++i)
+      EXPECT_TRUE(c.to > c.from ? values[i] >= values[i - 1] : values[i] <= values[i - 1]) << i;
+  }
 }
 
 struct FormatCase {
