@@ -87,6 +87,7 @@ GameServerRoutes::Fault QueryFault(const httplib::Request& request) {
   fault.drop = request.has_param("drop");
   fault.malformed = request.has_param("malformed");
   fault.noToken = request.has_param("no_token");
+  fault.tokenBytes = static_cast<std::size_t>(ParamAsLong(request, "token_bytes", 0, 0, 16'000'000));
   return fault;
 }
 
@@ -183,6 +184,7 @@ GameServerRoutes::Outcome GameServerRoutes::Answer(const std::string& path, cons
     std::string token;
     if (install) {
       token = NewToken();
+      if (fault.tokenBytes > token.size()) token.resize(fault.tokenBytes, '0');
       publicIds_.emplace(token, "player-" + std::to_string(publicIds_.size() + 1));
     } else if (request["token"].is_string()) {
       token = request["token"].get<std::string>();
