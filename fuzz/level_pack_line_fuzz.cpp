@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 #include <string_view>
 
 #include "meta/chapters/layout_csv.h"
@@ -13,15 +15,18 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   using meta::chapters::LevelPackFormatError;
+  // The bottle views the game ships.
+  const level::LevelConfigValidator validator(4);
   try {
     const auto record = meta::chapters::ParseLevelPackLine(text);
-    const auto level = meta::chapters::ToPlayableLevel(record);
+    const auto level = meta::chapters::ToPlayableLevel(record, validator);
     const auto line = meta::chapters::WriteLevelPackLine(meta::chapters::MakeLevelPackRecord(level, record.Number));
-    if (meta::chapters::ToPlayableLevel(meta::chapters::ParseLevelPackLine(line)) != level) std::abort();
+    if (meta::chapters::ToPlayableLevel(meta::chapters::ParseLevelPackLine(line), validator) != level) std::abort();
   } catch (const LevelPackFormatError&) {
   }
   try {
-    meta::chapters::CheckLevelPack(text, 1, 2);
+    std::istringstream in{std::string(text)};
+    meta::chapters::CheckLevelPack(in, 1, 2, validator);
   } catch (const LevelPackFormatError&) {
   }
   return 0;

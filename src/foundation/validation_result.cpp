@@ -15,6 +15,13 @@ void ValidationResult::AddErrors(const std::vector<std::string>* errors) {
   for (const auto& error : *errors) AddError(error);
 }
 
+ScopedPrefix::ScopedPrefix(ValidationResult& result, std::string_view prefix)
+    : result_(result), kept_(result.Prefix()) {
+  result_.SetPrefix(kept_ && !kept_->empty() ? *kept_ + "." + std::string(prefix) : std::string(prefix));
+}
+
+ScopedPrefix::~ScopedPrefix() { result_.SetPrefix(kept_); }
+
 ValidationResult Validate(const IValidatable& validatable) {
   ValidationResult result;
   validatable.Validate(result);
@@ -22,13 +29,7 @@ ValidationResult Validate(const IValidatable& validatable) {
 }
 
 void ValidateWithPrefix(const IValidatable& validatable, ValidationResult& result, std::string_view prefix) {
-  const std::optional<std::string> kept = result.Prefix();
-  result.SetPrefix(kept && !kept->empty() ? *kept + "." + std::string(prefix) : std::string(prefix));
-  struct Restore {
-    ValidationResult& result;
-    const std::optional<std::string>& kept;
-    ~Restore() { result.SetPrefix(kept); }
-  } restore{result, kept};
+  const ScopedPrefix scope(result, prefix);
   validatable.Validate(result);
 }
 

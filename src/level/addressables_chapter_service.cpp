@@ -8,7 +8,6 @@
 
 #include "engine/assets/addressables.h"
 #include "engine/runtime/log.h"
-#include "level/api/level_config_validator.h"
 #include "level/level_asset.h"
 
 namespace level {
@@ -48,8 +47,9 @@ std::vector<std::string> SearchedTextsIn(std::string_view primaryKey) {
 }  // namespace
 
 AddressablesChapterService::AddressablesChapterService(engine::Addressables& addressables,
-                                                       std::shared_ptr<meta::IUserProgression> userProgression)
-    : addressables_(addressables), userProgression_(std::move(userProgression)) {}
+                                                       std::shared_ptr<meta::IUserProgression> userProgression,
+                                                       LevelConfigValidator validator)
+    : addressables_(addressables), userProgression_(std::move(userProgression)), validator_(validator) {}
 
 void AddressablesChapterService::Initialize() {
   levelList_ =
@@ -73,7 +73,7 @@ std::optional<Game::Configs::LevelConfig> AddressablesChapterService::GetLevelCo
   try {
     const auto asset = addressables_.LoadAssetAsync<LevelAsset>(*location).WaitForCompletion();
     if (!asset) return std::nullopt;
-    ValidateLevelConfig(asset->Data);
+    validator_.Validate(asset->Data);
     return asset->Data;
   } catch (const std::exception& error) {
     engine::Log::Error(

@@ -9,6 +9,7 @@
 
 #include "engine/assets/resource_location.h"
 #include "level/api/i_chapter_service.h"
+#include "level/api/level_config_validator.h"
 #include "meta/api/i_user_progression.h"
 
 namespace engine {
@@ -19,14 +20,15 @@ namespace level {
 
 // The level catalogue over the addressable assets labelled "Level": level n
 // is the first asset whose primary key holds "Level_<n>.asset", ignoring
-// case. The list is read once, at Initialize; loaded levels stay loaded.
+// case. The list is read once, at Initialize; loaded levels stay loaded. A
+// level the validator refuses is logged and given as none.
 class AddressablesChapterService final : public IChapterService {
  public:
   static constexpr std::string_view LEVELS_LABEL = "Level";
   static constexpr std::string_view LEVELS_PREFIX = "Level_";
 
   AddressablesChapterService(engine::Addressables& addressables,
-                             std::shared_ptr<meta::IUserProgression> userProgression);
+                             std::shared_ptr<meta::IUserProgression> userProgression, LevelConfigValidator validator);
 
   void Initialize() override;
 
@@ -39,6 +41,7 @@ class AddressablesChapterService final : public IChapterService {
  private:
   engine::Addressables& addressables_;
   std::shared_ptr<meta::IUserProgression> userProgression_;
+  LevelConfigValidator validator_;
   std::vector<engine::ResourceLocation> levelList_;
   // The searched text of every level number some key holds, to the first
   // location holding it: a lookup instead of a substring scan per call.

@@ -8,6 +8,7 @@
 
 #include "engine/assets/asset_codec.h"
 #include "level/api/level_config.h"
+#include "level/api/level_limits.h"
 
 namespace level {
 
@@ -30,6 +31,7 @@ struct LevelAsset {
 template <>
 struct engine::AssetCodec<level::LevelAsset> {
   static constexpr std::string_view kType = "LevelAsset";
+  static constexpr std::uint64_t kMaxBytes = Game::Configs::kMaxLevelTextBytes;
   static std::shared_ptr<level::LevelAsset> Decode(std::string name, std::vector<std::uint8_t> bytes) {
     return level::LevelAsset::Decode(name, bytes);
   }

@@ -1,6 +1,7 @@
 #include "level/api/level_config_validator.h"
 
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include <fmt/format.h>
@@ -123,9 +124,15 @@ std::vector<std::string> FindViewIdProblems(const Game::Configs::LevelConfig& le
   return problems;
 }
 
-void ValidateLevelConfig(const Game::Configs::LevelConfig& level) {
-  auto problems = FindLevelConfigProblems(level);
-  if (!problems.empty()) throw InvalidLevelConfigError(problems);
+std::vector<std::string> LevelConfigValidator::FindProblems(const Game::Configs::LevelConfig& level) const {
+  std::vector<std::string> problems = FindLevelConfigProblems(level);
+  std::vector<std::string> views = FindViewIdProblems(level, bottleViewCount_);
+  problems.insert(problems.end(), std::make_move_iterator(views.begin()), std::make_move_iterator(views.end()));
+  return problems;
+}
+
+void LevelConfigValidator::Validate(const Game::Configs::LevelConfig& level) const {
+  if (auto problems = FindProblems(level); !problems.empty()) throw InvalidLevelConfigError(problems);
 }
 
 }  // namespace level

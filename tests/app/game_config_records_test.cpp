@@ -2,6 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <optional>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
 
 #include "app/api/coins_config.h"
 #include "app/api/coins_for_wins_config.h"
@@ -23,6 +28,7 @@
 #include "engine/prefs/atomic_file.h"
 #include "engine/runtime/application.h"
 #include "foundation/json_serializer.h"
+#include "foundation/resource_text.h"
 #include "meta/api/chapter_set_config.h"
 
 namespace app {
@@ -155,7 +161,7 @@ TEST_F(OverridableConfigTest, LocalSwitchKeepsTheAssetRecordAfterAnApply) {
   const auto remoteSource = MakeOverridableConfigSource(remote, provider);
   EXPECT_EQ(remoteSource->Load().Result->maxLives, 5);  // the shipped document
 
-  provider->HandleFetchedConfig(R"({"lives":{"max_lives":9}})");
+  provider->HandleFetchedConfig(R"({"lives":{"max_lives":9,"regeneration_time":600}})");
   provider->ApplyFetchedConfig();
   EXPECT_EQ(localSource->Load().Result->maxLives, 7);
   EXPECT_EQ(remoteSource->Load().Result->maxLives, 9);
@@ -188,6 +194,117 @@ TEST_F(OverridableConfigTest, ShippedDocumentMapsTheAttributionEvents) {
   ASSERT_TRUE(tokens);
   for (const char* event : {"Game_Start", "Game_End", "iap_purchase"}) EXPECT_TRUE(tokens->contains(event)) << event;
 }
+
+// The record a reader of T gets, as text.
+template <class T>
+std::string InForce(const std::shared_ptr<Calmorren::RemoteConfig::RemoteConfigProvider>& provider) {
+  const auto record = Calmorren::RemoteConfig::RemoteConfigDataSource<T>(provider, std::nullopt).Load().Result;
+  return record ? JsonSerializer().ToText(*record, false) : "none";
+}
+
+struct OutOfRangeCase {
+  const char* name;
+  // An edit of the shipped document: the member at the pointer set, or
+  // removed when no value is given.
+  const char* pointer;
+  std::optional<nlohmann::ordered_json> value;
+  const char* error;
+  std::function<std::string(const std::shared_ptr<Calmorren::RemoteConfig::RemoteConfigProvider>&)> inForce;
+};
+
+void PrintTo(const OutOfRangeCase& c, std::ostream* os) { *os << c.name; }
+
+class OutOfRangeRecordTest : public OverridableConfigTest, public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(OutOfRangeRecordTest, IsRefusedWithOneErrorNamingKeyAndMemberAndTheRecordInForceStays) {
+  const auto& c = GetParam();
+  auto provider = MakeProvider();
+  const auto shipped = nlohmann::ordered_json::parse(*Calmorren::Data::LoadResourceText("RemoteConfig"));
+  // The shipped document itself passes as a fetched one.
+  provider->HandleFetchedConfig(shipped.dump());
+  provider->ApplyFetchedConfig();
+  ASSERT_EQ(log_.Count(engine::LogType::Error), 0u) << ::testing::PrintToString(log_.Messages());
+  const std::string before = c.inForce(provider);
+
+  auto edited = shipped;
+  const nlohmann::ordered_json::json_pointer at(c.pointer);
+  if (c.value) {
+    edited[at] = *c.value;
+  } else {
+    edited[at.parent_pointer()].erase(at.back());
+  }
+  provider->HandleFetchedConfig(edited.dump());
+  provider->ApplyFetchedConfig();
+
+  const auto errors = log_.Messages(engine::LogType::Error);
+  ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find("Fetched config validation failed: "), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find(std::string("\n  ") + c.error), std::string::npos) << errors[0];
+  EXPECT_EQ(c.inForce(provider), before);
+}
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutOfRangeRecordTest,
+    ::testing::Values(
+        OutOfRangeCase{"regeneration_time_0", "/lives/regeneration_time", 0,
+                       "lives: regeneration_time is 0, below 1", InForce<LivesConfig>},
+        OutOfRangeCase{"regeneration_time_missing", "/lives/regeneration_time", std::nullopt,
+                       "lives: regeneration_time is 0, below 1", InForce<LivesConfig>},
+        OutOfRangeCase{"regeneration_time_negative", "/lives/regeneration_time", -60,
+                       "lives: regeneration_time is -60, below 1", InForce<LivesConfig>},
+        OutOfRangeCase{"lives_cap_0", "/lives/max_lives", 0, "lives: max_lives is 0, below 1",
+                       InForce<LivesConfig>},
+        OutOfRangeCase{"lives_cap_negative", "/lives/max_lives", -5, "lives: max_lives is -5, below 1",
+                       InForce<LivesConfig>},
+        OutOfRangeCase{"lives_price_negative", "/lives/price_coins", -900, "lives: price_coins is -900, below 0",
+                       InForce<LivesConfig>},
+        OutOfRangeCase{"lives_for_a_video_int_max", "/lives/amount_for_rewarded", kIntMax,
+                       "lives: amount_for_rewarded is 2147483647, outside 0 to 1000000", InForce<LivesConfig>},
+        OutOfRangeCase{"start_coins_negative", "/coins/start_coins", -200, "coins: start_coins is -200, below 0",
+                       InForce<CoinsConfig>},
+        OutOfRangeCase{"win_coins_int_max", "/coins_for_wins/schema/0/reward/0/quantity", kIntMax,
+                       "coins_for_wins.schema[0].reward[0]: quantity is 2147483647, outside 0 to 1000000",
+                       InForce<CoinsForWinsConfig>},
+        OutOfRangeCase{"win_coins_negative", "/coins_for_wins/schema/1/reward/0/quantity", -20,
+                       "coins_for_wins.schema[1].reward[0]: quantity is -20, outside 0 to 1000000",
+                       InForce<CoinsForWinsConfig>},
+        OutOfRangeCase{"win_range_backwards", "/coins_for_wins/schema/0/to", 0,
+                       "coins_for_wins.schema[0]: to is 0, below 1", InForce<CoinsForWinsConfig>},
+        OutOfRangeCase{"revive_price_negative", "/game_end_flow/play_on/price_coins", -900,
+                       "game_end_flow.play_on: price_coins is -900, below 0", InForce<GameEndFlow>},
+        OutOfRangeCase{"revive_price_multiplier_negative", "/game_end_flow/play_on/price_multiplier", -1.5,
+                       "game_end_flow.play_on: price_multiplier is -1.5, outside 0 to", InForce<GameEndFlow>},
+        OutOfRangeCase{"win_multiplier_negative", "/game_end_flow/reward_multiplier/multiplier_value", -2,
+                       "game_end_flow.reward_multiplier: multiplier_value is -2, outside 0 to", InForce<GameEndFlow>},
+        OutOfRangeCase{"lose_flow_unknown", "/game_end_flow/lose_flow_steps", 7,
+                       "game_end_flow: lose_flow_steps is 7, outside 0 to 2", InForce<GameEndFlow>},
+        OutOfRangeCase{"chest_content_int_max", "/configs/level_chests_config/chests/0/reward/content/0/quantity",
+                       kIntMax,
+                       "configs.level_chests_config.chests[0].reward.content[0]: quantity is 2147483647, outside 0 "
+                       "to 1000000",
+                       InForce<LevelChestsConfig>},
+        OutOfRangeCase{"chest_milestone_0", "/configs/level_chests_config/chests/1/levels_milestones/0", 0,
+                       "configs.level_chests_config.chests[1]: levels_milestones[0] is 0, below 1",
+                       InForce<LevelChestsConfig>},
+        OutOfRangeCase{"chests_without_milestones", "/configs/level_chests_config/chests",
+                       nlohmann::ordered_json::array(),
+                       "configs.level_chests_config: chests lists no milestone while enabled",
+                       InForce<LevelChestsConfig>},
+        OutOfRangeCase{"chest_every_0_levels", "/configs/level_chests_config/chest_for_all_next_levels/levels_iterations",
+                       0,
+                       "configs.level_chests_config.chest_for_all_next_levels: levels_iterations is 0, below 1",
+                       InForce<LevelChestsConfig>},
+        OutOfRangeCase{"score_negative", "/configs/score/max_score", -1, "configs.score: max_score is -1, below 0",
+                       InForce<ScoreAndComboConfig>},
+        OutOfRangeCase{"level_pack_from_0", "/configs/chapter_set/levels",
+                       nlohmann::ordered_json::parse(R"([{"from":0,"to":5,"sha256":"","file":""}])"),
+                       "configs.chapter_set.levels[0]: from is 0, below 1", InForce<meta::ChapterSetConfig>},
+        OutOfRangeCase{"chapter_levels_negative", "/configs/chapter_set/chapters/0/levels_number", -150,
+                       "configs.chapter_set.chapters[0]: levels_number is -150, below 0",
+                       InForce<meta::ChapterSetConfig>}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A document without "game_end_flow": readers get the asset's record.
 class MissingRecordTest : public ::testing::Test, protected testing::AppConfigFixture {

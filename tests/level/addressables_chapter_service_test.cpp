@@ -1,8 +1,10 @@
 #include "level/addressables_chapter_service.h"
+#include "support/bytes_read.h"
 #include "support/fixed_user_progression.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,8 @@ class ChapterServiceTest : public ::testing::Test {
   engine::Addressables& addressables = loop.Service<engine::Addressables>();
   std::shared_ptr<test_support::FixedUserProgression> progression =
       std::make_shared<test_support::FixedUserProgression>();
-  AddressablesChapterService service{addressables, progression};
+  // The game ships four bottle views.
+  AddressablesChapterService service{addressables, progression, LevelConfigValidator(4)};
 };
 
 struct KeyCase {
@@ -133,6 +136,9 @@ TEST_F(ChapterServiceTest, ABrokenOrMalformedAssetGivesNothingAndAnErrorNamingIt
       {"empty record", R"({"Data": )" + Game::Configs::WriteLevelConfig({}) + "}", "Bottles is empty"},
       {"need-fill index outside", LevelText(1, 0), "BottlesNeedFill[0].EntityIndex 1 names no bottle"},
       {"colour id out of range", LevelText(0, -3), "colour id -3"},
+      {"bottle view the game has not",
+       R"({"Data": {"Bottles": [{"ViewId": 4, "Capacity": 4, "StartColorsId": []}], "BottlesNeedFill": [{}]}})",
+       "Bottles[0].ViewId 4 names no bottle view (4 authored)"},
   };
   const engine::AssetsTestFolder folder;
   folder.Write("Levels/Level_1.asset", LevelText(0, 2));
@@ -152,6 +158,24 @@ TEST_F(ChapterServiceTest, ABrokenOrMalformedAssetGivesNothingAndAnErrorNamingIt
     EXPECT_TRUE(log.Contains(c.named)) << c.problem;
     ++number;
   }
+}
+
+TEST_F(ChapterServiceTest, AFileLargerThanALevelIsRefusedUnread) {
+  const engine::AssetsTestFolder folder;
+  folder.Write("Levels/Level_1.asset", LevelText(0, 2));
+  // Sparse: 200 MB on record, nothing on disk.
+  std::filesystem::resize_file(folder.root() / "Levels" / "Level_1.asset", std::uintmax_t{200} << 20);
+  addressables.set_root(folder.root());
+  addressables.AddResourceLocator(LevelAssetLocator(folder.root()));
+  service.Initialize();
+  const auto before = test_support::BytesReadSoFar();
+  if (!before) GTEST_SKIP() << "this system does not count the bytes a process reads";
+  EXPECT_FALSE(service.GetLevelConfigForLevel(1).has_value());
+  EXPECT_LT(*test_support::BytesReadSoFar() - *before, std::uint64_t{1} << 20) << "the file was read";
+  EXPECT_TRUE(log.Contains("Level 1 cannot be loaded from Levels/Level_1.asset"))
+      << ::testing::PrintToString(log.Messages());
+  EXPECT_TRUE(log.Contains("209715200 bytes, more than a LevelAsset holds (1048576)"))
+      << ::testing::PrintToString(log.Messages());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 # Runs the game on a copy of its assets whose puzzle configuration files are
-# truncated, out of range or not JSON: it still plays (the bot wins its
-# levels on the built-in values) and names each broken file in one error.
+# of the wrong shape, out of range, not JSON or truncated: it still plays (the
+# bot wins its levels on the built-in values) and names each broken file in
+# one error, whether its levels use it or not. No entry may hold an unpaired
+# square bracket: CMake would keep the rest of the list in that one entry.
 # Run with -DGLIMO=<game> -DASSETS=<assets folder> -DWORK=<scratch folder>.
 include(${CMAKE_CURRENT_LIST_DIR}/file_entries.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/output_tail.cmake)
@@ -9,10 +11,14 @@ file(REMOVE_RECURSE "${work}")
 file(COPY "${ASSETS}/" DESTINATION "${work}/assets")
 set(puzzle "${work}/assets/Resources/Puzzle")
 set(broken
-    "BottleViews.json|{\"Views\": [{\"bodyWidth\": 1.0"
+    "BottleViews.json|{\"Views\": 7}"
     "BottleDoneAnimationConfig.json|{\"Data\": {\"Duration\": 1e30, \"SfxDelay\": 0.15}}"
     "MechanicCoverViews.json|not json"
-    "OrderViews.json|{\"placeDuration\": -4}")
+    "OrderViews.json|{\"placeDuration\": 0.4, \"doneDur")
+list(LENGTH broken entries)
+if(NOT entries EQUAL 4)
+  message(FATAL_ERROR "the list of broken files has ${entries} entries, not 4")
+endif()
 foreach(entry IN LISTS broken)
   split_file_entry("${entry}" name bytes)
   file(WRITE "${puzzle}/${name}" "${bytes}")

@@ -78,6 +78,7 @@ GameServerRoutes::Fault QueryFault(const httplib::Request& request) {
   fault.drop = request.has_param("drop");
   fault.malformed = request.has_param("malformed");
   fault.noToken = request.has_param("no_token");
+  fault.tokenBytes = static_cast<std::size_t>(ParamAsLong(request, "token_bytes", 0, 0, 16'000'000));
   return fault;
 }
 
@@ -177,6 +178,7 @@ GameServerRoutes::Outcome GameServerRoutes::Answer(const std::string& path, cons
     std::string token;
     if (install) {
       token = NewToken();
+      if (fault.tokenBytes > token.size()) token.resize(fault.tokenBytes, '0');
       IssueLocked(token);
     } else if (request["token"].is_string()) {
       token = request["token"].get<std::string>();

@@ -28,7 +28,8 @@ namespace glimo::backend {
 // the progress and "settings", the served configuration document.
 //
 // Faults, by query (?delay_ms=N, ?status=N with ?code=N for 4xx bodies,
-// ?drop=1, ?malformed=1, ?no_token=1, ?fail_first=N answered 500) or
+// ?drop=1, ?malformed=1, ?no_token=1, ?token_bytes=N for a token of N
+// bytes, ?fail_first=N answered 500) or
 // scripted for the next handshakes in order.
 class GameServerRoutes {
  public:
@@ -39,6 +40,7 @@ class GameServerRoutes {
     bool drop = false;
     bool malformed = false;
     bool noToken = false;
+    std::size_t tokenBytes = 0;  // 0: tokens of the usual length
   };
   struct Handshake {
     std::string path;

@@ -49,6 +49,7 @@
 #include "meta/rewards/progression_and_rewards_registration.h"
 #include "platform/adjust/adjust_sdk.h"
 #include "puzzle/powerups/sandbox/sandbox_services.h"
+#include "puzzle/presenter/gameplay_prefab_handles.h"
 
 namespace app {
 namespace {
@@ -124,12 +125,15 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
   builder.Register<GlimoShopOverlayLayer>(Lifetime::Singleton);
   GameDataInstaller::Install(builder);
   builder.Register<DummyAuthenticationService>(Lifetime::Singleton).As<IAuthenticationService>();
+  // A level is offered for play only when the puzzle can build it.
+  builder.RegisterInstance(std::make_shared<level::LevelConfigValidator>(puzzle::ShippedLevelValidator()));
   builder
       .RegisterFactory<level::AddressablesChapterService>(
           Lifetime::Singleton,
           [](IObjectResolver& r) {
             return std::make_shared<level::AddressablesChapterService>(
-                engine::PlayerLoop::Current().Service<engine::Addressables>(), Get<meta::IUserProgression>(r));
+                engine::PlayerLoop::Current().Service<engine::Addressables>(), Get<meta::IUserProgression>(r),
+                *Get<level::LevelConfigValidator>(r));
           })
       .As<level::AddressablesChapterService, engine::di::IInitializable>();
   // The game plays the downloaded level packs, the built-in levels where none holds a level.

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "level/level_asset_locator.h"
+#include "puzzle/presenter/gameplay_prefab_handles.h"
 
 namespace sandbox {
 
 BuiltInLevelCatalogue::BuiltInLevelCatalogue(engine::PlayerLoop& loop, const BuiltInLevels& levels)
-    : addressables_(loop), catalogue_(addressables_, std::make_shared<NoProgression>()) {
+    : addressables_(loop), catalogue_(addressables_, std::make_shared<NoProgression>(), puzzle::ShippedLevelValidator()) {
   const auto root = levels.Folder().parent_path();
   addressables_.set_root(root);
   addressables_.AddResourceLocator(level::LevelAssetLocator(root, levels.Folder().filename().string()));

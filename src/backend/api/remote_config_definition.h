@@ -37,7 +37,7 @@ struct ConfigRecordTraits {
       return record;
     };
     traits.Validate = [](const void* record) -> std::optional<Validation::ValidationResult> {
-      if constexpr (std::derived_from<T, Validation::IValidatable>) {
+      if constexpr (Validation::SelfValidating<T>) {
         return Validation::Validate(*static_cast<const T*>(record));
       } else {
         return std::nullopt;

@@ -17,9 +17,9 @@ namespace Calmorren::RemoteConfig {
 // is ever removed.
 //
 // A record is any JSON record type (GLIMO_JSON_RECORD) that is default
-// constructible; one deriving from Validation::IValidatable is validated
-// in fetched documents, one deriving from ConfigInfo is delivered as the
-// pointer itself. Each record package offers a registrar:
+// constructible; one that validates itself (Validation::SelfValidating) is
+// validated in fetched documents, one deriving from ConfigInfo is delivered
+// as the pointer itself. Each record package offers a registrar:
 //
 //   struct LivesConfigRegistrar {
 //     static void RegisterRemoteConfig(RemoteConfigRegistry& registry) {

@@ -149,6 +149,12 @@ engine::Task<bool> GameServer::SendInstallRequest(int attempt, DateTime started,
       LogFailure(attempt, reply, "the install reply carries no token");
       co_return false;
     }
+    if (reply.Data->Token->size() > kMaxTokenBytes) {
+      LogFailure(attempt, reply,
+                 fmt::format("the install reply's token is {} bytes, more than {}", reply.Data->Token->size(),
+                             kMaxTokenBytes));
+      co_return false;
+    }
     services_.appInfoProvider->SetGameServerToken(reply.Data->Token);
   }
   co_return HandleInitResponse(reply, reply.Data ? &*reply.Data : nullptr, reply.ErrorData, attempt);

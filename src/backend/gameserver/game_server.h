@@ -46,6 +46,9 @@ class GameServer final : public IGameServer {
   };
 
   static constexpr TimeSpan kAttemptPauseStep = std::chrono::seconds(10);
+  // The longest token kept: it is stored and sent back with every request,
+  // so a longer one is refused as a failed attempt.
+  static constexpr std::size_t kMaxTokenBytes = 4096;
 
   GameServer(Logging::ILoggerFactory& loggerFactory, Services services, Triggers triggers);
   // Ends every wait of a running handshake; nothing resumes afterwards.

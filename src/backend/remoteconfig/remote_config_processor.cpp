@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/json_limits.h"
 #include "foundation/validation_result.h"
 
 namespace Calmorren::RemoteConfig {
@@ -46,6 +47,12 @@ bool RemoteConfigProcessor::IsExternalShape(const Json& node) {
 RemoteConfigResult<ProcessedConfigs> RemoteConfigProcessor::ProcessConfigs(std::string_view configJson,
                                                                            bool validate) const {
   std::vector<std::string> errors;
+  // Walking or writing a value recurses once per level: a deeper document is
+  // malformed text here, as it is to every other reader of outside JSON.
+  if (const int depth = engine::JsonNestingDepth(configJson); depth > engine::kMaxJsonNesting)
+    return RemoteConfigResult<ProcessedConfigs>::Error(
+        "JToken deserialization failed: the document nests deeper than " + std::to_string(engine::kMaxJsonNesting) +
+        " levels");
   Json tree;
   try {
     tree = Json::parse(configJson, nullptr, true, true);

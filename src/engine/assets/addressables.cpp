@@ -1,6 +1,9 @@
 #include "engine/assets/addressables.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "engine/assets/asset_files.h"
 #include "engine/assets/prefab.h"
@@ -83,9 +86,14 @@ std::shared_ptr<void> Addressables::Acquire(const ResourceLocation& location, co
   auto& slot = cache_[cache_key];
   if (auto shared = slot.lock()) return shared;
   const auto file = JoinAssetPath(root_, location.internal_id);
+  std::error_code error;
+  if (const std::uintmax_t size = file ? std::filesystem::file_size(*file, error) : 0; !error && size > decode.maxBytes)
+    throw std::runtime_error("Addressables: \"" + location.internal_id + "\" is " + std::to_string(size) +
+                             " bytes, more than a " + location.resource_type + " holds (" +
+                             std::to_string(decode.maxBytes) + ")");
   auto bytes = file ? ReadAssetFile(*file) : std::nullopt;
   if (!bytes) throw std::runtime_error("Addressables: cannot read \"" + location.internal_id + "\"");
-  auto asset = decode(location.primary_key, std::move(*bytes));
+  auto asset = decode.decode(location.primary_key, std::move(*bytes));
   if (!asset)
     throw std::runtime_error("Addressables: \"" + location.internal_id + "\" is not a " + location.resource_type);
   slot = asset;

@@ -88,16 +88,20 @@ class Addressables {
   [[nodiscard]] std::size_t loaded_asset_count() const;
 
  private:
-  using Decoder = std::function<std::shared_ptr<void>(std::string name, std::vector<std::uint8_t> bytes)>;
+  struct Decoder {
+    std::uint64_t maxBytes;
+    std::function<std::shared_ptr<void>(std::string name, std::vector<std::uint8_t> bytes)> decode;
+  };
 
   template <class T>
   static Decoder DecoderFor() {
-    return [](std::string name, std::vector<std::uint8_t> bytes) -> std::shared_ptr<void> {
-      return AssetCodec<T>::Decode(std::move(name), std::move(bytes));
-    };
+    return {AssetMaxBytes<T>(), [](std::string name, std::vector<std::uint8_t> bytes) -> std::shared_ptr<void> {
+              return AssetCodec<T>::Decode(std::move(name), std::move(bytes));
+            }};
   }
   // Loads the asset at `location`, or shares it while anything holds it.
-  // Throws when the file is missing or is not of the location's type.
+  // Throws when the file is missing, larger than the decoder takes (before
+  // reading it) or not of the location's type.
   std::shared_ptr<void> Acquire(const ResourceLocation& location, const Decoder& decode);
   // Throws InvalidKeyException when nothing answers.
   ResourceLocation FirstLocation(std::string_view key, std::string_view type) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,9 +13,21 @@
 namespace engine {
 
 // How a file's bytes become an asset of type T, and T's type name as
-// catalogs write it. Decode returns null for bytes that are not a T.
+// catalogs write it. Decode returns null for bytes that are not a T. A codec
+// may bound its files with `static constexpr std::uint64_t kMaxBytes`: a
+// larger file is refused before it is read.
 template <class T>
 struct AssetCodec;
+
+// The codec's kMaxBytes, else no bound.
+template <class T>
+constexpr std::uint64_t AssetMaxBytes() {
+  if constexpr (requires { AssetCodec<T>::kMaxBytes; }) {
+    return AssetCodec<T>::kMaxBytes;
+  } else {
+    return std::numeric_limits<std::uint64_t>::max();
+  }
+}
 
 template <>
 struct AssetCodec<TextAsset> {

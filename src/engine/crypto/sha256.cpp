@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <array>
+#include <istream>
 #include <memory>
 #include <stdexcept>
 
@@ -15,16 +17,32 @@ struct CtxDeleter {
   void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
 };
 
+class Hasher {
+ public:
+  Hasher() {
+    if (!md_ || !ctx_ || EVP_DigestInit_ex2(ctx_.get(), md_.get(), nullptr) != 1) Fail();
+  }
+  void Update(const void* data, std::size_t size) {
+    if (EVP_DigestUpdate(ctx_.get(), data, size) != 1) Fail();
+  }
+  Sha256Digest Final() {
+    Sha256Digest out{};
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(ctx_.get(), out.data(), &length) != 1 || length != out.size()) Fail();
+    return out;
+  }
+
+ private:
+  [[noreturn]] static void Fail() { throw std::runtime_error("SHA-256 computation failed"); }
+
+  std::unique_ptr<EVP_MD, MdDeleter> md_{EVP_MD_fetch(nullptr, "SHA256", nullptr)};
+  std::unique_ptr<EVP_MD_CTX, CtxDeleter> ctx_{EVP_MD_CTX_new()};
+};
+
 Sha256Digest Digest(const void* data, std::size_t size) {
-  const std::unique_ptr<EVP_MD, MdDeleter> md(EVP_MD_fetch(nullptr, "SHA256", nullptr));
-  const std::unique_ptr<EVP_MD_CTX, CtxDeleter> ctx(EVP_MD_CTX_new());
-  Sha256Digest out{};
-  unsigned int length = 0;
-  if (!md || !ctx || EVP_DigestInit_ex2(ctx.get(), md.get(), nullptr) != 1 ||
-      EVP_DigestUpdate(ctx.get(), data, size) != 1 || EVP_DigestFinal_ex(ctx.get(), out.data(), &length) != 1 ||
-      length != out.size())
-    throw std::runtime_error("SHA-256 computation failed");
-  return out;
+  Hasher hasher;
+  hasher.Update(data, size);
+  return hasher.Final();
 }
 
 std::string ToHex(std::span<const std::uint8_t> bytes, const char* digits) {
@@ -41,6 +59,17 @@ std::string ToHex(std::span<const std::uint8_t> bytes, const char* digits) {
 
 Sha256Digest Sha256(std::span<const std::byte> data) { return Digest(data.data(), data.size()); }
 Sha256Digest Sha256(std::string_view text) { return Digest(text.data(), text.size()); }
+
+Sha256Digest Sha256(std::istream& in) {
+  Hasher hasher;
+  std::array<char, 64 * 1024> block{};
+  while (in) {
+    in.read(block.data(), block.size());
+    hasher.Update(block.data(), static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) throw std::runtime_error("SHA-256: the stream cannot be read");
+  return hasher.Final();
+}
 
 std::string ToHexLower(std::span<const std::uint8_t> bytes) { return ToHex(bytes, "0123456789abcdef"); }
 std::string ToHexUpper(std::span<const std::uint8_t> bytes) { return ToHex(bytes, "0123456789ABCDEF"); }

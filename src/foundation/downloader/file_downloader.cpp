@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
+#include <limits>
 #include <exception>
 #include <vector>
 
@@ -117,6 +119,11 @@ bool FileDownloader::IsDownloaded(std::string_view url) {
 }
 
 engine::Task<std::optional<std::string>> FileDownloader::Download(std::string url, ProgressCallback progressCallback) {
+  return DownloadAtMost(std::move(url), std::numeric_limits<std::uint64_t>::max(), std::move(progressCallback));
+}
+
+engine::Task<std::optional<std::string>> FileDownloader::DownloadAtMost(std::string url, std::uint64_t maxBytes,
+                                                                        ProgressCallback progressCallback) {
   if (url.empty()) {
     LogUrlMissing();
     co_return std::nullopt;
@@ -137,7 +144,7 @@ engine::Task<std::optional<std::string>> FileDownloader::Download(std::string ur
     co_return path;
   }
   LogTo(_logger->Info(), "File `" + Shown(url) + "` is not cached. Downloading...");
-  co_return co_await EnqueueDownload(std::move(url), std::move(progressCallback));
+  co_return co_await EnqueueDownload(std::move(url), maxBytes, std::move(progressCallback));
 }
 
 std::optional<int> FileDownloader::FailedStatus(std::string_view url) {
@@ -153,7 +160,7 @@ engine::Task<> FileDownloader::WaitForSlot() {
   }
 }
 
-engine::Task<std::optional<std::string>> FileDownloader::EnqueueDownload(std::string url,
+engine::Task<std::optional<std::string>> FileDownloader::EnqueueDownload(std::string url, std::uint64_t maxBytes,
                                                                          ProgressCallback progressCallback) {
   if (const auto queued = _queuedDownloads.find(url); queued != _queuedDownloads.end()) {
     LogTo(_logger->Info(), "File `" + Shown(url) + "` is already being downloaded");
@@ -169,7 +176,7 @@ engine::Task<std::optional<std::string>> FileDownloader::EnqueueDownload(std::st
     co_await WaitForSlot();
     LogTo(_logger->Info(), "Starting download `" + Shown(url) + "`");
     _activeDownloads.insert(download);
-    path = co_await DownloadFile(url, std::move(progressCallback));
+    path = co_await DownloadFile(url, maxBytes, std::move(progressCallback));
   } catch (...) {
     failure = std::current_exception();
   }
@@ -181,17 +188,17 @@ engine::Task<std::optional<std::string>> FileDownloader::EnqueueDownload(std::st
   co_return path;
 }
 
-engine::Task<std::optional<std::string>> FileDownloader::DownloadFile(std::string url,
+engine::Task<std::optional<std::string>> FileDownloader::DownloadFile(std::string url, std::uint64_t maxBytes,
                                                                       ProgressCallback progressCallback) {
   const DateTime start = DateTime::UtcNow();
   const std::string path = *GetFilePath(url);
-  CacheFileWriter cache(path, url.ends_with(".gz"), _settings.MaxInflatedBytes);
+  CacheFileWriter cache(path, url.ends_with(".gz"), std::min(maxBytes, _settings.MaxInflatedBytes));
   std::optional<std::string> cacheError;
   engine::WebRequest request(url);
   request.SetTimeoutSeconds(0);
   request.SetConnectTimeoutSeconds(_settings.ConnectTimeoutSeconds);
   request.SetStallTimeoutSeconds(_settings.StallTimeoutSeconds);
-  request.SetMaxBodyBytes(_settings.MaxDownloadBytes);
+  request.SetMaxBodyBytes(std::min(maxBytes, _settings.MaxDownloadBytes));
   request.SetBodySink([&cache, &cacheError](std::string_view piece) {
     try {
       cache.Write(piece);

@@ -45,15 +45,20 @@ class FileDownloader final : public IFileDownloader {
   std::optional<std::string> GetFilePath(std::string_view url) override;
   bool IsDownloaded(std::string_view url) override;
   engine::Task<std::optional<std::string>> Download(std::string url, ProgressCallback progressCallback) override;
+  // The transfer stops at the smaller of `maxBytes` and the settings' caps.
+  engine::Task<std::optional<std::string>> DownloadAtMost(std::string url, std::uint64_t maxBytes,
+                                                          ProgressCallback progressCallback) override;
   std::optional<int> FailedStatus(std::string_view url) override;
 
   // Joins the download of that URL in progress, or starts one when a slot
   // is free; the slot and the queue entry are released on every way out.
-  engine::Task<std::optional<std::string>> EnqueueDownload(std::string url, ProgressCallback progressCallback);
+  engine::Task<std::optional<std::string>> EnqueueDownload(std::string url, std::uint64_t maxBytes,
+                                                           ProgressCallback progressCallback);
   // Streams the body of a 2xx reply into the URL's cache file (inflated for
-  // ".gz" URLs) and returns its path; nullopt (logged) when the request
-  // failed or the file could not be stored.
-  engine::Task<std::optional<std::string>> DownloadFile(std::string url, ProgressCallback progressCallback);
+  // ".gz" URLs), neither past `maxBytes`, and returns its path; nullopt
+  // (logged) when the request failed or the file could not be stored.
+  engine::Task<std::optional<std::string>> DownloadFile(std::string url, std::uint64_t maxBytes,
+                                                        ProgressCallback progressCallback);
   void ProcessResourcesFiles(std::string_view url, const std::filesystem::path& localPath);
   static std::string ComputeHash(std::string_view url);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ class IFileDownloader {
   virtual bool IsDownloaded(std::string_view url) = 0;
   // The local path, or nullopt when the download failed.
   virtual engine::Task<std::optional<std::string>> Download(std::string url, ProgressCallback progressCallback) = 0;
+  // As Download, for a file its reader bounds: a transfer that passes
+  // `maxBytes` ends there and fails. A file already cached is given as it
+  // is; the reader checks its size.
+  virtual engine::Task<std::optional<std::string>> DownloadAtMost(std::string url, std::uint64_t maxBytes,
+                                                                  ProgressCallback progressCallback) = 0;
   // The HTTP status of the URL's last failed download when the server
   // answered one (a 404 stays a 404); nullopt otherwise. Lets callers stop
   // retrying what will never succeed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,7 +37,20 @@ std::vector<std::string> FindLevelConfigProblems(const Game::Configs::LevelConfi
 // (ids 0 to viewCount - 1); negative ids are left to FindLevelConfigProblems.
 std::vector<std::string> FindViewIdProblems(const Game::Configs::LevelConfig& level, std::size_t viewCount);
 
-// Throws InvalidLevelConfigError when FindLevelConfigProblems finds any.
-void ValidateLevelConfig(const Game::Configs::LevelConfig& level);
+// The checks a level passes before the game offers it for play:
+// FindLevelConfigProblems, and FindViewIdProblems against the bottle views
+// the game has. The catalogue and the level packs share one, so a level the
+// puzzle would refuse is skipped like any other broken one.
+class LevelConfigValidator {
+ public:
+  explicit LevelConfigValidator(std::size_t bottleViewCount) : bottleViewCount_(bottleViewCount) {}
+
+  [[nodiscard]] std::vector<std::string> FindProblems(const Game::Configs::LevelConfig& level) const;
+  // Throws InvalidLevelConfigError when FindProblems finds any.
+  void Validate(const Game::Configs::LevelConfig& level) const;
+
+ private:
+  std::size_t bottleViewCount_;
+};
 
 }  // namespace level

@@ -5,6 +5,7 @@
 
 #include "backend/api/remote_config_registry.h"
 #include "foundation/json_codec.h"
+#include "foundation/validation_result.h"
 
 namespace meta {
 
@@ -14,6 +15,9 @@ struct ChapterConfig {
   std::string name;
   int levelsCount = 0;
   bool operator==(const ChapterConfig&) const = default;
+  void Validate(Calmorren::Validation::ValidationResult& result) const {
+    Calmorren::Validation::ValidateAtLeast(result, "levels_number", levelsCount, 0);
+  }
   GLIMO_JSON_RECORD(ChapterConfig, GLIMO_JSON_VERBATIM(id), GLIMO_JSON_VERBATIM(name),
                     GLIMO_JSON_NAMED(levelsCount, "levels_number"))
 };
@@ -26,6 +30,10 @@ struct LevelPackConfig {
   std::string hash;
   std::string fileUrl;
   bool operator==(const LevelPackConfig&) const = default;
+  void Validate(Calmorren::Validation::ValidationResult& result) const {
+    Calmorren::Validation::ValidateAtLeast(result, "from", from, 1);
+    Calmorren::Validation::ValidateAtLeast(result, "to", to, from);
+  }
   GLIMO_JSON_RECORD(LevelPackConfig, GLIMO_JSON_VERBATIM(from), GLIMO_JSON_VERBATIM(to),
                     GLIMO_JSON_NAMED(hash, "sha256"), GLIMO_JSON_NAMED(fileUrl, "file"))
 };
@@ -33,17 +41,25 @@ struct LevelPackConfig {
 // The chapters and level packs the game reads its levels from. An id of 0
 // or less names no remote set; a set without chapters counts as missing.
 struct ChapterSetConfig {
+  static constexpr const char* kRemoteKey = "configs.chapter_set";
+
   int id = 0;
   std::vector<LevelPackConfig> levelPackConfigs;
   std::vector<ChapterConfig> chapters;
   bool operator==(const ChapterSetConfig&) const = default;
+  void Validate(Calmorren::Validation::ValidationResult& result) const {
+    using namespace Calmorren::Validation;
+    const ScopedPrefix key(result, kRemoteKey);
+    ValidateEach(result, "levels", levelPackConfigs);
+    ValidateEach(result, "chapters", chapters);
+  }
   GLIMO_JSON_RECORD(ChapterSetConfig, GLIMO_JSON_VERBATIM(id), GLIMO_JSON_NAMED(levelPackConfigs, "levels"),
                     GLIMO_JSON_VERBATIM(chapters))
 };
 
 struct ChapterSetConfigRegistrar {
   static void RegisterRemoteConfig(Calmorren::RemoteConfig::RemoteConfigRegistry& registry) {
-    registry.Register<ChapterSetConfig>("configs.chapter_set");
+    registry.Register<ChapterSetConfig>(ChapterSetConfig::kRemoteKey);
   }
 };
 

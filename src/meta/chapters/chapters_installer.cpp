@@ -30,7 +30,8 @@ void ChaptersInstaller::Install(engine::di::IContainerBuilder& builder, Catalogu
                                           return std::make_shared<LevelPackLoader>(
                                               r.Resolve<Calmorren::FileDownloader::IFileDownloader>(),
                                               *r.Resolve<ILoggerFactory>(), r.Resolve<ILevelPackRegistry>(),
-                                              r.Resolve<Calmorren::Data::IMutableDataSource<ChaptersData>>());
+                                              r.Resolve<Calmorren::Data::IMutableDataSource<ChaptersData>>(),
+                                              *r.Resolve<level::LevelConfigValidator>());
                                         })
       .As<ILevelPackLoader>();
   builder
@@ -65,7 +66,8 @@ void ChaptersInstaller::Install(engine::di::IContainerBuilder& builder, Catalogu
                                            [builtInCatalogue = std::move(builtInCatalogue)](IObjectResolver& r) {
                                              return std::make_shared<PackLevelCatalogue>(
                                                  r.Resolve<IChapters>(), builtInCatalogue(r),
-                                                 r.Resolve<meta::IUserProgression>());
+                                                 r.Resolve<meta::IUserProgression>(),
+                                                 *r.Resolve<level::LevelConfigValidator>());
                                            })
       .As<level::IChapterService>();
   builder

@@ -5,6 +5,7 @@
 
 #include "engine/di/container_builder.h"
 #include "level/api/i_chapter_service.h"
+#include "level/api/level_config_validator.h"
 
 namespace meta::chapters {
 
@@ -16,8 +17,8 @@ namespace meta::chapters {
 // Calmorren::FileDownloader::IFileDownloader,
 // Calmorren::RemoteConfig::IRemoteConfigProvider,
 // Calmorren::Data::IDataSource<meta::ChapterSetConfig> (the remote record),
-// Calmorren::Data::IMutableDataSource<meta::ChaptersData> and
-// meta::IUserProgression. `builtInCatalogue` gives the catalogue of the
+// Calmorren::Data::IMutableDataSource<meta::ChaptersData>,
+// meta::IUserProgression and level::LevelConfigValidator. `builtInCatalogue` gives the catalogue of the
 // app's own level assets, which serves every level no pack holds.
 struct ChaptersInstaller {
   static constexpr int kLevelsAhead = 50;

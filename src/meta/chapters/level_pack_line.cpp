@@ -1,6 +1,8 @@
 #include "meta/chapters/level_pack_line.h"
 
 #include <exception>
+#include <istream>
+#include <streambuf>
 
 #include <fmt/format.h>
 
@@ -46,38 +48,70 @@ std::string WriteLevelPack(const std::vector<Game::Configs::LevelConfig>& levels
   return pack;
 }
 
-Game::Configs::LevelConfig ToPlayableLevel(const LevelConfig& record) {
+Game::Configs::LevelConfig ToPlayableLevel(const LevelConfig& record, const level::LevelConfigValidator& validator) {
   if (record.Data.LevelEditorVersion != kLayoutVersion)
     throw LevelPackFormatError(
         fmt::format("layout version \"{0}\", this game reads \"{1}\"", record.Data.LevelEditorVersion, kLayoutVersion));
   Game::Configs::LevelConfig level = ParseLayoutCsv(record.Data.LayoutTextCsv);
   level.Guid = record.ContentHash;
-  if (const auto problems = level::FindLevelConfigProblems(level); !problems.empty())
+  if (const auto problems = validator.FindProblems(level); !problems.empty())
     throw LevelPackFormatError(fmt::format("not playable: {0}", fmt::join(problems, "; ")));
   return level;
 }
 
-void CheckLevelPack(std::string_view text, int from, int to) {
-  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-  int number = from;
-  std::size_t start = 0;
-  while (start <= text.size() && !text.empty()) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
+std::uint64_t MaxLevelPackBytes(int from, int to) {
+  if (to < from) return 0;
+  const auto levels = static_cast<std::uint64_t>(static_cast<std::int64_t>(to) - from + 1);
+  return levels * (Game::Configs::kMaxLevelTextBytes + 1);
+}
+
+namespace {
+
+// The next line of `in`, without its line feed, into `line`; false at the
+// end. A line longer than a level holds is refused once it has grown past
+// that, so no line is ever read whole beyond the bound.
+bool ReadPackLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf& buffer = *in.rdbuf();
+  for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
+    if (c == '\n') return true;
+    if (line.size() == Game::Configs::kMaxLevelTextBytes)
+      throw LevelPackFormatError(fmt::format("more than the {0} bytes a level holds", line.size()));
+    line.push_back(static_cast<char>(c));
+  }
+  return !line.empty();
+}
+
+}  // namespace
+
+void CheckLevelPack(std::istream& in, int from, int to, const level::LevelConfigValidator& validator) {
+  std::string line;
+  for (int number = from;; ++number) {
+    const auto at = [&](const LevelPackFormatError& error) {
+      return LevelPackFormatError(fmt::format("line {0} (level {1}): {2}", number - from + 1, number, error.what()));
+    };
+    bool read = false;
+    try {
+      read = ReadPackLine(in, line);
+    } catch (const LevelPackFormatError& error) {
+      throw at(error);
+    }
+    if (!read) {
+      if (number <= to)
+        throw LevelPackFormatError(
+            fmt::format("{0} lines for the {1} levels {2} to {3}", number - from, to - from + 1, from, to));
+      return;
+    }
     if (number > to)
       throw LevelPackFormatError(fmt::format("more than the {0} lines of levels {1} to {2}", to - from + 1, from, to));
     try {
-      const LevelConfig record = ParseLevelPackLine(text.substr(start, end - start));
+      const LevelConfig record = ParseLevelPackLine(line);
       if (record.Number != number) throw LevelPackFormatError(fmt::format("holds level {0}", record.Number));
-      ToPlayableLevel(record);
+      ToPlayableLevel(record, validator);
     } catch (const LevelPackFormatError& error) {
-      throw LevelPackFormatError(fmt::format("line {0} (level {1}): {2}", number - from + 1, number, error.what()));
+      throw at(error);
     }
-    ++number;
-    start = end + 1;
   }
-  if (number <= to)
-    throw LevelPackFormatError(
-        fmt::format("{0} lines for the {1} levels {2} to {3}", number - from, to - from + 1, from, to));
 }
 
 }  // namespace meta::chapters

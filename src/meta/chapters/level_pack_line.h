@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "level/api/level_config.h"
+#include "level/api/level_config_validator.h"
 #include "meta/chapters/chapters_level_config.h"
 
 namespace meta::chapters {
@@ -22,15 +25,21 @@ Game::Chapters::Generated::LevelConfig MakeLevelPackRecord(const Game::Configs::
 // ending in a line feed.
 std::string WriteLevelPack(const std::vector<Game::Configs::LevelConfig>& levels, int from);
 
-// The level a record describes, checked as the game checks any level; its
-// Guid is the record's content hash. Throws LevelPackFormatError for a
-// layout of another version, an unreadable layout or a level that cannot be
-// played.
-Game::Configs::LevelConfig ToPlayableLevel(const Game::Chapters::Generated::LevelConfig& record);
+// The level a record describes, checked by the validator the game checks
+// any level with; its Guid is the record's content hash. Throws
+// LevelPackFormatError for a layout of another version, an unreadable layout
+// or a level that cannot be played.
+Game::Configs::LevelConfig ToPlayableLevel(const Game::Chapters::Generated::LevelConfig& record,
+                                           const level::LevelConfigValidator& validator);
 
-// A whole pack of levels `from` to `to`: exactly one line per level (a last
-// line feed is allowed), each a playable record of its own number. Throws
-// LevelPackFormatError naming the first bad line.
-void CheckLevelPack(std::string_view text, int from, int to);
+// The most bytes a pack of levels `from` to `to` holds: a line of the
+// largest level text for each; 0 when `to` is below `from`.
+std::uint64_t MaxLevelPackBytes(int from, int to);
+
+// A whole pack of levels `from` to `to`, read from `in` a line at a time:
+// exactly one line per level (a last line feed is allowed), each a playable
+// record of its own number. Throws LevelPackFormatError naming the first bad
+// line, before reading on past a line longer than a level holds.
+void CheckLevelPack(std::istream& in, int from, int to, const level::LevelConfigValidator& validator);
 
 }  // namespace meta::chapters

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -30,11 +31,13 @@ std::string Lowered(std::string text) {
 LevelPackLoader::LevelPackLoader(std::shared_ptr<Calmorren::FileDownloader::IFileDownloader> fileDownloader,
                                  Calmorren::Logging::ILoggerFactory& loggerFactory,
                                  std::shared_ptr<ILevelPackRegistry> registry,
-                                 std::shared_ptr<Calmorren::Data::IMutableDataSource<ChaptersData>> chaptersData)
+                                 std::shared_ptr<Calmorren::Data::IMutableDataSource<ChaptersData>> chaptersData,
+                                 level::LevelConfigValidator validator)
     : fileDownloader_(std::move(fileDownloader)),
       logger_(loggerFactory.GetLogger<LevelPackLoader>({})),
       registry_(std::move(registry)),
-      chaptersData_(std::move(chaptersData)) {}
+      chaptersData_(std::move(chaptersData)),
+      validator_(validator) {}
 
 engine::Task<bool> LevelPackLoader::LoadLevelPacksAsync(ChapterSetConfig chapterSetConfig,
                                                         ChapterSetConfigSource source, int downloadTillLevelNumber) {
@@ -54,7 +57,8 @@ engine::Task<bool> LevelPackLoader::LoadLevelPacks(ChapterSetConfig chapterSetCo
   if (storedId > 0 && storedId != chapterSetConfig.id && fromRemote) SaveChapterSetId(0);
   while (!levelPacksToLoad_.empty()) {
     const LevelPackConfig pack = levelPacksToLoad_.front();
-    const std::optional<std::string> path = co_await fileDownloader_->Download(pack.fileUrl, {});
+    const std::optional<std::string> path =
+        co_await fileDownloader_->DownloadAtMost(pack.fileUrl, MaxLevelPackBytes(pack.from, pack.to), {});
     if (!path || path->empty()) {
       LogTo(logger_->Info(), "Failed to load LevelPack from " + pack.fileUrl + ". Aborting loading.");
       co_return false;
@@ -75,15 +79,24 @@ engine::Task<bool> LevelPackLoader::LoadLevelPacks(ChapterSetConfig chapterSetCo
 }
 
 std::string LevelPackLoader::CheckDownloadedPack(const LevelPackConfig& pack, const std::string& path) const {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return "it cannot be read";
+  if (const std::uint64_t most = MaxLevelPackBytes(pack.from, pack.to); size > most)
+    return fmt::format("it is {0} bytes, more than its levels {1} to {2} can take ({3})", size, pack.from, pack.to,
+                       most);
   std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
   if (!in) return "it cannot be read";
-  const std::string text = std::move(bytes).str();
-  if (const std::string hash = engine::crypto::Sha256HexLower(text); hash != Lowered(pack.hash))
-    return fmt::format("its SHA-256 is {0}, not {1}", hash, pack.hash);
   try {
-    CheckLevelPack(text, pack.from, pack.to);
+    if (const std::string hash = engine::crypto::ToHexLower(engine::crypto::Sha256(in)); hash != Lowered(pack.hash))
+      return fmt::format("its SHA-256 is {0}, not {1}", hash, pack.hash);
+  } catch (const std::runtime_error&) {
+    return "it cannot be read";
+  }
+  in.clear();
+  in.seekg(0);
+  try {
+    CheckLevelPack(in, pack.from, pack.to, validator_);
   } catch (const LevelPackFormatError& error) {
     return error.what();
   }

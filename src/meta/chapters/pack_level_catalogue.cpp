@@ -17,7 +17,7 @@ int PackLevelCatalogue::TotalLevelCount() const {
 std::optional<Game::Configs::LevelConfig> PackLevelCatalogue::GetLevelConfigForLevel(int levelNumber) {
   if (const auto record = chapters_->GetLevelConfigForLevel(levelNumber)) {
     try {
-      return ToPlayableLevel(*record);
+      return ToPlayableLevel(*record, validator_);
     } catch (const LevelPackFormatError& error) {
       engine::Log::Error(fmt::format("Level {0} of its level pack cannot be played: {1}", levelNumber, error.what()));
     }

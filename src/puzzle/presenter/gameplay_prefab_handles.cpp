@@ -25,6 +25,10 @@ GameplayPrefabHandles GameplayPrefabHandles::Shipped() {
   return handles;
 }
 
+level::LevelConfigValidator ShippedLevelValidator() {
+  return level::LevelConfigValidator(GameplayPrefabHandles::Shipped().BottlesView.size());
+}
+
 engine::Task<RegularBottleView*> GetBottleViewInstanceAsync(const std::string& key, engine::Transform* parent) {
   const auto prefab = engine::PrefabRegistry::Find(key);
   if (!prefab) throw std::out_of_range("no bottle view prefab \"" + key + "\"");

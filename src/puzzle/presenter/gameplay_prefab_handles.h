@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/async/task.h"
+#include "level/api/level_config_validator.h"
 
 namespace engine {
 class Transform;
@@ -22,6 +23,10 @@ struct GameplayPrefabHandles {
   // prefabs on first use.
   static GameplayPrefabHandles Shipped();
 };
+
+// The validator of levels the shipped bottle views can show: the catalogue
+// offers no level the puzzle would refuse for its views.
+level::LevelConfigValidator ShippedLevelValidator();
 
 // A new instance of the bottle view prefab `key` under `parent`. Throws
 // std::out_of_range for a key no prefab has, or whose root is not a bottle

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include <fmt/format.h>
+
 #include "backend/gameserver/game_server_fixture.h"
 #include "engine/net/web_request.h"
 
@@ -186,6 +188,35 @@ TEST_F(GameServerTest, FailedRepliesAreRetriedAfterGrowingPausesUntilOneSucceeds
   // The cut-short install reply held a token: no line may show it.
   const std::regex issuedToken(R"("token":\s*"[0-9a-f]{32}")");
   for (const auto& line : log_.Messages()) EXPECT_FALSE(std::regex_search(line, issuedToken)) << line;
+}
+
+TEST_F(GameServerTest, AnInstallTokenPastTheBoundIsRefusedAndTheNextAttemptInstallsAgain) {
+  const struct {
+    std::size_t bytes;
+    std::vector<std::string> paths;
+    std::size_t kept;
+  } cases[] = {
+      {GameServer::kMaxTokenBytes, {kInstall}, GameServer::kMaxTokenBytes},
+      {GameServer::kMaxTokenBytes + 1, {kInstall, kInstall}, 32},
+      {std::size_t{1} << 20, {kInstall, kInstall}, 32},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    log_.Clear();
+    backend_.game_server().ScriptFaults({{.tokenBytes = c.bytes}});
+    const std::size_t before = Paths().size();
+    device_.appInfo->token.reset();
+    const auto server = Make();
+    const auto connected = server->Connect();
+    ASSERT_TRUE(Pump([&] { return connected.IsCompleted(); }, 0.5));
+    const auto paths = Paths();
+    EXPECT_THAT(std::vector<std::string>(paths.begin() + static_cast<long>(before), paths.end()),
+                ::testing::ElementsAreArray(c.paths));
+    ASSERT_TRUE(device_.appInfo->token);
+    EXPECT_EQ(device_.appInfo->token->size(), c.kept);
+    EXPECT_EQ(log_.Contains(fmt::format("the install reply's token is {} bytes, more than 4096", c.bytes)),
+              c.bytes > GameServer::kMaxTokenBytes);
+  }
 }
 
 TEST_F(GameServerTest, PausesStopGrowingAtTheCooldownCap) {

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ExternalShapeTest,
 
 struct RejectedCase {
   const char* name;
-  const char* document;
+  std::string document;
   bool validate;
   // One line ending in "*" is matched as a prefix.
   std::vector<std::string> lines;
@@ -113,6 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"NotJson", "{\"lives\":", true, {"JToken deserialization failed: *"}},
         RejectedCase{"EmptyText", "", false, {"JToken deserialization failed: *"}},
         RejectedCase{"NumberBeyondEveryType", R"({"lives":7e999999})", true, {"JToken deserialization failed: *"}},
+        RejectedCase{"NestedDeeperThanAnyReaderWalks",
+                     R"({"configs":{"localizations":{"url":"u"}},"notes":)" + std::string(300, '[') +
+                         std::string(300, ']') + "}",
+                     false,
+                     {"JToken deserialization failed: the document nests deeper than 256 levels"}},
         RejectedCase{"MissingRequired", R"({"lives":{"max_lives":5}})", false, {kMissingLocalizations}},
         RejectedCase{"RequiredUnderANonObject", R"({"configs":7})", false, {kMissingLocalizations}},
         RejectedCase{"ConversionFailure",

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BadCache {
   const char* name;
-  const char* text;
+  std::string text;
 };
 
 class BadCacheTest : public RemoteConfigProviderTest, public ::testing::WithParamInterface<BadCache> {};
@@ -157,12 +157,15 @@ TEST_P(BadCacheTest, IsDeletedAndTheBuiltInDocumentIsUsed) {
   EXPECT_EQ(MaxLives(*provider), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadCacheTest,
-                         ::testing::Values(BadCache{"Torn", R"({"lives":{"max_li)"},
-                                           BadCache{"MissingRequired", R"({"lives":{"max_lives":9}})"},
-                                           BadCache{"UnconvertibleRecord",
-                                                    R"({"lives":"x","configs":{"localizations":{"url":"u"}}})"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadCacheTest,
+    ::testing::Values(BadCache{"Torn", R"({"lives":{"max_li)"},
+                      BadCache{"MissingRequired", R"({"lives":{"max_lives":9}})"},
+                      BadCache{"UnconvertibleRecord", R"({"lives":"x","configs":{"localizations":{"url":"u"}}})"},
+                      BadCache{"NestedTooDeep", R"({"lives":{"max_lives":9},"configs":{"localizations":{"url":"u"}},)"
+                                                R"("notes":)" +
+                                                    std::string(300, '[') + std::string(300, ']') + "}"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteConfigProviderTest, AUsableCacheIsTakenWholeNeverMergedWithTheBuiltInDocument) {
   engine::WriteFileAtomically(CachePath(), R"({"lives":{"max_lives":9},"configs":{"localizations":{"url":"u"}}})");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <sstream>
 #include <string>
 
 namespace engine::crypto {
@@ -24,6 +25,11 @@ TEST_P(Sha256KnownDigests, UpperHexIsTheSameDigitsInCapitals) {
   EXPECT_EQ(Sha256HexUpper(GetParam().input), upper);
 }
 
+TEST_P(Sha256KnownDigests, AStreamHashesAsItsText) {
+  std::istringstream in(GetParam().input);
+  EXPECT_EQ(ToHexLower(Sha256(in)), GetParam().lower_hex);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Vectors, Sha256KnownDigests,
     ::testing::Values(KnownDigest{"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
@@ -31,6 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
                       KnownDigest{"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
                                   "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
                       KnownDigest{"\xC3\xA9", "4a99557e4033c3539de2eb65472017cad5f9557f7a0625a09f1c3f6e2ba69c4c"}));
+
+TEST(Sha256Stream, ReadsPastItsBlockSizeToTheEnd) {
+  // Longer than one read block, and not a multiple of it.
+  const std::string text(200 * 1024 + 7, 'q');
+  std::istringstream in(text);
+  EXPECT_EQ(ToHexLower(Sha256(in)), Sha256HexLower(text));
+}
 
 TEST(HexDigits, EachByteIsTwoDigitsWithLeadingZero) {
   const std::uint8_t bytes[] = {0x00, 0x0A, 0xF0, 0xFF};

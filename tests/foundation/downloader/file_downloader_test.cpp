@@ -275,6 +275,13 @@ TEST_F(FileDownloaderTest, ADownloadOverItsCapEndsWithAClearError) {
   EXPECT_FALSE(Await(capped.Download(Url("/files/large.bin?size=5000"), nullptr)));
   EXPECT_TRUE(
       log_.Contains("Failed to download `" + Url("/files/large.bin") + "` with error: Reply larger than 1000 bytes"));
+  // A caller's cap below the settings' one holds, and one above does not lift them.
+  EXPECT_TRUE(Await(capped.DownloadAtMost(Url("/files/fits.bin?size=600"), 600, nullptr)));
+  EXPECT_FALSE(Await(capped.DownloadAtMost(Url("/files/over.bin?size=601"), 600, nullptr)));
+  EXPECT_TRUE(
+      log_.Contains("Failed to download `" + Url("/files/over.bin") + "` with error: Reply larger than 600 bytes"));
+  EXPECT_FALSE(Await(capped.DownloadAtMost(Url("/files/past.bin?size=1001"), 5000, nullptr)));
+  for (const char* name : {"over.bin", "past.bin"}) EXPECT_FALSE(capped.IsDownloaded(Url(std::string("/files/") + name)));
 }
 
 TEST_F(FileDownloaderTest, ATransferCutShortLeavesNoFileAndFreesItsSlot) {

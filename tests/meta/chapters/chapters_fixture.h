@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include "engine/crypto/sha256.h"
 #include "foundation/downloader/i_file_downloader.h"
 #include "foundation/json_serializer.h"
+#include "level/api/level_config_validator.h"
 #include "meta/api/chapter_set_config.h"
 
 namespace meta::chapters::testing {
@@ -42,6 +45,10 @@ inline std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The bottle views the game ships (ids 0 to 3).
+inline constexpr std::size_t kBottleViews = 4;
+inline level::LevelConfigValidator Validator() { return level::LevelConfigValidator(kBottleViews); }
+
 // The authored chapter set, its packs addressed under `baseUrl`.
 inline ChapterSetConfig AuthoredSet(int id, const std::string& baseUrl) {
   auto set = *Calmorren::Serialization::JsonSerializer().FromText<ChapterSetConfig>(
@@ -66,19 +73,27 @@ class FakeFileDownloader final : public Calmorren::FileDownloader::IFileDownload
   }
   bool IsDownloaded(std::string_view url) override { return fs::exists(*GetFilePath(url)); }
   engine::Task<std::optional<std::string>> Download(std::string url,
-                                                    Calmorren::FileDownloader::ProgressCallback) override {
+                                                    Calmorren::FileDownloader::ProgressCallback progress) override {
+    return DownloadAtMost(std::move(url), std::numeric_limits<std::uint64_t>::max(), std::move(progress));
+  }
+  // A hosted text longer than `maxBytes` fails, as the real transfer stops.
+  engine::Task<std::optional<std::string>> DownloadAtMost(std::string url, std::uint64_t maxBytes,
+                                                          Calmorren::FileDownloader::ProgressCallback) override {
     if (url.starts_with("/") && fs::exists(url)) return engine::Task<std::optional<std::string>>::FromResult(url);
     const std::string path = *GetFilePath(url);
     if (fs::exists(path)) return engine::Task<std::optional<std::string>>::FromResult(path);
     const auto hosted = hosted_.find(url);
     if (hosted == hosted_.end()) return engine::Task<std::optional<std::string>>::FromResult(std::nullopt);
     transfers.push_back(url);
+    limits.push_back(maxBytes);
     if (onTransfer) onTransfer(url);
+    if (hosted->second.size() > maxBytes) return engine::Task<std::optional<std::string>>::FromResult(std::nullopt);
     WriteText(path, hosted->second);
     return engine::Task<std::optional<std::string>>::FromResult(path);
   }
 
   std::vector<std::string> transfers;
+  std::vector<std::uint64_t> limits;  // of each transfer
   std::function<void(const std::string&)> onTransfer;
 
  private:

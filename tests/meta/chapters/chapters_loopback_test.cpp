@@ -46,7 +46,7 @@ class ChaptersLoopbackTest : public ::testing::Test {
   std::size_t Hits(const char* file) const { return backend_.HitCount(std::string("/level-packs/") + file); }
   std::optional<Game::Configs::LevelConfig> Played(int level) {
     const auto record = provider_.GetLevelConfigForLevel(level);
-    return record ? std::optional(ToPlayableLevel(*record)) : std::nullopt;
+    return record ? std::optional(ToPlayableLevel(*record, testing::Validator())) : std::nullopt;
   }
   static Game::Configs::LevelConfig BuiltIn(int level) {
     return level::LevelAsset::Parse(
@@ -66,7 +66,7 @@ class ChaptersLoopbackTest : public ::testing::Test {
   std::shared_ptr<Calmorren::Data::InMemoryDataSource<ChaptersData>> data_ =
       std::make_shared<Calmorren::Data::InMemoryDataSource<ChaptersData>>(ChaptersData{});
   LevelConfigProvider provider_{registry_, std::make_shared<LevelConfigConverter>(loggers_),
-                                std::make_shared<LevelPackLoader>(downloader_, loggers_, registry_, data_), loggers_};
+                                std::make_shared<LevelPackLoader>(downloader_, loggers_, registry_, data_, testing::Validator()), loggers_};
   Settings settings_;
 };
 
@@ -94,6 +94,21 @@ TEST_F(ChaptersLoopbackTest, APackChangedOnTheServerIsRefusedAndItsDownloadDelet
   EXPECT_EQ(Played(101), std::nullopt);
   EXPECT_EQ(Played(100), BuiltIn(100));
   EXPECT_EQ(data_->Load().Result, ChaptersData{0});
+}
+
+TEST_F(ChaptersLoopbackTest, ATransferPastWhatThePackCanHoldIsCutOffAndNothingKept) {
+  loggers_.Settings().SetLogLevel(Calmorren::Logging::LogLevel::Info);
+  // A pack of one level served three levels' worth of bytes.
+  const std::uint64_t most = MaxLevelPackBytes(1, 1);
+  testing::WriteText(root_ / "served" / "oversized.txt", std::string(3 * most, ' '));
+  set_.levelPackConfigs.resize(1);
+  set_.levelPackConfigs[0].to = 1;
+  set_.levelPackConfigs[0].fileUrl = backend_.Url("/level-packs/oversized.txt");
+  EXPECT_FALSE(Load(1));
+  EXPECT_TRUE(log_.Contains("Reply larger than " + std::to_string(most) + " bytes"))
+      << ::testing::PrintToString(log_.Messages());
+  EXPECT_FALSE(fs::exists(*downloader_->GetFilePath(set_.levelPackConfigs[0].fileUrl)));
+  EXPECT_EQ(Played(1), std::nullopt);
 }
 
 TEST_F(ChaptersLoopbackTest, ServesOnlyPlainFileNamesOfItsFolder) {

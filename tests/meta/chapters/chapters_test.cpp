@@ -58,7 +58,7 @@ struct GameStart {
         registry(std::make_shared<LevelPackRegistry>()),
         provider(std::make_shared<LevelConfigProvider>(
             registry, std::make_shared<LevelConfigConverter>(loggers),
-            std::make_shared<LevelPackLoader>(downloader, loggers, registry, data), loggers)),
+            std::make_shared<LevelPackLoader>(downloader, loggers, registry, data, testing::Validator()), loggers)),
         remote(std::make_shared<ScriptedRemoteSet>()),
         chapters(loggers, provider, remote,
                  std::make_shared<Calmorren::Data::ScriptableObjectDataSource<ChapterSetConfig>>(std::move(builtInSet)),

@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <sstream>
 
 #include "chapters_fixture.h"
+#include "level/api/level_limits.h"
 #include "level/level_asset.h"
 #include "meta/chapters/layout_csv.h"
 
@@ -17,6 +19,12 @@ namespace fs = std::filesystem;
 using testing::AuthoredPacks;
 using testing::Lines;
 using testing::ReadText;
+using testing::Validator;
+
+void Check(const std::string& text, int from, int to) {
+  std::istringstream in(text);
+  CheckLevelPack(in, from, to, Validator());
+}
 
 Game::Configs::LevelConfig BuiltInLevel(int number) {
   return level::LevelAsset::Parse(
@@ -34,11 +42,11 @@ TEST(AuthoredPacks, HoldEveryBuiltInLevelUnderItsNumber) {
   for (const auto& [file, from] : std::vector<std::pair<std::string, int>>{
            {"levels_001_050.txt", 1}, {"levels_051_100.txt", 51}, {"levels_101_150.txt", 101}}) {
     const std::string text = ReadText(AuthoredPacks() / file);
-    EXPECT_NO_THROW(CheckLevelPack(text, from, from + 49)) << file;
+    EXPECT_NO_THROW(Check(text, from, from + 49)) << file;
     const auto lines = Lines(text);
     ASSERT_EQ(lines.size(), 50u) << file;
     for (int k = 0; k < 50; ++k)
-      EXPECT_EQ(ToPlayableLevel(ParseLevelPackLine(lines[k])), BuiltInLevel(from + k)) << "level " << from + k;
+      EXPECT_EQ(ToPlayableLevel(ParseLevelPackLine(lines[k]), Validator()), BuiltInLevel(from + k)) << "level " << from + k;
   }
 }
 
@@ -63,7 +71,7 @@ class AcceptedPackTest : public ::testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(AcceptedPackTest, IsAPlayablePack) {
   const std::string text = GetParam().edit(ReadText(AuthoredPacks() / "levels_051_100.txt"));
-  EXPECT_NO_THROW(CheckLevelPack(text, 51, 100));
+  EXPECT_NO_THROW(Check(text, 51, 100));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AcceptedPackTest,
@@ -107,7 +115,7 @@ class RefusedPackTest : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedPackTest, NamesWhereAndWhy) {
   const std::string text = GetParam().pack();
   try {
-    CheckLevelPack(text, 1, 50);
+    Check(text, 1, 50);
     ADD_FAILURE() << "accepted";
   } catch (const LevelPackFormatError& error) {
     EXPECT_NE(std::string(error.what()).find(GetParam().error), std::string::npos) << error.what();
@@ -130,6 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "more than the 50 lines"},
         RefusedCase{"broken_line", [] { return EditLines([](auto& lines) { lines[2] = R"({"data":{"v":"1",)"; }); },
                     "line 3 (level 3): not a level record"},
+        RefusedCase{"line_longer_than_a_level",
+                    [] {
+                      return EditLines(
+                          [](auto& lines) { lines[4] = std::string(Game::Configs::kMaxLevelTextBytes + 1, ' '); });
+                    },
+                    "line 5 (level 5): more than the 1048576 bytes a level holds"},
         RefusedCase{"blank_line", [] { return EditLines([](auto& lines) { lines[9].clear(); }); },
                     "line 10 (level 10): empty line"},
         RefusedCase{"member_of_wrong_type",
@@ -165,6 +179,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"goal_on_a_missing_bottle",
                     [] { return EditRecord(1, [](auto& r) { r.Data.LayoutTextCsv += "\nneed_fill,9"; }); },
                     "line 1 (level 1): not playable"},
+        RefusedCase{"bottle_view_the_game_has_not",
+                    [] {
+                      return EditRecord(3, [](auto& r) {
+                        auto level = ParseLayoutCsv(r.Data.LayoutTextCsv);
+                        level.Bottles.front().ViewId = static_cast<std::int32_t>(testing::kBottleViews);
+                        r.Data.LayoutTextCsv = WriteLayoutCsv(level);
+                      });
+                    },
+                    "line 3 (level 3): not playable: Bottles[0].ViewId 4 names no bottle view (4 authored)"},
         RefusedCase{"level_without_bottles",
                     [] { return EditRecord(1, [](auto& r) { r.Data.LayoutTextCsv.clear(); }); }, "not playable"},
         RefusedCase{"other_layout_version",

@@ -7,7 +7,10 @@
 #include "foundation/memory_data_sources.h"
 #include "meta/chapters/level_config_converter.h"
 #include "meta/chapters/level_config_provider.h"
+#include "level/api/level_limits.h"
+#include "meta/chapters/layout_csv.h"
 #include "meta/chapters/level_pack_line.h"
+#include "support/bytes_read.h"
 
 namespace meta::chapters {
 namespace {
@@ -49,7 +52,7 @@ class LevelPackLoaderTest : public ::testing::Test {
   std::shared_ptr<Calmorren::Data::InMemoryDataSource<ChaptersData>> chaptersData_ =
       std::make_shared<Calmorren::Data::InMemoryDataSource<ChaptersData>>(ChaptersData{});
   std::shared_ptr<LevelPackLoader> loader_ =
-      std::make_shared<LevelPackLoader>(downloader_, loggers_, registry_, chaptersData_);
+      std::make_shared<LevelPackLoader>(downloader_, loggers_, registry_, chaptersData_, testing::Validator());
   LevelConfigProvider provider_{registry_, std::make_shared<LevelConfigConverter>(loggers_), loader_, loggers_};
   Settings settings_;
 };
@@ -158,8 +161,8 @@ TEST_P(RefusedDownloadTest, IsDeletedAndNeverRead) {
   EXPECT_TRUE(provider_.GetLevelConfigForLevel(1)) << "the packs before it stay";
   EXPECT_EQ(StoredId(), 0);
   EXPECT_TRUE(log_.Contains("LevelPack from " + PackUrl("levels_051_100.txt") + " refused: "))
-      << log_.Messages().back();
-  EXPECT_TRUE(log_.Contains(GetParam().error)) << log_.Messages().back();
+      << ::testing::PrintToString(log_.Messages());
+  EXPECT_TRUE(log_.Contains(GetParam().error)) << ::testing::PrintToString(log_.Messages());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,6 +178,19 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"truncated_with_a_matching_hash",
                                   [](std::string text) { return text.substr(0, text.size() - 10); }, true,
                                   "line 50 (level 100): not a level record"},
+                      RefusedCase{"bottle_view_the_game_has_not_with_a_matching_hash",
+                                  [](std::string text) {
+                                    auto lines = Lines(text);
+                                    auto record = ParseLevelPackLine(lines[2]);
+                                    auto level = ParseLayoutCsv(record.Data.LayoutTextCsv);
+                                    level.Bottles.front().ViewId = static_cast<std::int32_t>(testing::kBottleViews);
+                                    record.Data.LayoutTextCsv = WriteLayoutCsv(level);
+                                    lines[2] = WriteLevelPackLine(record);
+                                    std::string edited;
+                                    for (const auto& line : lines) edited += line + "\n";
+                                    return edited;
+                                  },
+                                  true, "line 3 (level 53): not playable: Bottles[0].ViewId 4 names no bottle view"},
                       RefusedCase{"colour_out_of_range_with_a_matching_hash",
                                   [](std::string text) {
                                     const auto at = text.find(",4,1 ");
@@ -192,6 +208,29 @@ TEST_F(LevelPackLoaderTest, AHashListedTwiceFailsTheSecondPack) {
   EXPECT_FALSE(Load(set, ChapterSetConfigSource::Remote, 150));
   EXPECT_TRUE(log_.Contains("is listed twice"));
   EXPECT_EQ(StoredId(), 0);
+}
+
+TEST_F(LevelPackLoaderTest, EachDownloadIsCappedAtWhatItsPackCanHold) {
+  EXPECT_TRUE(Load(AuthoredSet(7, kBase), ChapterSetConfigSource::Remote, 60));
+  EXPECT_EQ(downloader_->limits, (std::vector<std::uint64_t>{MaxLevelPackBytes(1, 50), MaxLevelPackBytes(51, 100)}));
+  EXPECT_EQ(MaxLevelPackBytes(1, 50), 50 * (Game::Configs::kMaxLevelTextBytes + 1));
+  EXPECT_EQ(MaxLevelPackBytes(5, 4), 0u);
+}
+
+TEST_F(LevelPackLoaderTest, AFileLargerThanItsLevelsCanBeIsRefusedUnread) {
+  const fs::path local = root_ / "local" / "pack.txt";
+  testing::WriteText(local, ReadText(AuthoredPacks() / "levels_001_050.txt"));
+  // Sparse: 150 MB on record, nothing on disk.
+  fs::resize_file(local, std::uintmax_t{150} << 20);
+  auto set = AuthoredSet(8, kBase);
+  set.levelPackConfigs.resize(1);
+  set.levelPackConfigs[0].fileUrl = local.string();
+  const auto before = test_support::BytesReadSoFar();
+  if (!before) GTEST_SKIP() << "this system does not count the bytes a process reads";
+  EXPECT_FALSE(Load(set, ChapterSetConfigSource::Remote, 1));
+  EXPECT_LT(*test_support::BytesReadSoFar() - *before, std::uint64_t{1} << 20) << "the file was read";
+  EXPECT_TRUE(log_.Contains("refused: it is 157286400 bytes, more than its levels 1 to 50 can take (52428850)"))
+      << ::testing::PrintToString(log_.Messages());
 }
 
 TEST_F(LevelPackLoaderTest, ARefusedLocalFileIsLeftInPlace) {

@@ -60,6 +60,9 @@ class PackLevelCatalogueTest : public ::testing::Test {
     auto unplayable = MakeLevelPackRecord(Level(40), 3);
     unplayable.Data.LayoutTextCsv += "\nneed_fill,7";
     chapters_->records[3] = unplayable;
+    auto viewless = Level(50);
+    viewless.Bottles[1].ViewId = static_cast<std::int32_t>(testing::kBottleViews);
+    chapters_->records[1] = MakeLevelPackRecord(viewless, 1);
     chapters_->lastRegistered = 5;
     progression_->realLevel = 4;
   }
@@ -69,10 +72,10 @@ class PackLevelCatalogueTest : public ::testing::Test {
   std::shared_ptr<FakeBuiltIn> builtIn_ = std::make_shared<FakeBuiltIn>();
   std::shared_ptr<test_support::FixedUserProgression> progression_ =
       std::make_shared<test_support::FixedUserProgression>();
-  PackLevelCatalogue catalogue_{chapters_, builtIn_, progression_};
+  PackLevelCatalogue catalogue_{chapters_, builtIn_, progression_, testing::Validator()};
 };
 
-TEST_F(PackLevelCatalogueTest, ServesAPackedLevelAndTheBuiltInOneWhereThePackHasNonePlayable) {
+TEST_F(PackLevelCatalogueTest, ServesAPackedLevelAndTheBuiltInOneWhereThePackHasNoneTheGameCanBuild) {
   struct Served {
     int level;
     std::optional<Game::Configs::LevelConfig> expected;
@@ -83,6 +86,7 @@ TEST_F(PackLevelCatalogueTest, ServesAPackedLevelAndTheBuiltInOneWhereThePackHas
        std::vector<Served>{{1, Level(0)}, {2, packed}, {3, Level(20)}, {4, std::nullopt}, {0, std::nullopt}})
     EXPECT_EQ(catalogue_.GetLevelConfigForLevel(level), expected) << "level " << level;
   EXPECT_TRUE(log_.Contains("Level 3 of its level pack cannot be played"));
+  EXPECT_TRUE(log_.Contains("Level 1 of its level pack cannot be played: not playable: Bottles[1].ViewId 4"));
 }
 
 TEST_F(PackLevelCatalogueTest, CountsTheLevelsOfTheLoadedPacks) {

@@ -19,6 +19,9 @@ using engine::di::IObjectResolver;
 using engine::di::Lifetime;
 using ColorsPlateSource = Calmorren::Data::IDataSource<ColorsPlateConfig>;
 
+MechanicsPresentationInstaller::MechanicsPresentationInstaller()
+    : orderViews_(std::make_shared<OrderPrefabHandles>(OrderPrefabHandles::Shipped())) {}
+
 void MechanicsPresentationInstaller::InstallPackets(engine::di::ContainerBuilder& builder) {
   builder.Register<BottlePacketPresenterDictionary>(Lifetime::Singleton);
   builder.Register<BottlePacketPresenter, meta::AudioService>(Lifetime::Transient);
@@ -37,7 +40,7 @@ void MechanicsPresentationInstaller::InstallFrozen(engine::di::ContainerBuilder&
 }
 
 void MechanicsPresentationInstaller::InstallOrders(engine::di::ContainerBuilder& builder) {
-  builder.RegisterInstance(std::make_shared<OrderPrefabHandles>(OrderPrefabHandles::Shipped()));
+  builder.RegisterInstance(orderViews_);
   builder.RegisterEntryPoint<OrdersController, BottleOrdersModel, BottleModelDictionary, OrderPresenterDictionary>();
   builder.Register<OrderPresenterDictionary>(Lifetime::Singleton);
   builder.Register<OrderPresenter, OrderPrefabHandles, ColorsPlateSource, BottlePresenterDictionary, TasksGroupService,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "puzzle/assembly/gameplay_pelmirand_installer.h"
+#include "puzzle/mechanics/presenters/order_prefabs.h"
 
 namespace puzzle {
 
@@ -11,12 +14,19 @@ namespace puzzle {
 // screen presenter.
 class MechanicsPresentationInstaller final : public IGameplayPresentationInstaller {
  public:
+  // Reads the order views now, so a broken configuration of them is reported
+  // when the gameplay is set up, not first at a level with orders.
+  MechanicsPresentationInstaller();
+
   // The mechanics add nothing to the board's own presentation.
   void InstallPresentation(engine::di::ContainerBuilder&) override {}
   void InstallPackets(engine::di::ContainerBuilder& builder) override;
   void InstallFrozen(engine::di::ContainerBuilder& builder) override;
   void InstallOrders(engine::di::ContainerBuilder& builder) override;
   void InstallAds(engine::di::ContainerBuilder& builder) override;
+
+ private:
+  std::shared_ptr<OrderPrefabHandles> orderViews_;
 };
 
 }  // namespace puzzle
