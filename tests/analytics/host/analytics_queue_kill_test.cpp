@@ -28,6 +28,9 @@ namespace {
 constexpr int kKills = 120;
 constexpr int kEventsPerFrame = 5;
 
+constexpr const char* kToken = "tok";
+constexpr const char* kSignature = "kill-test-signature";
+
 // One run of the game's analytics over the data folder: the real proxy,
 // whose event counter lives in "Analytics/AnalyticsData.json", and the sink
 // with its queue file, delivering to `url`.
@@ -43,7 +46,8 @@ struct AnalyticsRun {
                 std::make_shared<Calmorren::Testing::CountingDataSource<HostFirebaseConfig>>()},
             std::make_shared<Http::UnityHttpConnection>(url), Logging::LoggerFactory::Default().GetLogger({"Kill"}))),
         sink(std::make_shared<CalmorrenAnalyticsSink>(Logging::LoggerFactory::Default().GetLogger({"Kill"}), proxy)) {
-    appInfo->token = "tok";
+    appInfo->token = kToken;
+    appInfo->signature = kSignature;
     sink->Initialize();
   }
 
@@ -103,6 +107,8 @@ int Await(pid_t child) {
 TEST(AnalyticsQueueKillTest, NoEventIsLostWhenTheGameIsKilledDuringDelivery) {
   const engine::testing::ScopedDataFolder folder;
   glimo::backend::TestBackend backend;
+  backend.game_server().SetSignatureKey(kSignature);
+  backend.game_server().Issue(kToken);
   const std::string url = backend.Url("/api/v4/");
   std::mt19937 random(20261229);
   std::uniform_int_distribution<int> runMs(30, 200);
