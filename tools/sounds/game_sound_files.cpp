@@ -44,7 +44,7 @@ std::vector<std::uint8_t> EncodeWav(const std::vector<std::int16_t>& samples, in
 // A sample buffer that voices are mixed into.
 class Voices {
  public:
-  Voices(double seconds, int rate = kEffectRate)
+  explicit Voices(double seconds, int rate = kEffectRate)
       : rate_(rate), samples_(static_cast<std::size_t>(seconds * rate), 0.0f) {}
 
   // A soft sine note with its first overtone, a quick attack and an
