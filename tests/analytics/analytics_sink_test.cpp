@@ -7,12 +7,14 @@
 
 #include <csignal>
 #include <nlohmann/json.hpp>
+#include <numeric>
 
 #include "analytics/analytics_events_poster.h"
 #include "analytics/binary_queue.h"
 #include "analytics/calmorren_analytics_sink.h"
 #include "analytics/fake_analytics_proxy.h"
 #include "backend/test_backend.h"
+#include "engine/async/completion_source.h"
 #include "engine/prefs/atomic_file.h"
 #include "engine/prefs/scoped_data_folder.h"
 #include "engine/runtime/application.h"
@@ -346,6 +348,49 @@ TEST_F(AnalyticsSinkTest, AFullQueueDropsItsOldestRecords) {
   proxy_->GiveToken("tok");
   ASSERT_TRUE(PumpUntil([&] { return core.QueuedCount() == 0; }));
   EXPECT_EQ(nlohmann::json::parse(Batches()[0].body)["events"][0]["payload"]["index"], 30 - queued);
+}
+
+// The overflow drops records of the batch in flight: once that batch is
+// accepted, only what is left of it leaves the queue.
+TEST_F(AnalyticsSinkTest, AnOverflowWhileABatchIsInFlightKeepsEveryUnsentRecord) {
+  engine::TaskCompletionSource<int> reply;
+  std::vector<std::string> posts;
+  proxy_->send = [&](std::string body) {
+    posts.push_back(std::move(body));
+    return posts.size() == 1 ? reply.GetTask() : engine::Task<int>::FromResult(200);
+  };
+  const auto sink = StartSink();
+  const auto& core = *sink->Core();
+  const auto sendLarge = [&](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      AnalyticsEvent e = Event(i);
+      e.Payload->Add("filler", std::string(200'000, 'x'));
+      sink->SendEvent(e);
+    }
+  };
+  sendLarge(0, 10);
+  proxy_->GiveToken("tok");
+  loop_.StepFrames(2, kFrame);
+  ASSERT_EQ(posts.size(), 1u);
+  ASSERT_EQ(nlohmann::json::parse(posts[0])["events"].size(), 10u);
+
+  sendLarge(10, 25);  // more than the queue holds: the oldest, in flight, go
+  const auto dropped = core.DroppedCount();
+  ASSERT_GT(dropped, 0);
+  ASSERT_LT(dropped, 10);
+  reply.TrySetResult(200);
+  loop_.StepFrames(2, kFrame);
+
+  ASSERT_EQ(posts.size(), 2u);
+  const auto second = nlohmann::json::parse(posts[1]);
+  std::vector<int> resent;
+  for (const auto& record : second["events"]) resent.push_back(record["payload"]["index"]);
+  std::vector<int> unsent(15);
+  std::iota(unsent.begin(), unsent.end(), 10);
+  EXPECT_EQ(resent, unsent);
+  EXPECT_EQ(core.DroppedCount(), dropped);
+  EXPECT_EQ(core.QueuedCount(), 0u);
+  EXPECT_EQ(StoredCount(), 0);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_AUDIODRIVER} dummy)
 
 function(autoplay levels out_line)
-  execute_process(COMMAND "${GLIMO}" --headless --autoplay ${levels} --data-dir "${data}"
+  execute_process(COMMAND $ENV{GLIMO_EMULATOR} "${GLIMO}" --headless --autoplay ${levels} --data-dir "${data}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 400)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "--autoplay ${levels} exited with ${result}:\n${output}\n${errors}")

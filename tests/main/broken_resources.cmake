@@ -27,7 +27,7 @@ endforeach()
 set(ENV{GLIMO_ASSETS_DIR} "${work}/assets")
 set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_AUDIODRIVER} dummy)
-execute_process(COMMAND "${GLIMO}" --headless --autoplay 3 --data-dir "${work}/data" RESULT_VARIABLE result
+execute_process(COMMAND $ENV{GLIMO_EMULATOR} "${GLIMO}" --headless --autoplay 3 --data-dir "${work}/data" RESULT_VARIABLE result
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 240)
 if(NOT result EQUAL 0 OR NOT output MATCHES "autoplay: 3 won")
   output_tail("${errors}" tail)

@@ -4,13 +4,15 @@
 # delivered under the issued token, and neither the token nor the signature
 # key in anything the game or the server logged. Events still queued when
 # the first run quits go out with the next start, as on a phone.
-# Usage: online_end_to_end.sh GLIMO GLIMO_BACKEND WORK_DIR
+# Usage: online_end_to_end.sh GLIMO GLIMO_BACKEND WORK_DIR ($GLIMO_EMULATOR,
+# when set, runs both)
 set -euo pipefail
 glimo=$1 backend=$2 work=$3
+emulator=${GLIMO_EMULATOR:-}
 rm -rf "$work" && mkdir -p "$work/data"
 export GLIMO_SIGNATURE_KEY="end-to-end-$$-$RANDOM" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-"$backend" --host 127.0.0.1 --port 0 --events-log "$work/events.jsonl" > "$work/server.log" 2>&1 &
+$emulator "$backend" --host 127.0.0.1 --port 0 --events-log "$work/events.jsonl" > "$work/server.log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null; wait $server 2>/dev/null || true' EXIT
 url=
@@ -21,10 +23,10 @@ for _ in $(seq 100); do
 done
 [ -n "$url" ] || { echo "the backend did not start"; cat "$work/server.log"; exit 1; }
 
-"$glimo" --headless --autoplay 3 --server "$url" --data-dir "$work/data" > "$work/game.log" 2>&1 ||
+$emulator "$glimo" --headless --autoplay 3 --server "$url" --data-dir "$work/data" > "$work/game.log" 2>&1 ||
   { echo "the game failed"; tail -40 "$work/game.log"; exit 1; }
 
-"$glimo" --headless --frames 600 --server "$url" --data-dir "$work/data" > "$work/restart.log" 2>&1 ||
+$emulator "$glimo" --headless --frames 600 --server "$url" --data-dir "$work/data" > "$work/restart.log" 2>&1 ||
   { echo "the restarted game failed"; tail -40 "$work/restart.log"; exit 1; }
 
 fail() { echo "$1"; echo "--- server"; cat "$work/server.log"; exit 1; }

@@ -4,7 +4,7 @@ set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_AUDIODRIVER} dummy)
 foreach(args "--headless;--frames;1;--no-such-option" "--headless;--autoplay;0" "--headless;--server;ftp://host"
              "--headless;stray")
-  execute_process(COMMAND "${GLIMO}" ${args} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors
+  execute_process(COMMAND $ENV{GLIMO_EMULATOR} "${GLIMO}" ${args} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors
                   TIMEOUT 30)
   if(NOT result EQUAL 2)
     message(FATAL_ERROR "glimo ${args}: exit ${result}, expected 2\n${errors}")

@@ -18,7 +18,7 @@ set(ENV{SDL_AUDIODRIVER} dummy)
 
 # Wins one level; fails unless the run reports it and logs `logged`.
 function(win_one_level expected_next logged)
-  execute_process(COMMAND "${GLIMO}" --headless --autoplay 1 --data-dir "${data}"
+  execute_process(COMMAND $ENV{GLIMO_EMULATOR} "${GLIMO}" --headless --autoplay 1 --data-dir "${data}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 400)
   if(NOT result EQUAL 0 OR NOT output MATCHES "autoplay: 1 won, level ${expected_next},")
     message(FATAL_ERROR "expected one win and level ${expected_next} next (exit ${result}):\n${output}")

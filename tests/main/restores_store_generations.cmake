@@ -12,7 +12,7 @@ set(ENV{SDL_AUDIODRIVER} dummy)
 
 # The autoplay line without its frame count, and the game's log.
 function(autoplay data levels out_line out_log)
-  execute_process(COMMAND "${GLIMO}" --headless --autoplay ${levels} --data-dir "${data}"
+  execute_process(COMMAND $ENV{GLIMO_EMULATOR} "${GLIMO}" --headless --autoplay ${levels} --data-dir "${data}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 400)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "--autoplay ${levels} on ${data} exited with ${result}:\n${output}\n${errors}")

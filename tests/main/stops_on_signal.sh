@@ -2,15 +2,16 @@
 # The game running headless without a frame limit is sent SIGTERM, then
 # SIGINT on a second run: each time it must leave through its normal quit
 # path (exit 0, within a few seconds) with its store files whole on disk.
-# Usage: stops_on_signal.sh GLIMO WORK_DIR
+# Usage: stops_on_signal.sh GLIMO WORK_DIR ($GLIMO_EMULATOR, when set, runs it)
 set -uo pipefail
 glimo=$1 work=$2
+emulator=${GLIMO_EMULATOR:-}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 fail() { echo "$1"; [ -f "$work/game.log" ] && tail -20 "$work/game.log"; exit 1; }
 
 for signal in TERM INT; do
   rm -rf "$work" && mkdir -p "$work/data"
-  "$glimo" --headless --data-dir "$work/data" > "$work/game.log" 2>&1 &
+  $emulator "$glimo" --headless --data-dir "$work/data" > "$work/game.log" 2>&1 &
   game=$!
   # Started once the start-up saved its inventory grant.
   for _ in $(seq 300); do

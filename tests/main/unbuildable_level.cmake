@@ -14,7 +14,7 @@ file(WRITE "${level}" "${text}")
 set(ENV{GLIMO_ASSETS_DIR} "${work}/assets")
 set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_AUDIODRIVER} dummy)
-execute_process(COMMAND "${GLIMO}" --headless --autoplay 2 --data-dir "${work}/data" RESULT_VARIABLE result
+execute_process(COMMAND $ENV{GLIMO_EMULATOR} "${GLIMO}" --headless --autoplay 2 --data-dir "${work}/data" RESULT_VARIABLE result
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
 string(REGEX MATCHALL "[^\n]*Level 2 cannot be loaded from Levels/Level_2.asset[^\n]*" reports "${errors}")
 list(LENGTH reports count)

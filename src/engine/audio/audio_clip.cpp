@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/audio/audio_system.h"
 #include "engine/runtime/log.h"
@@ -16,28 +17,54 @@ namespace {
 
 std::int16_t ToSample(float v) { return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); }
 
-// A chunk that owns its buffer, freed by Mix_FreeChunk.
-std::shared_ptr<Mix_Chunk> MakeChunk(const std::vector<std::int16_t>& samples) {
-  const std::size_t bytes = samples.size() * sizeof(std::int16_t);
-  auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
-  if (chunk == nullptr) return nullptr;
-  chunk->allocated = 1;
-  chunk->abuf = static_cast<Uint8*>(SDL_malloc(std::max<std::size_t>(bytes, 1)));
-  if (chunk->abuf == nullptr) {
-    SDL_free(chunk);
-    return nullptr;
-  }
-  std::memcpy(chunk->abuf, samples.data(), bytes);
-  chunk->alen = static_cast<Uint32>(bytes);
-  chunk->volume = MIX_MAX_VOLUME;
-  return std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);
+// A chunk over samples it shares, which live as long as the chunk.
+std::shared_ptr<Mix_Chunk> ChunkOver(std::shared_ptr<const std::vector<std::int16_t>> samples) {
+  struct Shared {
+    Mix_Chunk chunk;
+    std::shared_ptr<const std::vector<std::int16_t>> samples;
+  };
+  auto shared = std::make_shared<Shared>();
+  // The mixer only reads a chunk's buffer.
+  shared->chunk.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples->data()));
+  shared->chunk.alen = static_cast<Uint32>(samples->size() * sizeof(std::int16_t));
+  shared->chunk.allocated = 0;
+  shared->chunk.volume = MIX_MAX_VOLUME;
+  shared->samples = std::move(samples);
+  return std::shared_ptr<Mix_Chunk>(shared, &shared->chunk);
+}
+
+struct WavSamples {
+  std::vector<std::int16_t> data;
+  int channels;
+  int frequency;
+};
+
+// A WAV file's samples in its own channels and rate, as 16-bit.
+std::optional<WavSamples> ReadWav(const std::filesystem::path& file) {
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr) return std::nullopt;
+  const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> held(buffer, SDL_FreeWAV);
+  SDL_AudioCVT cvt{};
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0)
+    return std::nullopt;
+  std::vector<Uint8> bytes(static_cast<std::size_t>(length) * std::max(1, cvt.len_mult));
+  std::memcpy(bytes.data(), buffer, length);
+  cvt.buf = bytes.data();
+  cvt.len = static_cast<int>(length);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
+  const auto converted = static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len);
+  WavSamples samples{std::vector<std::int16_t>(converted / sizeof(std::int16_t)), spec.channels, spec.freq};
+  std::memcpy(samples.data.data(), bytes.data(), samples.data.size() * sizeof(std::int16_t));
+  return samples;
 }
 
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int frequency)
     : name_(std::move(name)),
-      data_(std::move(samples)),
+      data_(std::make_shared<const std::vector<std::int16_t>>(std::move(samples))),
       channels_(std::max(1, channels)),
       frequency_(std::max(1, frequency)) {}
 
@@ -70,29 +97,29 @@ std::shared_ptr<AudioClip> AudioClip::Load(AudioSystem& audio, const std::filesy
     return nullptr;
   }
   if (!audio.available()) return std::make_shared<AudioClip>(std::move(name), std::vector<std::int16_t>{}, 1, 44100);
-  // The stream is closed here, not by the mixer: on some unreadable files
-  // SDL_mixer returns without freeing a stream handed to it.
-  SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
-  Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
-  if (stream != nullptr) SDL_RWclose(stream);
-  if (chunk == nullptr) {
-    Log::Warning("Audio: cannot decode " + file.string() + " (" + Mix_GetError() + ")");
+  auto samples = ReadWav(file);
+  if (!samples) {
+    Log::Warning("Audio: cannot decode " + file.string() + " (" + SDL_GetError() + ")");
     return nullptr;
   }
-  std::vector<std::int16_t> data(chunk->alen / sizeof(std::int16_t));
-  std::memcpy(data.data(), chunk->abuf, data.size() * sizeof(std::int16_t));
-  Mix_FreeChunk(chunk);
-  return std::make_shared<AudioClip>(std::move(name), std::move(data), audio.channels(), audio.frequency());
+  return std::make_shared<AudioClip>(
+      std::move(name),
+      Resample(samples->data, samples->channels, samples->frequency, audio.channels(), audio.frequency(), 1.0f),
+      audio.channels(), audio.frequency());
 }
 
 double AudioClip::length() const { return static_cast<double>(samples()) / frequency_; }
 
 std::shared_ptr<Mix_Chunk> AudioClip::ChunkFor(const AudioSystem& audio, float pitch) const {
-  if (!audio.available() || data_.empty()) return nullptr;
-  const int key = std::max(1, static_cast<int>(std::lround(pitch * 100)));
-  auto& chunk = chunks_[key];
-  if (!chunk)
-    chunk = MakeChunk(Resample(data_, channels_, frequency_, audio.channels(), audio.frequency(), key / 100.0f));
+  if (!audio.available() || data_->empty()) return nullptr;
+  const int hundredths = std::max(1, static_cast<int>(std::lround(pitch * 100)));
+  if (hundredths == 100 && chunk_) return chunk_;
+  const bool playsAsIs = hundredths == 100 && channels_ == audio.channels() && frequency_ == audio.frequency();
+  auto chunk = ChunkOver(playsAsIs ? data_
+                                   : std::make_shared<const std::vector<std::int16_t>>(
+                                         Resample(*data_, channels_, frequency_, audio.channels(), audio.frequency(),
+                                                  static_cast<float>(hundredths) / 100.0f)));
+  if (hundredths == 100) chunk_ = chunk;
   return chunk;
 }
 
@@ -104,18 +131,31 @@ std::vector<std::int16_t> Resample(const std::vector<std::int16_t>& samples, int
   const double step = static_cast<double>(frequency) * speed / out_frequency;
   const auto out_frames = static_cast<std::size_t>(std::floor((frames - 1) / step)) + 1;
   std::vector<std::int16_t> out(out_frames * static_cast<std::size_t>(out_channels));
-  auto at = [&](std::size_t frame, int channel) {
-    // Mono spreads to every output channel; extra channels reuse the last.
-    const int source = std::min(channel, channels - 1);
-    return static_cast<float>(samples[frame * channels + source]);
+  // Mono spreads to every output channel; extra channels reuse the last.
+  const auto source = [&](std::size_t frame, int channel) {
+    return samples[frame * static_cast<std::size_t>(channels) +
+                   static_cast<std::size_t>(std::min(channel, channels - 1))];
   };
+  if (step == 1.0) {
+    for (std::size_t i = 0; i < out_frames; ++i)
+      for (int c = 0; c < out_channels; ++c) out[i * out_channels + c] = source(i, c);
+    return out;
+  }
   for (std::size_t i = 0; i < out_frames; ++i) {
     const double position = i * step;
     const auto frame = static_cast<std::size_t>(position);
     const std::size_t next = std::min(frame + 1, frames - 1);
     const auto t = static_cast<float>(position - frame);
-    for (int c = 0; c < out_channels; ++c)
-      out[i * out_channels + c] = static_cast<std::int16_t>(std::lround(Lerp(at(frame, c), at(next, c), t)));
+    std::int16_t* to = &out[i * out_channels];
+    for (int c = 0; c < out_channels; ++c) {
+      if (c >= channels) {
+        to[c] = to[c - 1];
+        continue;
+      }
+      const float v = Lerp(source(frame, c), source(next, c), t);
+      // Rounded half away from zero without a call per sample.
+      to[c] = static_cast<std::int16_t>(v < 0 ? v - 0.5f : v + 0.5f);
+    }
   }
   return out;
 }

@@ -25,10 +25,7 @@ bool EnsureTtf() {
 
 std::filesystem::path Font::FileFor(FontStyle style) {
   const char* file = style == FontStyle::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-  const auto shipped = Application::AssetsPath() / "fonts" / file;
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(shipped, ec)) return shipped;
-  return std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file;
+  return Application::AssetsPath() / "fonts" / file;
 }
 
 std::shared_ptr<Font> Font::Get(FontStyle style, int pixel_size) {

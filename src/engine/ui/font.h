@@ -28,8 +28,8 @@ class Font {
  public:
   // Null (logged) when the font file cannot be opened.
   static std::shared_ptr<Font> Get(FontStyle style, int pixel_size);
-  // The file a style is read from: "fonts/" in the assets folder when it
-  // holds one, else the system's DejaVu folder.
+  // The file a style is read from: the game ships both in "fonts/" of the
+  // assets folder.
   static std::filesystem::path FileFor(FontStyle style);
 
   ~Font();

@@ -96,6 +96,61 @@ TEST_F(AudioServiceTest, StoredSettingsApplyOnceTheConfigurationWaitEnds) {
   EXPECT_FALSE(audio_.MusicEnabled());
 }
 
+constexpr SoundEffectPtr GameSounds::*kEverySound[] = {&GameSounds::lobbyMusic,
+                                                       &GameSounds::inGameMusic,
+                                                       &GameSounds::buttonPressed,
+                                                       &GameSounds::chestOpening,
+                                                       &GameSounds::coinCollected,
+                                                       &GameSounds::coinFlyout,
+                                                       &GameSounds::powerUpCollected,
+                                                       &GameSounds::powerUpFlyout,
+                                                       &GameSounds::levelLoseBanner,
+                                                       &GameSounds::levelLose,
+                                                       &GameSounds::levelWinBanner,
+                                                       &GameSounds::levelWin,
+                                                       &GameSounds::playOn,
+                                                       &GameSounds::bottleSelect,
+                                                       &GameSounds::bottleDeselect,
+                                                       &GameSounds::bottlePour,
+                                                       &GameSounds::bottleBigCompleted,
+                                                       &GameSounds::bottleRegularCompleted,
+                                                       &GameSounds::bottleUnlockCurtain,
+                                                       &GameSounds::bottleUnlockBushes,
+                                                       &GameSounds::bottleAd,
+                                                       &GameSounds::bottleFlyToOrder,
+                                                       &GameSounds::orderComplete,
+                                                       &GameSounds::orderPlace,
+                                                       &GameSounds::powerUpPerformShuffle};
+
+TEST_F(AudioServiceTest, EverySoundIsReadFromTheShippedFiles) {
+  auto& device = loop_.Service<engine::AudioSystem>();
+  for (const auto slot : kEverySound) {
+    const SoundEffectPtr& effect = audio_.sounds.*slot;
+    ASSERT_NE(effect, nullptr);
+    ASSERT_NE(effect->audioClip, nullptr) << effect->name();
+    EXPECT_EQ(effect->mixerGroup, slot == &GameSounds::lobbyMusic || slot == &GameSounds::inGameMusic
+                                      ? audio_.audioMixer->FindMatchingGroups("Music").front()
+                                      : audio_.fallbackAudioGroup)
+        << effect->name();
+    if (!device.available()) continue;
+    EXPECT_GT(effect->audioClip->length(), 0.05) << effect->name();
+    EXPECT_EQ(effect->audioClip->frequency(), device.frequency()) << effect->name();
+  }
+  if (device.available()) EXPECT_NEAR(audio_.sounds.lobbyMusic->audioClip->length(), 8.0, 0.01);
+}
+
+TEST_F(AudioServiceTest, SoundsWhoseFilesAreMissingStaySilent) {
+  const auto groups = audio_.audioMixer->FindMatchingGroups("SoundEffects");
+  const GameSounds none =
+      LoadGameSounds(loop_.Service<engine::AudioSystem>(), "/nonexistent/Sounds", groups.front(), groups.front());
+  for (const auto slot : kEverySound) EXPECT_EQ(none.*slot, nullptr);
+  EXPECT_TRUE(log_.Contains("no such clip file /nonexistent/Sounds/LobbyPad.wav"));
+  audio_.sounds = none;
+  audio_.PlayLobbyMusic();
+  audio_.PlayCoinCollected();
+  EXPECT_EQ(Started(), 0u);
+}
+
 TEST_F(AudioServiceTest, WithoutMixerSwitchesStillPersist) {
   engine::GameObject* object = engine::GameObject::Create("Bare");
   auto& bare = object->AddComponent<AudioService>();

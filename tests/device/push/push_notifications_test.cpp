@@ -8,6 +8,7 @@
 
 #include "device/push/notification_intent.h"
 #include "device/push/push_fixture.h"
+#include "engine/android/native_message_receiver.h"
 
 namespace Calmorren::PushNotifications {
 namespace {
@@ -44,6 +45,31 @@ TEST_F(PushNotificationsTest, ChangedPairsAreSubmittedOnce) {
   EXPECT_EQ(service_->bodies.front().rfind("/api/push_tokens/submit ", 0), 0u);
   EXPECT_EQ(analytics_->Names(), std::vector<std::string>{"PushNotification_Permission_Denied"});
   EXPECT_EQ(stored_->Load().Result->_pushToken, "tok-7a1f");
+}
+
+TEST_F(PushNotificationsTest, ATokenThatArrivesAfterADenialIsKeptButNotSubmitted) {
+  Start();
+  system_->SetSystemState(3);
+  auto asked = push_->AskForPermissionsAsync();
+  Frames(5);
+  ASSERT_FALSE(asked.Result());
+  ASSERT_EQ(service_->bodies.size(), 2u);
+
+  engine::android::SendMessageNextFrame(platform::push::DesktopNotificationManager::kCallbackObject, "OnTokenReceived",
+                                        "tok-new9");
+  Frames(2);
+  EXPECT_EQ(push_->PushToken(), "tok-new9");
+  ASSERT_EQ(service_->bodies.size(), 2u) << service_->bodies.back();
+  EXPECT_NE(service_->bodies.back().find(R"("push_token":null,"permission_level":"Denied")"), std::string::npos);
+
+  system_->SetSystemState(1);  // allowed in the settings screen
+  Focus(false);
+  Focus(true);
+  Frames(2);
+  ASSERT_EQ(service_->bodies.size(), 3u);
+  EXPECT_NE(service_->bodies.back().find(R"("push_token":"tok-new9","permission_level":"Authorized")"),
+            std::string::npos)
+      << service_->bodies.back();
 }
 
 TEST_F(PushNotificationsTest, PermissionChangesAreRaisedOnceAndOnFocus) {

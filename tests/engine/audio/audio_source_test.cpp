@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -199,6 +200,46 @@ TEST(AudioClipLoad, DecodesAWavFileIntoTheDeviceFormat) {
   if (!audio.available()) GTEST_SKIP() << "no sound device";
   EXPECT_EQ(clip->frequency(), audio.frequency());
   EXPECT_NEAR(clip->length(), 0.5, 0.01);
+}
+
+// One copy of a sound in memory: the clip's own samples play at pitch 1; a
+// pitched copy lives only while something holds it.
+TEST(AudioClipChunks, ALoadedClipPlaysItsOwnSamplesAndKeepsNoPitchedCopy) {
+  LogCapture log;
+  PlayerLoop loop;
+  auto& audio = loop.Service<AudioSystem>();
+  if (!audio.available()) GTEST_SKIP() << "no sound device";
+  const auto path = std::filesystem::temp_directory_path() / "glimo_audio_clip_chunks.wav";
+  WriteWav(path, 8000, 4000);
+  const auto clip = AudioClip::Load(audio, path);
+  std::filesystem::remove(path);
+  ASSERT_NE(clip, nullptr);
+
+  const auto chunk = clip->ChunkFor(audio, 1.0f);
+  ASSERT_NE(chunk, nullptr);
+  EXPECT_EQ(static_cast<const void*>(chunk->abuf), static_cast<const void*>(clip->data().data()));
+  EXPECT_EQ(chunk->alen, clip->data().size() * sizeof(std::int16_t));
+  EXPECT_EQ(clip->ChunkFor(audio, 1.004f), chunk) << "pitch is kept to hundredths";
+
+  std::weak_ptr<Mix_Chunk> pitched = clip->ChunkFor(audio, 1.05f);
+  EXPECT_TRUE(pitched.expired());
+  const auto held = clip->ChunkFor(audio, 1.05f);
+  ASSERT_NE(held, nullptr);
+  EXPECT_NEAR(held->alen, chunk->alen / 1.05, chunk->alen * 0.01);
+}
+
+// A generated clip in another format is converted once for pitch 1.
+TEST(AudioClipChunks, AClipInAnotherFormatIsConvertedOnce) {
+  LogCapture log;
+  PlayerLoop loop;
+  auto& audio = loop.Service<AudioSystem>();
+  if (!audio.available()) GTEST_SKIP() << "no sound device";
+  const auto tone = AudioClip::Tone("a", 440, 0.25, 0.5f, 8000);
+  const auto chunk = tone->ChunkFor(audio, 1.0f);
+  ASSERT_NE(chunk, nullptr);
+  const double bytes = 0.25 * audio.frequency() * audio.channels() * sizeof(std::int16_t);
+  EXPECT_NEAR(chunk->alen, bytes, bytes * 0.01);
+  EXPECT_EQ(tone->ChunkFor(audio, 1.0f), chunk);
 }
 
 TEST(AudioClipLoad, UndecodableFileGivesNull) {

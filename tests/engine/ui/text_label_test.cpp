@@ -4,8 +4,10 @@
 
 #include "engine/render/render_system.h"
 #include "engine/render/software_render_backend.h"
+#include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
 #include "engine/ui/text_layout.h"
 #include "ui_test_objects.h"
 
@@ -37,6 +39,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextLayoutTest,
                                            WrapCase{"LineBreaks", "up\n\ndown", 0, {"up", "", "down"}},
                                            WrapCase{"Empty", "", 100, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FontTest, BothFacesShipWithTheGame) {
+  for (const FontStyle style : {FontStyle::Normal, FontStyle::Bold}) {
+    const auto file = Font::FileFor(style);
+    EXPECT_EQ(file.parent_path(), Application::AssetsPath() / "fonts");
+    EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+    const auto font = Font::Get(style, 20);
+    ASSERT_NE(font, nullptr) << file;
+    EXPECT_GT(font->Width("Glimo"), 0);
+  }
+}
 
 class TextLabelTest : public ::testing::Test {
  protected:

@@ -139,6 +139,43 @@ TEST_F(LivesTest, ADamagedRestoreStartIsResetWithOneLogLine) {
   EXPECT_EQ(session->lives->CurrentLives(), 3);
 }
 
+struct DisposeCase {
+  const char* name;
+  bool started;  // the configuration came before the restorer was disposed
+  bool focus;    // woken by focus regained, else by a second elapsed
+};
+
+class DisposedRestorerTest : public LivesTest, public ::testing::WithParamInterface<DisposeCase> {};
+
+TEST_P(DisposedRestorerTest, RestoresNothingMore) {
+  const DisposeCase& c = GetParam();
+  Run();
+  SetAvailable(2);
+  Open();
+  if (c.started) session->remoteConfig->applied.TrySetResult();
+  int changed = 0;
+  auto subscription = session->restorer->LivesRestoreRemainingTimeChanged.Subscribe([&] { ++changed; });
+  session->restorer->Dispose();
+  analytics->calls.clear();
+  session->remoteConfig->applied.TrySetResult();
+  loop.StepFrames(5, 1.0);
+  Advance(4 * 1800);
+  if (c.focus)
+    session->events->focus.Raise(true);
+  else
+    Tick();
+  EXPECT_EQ(session->lives->CurrentLives(), 2);
+  EXPECT_TRUE(analytics->calls.empty());
+  EXPECT_EQ(changed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DisposedRestorerTest,
+                         ::testing::Values(DisposeCase{"TickAfterStart", true, false},
+                                           DisposeCase{"FocusAfterStart", true, true},
+                                           DisposeCase{"TickBeforeStart", false, false},
+                                           DisposeCase{"FocusBeforeStart", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 constexpr int kMost = std::numeric_limits<int>::max();
 
 struct AddCase {

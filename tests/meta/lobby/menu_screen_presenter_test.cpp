@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/object_ref.h"
 #include "lobby_fixture.h"
 
 namespace meta::testing {
@@ -96,13 +97,15 @@ TEST_F(LobbyTest, EnteringAgainMakesANewScreenWithTheCurrentBalance) {
   coins.coins = 5;
   Build();
   EnterLobby();
-  const MenuScreen* first = lobby->Screen();
+  const engine::ObjectRef<MenuScreen> first(lobby->Screen());
+  ASSERT_TRUE(first);
   Await(lobby->Exit());
   coins.coins = 42;
   progression.SetCurrentLevel(11);
   Await(lobby->Enter());
-  EXPECT_NE(lobby->Screen(), nullptr);
-  EXPECT_NE(lobby->Screen(), first);
+  // A freed screen's address may be reused: its handle tells it is gone.
+  EXPECT_FALSE(first) << "the first screen is destroyed, not entered again";
+  ASSERT_NE(lobby->Screen(), nullptr);
   EXPECT_EQ(Screen().CoinsWidget()->LabelText(), "42");
   EXPECT_EQ(Screen().levelLabel->text(), "Level 11");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/object_ref.h"
 #include "lobby_fixture.h"
 
 namespace meta::testing {
@@ -62,11 +63,13 @@ TEST_F(NotificationTipTest, OverlappingTipsShowOneAfterAnotherOnTheirOwnScreens)
   service_.Show("first", 1);
   service_.Show("second", 1);
   loop.StepFrame(kFrame);
-  NotificationTipScreen* first = Shown();
-  ASSERT_NE(first, nullptr);
+  const engine::ObjectRef<NotificationTipScreen> first(Shown());
+  ASSERT_TRUE(first);
   EXPECT_EQ(first->notificationText->text(), "first");
   EXPECT_EQ(service_.Waiting(), 1u);
-  loop.StepUntil([&] { return Shown() != nullptr && Shown() != first; }, 300, kFrame);
+  // By handle, not address: the second screen may take the first one's memory.
+  loop.StepUntil([&] { return Shown() != nullptr && !first; }, 300, kFrame);
+  EXPECT_FALSE(first);
   ASSERT_NE(Shown(), nullptr);
   EXPECT_EQ(Shown()->notificationText->text(), "second");
   loop.StepUntil([&] { return Shown() == nullptr; }, 300, kFrame);
