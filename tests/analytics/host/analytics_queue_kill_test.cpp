@@ -44,10 +44,10 @@ struct AnalyticsRun {
                                                                                 HostAnalyticsData{}),
                 std::make_shared<Calmorren::Testing::CountingDataSource<AnalyticsRemoteConfig>>(),
                 std::make_shared<Calmorren::Testing::CountingDataSource<HostFirebaseConfig>>()},
-            std::make_shared<Http::UnityHttpConnection>(url), Logging::LoggerFactory::Default().GetLogger({"Kill"}))),
+            std::make_shared<Http::UnityHttpConnection>(url, nullptr, kSignature),
+            Logging::LoggerFactory::Default().GetLogger({"Kill"}))),
         sink(std::make_shared<CalmorrenAnalyticsSink>(Logging::LoggerFactory::Default().GetLogger({"Kill"}), proxy)) {
     appInfo->token = kToken;
-    appInfo->signature = kSignature;
     sink->Initialize();
   }
 
