@@ -33,6 +33,7 @@ engine::Task<bool> AdManager::Init() {
   if (adlogs && !adlogs->empty()) SetDebugLogsEnabled(true);
   initTcs_.emplace();
   configManager_.Init();
+  coroutineHelper_.Init();
   StartProviders().Forget();
   return initTcs_->GetTask();
 }

@@ -10,6 +10,7 @@
 #include "ads/host/i_proxy.h"
 #include "ads/stats/ad_analytics.h"
 #include "ads/stats/ad_stats.h"
+#include "ads/stats/coroutine_helper.h"
 #include "engine/async/completion_source.h"
 
 namespace ads {
@@ -72,6 +73,8 @@ class AdManager final : public IAdManager {
   [[nodiscard]] const AdsConfig& Config() const { return configManager_.Config(); }
   [[nodiscard]] AdsConfigManager& ConfigManager() { return configManager_; }
   [[nodiscard]] IProxy& Proxy() { return *proxy_; }
+  // Runs the SDK's timed routines from Init on.
+  [[nodiscard]] ICoroutineHelper& CoroutineHelper() { return coroutineHelper_; }
   // Sends an ad analytics event with the mediation's name.
   void LogEvent(const std::string& eventName, std::optional<AdPayload> payload = std::nullopt) {
     analyticsHelper_.LogEvent(eventName, std::move(payload));
@@ -86,6 +89,7 @@ class AdManager final : public IAdManager {
   AnalyticsHelper analyticsHelper_;
   AdStats stats_;
   AdsConfigManager configManager_;
+  ads::CoroutineHelper coroutineHelper_;
   std::optional<engine::TaskCompletionSource<bool>> initTcs_;
   bool initialized_ = false;
   engine::Event<> initializeCompleted_;

@@ -67,7 +67,7 @@ bool AdsConfigManager::RunRestrictions(const std::string& placementId,
     try {
       passed = restriction(placementId);
     } catch (const std::exception& error) {
-      engine::Log::Warning("[KVRSDK][Ads] Restriction \"" + key + "\" failed -> False");
+      Calmorren::Logging::Log::Warning("[KVRSDK][Ads] Restriction \"" + key + "\" failed -> False");
       engine::Log::Exception(error);
     }
     payload.Set(key, passed);
