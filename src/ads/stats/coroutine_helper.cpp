@@ -21,7 +21,9 @@ void CoroutineHelper::StartCoroutine(Routine routine) {
 }
 
 void CoroutineHelper::Dispose() {
-  if (object_) engine::Object::DestroyImmediate(object_.get());
+  // Removed in the frame's destroy phase, which cancels the routines' token:
+  // the world may be tearing its objects down right now.
+  if (object_ && object_->IsAlive()) engine::Object::Destroy(object_.get());
   object_.reset();
 }
 

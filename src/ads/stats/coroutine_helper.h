@@ -27,7 +27,7 @@ class ICoroutineHelper {
 // Runs the ads SDK's timed routines on the scene object
 // "CalmorrenAdsCoroutineHelper", kept across scene loads. Every routine is
 // handed that object's destroy token, so Dispose (or the destructor) ends
-// them all at once.
+// them all when the object goes, in that frame's destroy phase.
 class CoroutineHelper final : public ICoroutineHelper {
  public:
   static constexpr const char* kObjectName = "CalmorrenAdsCoroutineHelper";
