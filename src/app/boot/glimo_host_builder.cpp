@@ -1,5 +1,7 @@
 #include "app/boot/glimo_host_builder.h"
 
+#include "ads/core/ads_composer.h"
+#include "ads/desktop_ad_manager.h"
 #include "analytics/host/analytics_composer.h"
 #include "analytics/host/firebase_initializer.h"
 #include "analytics/host/host_analytics_records.h"
@@ -95,6 +97,7 @@ std::shared_ptr<const RemoteConfig::RemoteConfigRegistry> GameRegistry() {
   Host::Popups::PopupsComposer::RegisterRemoteConfigs(*registry);
   Analytics::HostAnalyticsRecordsRegistrar::RegisterRemoteConfig(*registry);
   Telemetry::TelemetryConfigRegistrar::RegisterRemoteConfig(*registry);
+  ads::RegisterAdsRemoteConfigs(*registry);
   return registry;
 }
 
@@ -168,14 +171,16 @@ std::shared_ptr<app::Host> Builder::Build() {
                            loggers, appInfo->AppInfoProvider, appInfo->StartupTimeProvider, appInfo->DeviceInfoProvider,
                            remoteConfig, advertisingId, std::make_shared<platform::firebase::FirebaseAnalytics>()))
                        ->Analytics();
-  Add("CrashlyticsComposer",
-      std::make_shared<Crashlytics::CrashlyticsComposer>(
-          loggers, appInfo->AppInfoProvider, advertisingId,
-          Crashlytics::CrashlyticsComposer::Platform{std::make_shared<Analytics::FirebaseInitializer>(
-                                                         std::make_shared<platform::firebase::FirebaseAnalytics>(),
-                                                         loggers.GetLogger({"KVRSDK", "Crashlytics"})),
-                                                     std::make_shared<platform::firebase::FirebaseCrashlytics>(),
-                                                     std::make_shared<platform::crashreport::CrashReportHandler>()}));
+  const auto crashlytics =
+      Add("CrashlyticsComposer", std::make_shared<Crashlytics::CrashlyticsComposer>(
+                                     loggers, appInfo->AppInfoProvider, advertisingId,
+                                     Crashlytics::CrashlyticsComposer::Platform{
+                                         std::make_shared<Analytics::FirebaseInitializer>(
+                                             std::make_shared<platform::firebase::FirebaseAnalytics>(),
+                                             loggers.GetLogger({"KVRSDK", "Crashlytics"})),
+                                         std::make_shared<platform::firebase::FirebaseCrashlytics>(),
+                                         std::make_shared<platform::crashreport::CrashReportHandler>()}))
+          ->Crashlytics();
   const auto info = appInfo->AppInfoProvider;
   const auto device = appInfo->DeviceInfoProvider;
   Add("ZendeskComposer", std::make_shared<Zendesk::ZendeskComposer>(SupportDeskFieldSources(info, device), loggers,
@@ -206,7 +211,13 @@ std::shared_ptr<app::Host> Builder::Build() {
                                                           remoteConfig, info, push, loggers, *hub,
                                                           std::make_shared<platform::adjust::AdjustSdk>()))
                                ->AttributionManager();
-  const auto ads = Add("AdsComposer", std::make_shared<Calmorren::Host::AdsComposer>(info))->AdManager;
+  // Shows stay with the desktop stand-in until the show flow has providers.
+  const auto ads =
+      Add("AdsComposer", std::make_shared<ads::AdsComposer>(
+                             ads::AdsComposer::Needs{remoteConfig, info, lifecycleEvents, advertisingId, crashlytics,
+                                                     sessions->SessionInfoProvider(), downloader, clock, hub},
+                             std::make_shared<ads::DesktopAdManager>()))
+          ->AdManager();
   Add("GameServerComposer",
       std::make_shared<GameServer::GameServerComposer>(GameServer::GameServerComposer::Needs{
           loggers, clock, device, info, appInfo->StartupTimeProvider, sessions->SessionInfoProvider(), advertisingId,

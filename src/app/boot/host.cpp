@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/core/ads_composer.h"
 #include "analytics/host/analytics_composer.h"
 #include "analytics/telemetry/host/telemetry_composer.h"
 #include "app/boot/game_analytic_decorators_composer.h"
@@ -54,7 +55,7 @@ Host::Host(std::vector<HostComposerEntry> composers)
   LoggerFactory = Borrowed(utilities.LoggerFactory());
   FileDownloader = utilities.FileDownloader();
   DateTimeProvider = utilities.DateTimeProvider();
-  AdManager = Find<Calmorren::Host::AdsComposer>().AdManager;
+  AdManager = Find<ads::AdsComposer>().AdManager();
   LifecycleEvents = Borrowed(lifecycle.LifecycleEvents());
   TickableService = Borrowed(lifecycle.TickableService());
   RemoteConfigProvider = Find<RemoteConfig::RemoteConfigComposer>().RemoteConfigProvider;

@@ -1,6 +1,5 @@
 #include "app/boot/host_composers.h"
 
-#include "ads/desktop_ad_manager.h"
 #include "device/consent/android_google_cmp.h"
 #include "device/consent/google_cmp_manager.h"
 #include "device/nativepopup/android_native_popup.h"
@@ -12,8 +11,5 @@ NativePopupComposer::NativePopupComposer() : NativePopup(NativePopup::NativePopu
 GoogleCmpComposer::GoogleCmpComposer()
     : GoogleCmpManager(std::make_shared<GoogleCMP::GoogleCmpManager>(std::make_shared<GoogleCMP::AndroidGoogleCMP>())) {
 }
-
-AdsComposer::AdsComposer(std::shared_ptr<AppInfo::IAppInfoProvider> /*appInfoProvider*/)
-    : AdManager(std::make_shared<ads::DesktopAdManager>()) {}
 
 }  // namespace Calmorren::Host

@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "ads/api/i_ad_manager.h"
 #include "analytics/api/i_analytics.h"
 #include "analytics/api/i_meta_data_analytics.h"
 #include "backend/api/i_app_info_provider.h"
@@ -68,14 +67,6 @@ class PurchasingComposer final : public Builder::IHostComposer {
  public:
   PurchasingComposer(Logging::ILoggerFactory& /*loggerFactory*/, std::shared_ptr<Analytics::IAnalytics> /*analytics*/,
                      std::shared_ptr<DateTimeProvider::IDateTimeProvider> /*dateTimeProvider*/) {}
-};
-
-// Waiting for the ads subsystem's mediation: the desktop ad manager, whose
-// videos always play to the end.
-class AdsComposer final : public Builder::IHostComposer {
- public:
-  explicit AdsComposer(std::shared_ptr<AppInfo::IAppInfoProvider> appInfoProvider);
-  const std::shared_ptr<ads::IAdManager> AdManager;
 };
 
 }  // namespace Calmorren::Host

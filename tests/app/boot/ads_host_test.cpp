@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "ads/core/ad_manager.h"
+#include "ads/stats/revenue_records.h"
+#include "app/boot/desktop_stand_ins.h"
+#include "app/boot/glimo_host_builder.h"
+#include "backend/api/remote_config_data_source.h"
+#include "engine/android/java_class_registry.h"
+#include "engine/prefs/scoped_data_folder.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/player_loop.h"
+#include "engine/runtime/world.h"
+#include "foundation/logger_factory.h"
+#include "foundation/persistent_data_source.h"
+
+namespace app {
+namespace {
+
+// The SDK host builds the ads facade over its own services and starts it
+// with the others; the revenue plug-ins sit in the host's analytics hub.
+TEST(AdsHostTest, TheHostStartsTheAdsSdkAndItsRevenueRecordIsKept) {
+  const engine::testing::ScopedDataFolder folder;
+  engine::PlayerLoop loop;
+  engine::LogCapture log;
+  RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
+  loop.Service<engine::World>();
+  auto& logLevels = Calmorren::Logging::LoggerFactory::Default().Settings();
+  logLevels.SetLogLevel(Calmorren::Logging::LogLevel::Info);
+  const struct Restore {
+    Calmorren::Logging::LoggerSettings& settings;
+    ~Restore() { settings.SetLogLevel(Calmorren::Logging::LogLevel::Error); }
+  } restore{logLevels};
+  const auto host = Calmorren::Game::Builder().Build();
+  auto* manager = dynamic_cast<ads::AdManager*>(host->AdManager.get());
+  ASSERT_NE(manager, nullptr);
+  EXPECT_FALSE(manager->Initialized());
+  host->Initialize();
+  EXPECT_TRUE(manager->Initialized());
+  EXPECT_TRUE(log.Contains("[KVRSDK][Ads] Init 5.6.2"));
+  EXPECT_EQ(manager->Config().MediationSettings.InMobi.AccountId, "c3e07d51a2b5fe68e0d1c4b7d2e4af30")
+      << "from the built-in document";
+
+  Calmorren::Analytics::AnalyticsEvent impression;
+  impression.Name = "Ad_Impression_Interstitial";
+  impression.Categories = std::vector<std::string>{"Global", "Ads", "MemoryInfo"};
+  impression.Payload.emplace().Add("revenue", Calmorren::Analytics::Decimal("0.06"));
+  host->Analytics->SendEvent(impression);
+  const auto record =
+      Calmorren::Data::PersistentDataSource<ads::RevenueThresholdData>(ads::RevenueThresholdData::kPath, std::nullopt)
+          .Load()
+          .Result;
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->CumulativeRevenue.ToText(), "0.06");
+  loop.StepFrames(30, 1.0 / 60.0);
+}
+
+}  // namespace
+}  // namespace app
