@@ -12,10 +12,13 @@ namespace {
 
 constexpr const char* kEventsCacheFile = "/LiveOps/v2/eventsX.json";
 
+// Unsigned and without authorisation: the body names app and install. The
+// connection logs warnings and errors only: at info level it would write
+// every body, and the init answer holds the player's rewards.
 std::shared_ptr<Http::IHttpConnection> ConnectionFor(const LiveOpsConfig& config, LiveOpsEnvironment environment,
-                                                     Logging::ILoggerFactory& loggerFactory) {
-  // Unsigned and without authorisation: the body names app and install.
-  return AppInfo::MakeServerConnection(config.UrlForEnvironment(environment), &loggerFactory, std::nullopt);
+                                                     Logging::LoggerFactory& connectionLoggers) {
+  connectionLoggers.Settings().SetLogLevel(Logging::LogLevel::Warning);
+  return AppInfo::MakeServerConnection(config.UrlForEnvironment(environment), &connectionLoggers, std::nullopt);
 }
 
 }  // namespace
@@ -23,13 +26,14 @@ std::shared_ptr<Http::IHttpConnection> ConnectionFor(const LiveOpsConfig& config
 LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, LiveOpsOptions options)
     : loggerFactory_(Logging::LoggerFactory::Default()),
       logger_(GetLiveOpsLogger(loggerFactory_)),
+      connectionLoggers_(std::make_unique<Logging::LoggerFactory>()),
       serviceLocator_(loggerFactory_),
       serverAccessMonitor_(std::make_shared<::Calmorren::LiveOps::ServerAccessMonitor>()) {
   serviceLocator_.RegisterService<IServerAccessMonitor>(serverAccessMonitor_);
   auto connection = options.httpConnection
                         ? options.httpConnection
                         : ConnectionFor(options.config, static_cast<LiveOpsEnvironment>(liveOpsProxy.Environment),
-                                        loggerFactory_);
+                                        *connectionLoggers_);
   const auto proxy = std::make_shared<ServerAccessMonitorHttpClientProxy>(std::move(connection), serverAccessMonitor_);
   serviceLocator_.RegisterService<Http::IHttpConnection>(proxy);
 

@@ -67,6 +67,8 @@ class LiveOps {
  private:
   Logging::ILoggerFactory& loggerFactory_;
   std::shared_ptr<Logging::ILogger<>> logger_;
+  // Kept for the connection's life: it holds a pointer to it.
+  std::unique_ptr<Logging::LoggerFactory> connectionLoggers_;
   ServiceLocator serviceLocator_;
   std::shared_ptr<IServerAccessMonitor> serverAccessMonitor_;
   std::shared_ptr<LiveOpsUser> liveOpsUser_;
