@@ -1,12 +1,12 @@
 // The live-ops files are read back at start: any contents load as a queue
 // or cache (or the default), never crash, and a saved queue reloads to
 // the same file.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
-#include <unistd.h>
 
 #include "engine/prefs/atomic_file.h"
 #include "engine/runtime/application.h"

@@ -85,8 +85,8 @@ void LiveOpsRoutes::Register(httplib::Server& server) {
           fault = script.front();
           script.pop_front();
         }
-        requests_.push_back({request.path, request.body,
-                             request.has_header("Signature") || request.has_header("Authorization"), 0});
+        requests_.push_back(
+            {request.path, request.body, request.has_header("Signature") || request.has_header("Authorization"), 0});
       }
       Wait(fault.delayMs, stopping_);
       const Outcome outcome = Answer(request.path, request.body, fault);

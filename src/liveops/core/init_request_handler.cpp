@@ -100,7 +100,8 @@ void InitResponseCampaignsDistributor::Distribute(const InitResponseWithRequest&
 void InitResponseEventsDistributor::Distribute(const InitResponseWithRequest& response) {
   const InitResponse& reply = response.Response;
   std::optional<EventsCurrentResponse> events;
-  if (reply.eventModels || reply.onboardingEvents) events = EventsCurrentResponse{reply.eventModels, reply.onboardingEvents};
+  if (reply.eventModels || reply.onboardingEvents)
+    events = EventsCurrentResponse{reply.eventModels, reply.onboardingEvents};
   dataCache_->CacheData(events);
 }
 

@@ -29,6 +29,7 @@ LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, Li
       connectionLoggers_(std::make_unique<Logging::LoggerFactory>()),
       serviceLocator_(loggerFactory_),
       serverAccessMonitor_(std::make_shared<::Calmorren::LiveOps::ServerAccessMonitor>()) {
+  if (options.processDelegate) serviceLocator_.RegisterService(options.processDelegate);
   serviceLocator_.RegisterService<IServerAccessMonitor>(serverAccessMonitor_);
   auto connection = options.httpConnection
                         ? options.httpConnection
@@ -42,11 +43,12 @@ LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, Li
 
   // Fixed for the run, even across a daylight-saving change.
   const std::string utcOffset = UtcOffsetText(options.utcOffset.value_or(CurrentUtcOffset()));
-  auto deviceId = options.deviceUniqueIdentifier ? options.deviceUniqueIdentifier
-                                                 : std::function<std::string()>(engine::SystemInfo::DeviceUniqueIdentifier);
+  auto deviceId = options.deviceUniqueIdentifier
+                      ? options.deviceUniqueIdentifier
+                      : std::function<std::string()>(engine::SystemInfo::DeviceUniqueIdentifier);
   const auto creator = std::make_shared<const LiveOpsRequestCreator>(
-      liveOpsUser_, LiveOpsRequestCreator::Values{liveOpsProxy.AppId, utcOffset, std::move(deviceId),
-                                                  options.platformProvider});
+      liveOpsUser_,
+      LiveOpsRequestCreator::Values{liveOpsProxy.AppId, utcOffset, std::move(deviceId), options.platformProvider});
   serviceLocator_.RegisterService(creator);
 
   campaignDistributors_ = std::make_shared<DistributorList<LiveOpsCampaignsResponse>>();
@@ -67,8 +69,8 @@ LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, Li
       ::Calmorren::LiveOps::InitRequestHandler::Services{
           liveOpsUser_, proxy,
           std::make_shared<CompositeResponseDistributor<InitResponseWithRequest>>(initDistributors_), creator});
-  initRequestHandler_ =
-      std::make_shared<PlatformBlockerRequestHandler>(originInitRequestHandler_, options.platformProvider, loggerFactory_);
+  initRequestHandler_ = std::make_shared<PlatformBlockerRequestHandler>(originInitRequestHandler_,
+                                                                        options.platformProvider, loggerFactory_);
   serviceLocator_.RegisterService<IRequestHandler>(initRequestHandler_);
 
   triggerRequestHandler_ = std::make_shared<TriggerRequestHandler>(

@@ -11,6 +11,7 @@
 #include "liveops/api/i_triggers_facade.h"
 #include "liveops/core/init_request_handler.h"
 #include "liveops/core/live_ops_config.h"
+#include "liveops/core/live_ops_process_delegate.h"
 #include "liveops/core/live_ops_user.h"
 #include "liveops/core/platform_blocker_request_handler.h"
 #include "liveops/core/service_locator.h"
@@ -31,6 +32,8 @@ struct LiveOpsOptions {
   LiveOpsConfig config = LiveOpsConfig::Load();
   std::shared_ptr<Http::IHttpConnection> httpConnection;
   std::shared_ptr<ITriggersFacade> triggersFacade;
+  // The host's answers for popups; registered as ILiveOpsProcessDelegate.
+  std::shared_ptr<ILiveOpsProcessDelegate> processDelegate;
   std::shared_ptr<IPlatformProvider> platformProvider = std::make_shared<PlatformProvider>(Platform::Android);
   std::function<std::string()> deviceUniqueIdentifier;
   std::optional<std::chrono::seconds> utcOffset;  // the local zone's at construction when empty

@@ -2,11 +2,14 @@
 
 namespace Calmorren::LiveOps {
 
-LiveOpsComposer::LiveOpsComposer(const Needs& needs) : appInfoProvider_(needs.appInfoProvider) {
+LiveOpsComposer::LiveOpsComposer(const Needs& needs)
+    : appInfoProvider_(needs.appInfoProvider),
+      processDelegate_(std::make_shared<LiveOpsProcessDelegate>(needs.loggerFactory)) {
   const HostLiveOpsProxy proxy{static_cast<std::int32_t>(appInfoProvider_->Environment()),
                                appInfoProvider_->AppId().value_or("")};
   LiveOpsOptions options;
   options.config.UseServer(needs.serverUrl);
+  options.processDelegate = processDelegate_;
   liveOps_ = std::make_shared<::Calmorren::LiveOps::LiveOps>(appInfoProvider_->InstallId(), proxy, std::move(options));
 }
 

@@ -20,12 +20,9 @@ LiveOpsConfig LiveOpsConfig::Load() {
 
 std::optional<std::string> LiveOpsConfig::UrlForEnvironment(LiveOpsEnvironment env) const {
   switch (env) {
-    case LiveOpsEnvironment::Production:
-      return productionSettings.ServerUrl;
-    case LiveOpsEnvironment::Staging:
-      return stagingSettings.ServerUrl;
-    case LiveOpsEnvironment::Development:
-      return developmentSettings.ServerUrl;
+    case LiveOpsEnvironment::Production: return productionSettings.ServerUrl;
+    case LiveOpsEnvironment::Staging: return stagingSettings.ServerUrl;
+    case LiveOpsEnvironment::Development: return developmentSettings.ServerUrl;
   }
   return std::nullopt;
 }

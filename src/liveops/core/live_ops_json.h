@@ -19,8 +19,7 @@ namespace Calmorren::LiveOps {
 struct LiveOpsJson {
   template <class T>
   static std::optional<T> DeserializeFromFile(const std::filesystem::path& filePath,
-                                              Logging::ILoggerFactory& loggerFactory,
-                                              std::optional<T> defaultValue) {
+                                              Logging::ILoggerFactory& loggerFactory, std::optional<T> defaultValue) {
     const auto text = ReadFile(filePath, loggerFactory);
     if (!text) return defaultValue;
     try {

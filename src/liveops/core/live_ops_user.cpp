@@ -12,7 +12,8 @@ namespace {
 Json LoadAttributes() {
   if (!engine::PlayerPrefs::HasKey(LiveOpsUser::kAttributesPrefsKey)) return Json::object();
   try {
-    const auto json = Serialization::JsonSerializer::Parse(engine::PlayerPrefs::GetString(LiveOpsUser::kAttributesPrefsKey));
+    const auto json =
+        Serialization::JsonSerializer::Parse(engine::PlayerPrefs::GetString(LiveOpsUser::kAttributesPrefsKey));
     if (json && json->is_object()) return *json;
   } catch (const std::exception&) {
     // An unreadable preference reads as no attributes.

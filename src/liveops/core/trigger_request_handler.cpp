@@ -115,7 +115,8 @@ TriggerRequest TriggersFacade::SendTrigger(const ILiveOpsTrigger& trigger) {
 
 std::vector<TriggerRequest> TriggersFacade::SendTriggers(const std::vector<const ILiveOpsTrigger*>& triggers) {
   std::vector<TriggerRequest> requests;
-  for (const ILiveOpsTrigger* trigger : triggers) requests.push_back(PushTrigger(trigger->Name(), trigger->Arguments()));
+  for (const ILiveOpsTrigger* trigger : triggers)
+    requests.push_back(PushTrigger(trigger->Name(), trigger->Arguments()));
   sendTriggersRequestHandler_->Invoke();
   return requests;
 }

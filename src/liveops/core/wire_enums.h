@@ -73,6 +73,5 @@ struct JsonCodec<LiveOps::UserRewardSource> : LiveOps::FallbackEnumCodec<LiveOps
 template <>
 struct JsonCodec<LiveOps::ConsumeResult> : LiveOps::FallbackEnumCodec<LiveOps::ConsumeResult> {};
 template <>
-struct JsonCodec<LiveOps::IntentVerificationResult> : LiveOps::FallbackEnumCodec<LiveOps::IntentVerificationResult> {
-};
+struct JsonCodec<LiveOps::IntentVerificationResult> : LiveOps::FallbackEnumCodec<LiveOps::IntentVerificationResult> {};
 }  // namespace Calmorren::Serialization

@@ -59,8 +59,9 @@ struct LiveOpsRequest : BaseLiveOpsRequest {
                     GLIMO_JSON_NAMED(Triggers, "triggers"))
 };
 
-#define GLIMO_LIVEOPS_BASE_FIELDS \
-  GLIMO_JSON_NAMED(appId, "app_id"), GLIMO_JSON_NAMED(installId, "install_id"), GLIMO_JSON_NAMED(appVersion, "app_version")
+#define GLIMO_LIVEOPS_BASE_FIELDS                                               \
+  GLIMO_JSON_NAMED(appId, "app_id"), GLIMO_JSON_NAMED(installId, "install_id"), \
+      GLIMO_JSON_NAMED(appVersion, "app_version")
 
 struct VerifyIntentRequest : BaseLiveOpsRequest {
   std::optional<std::string> intentJwt;

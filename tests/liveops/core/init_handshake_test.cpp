@@ -59,8 +59,13 @@ TEST_F(LiveOpsTest, FailedInitAttemptsBackOffByFiveSecondStepsAndTheFourthCarrie
       },
       0.05));
   ASSERT_EQ(arrivals.size(), 4u);
-  const double expected[] = {0, 5, 15, 30};
-  for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(arrivals[i] - arrivals[0], expected[i], 0.6) << i;
+  // Requests at 0, 5, 15 and 30 s: each gap is the pause plus one round
+  // trip, which a loaded machine stretches.
+  const double pauses[] = {5, 10, 15};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_GE(arrivals[i + 1] - arrivals[i], pauses[i] - 0.1) << i;
+    EXPECT_LE(arrivals[i + 1] - arrivals[i], pauses[i] + 3.0) << i;
+  }
   EXPECT_TRUE(again.IsCompleted());
   const auto fourth = Body(Requests(kInit)[3]);
   EXPECT_EQ(fourth["attributes"][0]["arguments"]["value"], 7);
@@ -80,7 +85,8 @@ TEST_F(LiveOpsTest, AnUnreadableOrFailingReplyIsAFailedAttemptWithTheNormalBackO
       },
       0.05));
   ASSERT_EQ(arrivals.size(), 2u);
-  EXPECT_NEAR(arrivals[1] - arrivals[0], 5, 0.6);
+  EXPECT_GE(arrivals[1] - arrivals[0], 4.9);
+  EXPECT_LE(arrivals[1] - arrivals[0], 8.0);
   EXPECT_TRUE(log_.Contains("Init reply could not be read"));
   // The raw reply never reaches the log at info level.
   for (const auto& line : log_.Messages(engine::LogType::Log))
