@@ -93,6 +93,34 @@ TEST_F(LiveOpsTest, AnUnreadableOrFailingReplyIsAFailedAttemptWithTheNormalBackO
     EXPECT_EQ(line.find("shop/section/bundles"), std::string::npos) << line;
 }
 
+// Fails on the first reply it sees, as a module that chokes on it would.
+class ThrowingOnce final : public IResponseDistributor<InitResponseWithRequest> {
+ public:
+  void Distribute(const InitResponseWithRequest&) override {
+    if (calls++ == 0) throw std::runtime_error("module failed");
+  }
+  int calls = 0;
+};
+
+TEST_F(LiveOpsTest, ADistributorThatThrowsMakesAFailedAttemptThatBacksOff) {
+  const auto liveOps = Make();
+  const auto throwing = std::make_shared<ThrowingOnce>();
+  liveOps->InitDistributors().push_back(throwing);
+  const auto init = liveOps->Init();
+  std::vector<double> arrivals;
+  ASSERT_TRUE(Pump(
+      [&] {
+        while (arrivals.size() < Requests(kInit).size()) arrivals.push_back(loop_.time().time());
+        return init.IsCompleted();
+      },
+      0.05));
+  ASSERT_EQ(arrivals.size(), 2u);
+  EXPECT_GE(arrivals[1] - arrivals[0], 4.9);
+  EXPECT_EQ(throwing->calls, 2);
+  EXPECT_TRUE(log_.Contains("module failed"));
+  EXPECT_TRUE(liveOps->InitRequestHandler().Token()->Free());
+}
+
 TEST_F(LiveOpsTest, OfflineTheInitRetriesQuietlyOnACappedScheduleAndNeverCompletes) {
   LiveOpsOptions options = Options();
   options.config.UseServer(std::nullopt);
