@@ -24,7 +24,8 @@ bool IsLoopbackHost(std::string_view host) { return host == "127.0.0.1" || host 
 BackendServer::BackendServer()
     : server_(std::make_unique<httplib::Server>()),
       events_log_(signatureKey_),
-      game_server_(stopping_, signatureKey_, GameConfigDocument()) {
+      game_server_(stopping_, signatureKey_, GameConfigDocument()),
+      live_ops_(stopping_, GLIMO_LIVEOPS_CONTENT_DIR) {
   // Clients keep connections open; give every one a worker so a pool of
   // idle keep-alive connections cannot starve new ones.
   server_->new_task_queue = [] { return new httplib::ThreadPool(64); };
@@ -46,6 +47,7 @@ BackendServer::BackendServer()
   push_tokens_.Register(*server_);
   game_server_.Register(*server_);
   level_packs_.Register(*server_);
+  live_ops_.Register(*server_);
   events_log_.KnowTokensBy([this](const std::string& token) { return game_server_.IsIssued(token); });
 }
 

@@ -13,6 +13,7 @@
 #include "backend/events_log_route.h"
 #include "backend/game_server_routes.h"
 #include "backend/level_pack_routes.h"
+#include "backend/live_ops_routes.h"
 #include "backend/push_tokens_route.h"
 #include "backend/signature_key.h"
 
@@ -58,6 +59,7 @@ class BackendServer {
   EventsLogRoute& events_log() { return events_log_; }
   PushTokensRoute& push_tokens() { return push_tokens_; }
   GameServerRoutes& game_server() { return game_server_; }
+  LiveOpsRoutes& live_ops() { return live_ops_; }
 
  private:
   std::unique_ptr<httplib::Server> server_;
@@ -76,6 +78,7 @@ class BackendServer {
   PushTokensRoute push_tokens_;
   GameServerRoutes game_server_;
   LevelPackRoutes level_packs_;
+  LiveOpsRoutes live_ops_;
 };
 
 }  // namespace glimo::backend

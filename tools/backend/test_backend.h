@@ -35,6 +35,7 @@ class TestBackend {
   EventsLogRoute& events_log() { return server_.events_log(); }
   PushTokensRoute& push_tokens() { return server_.push_tokens(); }
   GameServerRoutes& game_server() { return server_.game_server(); }
+  LiveOpsRoutes& live_ops() { return server_.live_ops(); }
   std::optional<std::string> ServeLevelPacks(const std::filesystem::path& folder) {
     return server_.ServeLevelPacks(folder);
   }

@@ -55,13 +55,6 @@ class GoogleCmpComposer final : public Builder::IHostComposer {
   const std::shared_ptr<GoogleCMP::IGoogleCmpManager> GoogleCmpManager;
 };
 
-// Waiting for the live-ops subsystem: no live-ops client yet.
-class LiveOpsComposer final : public Builder::IHostComposer {
- public:
-  LiveOpsComposer(std::shared_ptr<AppInfo::IAppInfoProvider> /*appInfoProvider*/,
-                  Logging::ILoggerFactory& /*loggerFactory*/) {}
-};
-
 // Waiting for the purchasing subsystem: no store, no rewards manager yet.
 class PurchasingComposer final : public Builder::IHostComposer {
  public:

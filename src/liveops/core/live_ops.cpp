@@ -1,0 +1,121 @@
+#include "liveops/core/live_ops.h"
+
+#include <fmt/format.h>
+
+#include "backend/api/server_connection.h"
+#include "engine/runtime/system_info.h"
+#include "liveops/core/live_ops_triggers.h"
+#include "liveops/core/server_access_monitor.h"
+
+namespace Calmorren::LiveOps {
+namespace {
+
+constexpr const char* kEventsCacheFile = "/LiveOps/v2/eventsX.json";
+
+// Unsigned and without authorisation: the body names app and install. The
+// connection logs warnings and errors only: at info level it would write
+// every body, and the init answer holds the player's rewards.
+std::shared_ptr<Http::IHttpConnection> ConnectionFor(const LiveOpsConfig& config, LiveOpsEnvironment environment,
+                                                     Logging::LoggerFactory& connectionLoggers) {
+  connectionLoggers.Settings().SetLogLevel(Logging::LogLevel::Warning);
+  return AppInfo::MakeServerConnection(config.UrlForEnvironment(environment), &connectionLoggers, std::nullopt);
+}
+
+}  // namespace
+
+LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, LiveOpsOptions options)
+    : loggerFactory_(Logging::LoggerFactory::Default()),
+      logger_(GetLiveOpsLogger(loggerFactory_)),
+      connectionLoggers_(std::make_unique<Logging::LoggerFactory>()),
+      serviceLocator_(loggerFactory_),
+      serverAccessMonitor_(std::make_shared<::Calmorren::LiveOps::ServerAccessMonitor>()) {
+  if (options.processDelegate) serviceLocator_.RegisterService(options.processDelegate);
+  serviceLocator_.RegisterService<IServerAccessMonitor>(serverAccessMonitor_);
+  auto connection = options.httpConnection
+                        ? options.httpConnection
+                        : ConnectionFor(options.config, static_cast<LiveOpsEnvironment>(liveOpsProxy.Environment),
+                                        *connectionLoggers_);
+  const auto proxy = std::make_shared<ServerAccessMonitorHttpClientProxy>(std::move(connection), serverAccessMonitor_);
+  serviceLocator_.RegisterService<Http::IHttpConnection>(proxy);
+
+  liveOpsUser_ = std::make_shared<LiveOpsUser>(loggerFactory_, std::move(installId));
+  serviceLocator_.RegisterService(liveOpsUser_);
+
+  // Fixed for the run, even across a daylight-saving change.
+  const std::string utcOffset = UtcOffsetText(options.utcOffset.value_or(CurrentUtcOffset()));
+  auto deviceId = options.deviceUniqueIdentifier
+                      ? options.deviceUniqueIdentifier
+                      : std::function<std::string()>(engine::SystemInfo::DeviceUniqueIdentifier);
+  const auto creator = std::make_shared<const LiveOpsRequestCreator>(
+      liveOpsUser_,
+      LiveOpsRequestCreator::Values{liveOpsProxy.AppId, utcOffset, std::move(deviceId), options.platformProvider});
+  serviceLocator_.RegisterService(creator);
+
+  campaignDistributors_ = std::make_shared<DistributorList<LiveOpsCampaignsResponse>>();
+  serviceLocator_.RegisterService(campaignDistributors_);
+  const auto campaignDistributor =
+      std::make_shared<CompositeResponseDistributor<LiveOpsCampaignsResponse>>(campaignDistributors_);
+
+  initDistributors_ = std::make_shared<DistributorList<InitResponseWithRequest>>();
+  initDistributors_->push_back(std::make_shared<InitResponseDistributor>(liveOpsUser_));
+  initDistributors_->push_back(std::make_shared<InitResponseCampaignsDistributor>(campaignDistributor));
+  // The events module's distributor: the feed's cache is written from every init.
+  initDistributors_->push_back(std::make_shared<InitResponseEventsDistributor>(
+      std::make_shared<FileDataCache<EventsCurrentResponse>>(loggerFactory_, kEventsCacheFile)));
+  serviceLocator_.RegisterService(initDistributors_);
+
+  originInitRequestHandler_ = std::make_shared<::Calmorren::LiveOps::InitRequestHandler>(
+      true, RequestOrder::Interruption, loggerFactory_,
+      ::Calmorren::LiveOps::InitRequestHandler::Services{
+          liveOpsUser_, proxy,
+          std::make_shared<CompositeResponseDistributor<InitResponseWithRequest>>(initDistributors_), creator});
+  initRequestHandler_ = std::make_shared<PlatformBlockerRequestHandler>(originInitRequestHandler_,
+                                                                        options.platformProvider, loggerFactory_);
+  serviceLocator_.RegisterService<IRequestHandler>(initRequestHandler_);
+
+  triggerRequestHandler_ = std::make_shared<TriggerRequestHandler>(
+      true, RequestOrder::Interruption, loggerFactory_,
+      TriggerRequestHandler::Services{liveOpsUser_, proxy, campaignDistributor, creator});
+  triggerRequestHandler_->AddBlockingRequestToken(initRequestHandler_->Token());
+  serviceLocator_.RegisterService(triggerRequestHandler_);
+
+  triggersFacade_ = options.triggersFacade
+                        ? options.triggersFacade
+                        : std::make_shared<TriggersFacade>(triggerRequestHandler_, liveOpsUser_, loggerFactory_);
+  serviceLocator_.RegisterService<ITriggersFacade>(triggersFacade_);
+
+  const auto received = std::make_shared<CampaignCreativesReceivedTriggerDistributor>(triggersFacade_, loggerFactory_);
+  campaignDistributors_->push_back(received);
+  serviceLocator_.RegisterService(received);
+}
+
+LiveOps::~LiveOps() {
+  // The lists' entries hold the handlers that hold the lists.
+  campaignDistributors_->clear();
+  initDistributors_->clear();
+}
+
+engine::Task<> LiveOps::Init(const ILiveOpsTrigger* trigger) {
+  if (trigger) liveOpsUser_->AddTrigger(*trigger);
+  initRequestHandler_->Invoke();
+  const engine::Task<bool> done = initRequestHandler_->Token()->Task();
+  co_await done;
+}
+
+engine::Task<> LiveOps::InitWithRawInitResponse(std::string rawInitResponse) {
+  originInitRequestHandler_->SetRawInitResponse(std::move(rawInitResponse));
+  return Init();
+}
+
+void LiveOps::SetAttribute(const std::string& key, Json value) {
+  Write(logger_->Info(), fmt::format("Attribute \"{}\" -> {}", key, Serialization::JsonSerializer::Dump(value, false)));
+  liveOpsUser_->SetAttribute(key, std::move(value));
+}
+
+TriggerRequest LiveOps::Trigger(const std::string& trigger, std::optional<Json> arguments) {
+  return triggersFacade_->SendTrigger(trigger, std::move(arguments));
+}
+
+TriggerRequest LiveOps::Trigger(const ILiveOpsTrigger& trigger) { return triggersFacade_->SendTrigger(trigger); }
+
+}  // namespace Calmorren::LiveOps

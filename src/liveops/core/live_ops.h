@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "foundation/http/i_http_connection.h"
+#include "foundation/logger_factory.h"
+#include "liveops/api/i_server_access_monitor.h"
+#include "liveops/api/i_triggers_facade.h"
+#include "liveops/core/init_request_handler.h"
+#include "liveops/core/live_ops_config.h"
+#include "liveops/core/live_ops_process_delegate.h"
+#include "liveops/core/live_ops_user.h"
+#include "liveops/core/platform_blocker_request_handler.h"
+#include "liveops/core/service_locator.h"
+#include "liveops/core/trigger_request_handler.h"
+
+namespace Calmorren::LiveOps {
+
+// What the host tells the facade: 0 production, 1 staging, 2 development.
+struct HostLiveOpsProxy {
+  std::int32_t Environment = 0;
+  std::string AppId;
+};
+
+// Anything left empty is built: the connection from `config` for the
+// proxy's environment (no address: offline, every request fails at once),
+// the triggers facade over the campaigns handler.
+struct LiveOpsOptions {
+  LiveOpsConfig config = LiveOpsConfig::Load();
+  std::shared_ptr<Http::IHttpConnection> httpConnection;
+  std::shared_ptr<ITriggersFacade> triggersFacade;
+  // The host's answers for popups; registered as ILiveOpsProcessDelegate.
+  std::shared_ptr<ILiveOpsProcessDelegate> processDelegate;
+  std::shared_ptr<IPlatformProvider> platformProvider = std::make_shared<PlatformProvider>(Platform::Android);
+  std::function<std::string()> deviceUniqueIdentifier;
+  std::optional<std::chrono::seconds> utcOffset;  // the local zone's at construction when empty
+};
+
+// The live-ops client's entry and composition root. Construction builds
+// every service eagerly and reads the saved attributes and trigger queue;
+// nothing is sent before Init. Lives as long as the host; destroying it
+// ends every pending request and wait.
+class LiveOps {
+ public:
+  LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, LiveOpsOptions options = {});
+  ~LiveOps();
+  LiveOps(const LiveOps&) = delete;
+  LiveOps& operator=(const LiveOps&) = delete;
+
+  // Queues `trigger` (if any) and starts the init request unless one runs;
+  // the task completes once an init reply has been distributed (at once
+  // when no init could start, on an unsupported platform).
+  engine::Task<> Init(const ILiveOpsTrigger* trigger = nullptr);
+  engine::Task<> InitWithRawInitResponse(std::string rawInitResponse);
+  void SetAttribute(const std::string& key, Json value);
+  TriggerRequest Trigger(const std::string& trigger, std::optional<Json> arguments);
+  TriggerRequest Trigger(const ILiveOpsTrigger& trigger);
+
+  [[nodiscard]] ServiceLocator& Locator() { return serviceLocator_; }
+  [[nodiscard]] LiveOpsUser& User() { return *liveOpsUser_; }
+  [[nodiscard]] IRequestHandler& InitRequestHandler() { return *initRequestHandler_; }
+  [[nodiscard]] std::shared_ptr<IServerAccessMonitor> ServerAccessMonitor() const { return serverAccessMonitor_; }
+  // The campaigns list, for the modules that add their distributors.
+  [[nodiscard]] DistributorList<LiveOpsCampaignsResponse>& CampaignDistributors() { return *campaignDistributors_; }
+  [[nodiscard]] DistributorList<InitResponseWithRequest>& InitDistributors() { return *initDistributors_; }
+
+ private:
+  Logging::ILoggerFactory& loggerFactory_;
+  std::shared_ptr<Logging::ILogger<>> logger_;
+  // Kept for the connection's life: it holds a pointer to it.
+  std::unique_ptr<Logging::LoggerFactory> connectionLoggers_;
+  ServiceLocator serviceLocator_;
+  std::shared_ptr<IServerAccessMonitor> serverAccessMonitor_;
+  std::shared_ptr<LiveOpsUser> liveOpsUser_;
+  std::shared_ptr<DistributorList<LiveOpsCampaignsResponse>> campaignDistributors_;
+  std::shared_ptr<DistributorList<InitResponseWithRequest>> initDistributors_;
+  std::shared_ptr<::Calmorren::LiveOps::InitRequestHandler> originInitRequestHandler_;
+  std::shared_ptr<IRequestHandler> initRequestHandler_;
+  std::shared_ptr<TriggerRequestHandler> triggerRequestHandler_;
+  std::shared_ptr<ITriggersFacade> triggersFacade_;
+};
+
+}  // namespace Calmorren::LiveOps

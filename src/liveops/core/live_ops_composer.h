@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backend/api/i_app_info_provider.h"
+#include "foundation/lifecycle/host_composer.h"
+#include "foundation/logger_factory.h"
+#include "liveops/core/live_ops.h"
+#include "liveops/core/live_ops_process_delegate.h"
+
+namespace Calmorren::LiveOps {
+
+// Builds the live-ops facade from the app's identity (environment, app id,
+// install id) right after the app-info composer, and the host's process
+// delegate, whose providers later composers may set (this game sets none). Initialize starts Init
+// without a trigger and never waits for the server: offline, the init
+// request retries quietly on its capped back-off while the game plays.
+class LiveOpsComposer final : public Host::Builder::IHostComposer {
+ public:
+  struct Needs {
+    std::shared_ptr<AppInfo::IAppInfoProvider> appInfoProvider;
+    Logging::ILoggerFactory& loggerFactory;
+    // The server named at launch, for every environment; none: offline.
+    std::optional<std::string> serverUrl;
+  };
+
+  explicit LiveOpsComposer(const Needs& needs);
+
+  void Initialize() override { InitializeAsync().Forget(); }
+  engine::Task<> InitializeAsync() { return liveOps_->Init(); }
+  [[nodiscard]] const std::shared_ptr<::Calmorren::LiveOps::LiveOps>& LiveOps() const { return liveOps_; }
+  [[nodiscard]] std::shared_ptr<ILiveOpsProcessDelegateSetup> LiveOpsProcessDelegateSetup() const {
+    return processDelegate_;
+  }
+
+ private:
+  std::shared_ptr<AppInfo::IAppInfoProvider> appInfoProvider_;
+  std::shared_ptr<LiveOpsProcessDelegate> processDelegate_;
+  std::shared_ptr<::Calmorren::LiveOps::LiveOps> liveOps_;
+};
+
+}  // namespace Calmorren::LiveOps

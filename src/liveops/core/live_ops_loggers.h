@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "foundation/logger_factory.h"
+
+namespace Calmorren::LiveOps {
+
+inline constexpr std::string_view kSdkTag = "KVRLiveOps";
+
+inline std::shared_ptr<Logging::ILogger<>> GetLiveOpsLogger(Logging::ILoggerFactory& factory) {
+  return factory.GetLogger({kSdkTag});
+}
+inline std::shared_ptr<Logging::ILogger<>> GetHttpLogger(Logging::ILoggerFactory& factory) {
+  return factory.GetLogger({kSdkTag, "Http"});
+}
+inline std::shared_ptr<Logging::ILogger<>> GetFilesLogger(Logging::ILoggerFactory& factory) {
+  return factory.GetLogger({kSdkTag, "Files"});
+}
+inline std::shared_ptr<Logging::ILogger<>> GetServiceLocatorLogger(Logging::ILoggerFactory& factory) {
+  return factory.GetLogger({kSdkTag, "ServiceLocator"});
+}
+
+// Writes `message` when the level is on.
+inline void Write(Logging::ILogHandler* handler, std::string_view message) {
+  if (handler) handler->Log(message);
+}
+
+}  // namespace Calmorren::LiveOps

@@ -1,0 +1,137 @@
+#include "liveops/core/trigger_request_handler.h"
+
+#include <fmt/format.h>
+
+#include "engine/async/awaitables.h"
+#include "engine/runtime/log.h"
+#include "foundation/http/http_connection_extensions.h"
+#include "liveops/core/live_ops_loggers.h"
+#include "liveops/core/live_ops_triggers.h"
+
+namespace Calmorren::LiveOps {
+
+TriggerRequestHandler::TriggerRequestHandler(bool completed, RequestOrder requestOrder,
+                                             Logging::ILoggerFactory& loggerFactory, Services services)
+    : BaseRequestHandler(completed, requestOrder),
+      services_(std::move(services)),
+      logger_(GetLiveOpsLogger(loggerFactory)) {}
+
+engine::Task<> TriggerRequestHandler::HandleAsync() {
+  const auto user = services_.liveOpsUser;
+  const engine::CancellationToken disposed = Disposed();
+  do {
+    const std::size_t queued = user->TriggerQueue().size();
+    const Outcome outcome = co_await SendTriggersAsync(frontAlone_ ? std::min<std::size_t>(queued, 1) : queued);
+    disposed.ThrowIfCancellationRequested();
+    if (outcome == Outcome::Accepted) {
+      failures_ = 0;
+      continue;
+    }
+    ++failures_;
+    if (!user->TriggerQueue().empty()) RetryLater(kCampaignsRetrySchedule.DelayAfter(failures_)).Forget();
+    co_return;
+  } while (!user->TriggerQueue().empty());
+}
+
+engine::Task<> TriggerRequestHandler::RetryLater(Milliseconds pause) {
+  if (retryScheduled_) co_return;
+  retryScheduled_ = true;
+  const engine::CancellationToken disposed = Disposed();
+  try {
+    co_await engine::Delay(static_cast<double>(pause.count()) / 1000.0, engine::DelayType::Scaled, disposed);
+  } catch (const engine::OperationCanceledException&) {
+    co_return;
+  }
+  retryScheduled_ = false;
+  Invoke();
+}
+
+engine::Task<TriggerRequestHandler::Outcome> TriggerRequestHandler::SendTriggersAsync(std::size_t count) {
+  const auto user = services_.liveOpsUser;
+  const auto connection = services_.httpConnection;
+  const auto distributor = services_.responseDistributor;
+  LiveOpsRequest request = services_.requestCreator->Create();
+  request.Triggers = std::vector<LiveOpsRequest::Trigger>(
+      user->TriggerQueue().begin(), user->TriggerQueue().begin() + static_cast<std::ptrdiff_t>(count));
+  const auto reply = co_await Http::HttpConnectionExtensions::Post<LiveOpsCampaignsResponse, ErrorResponse>(
+      *connection, Paths::kCampaigns, request, Disposed());
+  const auto status = static_cast<int>(reply.StatusCode);
+  if (!Http::HttpStatusCodeExtensions::IsSuccess(reply.StatusCode)) {
+    if (status >= 400 && status <= 499) OnRefused(count);
+    co_return Outcome::Failed;
+  }
+  user->ClearSentAttributes(request.Attributes.value_or(std::vector<LiveOpsRequest::Attribute>{}));
+  user->ReleaseSentTriggers(count);
+  frontAlone_ = false;
+  if (!reply.Data) {
+    // Accepted but unreadable: nothing to distribute, the next pass goes on.
+    Write(logger_->Error(), "Campaigns reply could not be read");
+    co_return Outcome::Accepted;
+  }
+  try {
+    distributor->Distribute(*reply.Data);
+  } catch (const std::exception& error) {
+    // The server has the triggers; a module that failed on the reply must
+    // not stop the ones still queued.
+    engine::Log::Exception(error);
+  }
+  co_return Outcome::Accepted;
+}
+
+void TriggerRequestHandler::OnRefused(std::size_t sent) {
+  if (sent > 1) {
+    frontAlone_ = true;
+    return;
+  }
+  if (sent == 0) return;
+  const auto trigger = services_.liveOpsUser->SetAsideFrontTrigger();
+  frontAlone_ = false;
+  if (trigger) {
+    Write(logger_->Error(), fmt::format("Trigger \"{}\" refused by the server; set aside", trigger->Key));
+  }
+}
+
+TriggersFacade::TriggersFacade(std::shared_ptr<IRequestHandler> sendTriggersRequestHandler,
+                               std::shared_ptr<LiveOpsUser> liveOpsUser, Logging::ILoggerFactory& loggerFactory)
+    : sendTriggersRequestHandler_(std::move(sendTriggersRequestHandler)),
+      liveOpsUser_(std::move(liveOpsUser)),
+      logger_(GetLiveOpsLogger(loggerFactory)) {}
+
+TriggerRequest TriggersFacade::PushTrigger(const std::string& name, std::optional<Serialization::Json> arguments) {
+  Serialization::Json object = arguments && arguments->is_object() ? *arguments : Serialization::Json::object();
+  Write(logger_->Info(), fmt::format("Trigger \"{}\" -> {}", name, Serialization::JsonSerializer::Dump(object, false)));
+  return liveOpsUser_->AddTrigger(name, std::move(object));
+}
+
+TriggerRequest TriggersFacade::SendTrigger(const std::string& name, std::optional<Serialization::Json> arguments) {
+  TriggerRequest request = PushTrigger(name, std::move(arguments));
+  sendTriggersRequestHandler_->Invoke();
+  return request;
+}
+
+TriggerRequest TriggersFacade::SendTrigger(const ILiveOpsTrigger& trigger) {
+  return SendTrigger(trigger.Name(), trigger.Arguments());
+}
+
+std::vector<TriggerRequest> TriggersFacade::SendTriggers(const std::vector<const ILiveOpsTrigger*>& triggers) {
+  std::vector<TriggerRequest> requests;
+  for (const ILiveOpsTrigger* trigger : triggers)
+    requests.push_back(PushTrigger(trigger->Name(), trigger->Arguments()));
+  sendTriggersRequestHandler_->Invoke();
+  return requests;
+}
+
+CampaignCreativesReceivedTriggerDistributor::CampaignCreativesReceivedTriggerDistributor(
+    std::shared_ptr<ITriggersFacade> triggersFacade, Logging::ILoggerFactory& loggerFactory)
+    : triggersFacade_(std::move(triggersFacade)), logger_(GetLiveOpsLogger(loggerFactory)) {}
+
+void CampaignCreativesReceivedTriggerDistributor::Distribute(const LiveOpsCampaignsResponse& response) {
+  if (!response.CreativeModels || response.CreativeModels->empty()) return;
+  std::vector<std::int32_t> ids;
+  for (const auto& creative : *response.CreativeModels)
+    if (const auto id = CreativeIdOf(creative)) ids.push_back(*id);
+  Write(logger_->Info(), fmt::format("Creative models received({})", ids.size()));
+  triggersFacade_->SendTrigger(CreativesReceivedTrigger(ids));
+}
+
+}  // namespace Calmorren::LiveOps

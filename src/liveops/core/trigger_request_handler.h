@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "foundation/http/i_http_connection.h"
+#include "foundation/logger_factory.h"
+#include "liveops/api/i_triggers_facade.h"
+#include "liveops/core/live_ops_request_creator.h"
+#include "liveops/core/live_ops_user.h"
+#include "liveops/core/request_handler.h"
+#include "liveops/core/response_distributor.h"
+#include "liveops/core/retry_schedule.h"
+
+namespace Calmorren::LiveOps {
+
+// POST "/api/v3/campaigns" with the queued triggers, pass after pass while
+// the queue is not empty (the first pass is sent even when it is empty).
+// A failed pass ends the invocation, so its token (which the catalogue
+// waits for) is free during the pause, and schedules a new invocation
+// after kCampaignsRetrySchedule. A request refused with 4xx is taken to
+// hold a trigger the server will never accept: the next pass carries the
+// front trigger alone, and when that alone is refused with 4xx it is set
+// aside with an error line, so one poison trigger neither blocks the
+// others nor makes a request a second for ever.
+class TriggerRequestHandler final : public BaseRequestHandler {
+ public:
+  struct Services {
+    std::shared_ptr<LiveOpsUser> liveOpsUser;
+    std::shared_ptr<Http::IHttpConnection> httpConnection;
+    std::shared_ptr<IResponseDistributor<LiveOpsCampaignsResponse>> responseDistributor;
+    std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+  };
+  TriggerRequestHandler(bool completed, RequestOrder requestOrder, Logging::ILoggerFactory& loggerFactory,
+                        Services services);
+
+ protected:
+  engine::Task<> HandleAsync() override;
+
+ private:
+  enum class Outcome { Accepted, Failed, Refused };
+  engine::Task<Outcome> SendTriggersAsync(std::size_t count);
+  void OnRefused(std::size_t sent);
+  engine::Task<> RetryLater(Milliseconds pause);
+
+  Services services_;
+  std::shared_ptr<Logging::ILogger<>> logger_;
+  std::int64_t failures_ = 0;
+  bool frontAlone_ = false;
+  bool retryScheduled_ = false;
+};
+
+// Queues triggers on the user state and starts the campaigns handler.
+class TriggersFacade final : public ITriggersFacade {
+ public:
+  TriggersFacade(std::shared_ptr<IRequestHandler> sendTriggersRequestHandler, std::shared_ptr<LiveOpsUser> liveOpsUser,
+                 Logging::ILoggerFactory& loggerFactory);
+
+  TriggerRequest SendTrigger(const std::string& name, std::optional<Serialization::Json> arguments) override;
+  TriggerRequest SendTrigger(const ILiveOpsTrigger& trigger) override;
+  std::vector<TriggerRequest> SendTriggers(const std::vector<const ILiveOpsTrigger*>& triggers) override;
+  // Logs "Trigger "name" -> {arguments}" and queues it (null arguments as {}).
+  TriggerRequest PushTrigger(const std::string& name, std::optional<Serialization::Json> arguments);
+
+ private:
+  std::shared_ptr<IRequestHandler> sendTriggersRequestHandler_;
+  std::shared_ptr<LiveOpsUser> liveOpsUser_;
+  std::shared_ptr<Logging::ILogger<>> logger_;
+};
+
+// Reports the ids of received creatives with the "creative_received" trigger.
+class CampaignCreativesReceivedTriggerDistributor final : public IResponseDistributor<LiveOpsCampaignsResponse> {
+ public:
+  CampaignCreativesReceivedTriggerDistributor(std::shared_ptr<ITriggersFacade> triggersFacade,
+                                              Logging::ILoggerFactory& loggerFactory);
+  void Distribute(const LiveOpsCampaignsResponse& response) override;
+
+ private:
+  std::shared_ptr<ITriggersFacade> triggersFacade_;
+  std::shared_ptr<Logging::ILogger<>> logger_;
+};
+
+}  // namespace Calmorren::LiveOps

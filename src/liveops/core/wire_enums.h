@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/json_codec.h"
+
+namespace Calmorren::LiveOps {
+
+enum class Platform : std::int32_t { Android = 0, Ios = 1, Other = 2 };
+GLIMO_JSON_ENUM_NAMES(Platform, {Platform::Android, "android"}, {Platform::Ios, "ios"}, {Platform::Other, "other"})
+
+enum class UserRewardStatus : std::int32_t { None = 0, Unconsumed = 1, Consumed = 2 };
+GLIMO_JSON_ENUM_NAMES(UserRewardStatus, {UserRewardStatus::Unconsumed, "unconsumed"},
+                      {UserRewardStatus::Consumed, "consumed"})
+
+enum class UserRewardSource : std::int32_t { None = 0, Purchase = 1, Manual = 2 };
+GLIMO_JSON_ENUM_NAMES(UserRewardSource, {UserRewardSource::Purchase, "purchase"}, {UserRewardSource::Manual, "manual"})
+
+enum class ConsumeResult : std::int32_t { None = 0, Success = 1, NoDeviceWithToken = 2020 };
+GLIMO_JSON_ENUM_NAMES(ConsumeResult, {ConsumeResult::None, "None"}, {ConsumeResult::Success, "Success"},
+                      {ConsumeResult::NoDeviceWithToken, "NoDeviceWithToken"})
+
+// A code no member names is kept as its number: the server may send others.
+enum class IntentVerificationResult : std::int32_t {
+  None = 0,
+  Success = 1,
+  InvalidProduct = 4102,
+  DuplicateIntent = 4103,
+  NoPurchaseIntent = 4104,
+  FakeIntent = 4105,
+};
+GLIMO_JSON_ENUM_NAMES(IntentVerificationResult, {IntentVerificationResult::None, "None"},
+                      {IntentVerificationResult::Success, "Success"},
+                      {IntentVerificationResult::InvalidProduct, "InvalidProduct"},
+                      {IntentVerificationResult::DuplicateIntent, "DuplicateIntent"},
+                      {IntentVerificationResult::NoPurchaseIntent, "NoPurchaseIntent"},
+                      {IntentVerificationResult::FakeIntent, "FakeIntent"})
+
+// Reply enums read leniently: a name no member has (or a value of another
+// JSON type) reads as None; a number reads as that value.
+template <class E>
+struct FallbackEnumCodec {
+  static Serialization::Json Write(E value, Serialization::NullValueHandling nulls) {
+    for (const auto& [member, name] : JsonEnumNames(value))
+      if (member == value) return std::string(name);
+    return Serialization::JsonCodec<std::int32_t>::Write(static_cast<std::int32_t>(value), nulls);
+  }
+  static void Read(const Serialization::Json& json, E& out) {
+    out = E::None;
+    if (json.is_number_integer()) {
+      const auto number = json.get<std::int64_t>();
+      if (number >= INT32_MIN && number <= INT32_MAX) out = static_cast<E>(number);
+      return;
+    }
+    if (!json.is_string()) return;
+    const auto& text = json.get_ref<const std::string&>();
+    for (const auto& [member, name] : JsonEnumNames(out))
+      if (name == text) out = member;
+  }
+};
+
+}  // namespace Calmorren::LiveOps
+
+namespace Calmorren::Serialization {
+template <>
+struct JsonCodec<LiveOps::UserRewardStatus> : LiveOps::FallbackEnumCodec<LiveOps::UserRewardStatus> {};
+template <>
+struct JsonCodec<LiveOps::UserRewardSource> : LiveOps::FallbackEnumCodec<LiveOps::UserRewardSource> {};
+template <>
+struct JsonCodec<LiveOps::ConsumeResult> : LiveOps::FallbackEnumCodec<LiveOps::ConsumeResult> {};
+template <>
+struct JsonCodec<LiveOps::IntentVerificationResult> : LiveOps::FallbackEnumCodec<LiveOps::IntentVerificationResult> {};
+}  // namespace Calmorren::Serialization

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/boot/desktop_stand_ins.h"
+#include "app/boot/glimo_host_builder.h"
+#include "app/boot/host.h"
+#include "backend/test_backend.h"
+#include "engine/android/java_class_registry.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/prefs/scoped_data_folder.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/player_loop.h"
+#include "engine/runtime/world.h"
+#include "liveops/core/live_ops_composer.h"
+
+namespace app {
+namespace {
+
+// The live-ops client as the running game's host builds it.
+class LiveOpsHostTest : public ::testing::Test {
+ protected:
+  LiveOpsHostTest() {
+    engine::PlayerPrefs::DeleteAll();
+    RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
+    loop_.Service<engine::World>();
+  }
+  ~LiveOpsHostTest() override { engine::PlayerPrefs::DeleteAll(); }
+
+  static Calmorren::LiveOps::LiveOpsComposer& LiveOpsOf(const Host& host) {
+    const auto& composers = host.Composers();
+    const auto found = std::find_if(composers.begin(), composers.end(),
+                                    [](const HostComposerEntry& entry) { return entry.name == "LiveOpsComposer"; });
+    return dynamic_cast<Calmorren::LiveOps::LiveOpsComposer&>(*found->composer);
+  }
+  std::size_t InitRequests() const {
+    const auto requests = backend_.live_ops().Requests();
+    return std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/api/v3/init"; });
+  }
+
+  engine::testing::ScopedDataFolder folder_;
+  engine::PlayerLoop loop_;
+  engine::LogCapture log_;
+  mutable glimo::backend::TestBackend backend_;
+};
+
+TEST_F(LiveOpsHostTest, WithAServerTheHostInitialisesLiveOpsAgainstIt) {
+  const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
+  host->Initialize();
+  auto& liveOps = *LiveOpsOf(*host).LiveOps();
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return liveOps.InitRequestHandler().Token()->Free(); }, std::chrono::seconds(20)));
+  EXPECT_EQ(InitRequests(), 1u);
+  EXPECT_TRUE(liveOps.User().Shop().has_value());
+  EXPECT_NE(LiveOpsOf(*host).LiveOpsProcessDelegateSetup(), nullptr);
+  EXPECT_NE(liveOps.Locator().GetService<Calmorren::LiveOps::ILiveOpsProcessDelegate>(), nullptr);
+}
+
+TEST_F(LiveOpsHostTest, OfflineInitialisingReturnsAtOnceAndLiveOpsKeepsRetrying) {
+  const auto host = Calmorren::Game::Builder().Build();
+  host->Initialize();
+  auto& liveOps = *LiveOpsOf(*host).LiveOps();
+  loop_.StepFrames(120, 0.5);
+  EXPECT_FALSE(liveOps.InitRequestHandler().Token()->Free());
+  EXPECT_EQ(InitRequests(), 0u);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "liveops/core/live_ops_fixture.h"
+
+namespace Calmorren::LiveOps::testing {
+namespace {
+
+using Fault = glimo::backend::LiveOpsRoutes::Fault;
+constexpr const char* kInit = "/api/v3/init";
+
+TEST_F(LiveOpsTest, AFreshInstallSendsOneUnsignedInitWithTheCommonBodyAndKeepsTheCatalogue) {
+  const auto liveOps = Make();
+  const auto init = liveOps->Init();
+  ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }));
+  const auto sent = Requests(kInit);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_FALSE(sent[0].signed_);
+  const auto body = Body(sent[0]);
+  EXPECT_EQ(body["app_id"], "glimo");
+  EXPECT_EQ(body["install_id"], "install-1");
+  EXPECT_TRUE(body["app_version"].is_string());
+  EXPECT_EQ(body["platform"], "android");
+  EXPECT_EQ(body["sdk_version"], "5.2.1");
+  EXPECT_EQ(body["utc_offset"], "-05:00:00");
+  EXPECT_EQ(body["idfv"], "device-1");
+  EXPECT_EQ(body["attributes"], nlohmann::json::array());
+  EXPECT_EQ(body["triggers"], nlohmann::json::array());
+  ASSERT_TRUE(liveOps->User().Shop());
+  EXPECT_EQ((*liveOps->User().Shop())["sections"][0]["name"], "shop/section/bundles");
+  EXPECT_TRUE(log_.Contains("Shop updated"));
+}
+
+TEST(UtcOffsetTextTest, WritesSignedHoursMinutesAndSeconds) {
+  EXPECT_EQ(UtcOffsetText(std::chrono::hours(2)), "02:00:00");
+  EXPECT_EQ(UtcOffsetText(std::chrono::hours(-5)), "-05:00:00");
+  EXPECT_EQ(UtcOffsetText(std::chrono::minutes(330)), "05:30:00");
+  EXPECT_EQ(UtcOffsetText(std::chrono::seconds(0)), "00:00:00");
+}
+
+TEST_F(LiveOpsTest, FailedInitAttemptsBackOffByFiveSecondStepsAndTheFourthCarriesItsOwnMoment) {
+  backend_.live_ops().ScriptFaults(kInit, {Fault{0, 503}, Fault{0, 0, /*drop=*/true}, Fault{0, 503}});
+  const auto liveOps = Make();
+  const auto init = liveOps->Init();
+  const auto again = liveOps->Init();
+  std::vector<double> arrivals;
+  bool added = false;
+  ASSERT_TRUE(Pump(
+      [&] {
+        const auto count = Requests(kInit).size();
+        while (arrivals.size() < count) arrivals.push_back(loop_.time().time());
+        if (count == 3 && !added) {
+          added = true;
+          liveOps->SetAttribute("level", 7);
+          liveOps->User().AddTrigger("app_open", std::nullopt);
+        }
+        EXPECT_TRUE(count == 4 || !init.IsCompleted());
+        return init.IsCompleted();
+      },
+      0.05));
+  ASSERT_EQ(arrivals.size(), 4u);
+  // Requests at 0, 5, 15 and 30 s: each gap is the pause plus one round
+  // trip, which a loaded machine stretches.
+  const double pauses[] = {5, 10, 15};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_GE(arrivals[i + 1] - arrivals[i], pauses[i] - 0.1) << i;
+    EXPECT_LE(arrivals[i + 1] - arrivals[i], pauses[i] + 3.0) << i;
+  }
+  EXPECT_TRUE(again.IsCompleted());
+  const auto fourth = Body(Requests(kInit)[3]);
+  EXPECT_EQ(fourth["attributes"][0]["arguments"]["value"], 7);
+  EXPECT_EQ(fourth["triggers"][0]["key"], "app_open");
+  EXPECT_TRUE(Body(Requests(kInit)[2])["triggers"].empty());
+}
+
+TEST_F(LiveOpsTest, AnUnreadableOrFailingReplyIsAFailedAttemptWithTheNormalBackOff) {
+  backend_.live_ops().ScriptFaults(kInit, {Fault{0, 0, false, /*malformed=*/true}});
+  const auto liveOps = Make();
+  const auto init = liveOps->Init();
+  std::vector<double> arrivals;
+  ASSERT_TRUE(Pump(
+      [&] {
+        while (arrivals.size() < Requests(kInit).size()) arrivals.push_back(loop_.time().time());
+        return init.IsCompleted();
+      },
+      0.05));
+  ASSERT_EQ(arrivals.size(), 2u);
+  EXPECT_GE(arrivals[1] - arrivals[0], 4.9);
+  EXPECT_LE(arrivals[1] - arrivals[0], 8.0);
+  EXPECT_TRUE(log_.Contains("Init reply could not be read"));
+  // The raw reply never reaches the log at info level.
+  for (const auto& line : log_.Messages(engine::LogType::Log))
+    EXPECT_EQ(line.find("shop/section/bundles"), std::string::npos) << line;
+}
+
+// Fails on the first reply it sees, as a module that chokes on it would.
+class ThrowingOnce final : public IResponseDistributor<InitResponseWithRequest> {
+ public:
+  void Distribute(const InitResponseWithRequest&) override {
+    if (calls++ == 0) throw std::runtime_error("module failed");
+  }
+  int calls = 0;
+};
+
+TEST_F(LiveOpsTest, ADistributorThatThrowsMakesAFailedAttemptThatBacksOff) {
+  const auto liveOps = Make();
+  const auto throwing = std::make_shared<ThrowingOnce>();
+  liveOps->InitDistributors().push_back(throwing);
+  const auto init = liveOps->Init();
+  std::vector<double> arrivals;
+  ASSERT_TRUE(Pump(
+      [&] {
+        while (arrivals.size() < Requests(kInit).size()) arrivals.push_back(loop_.time().time());
+        return init.IsCompleted();
+      },
+      0.05));
+  ASSERT_EQ(arrivals.size(), 2u);
+  EXPECT_GE(arrivals[1] - arrivals[0], 4.9);
+  EXPECT_EQ(throwing->calls, 2);
+  EXPECT_TRUE(log_.Contains("module failed"));
+  EXPECT_TRUE(liveOps->InitRequestHandler().Token()->Free());
+}
+
+TEST_F(LiveOpsTest, OfflineTheInitRetriesQuietlyOnACappedScheduleAndNeverCompletes) {
+  LiveOpsOptions options = Options();
+  options.config.UseServer(std::nullopt);
+  const auto liveOps = Make(std::move(options));
+  const auto init = liveOps->Init();
+  PumpGameSeconds(600, 1.0);
+  EXPECT_FALSE(init.IsCompleted());
+  EXPECT_EQ(log_.Count(engine::LogType::Error), 0u);
+  // 5 + 10 + ... + 55 s, then one a minute: about fifteen in ten minutes.
+  const auto attempts = std::count_if(log_.lines().begin(), log_.lines().end(), [](const auto& line) {
+    return line.message.find("Init request failed with status 0") != std::string::npos;
+  });
+  EXPECT_GE(attempts, 12);
+  EXPECT_LE(attempts, 16);
+}
+
+TEST_F(LiveOpsTest, AttributesClearOnlyWhenUnchangedAndQueuedTriggersSurviveARestart) {
+  backend_.live_ops().ScriptFaults(kInit, {Fault{400, 0}});
+  {
+    const auto liveOps = Make();
+    liveOps->SetAttribute("stays", 5);
+    liveOps->SetAttribute("goes", 5);
+    const auto init = liveOps->Init();
+    ASSERT_TRUE(Pump([&] { return !Requests(kInit).empty(); }, 0.01));
+    liveOps->SetAttribute("stays", 6);  // while the reply is on its way
+    ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(LiveOpsUser::kAttributesPrefsKey), R"({"stays":6})");
+    for (const char* name : {"a", "b", "c"}) liveOps->User().AddTrigger(name, std::nullopt);
+  }
+  EXPECT_EQ(QueueFile()[2], nlohmann::json::parse(R"({"key":"c","arguments":null})"));
+  const auto restarted = Make();
+  ASSERT_EQ(restarted->User().TriggerRequestQueue().size(), 3u);
+  const auto pending = restarted->User().TriggerRequestQueue()[0];
+  const auto init = restarted->Init();
+  ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }));
+  const auto body = Body(Requests(kInit).back());
+  ASSERT_EQ(body["triggers"].size(), 3u);
+  EXPECT_EQ(body["triggers"][0]["key"], "a");
+  EXPECT_EQ(body["attributes"][0]["key"], "stays");
+  EXPECT_TRUE(pending.Task().IsCompleted());
+  EXPECT_EQ(QueueFile(), nlohmann::json::array());
+}
+
+TEST_F(LiveOpsTest, TheServerAccessMonitorKnowsTheFirstAndTheNextReply) {
+  backend_.live_ops().ScriptFaults(kInit, {Fault{0, 503}});
+  const auto liveOps = Make();
+  const auto monitor = liveOps->ServerAccessMonitor();
+  const auto first = monitor->CheckPreviousServerAccessAsync();
+  const auto next = monitor->CheckServerAccessAsync();
+  const auto alsoNext = monitor->CheckServerAccessAsync();
+  const auto init = liveOps->Init();
+  ASSERT_TRUE(Pump([&] { return next.IsCompleted(); }));
+  EXPECT_FALSE(first.Result());
+  EXPECT_FALSE(next.Result());
+  EXPECT_FALSE(alsoNext.Result());
+  const auto afterFailure = monitor->CheckServerAccessAsync();
+  ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }));
+  EXPECT_TRUE(afterFailure.Result());
+  EXPECT_FALSE(monitor->CheckPreviousServerAccessAsync().Result());
+}
+
+TEST_F(LiveOpsTest, TheServiceLocatorWarnsOnOverwriteAndReportsMissingServices) {
+  const auto liveOps = Make();
+  auto& locator = liveOps->Locator();
+  locator.RegisterService(std::make_shared<int>(1));
+  locator.RegisterService(std::make_shared<int>(2));
+  EXPECT_EQ(*locator.GetService<int>(), 2);
+  EXPECT_TRUE(log_.Contains("is already registered. Overwriting."));
+  EXPECT_EQ(locator.GetService<double>(), nullptr);
+  EXPECT_TRUE(log_.Contains("is not registered."));
+  locator.RegisterService(std::shared_ptr<long>());
+  EXPECT_TRUE(log_.Contains("Trying to register null service."));
+  EXPECT_NE(locator.GetService<IServerAccessMonitor>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Calmorren::LiveOps::testing

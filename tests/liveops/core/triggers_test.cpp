@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "liveops/core/live_ops_fixture.h"
+
+namespace Calmorren::LiveOps::testing {
+namespace {
+
+using Fault = glimo::backend::LiveOpsRoutes::Fault;
+constexpr const char* kInit = "/api/v3/init";
+constexpr const char* kCampaigns = "/api/v3/campaigns";
+
+std::vector<std::string> Keys(const nlohmann::json& body) {
+  std::vector<std::string> keys;
+  for (const auto& trigger : body["triggers"]) keys.push_back(trigger["key"]);
+  return keys;
+}
+
+TEST_F(LiveOpsTest, ATriggerPushedDuringInitWaitsForItAndGoesWithTheNextCampaignsRequest) {
+  backend_.live_ops().ScriptFaults(kInit, {Fault{500, 0}});
+  const auto liveOps = Make();
+  const auto init = liveOps->Init();
+  ASSERT_TRUE(Pump([&] { return !Requests(kInit).empty(); }, 0.01));
+  const auto pushed = liveOps->Trigger("level_won", Json{{"level", 4}});
+  EXPECT_TRUE(Requests(kCampaigns).empty());
+
+  ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }, 0.01));
+  EXPECT_EQ(QueueFile()[0]["key"], "level_won");
+  EXPECT_FALSE(pushed.Task().IsCompleted());
+  EXPECT_EQ(Make()->User().TriggerQueue().front().Key, "level_won");  // a fresh facade reloads it
+
+  ASSERT_TRUE(Pump([&] { return pushed.Task().IsCompleted(); }));
+  EXPECT_TRUE(pushed.Task().Result());
+  const auto campaigns = Requests(kCampaigns);
+  ASSERT_EQ(campaigns.size(), 1u);
+  EXPECT_EQ(Body(campaigns[0])["triggers"][0], nlohmann::json::parse(R"({"key":"level_won","arguments":{"level":4}})"));
+  EXPECT_TRUE(Body(Requests(kInit)[0])["triggers"].empty());
+}
+
+TEST_F(LiveOpsTest, ReceivedCreativesAreReportedWithTheCreativeReceivedTriggerInTheNextPass) {
+  const auto liveOps = Make();
+  const auto init = liveOps->Init();
+  ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }));
+  const auto opened = liveOps->Trigger("app_open", std::nullopt);
+  ASSERT_TRUE(Pump([&] { return Requests(kCampaigns).size() == 2 && liveOps->User().TriggerQueue().empty(); }));
+  EXPECT_TRUE(log_.Contains("Creative models received(3)"));
+  EXPECT_EQ(Body(Requests(kCampaigns)[0])["triggers"][0]["arguments"], nlohmann::json::object());
+  EXPECT_EQ(Body(Requests(kCampaigns)[1])["triggers"],
+            nlohmann::json::parse(R"([{"key":"creative_received","arguments":{"ids":[3,5,8]}}])"));
+  EXPECT_TRUE(log_.Contains(R"(Trigger "creative_received" -> {"ids":[3,5,8]})"));
+}
+
+TEST_F(LiveOpsTest, FailedCampaignsPassesBackOffWithACapAndFreeTheTokenWhileWaiting) {
+  const auto liveOps = Make();
+  const auto init = liveOps->Init();
+  ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }));
+  backend_.live_ops().ScriptFaults(kCampaigns, std::vector<Fault>(8, Fault{0, 503}));
+  const auto first = liveOps->User().AddTrigger("a", std::nullopt);
+  const auto second = liveOps->Trigger("b", std::nullopt);
+  std::vector<double> arrivals;
+  bool tokenFreeWhileWaiting = false;
+  ASSERT_TRUE(Pump(
+      [&] {
+        while (arrivals.size() < Requests(kCampaigns).size()) arrivals.push_back(loop_.time().time());
+        auto& user = liveOps->User();
+        if (!user.TriggerQueue().empty() && arrivals.size() == 3) {
+          const auto handler = liveOps->Locator().GetService<TriggerRequestHandler>();
+          tokenFreeWhileWaiting = tokenFreeWhileWaiting || handler->Token()->Free();
+        }
+        return second.Task().IsCompleted();
+      },
+      0.05));
+  EXPECT_TRUE(first.Task().IsCompleted());
+  ASSERT_EQ(arrivals.size(), 9u);
+  const double pauses[] = {1, 2, 4, 8, 16, 32, 60, 60};
+  // Each gap is the pause plus one round trip, which a loaded machine stretches.
+  for (std::size_t i = 0; i < 8; ++i) {
+    EXPECT_GE(arrivals[i + 1] - arrivals[i], pauses[i] - 0.1) << i;
+    EXPECT_LE(arrivals[i + 1] - arrivals[i], pauses[i] + 5.0) << i;
+  }
+  for (const auto& request : Requests(kCampaigns)) EXPECT_THAT(Keys(Body(request)), ::testing::ElementsAre("a", "b"));
+  EXPECT_TRUE(tokenFreeWhileWaiting);
+}
+
+TEST(RetryScheduleTest, PausesGrowByTheirRuleAndStopAtTheCap) {
+  struct Case {
+    const RetrySchedule& schedule;
+    std::int64_t failures;
+    std::int64_t expectedMs;
+  };
+  const Case cases[] = {
+      {kInitRetrySchedule, 0, 0},         {kInitRetrySchedule, 1, 5000},        {kInitRetrySchedule, 3, 15000},
+      {kInitRetrySchedule, 12, 60000},    {kInitRetrySchedule, 1000000, 60000}, {kCampaignsRetrySchedule, 1, 1000},
+      {kCampaignsRetrySchedule, 4, 8000}, {kCampaignsRetrySchedule, 7, 60000},  {kCampaignsRetrySchedule, 64, 60000},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.schedule.DelayAfter(c.failures).count(), c.expectedMs) << c.failures;
+  }
+}
+
+TEST_F(LiveOpsTest, APoisonTriggerIsSetAsideAndTheOthersStillGoOut) {
+  const auto liveOps = Make();
+  const auto init = liveOps->Init();
+  ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }));
+  backend_.live_ops().RefuseTrigger("poison");
+  const auto before = liveOps->Trigger("before", std::nullopt);
+  const auto poison = liveOps->Trigger("poison", std::nullopt);
+  const auto after = liveOps->Trigger("after", std::nullopt);
+  PumpGameSeconds(600, 1.0);
+
+  EXPECT_TRUE(before.Task().IsCompleted());
+  EXPECT_TRUE(after.Task().IsCompleted());
+  EXPECT_FALSE(poison.Task().IsCompleted());
+  EXPECT_TRUE(liveOps->User().TriggerQueue().empty());
+  EXPECT_EQ(QueueFile(), nlohmann::json::array());
+  EXPECT_TRUE(log_.Contains(R"(Trigger "poison" refused by the server; set aside)"));
+  const auto sent = Requests(kCampaigns);
+  EXPECT_LE(sent.size(), 8u);
+  std::size_t refused = 0;
+  for (const auto& request : sent) refused += request.status == 422;
+  EXPECT_LE(refused, 3u);
+  // Refused for the rest of the run: later triggers are not held back.
+  const auto later = liveOps->Trigger("later", std::nullopt);
+  ASSERT_TRUE(Pump([&] { return later.Task().IsCompleted(); }));
+}
+
+}  // namespace
+}  // namespace Calmorren::LiveOps::testing
