@@ -156,6 +156,10 @@ class NoDownloads final : public Calmorren::FileDownloader::IFileDownloader {
   engine::Task<std::optional<std::string>> Download(std::string, Calmorren::FileDownloader::ProgressCallback) override {
     return engine::Task<std::optional<std::string>>::FromResult(std::nullopt);
   }
+  engine::Task<std::optional<std::string>> DownloadAtMost(std::string, std::uint64_t,
+                                                          Calmorren::FileDownloader::ProgressCallback) override {
+    return engine::Task<std::optional<std::string>>::FromResult(std::nullopt);
+  }
 };
 
 // The host's services as fakes, in a scratch data folder, with the log
