@@ -11,6 +11,7 @@
 #include "engine/assets/addressables.h"
 #include "engine/runtime/player_loop.h"
 #include "level/addressables_chapter_service.h"
+#include "puzzle/presenter/gameplay_prefab_handles.h"
 #include "support/fixed_user_progression.h"
 
 namespace {
@@ -30,7 +31,8 @@ void BM_CatalogueInitialize(benchmark::State& state) {
   auto& addressables = loop.Service<engine::Addressables>();
   addressables.AddResourceLocator(Locations(static_cast<int>(state.range(0))));
   const std::size_t heapBefore = mallinfo2().uordblks;
-  level::AddressablesChapterService service(addressables, std::make_shared<test_support::FixedUserProgression>());
+  level::AddressablesChapterService service(addressables, std::make_shared<test_support::FixedUserProgression>(),
+                                            puzzle::ShippedLevelValidator());
   service.Initialize();
   // The catalogue's own memory: its location list and key index.
   state.counters["heap_bytes"] = static_cast<double>(mallinfo2().uordblks - heapBefore);
@@ -46,7 +48,7 @@ void BM_CatalogueNextLevelLookup(benchmark::State& state) {
   auto& addressables = loop.Service<engine::Addressables>();
   addressables.AddResourceLocator(Locations(static_cast<int>(state.range(0))));
   auto progression = std::make_shared<test_support::FixedUserProgression>();
-  level::AddressablesChapterService service(addressables, progression);
+  level::AddressablesChapterService service(addressables, progression, puzzle::ShippedLevelValidator());
   service.Initialize();
   for (auto _ : state) {
     progression->realLevel = (progression->realLevel + 7919) % static_cast<int>(state.range(0));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "meta/chapters/level_config_provider.h"
 #include "meta/chapters/level_pack_line.h"
 #include "meta/chapters/level_pack_loader.h"
+#include "puzzle/presenter/gameplay_prefab_handles.h"
 
 namespace {
 
@@ -56,7 +58,8 @@ struct LoadedPack {
       registry, std::make_shared<LevelConfigConverter>(loggers),
       std::make_shared<LevelPackLoader>(
           std::make_shared<Calmorren::FileDownloader::FileDownloader>(&loggers, root / "cache"), loggers, registry,
-          std::make_shared<Calmorren::Data::InMemoryDataSource<meta::ChaptersData>>(meta::ChaptersData{})),
+          std::make_shared<Calmorren::Data::InMemoryDataSource<meta::ChaptersData>>(meta::ChaptersData{}),
+          puzzle::ShippedLevelValidator()),
       loggers};
   Settings settings;
   bool loaded = false;
@@ -65,17 +68,22 @@ struct LoadedPack {
 void BM_ReadLastLevelOfPack(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   LoadedPack pack(count);
+  const level::LevelConfigValidator validator = puzzle::ShippedLevelValidator();
   if (!pack.loaded || !pack.provider.GetLevelConfigForLevel(count)) state.SkipWithError("the pack was not loaded");
-  for (auto _ : state) benchmark::DoNotOptimize(ToPlayableLevel(*pack.provider.GetLevelConfigForLevel(count)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ToPlayableLevel(*pack.provider.GetLevelConfigForLevel(count), validator));
+  }
 }
 BENCHMARK(BM_ReadLastLevelOfPack)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckDownloadedPack(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const std::string text = Pack(count);
+  const level::LevelConfigValidator validator = puzzle::ShippedLevelValidator();
   for (auto _ : state) {
     benchmark::DoNotOptimize(engine::crypto::Sha256HexLower(text));
-    CheckLevelPack(text, 1, count);
+    std::istringstream in(text);
+    CheckLevelPack(in, 1, count, validator);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
