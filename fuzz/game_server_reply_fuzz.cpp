@@ -3,35 +3,14 @@
 // record.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <exception>
 #include <string_view>
 
 #include "backend/api/init_response.h"
-#include "foundation/json_serializer.h"
-
-namespace {
-
-template <class T>
-void RoundTrip(std::string_view text) {
-  const Calmorren::Serialization::JsonSerializer serializer;
-  std::optional<T> record;
-  try {
-    record = serializer.FromText<T>(text);
-  } catch (const std::exception&) {
-    return;
-  }
-  if (!record) return;
-  const std::string written = serializer.ToText(*record, false);
-  const auto again = serializer.FromText<T>(written);
-  if (!again || serializer.ToText(*again, false) != written) std::abort();
-}
-
-}  // namespace
+#include "json_round_trip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  RoundTrip<Calmorren::GameServer::Data::InstallResponse>(text);
-  RoundTrip<Calmorren::GameServer::Data::ErrorResponse>(text);
+  fuzzing::RoundTrip<Calmorren::GameServer::Data::InstallResponse>(text);
+  fuzzing::RoundTrip<Calmorren::GameServer::Data::ErrorResponse>(text);
   return 0;
 }

@@ -48,10 +48,11 @@ TEST_F(LiveOpsHostTest, WithAServerTheHostInitialisesLiveOpsAgainstIt) {
   const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
   host->Initialize();
   auto& liveOps = *LiveOpsOf(*host).LiveOps();
+  // The token is free before the init starts too: wait for its answer.
   ASSERT_TRUE(glimo::backend::PumpUntil(
-      loop_, [&] { return liveOps.InitRequestHandler().Token()->Free(); }, std::chrono::seconds(20)));
+      loop_, [&] { return liveOps.User().Shop().has_value() && liveOps.InitRequestHandler().Token()->Free(); },
+      std::chrono::seconds(20)));
   EXPECT_EQ(InitRequests(), 1u);
-  EXPECT_TRUE(liveOps.User().Shop().has_value());
   EXPECT_NE(LiveOpsOf(*host).LiveOpsProcessDelegateSetup(), nullptr);
   EXPECT_NE(liveOps.Locator().GetService<Calmorren::LiveOps::ILiveOpsProcessDelegate>(), nullptr);
 }
