@@ -41,13 +41,13 @@ struct WavSamples {
 
 // A WAV file's samples in its own channels and rate, as 16-bit.
 std::optional<WavSamples> ReadWav(const std::filesystem::path& file) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr) return std::nullopt;
+  if (SDL_LoadWAV(file.string().c_str(), &wav, &buffer, &length) == nullptr) return std::nullopt;
   const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> held(buffer, SDL_FreeWAV);
   SDL_AudioCVT cvt{};
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0)
+  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, wav.channels, wav.freq) < 0)
     return std::nullopt;
   std::vector<Uint8> bytes(static_cast<std::size_t>(length) * std::max(1, cvt.len_mult));
   std::memcpy(bytes.data(), buffer, length);
@@ -55,7 +55,7 @@ std::optional<WavSamples> ReadWav(const std::filesystem::path& file) {
   cvt.len = static_cast<int>(length);
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
   const auto converted = static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len);
-  WavSamples samples{std::vector<std::int16_t>(converted / sizeof(std::int16_t)), spec.channels, spec.freq};
+  WavSamples samples{std::vector<std::int16_t>(converted / sizeof(std::int16_t)), wav.channels, wav.freq};
   std::memcpy(samples.data.data(), bytes.data(), samples.data.size() * sizeof(std::int16_t));
   return samples;
 }

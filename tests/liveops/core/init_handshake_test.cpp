@@ -43,12 +43,11 @@ TEST_F(LiveOpsTest, FailedInitAttemptsBackOffByFiveSecondStepsAndTheFourthCarrie
   const auto liveOps = Make();
   const auto init = liveOps->Init();
   const auto again = liveOps->Init();
-  std::vector<double> arrivals;
   bool added = false;
-  ASSERT_TRUE(Pump(
+  const auto arrived = ArrivalsUntil(
+      kInit,
       [&] {
         const auto count = Requests(kInit).size();
-        while (arrivals.size() < count) arrivals.push_back(loop_.time().time());
         if (count == 3 && !added) {
           added = true;
           liveOps->SetAttribute("level", 7);
@@ -57,7 +56,9 @@ TEST_F(LiveOpsTest, FailedInitAttemptsBackOffByFiveSecondStepsAndTheFourthCarrie
         EXPECT_TRUE(count == 4 || !init.IsCompleted());
         return init.IsCompleted();
       },
-      0.05));
+      0.05);
+  ASSERT_TRUE(arrived);
+  const std::vector<double>& arrivals = *arrived;
   ASSERT_EQ(arrivals.size(), 4u);
   // Requests at 0, 5, 15 and 30 s: each gap is the pause plus one round
   // trip, which a loaded machine stretches.
@@ -77,13 +78,10 @@ TEST_F(LiveOpsTest, AnUnreadableOrFailingReplyIsAFailedAttemptWithTheNormalBackO
   backend_.live_ops().ScriptFaults(kInit, {Fault{0, 0, false, /*malformed=*/true}});
   const auto liveOps = Make();
   const auto init = liveOps->Init();
-  std::vector<double> arrivals;
-  ASSERT_TRUE(Pump(
-      [&] {
-        while (arrivals.size() < Requests(kInit).size()) arrivals.push_back(loop_.time().time());
-        return init.IsCompleted();
-      },
-      0.05));
+  const auto arrived = ArrivalsUntil(
+      kInit, [&] { return init.IsCompleted(); }, 0.05);
+  ASSERT_TRUE(arrived);
+  const std::vector<double>& arrivals = *arrived;
   ASSERT_EQ(arrivals.size(), 2u);
   EXPECT_GE(arrivals[1] - arrivals[0], 4.9);
   EXPECT_LE(arrivals[1] - arrivals[0], 8.0);
@@ -107,13 +105,10 @@ TEST_F(LiveOpsTest, ADistributorThatThrowsMakesAFailedAttemptThatBacksOff) {
   const auto throwing = std::make_shared<ThrowingOnce>();
   liveOps->InitDistributors().push_back(throwing);
   const auto init = liveOps->Init();
-  std::vector<double> arrivals;
-  ASSERT_TRUE(Pump(
-      [&] {
-        while (arrivals.size() < Requests(kInit).size()) arrivals.push_back(loop_.time().time());
-        return init.IsCompleted();
-      },
-      0.05));
+  const auto arrived = ArrivalsUntil(
+      kInit, [&] { return init.IsCompleted(); }, 0.05);
+  ASSERT_TRUE(arrived);
+  const std::vector<double>& arrivals = *arrived;
   ASSERT_EQ(arrivals.size(), 2u);
   EXPECT_GE(arrivals[1] - arrivals[0], 4.9);
   EXPECT_EQ(throwing->calls, 2);

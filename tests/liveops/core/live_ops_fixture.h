@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,21 @@ class LiveOpsTest : public ::testing::Test {
   void PumpGameSeconds(double seconds, double frameSeconds = 0.25) {
     const double end = loop_.time().time() + seconds;
     Pump([&] { return loop_.time().time() >= end - 1e-9; }, frameSeconds);
+  }
+
+  // Pumps until `done`, noting the game time at which each request to
+  // `path` arrived; nullopt when `done` never came.
+  std::optional<std::vector<double>> ArrivalsUntil(const std::string& path, const std::function<bool()>& done,
+                                                   double frameSeconds) {
+    std::vector<double> arrivals;
+    const bool finished = Pump(
+        [&] {
+          while (arrivals.size() < Requests(path).size()) arrivals.push_back(loop_.time().time());
+          return done();
+        },
+        frameSeconds);
+    if (!finished) return std::nullopt;
+    return arrivals;
   }
 
   std::vector<glimo::backend::LiveOpsRoutes::Request> Requests(const std::string& path) const {
