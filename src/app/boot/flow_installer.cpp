@@ -2,7 +2,6 @@
 
 #include "app/boot/states_installer.h"
 #include "app/states/unity_scene_loader.h"
-#include "devtools/debug_service.h"
 #include "flow/app_state_machine.h"
 #include "flow/flow_context.h"
 #include "meta/lives/lives_inventory_registration.h"
@@ -31,7 +30,6 @@ void FlowInstaller::InstallUiPresenters(engine::di::IContainerBuilder& builder, 
                                          *screens.NotificationTipScreenHandle},
                       screens.builtInChests);
   meta::RegisterLivesInventory(builder);
-  builder.Register<devtools::DebugService>(Lifetime::Singleton).As<devtools::IDebugService>();
   meta::RegisterSettingsScreens(builder);
 }
 

@@ -19,6 +19,7 @@
 #include "device/audio/audio_service.h"
 #include "device/audio/game_sounds.h"
 #include "device/haptics/haptic_service.h"
+#include "devtools/devtools_registration.h"
 #include "engine/assets/addressables.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/game_object.h"
@@ -212,7 +213,7 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
       .As<engine::di::IInitializable, engine::IDisposable>();
   builder.Register<foundation::PlayerPrefsHost, foundation::IUnityEventsService>(Lifetime::Singleton)
       .As<foundation::IPlayerPrefs, engine::IDisposable>();
-  // Waiting for the developer tools: the debug service and its commands.
+  devtools::RegisterDevtools(builder);
   builder
       .RegisterFactory<device::audio::AudioService>(Lifetime::Singleton,
                                                     [](IObjectResolver& r) {

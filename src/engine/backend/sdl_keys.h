@@ -21,6 +21,8 @@ inline KeyCode FromSdlKey(SDL_Keycode key) {
     case SDLK_RIGHT: return KeyCode::RightArrow;
     case SDLK_UP: return KeyCode::UpArrow;
     case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_LALT: return KeyCode::LeftAlt;
     default: return KeyCode::None;
   }
 }

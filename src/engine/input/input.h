@@ -56,6 +56,8 @@ enum class KeyCode : std::uint8_t {
   Alpha7,
   Alpha8,
   Alpha9,
+  LeftShift,
+  LeftAlt,
   Count
 };
 

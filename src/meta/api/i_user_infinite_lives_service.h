@@ -13,6 +13,9 @@ class IUserInfiniteLivesService {
   [[nodiscard]] virtual bool InfiniteLivesActive() const = 0;
   // Seconds; 0 or less when no period runs.
   [[nodiscard]] virtual int InfiniteLivesRemainingTime() const = 0;
+  // The developer menu's override: infinite lives for `secondsOffset` seconds
+  // from now.
+  virtual void DebugForceInfiniteLivesStartTime(int secondsOffset) = 0;
 };
 
 }  // namespace meta

@@ -48,7 +48,7 @@ class UserInfiniteLivesService final : public IUserInfiniteLivesService,
   // at the next start-up.
   void StartOnboardingInfiniteLives();
   // A period of `secondsOffset` seconds from now, counting down at once.
-  void DebugForceInfiniteLivesStartTime(int secondsOffset);
+  void DebugForceInfiniteLivesStartTime(int secondsOffset) override;
   void Dispose() override;
 
  private:

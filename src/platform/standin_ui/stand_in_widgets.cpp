@@ -76,8 +76,7 @@ void PageButton(engine::Transform* parent, const std::string& name, bool primary
       .set_fontStyle(engine::FontStyle::Bold);
 }
 
-engine::GameObject* OverlayPanel(engine::GameObject* root, int sortingOrder, engine::Vector2 panelSize,
-                                 engine::Vector2 min, engine::Vector2 max) {
+engine::Canvas& OverlayCanvas(engine::GameObject* root, int sortingOrder) {
   root->AddComponent<engine::RectTransform>();
   auto& canvas = root->AddComponent<engine::Canvas>();
   canvas.set_sortingLayerName("UI");
@@ -88,6 +87,12 @@ engine::GameObject* OverlayPanel(engine::GameObject* root, int sortingOrder, eng
   scaler.set_referenceResolution({1080, 1920});
   scaler.set_matchWidthOrHeight(0);
   root->AddComponent<engine::GraphicRaycaster>();
+  return canvas;
+}
+
+engine::GameObject* OverlayPanel(engine::GameObject* root, int sortingOrder, engine::Vector2 panelSize,
+                                 engine::Vector2 min, engine::Vector2 max) {
+  OverlayCanvas(root, sortingOrder);
   Place(engine::GameObject::Create("Shade", &root->transform()), {0, 0}, {1, 1})
       .gameObject()
       .AddComponent<engine::Image>()

@@ -8,6 +8,7 @@
 #include "engine/ui/text_label.h"
 
 namespace engine {
+class Canvas;
 class GameObject;
 class RectTransform;
 class Sprite;
@@ -35,6 +36,9 @@ engine::TextLabel& Label(engine::Transform* parent, const std::string& text, flo
 // A primary (green) or secondary (blue) button with a white label.
 void PageButton(engine::Transform* parent, const std::string& name, bool primary, engine::Vector2 min,
                 engine::Vector2 max, std::function<void()> onClick);
+// Makes `root` a screen-covering canvas drawn at `sortingOrder`, laid out
+// on the reference screen and taking taps.
+engine::Canvas& OverlayCanvas(engine::GameObject* root, int sortingOrder);
 // A screen-covering canvas drawn at `sortingOrder` with a dark shade, and
 // on it a surface panel between the anchors; gives the panel.
 engine::GameObject* OverlayPanel(engine::GameObject* root, int sortingOrder, engine::Vector2 panelSize,

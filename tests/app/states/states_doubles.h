@@ -119,6 +119,7 @@ class FakeInfiniteLives final : public meta::IUserInfiniteLivesService {
   bool active = false;
   [[nodiscard]] bool InfiniteLivesActive() const override { return active; }
   [[nodiscard]] int InfiniteLivesRemainingTime() const override { return active ? 60 : 0; }
+  void DebugForceInfiniteLivesStartTime(int /*secondsOffset*/) override {}
 };
 
 // Enter and Exit of a presenter take `frames` frames each.

@@ -170,6 +170,7 @@ class InfiniteLives final : public meta::IUserInfiniteLivesService {
  public:
   [[nodiscard]] bool InfiniteLivesActive() const override { return active; }
   [[nodiscard]] int InfiniteLivesRemainingTime() const override { return active ? 60 : 0; }
+  void DebugForceInfiniteLivesStartTime(int /*secondsOffset*/) override {}
   bool active = false;
 };
 

@@ -25,6 +25,7 @@ class FakeInfiniteLives final : public IUserInfiniteLivesService {
  public:
   [[nodiscard]] bool InfiniteLivesActive() const override { return remaining > 0; }
   [[nodiscard]] int InfiniteLivesRemainingTime() const override { return remaining; }
+  void DebugForceInfiniteLivesStartTime(int /*secondsOffset*/) override {}
   int remaining = 0;
 };
 

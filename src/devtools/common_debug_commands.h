@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "devtools/base_debug_commands.h"
+#include "devtools/debug_pages.h"
+
+namespace devtools {
+
+// What the cheats read and change.
+struct CheatServices {
+  std::shared_ptr<Calmorren::AppInfo::IAppInfoProvider> appInfo;
+  std::shared_ptr<meta::IUserProgression> progression;
+  std::shared_ptr<level::IChapterService> chapters;
+  std::shared_ptr<meta::IUserCoinsService> coins;
+  std::shared_ptr<meta::IUserLivesService> lives;
+  std::shared_ptr<meta::IUserInfiniteLivesService> infiniteLives;
+  ForceInfiniteLives forceInfiniteLives;
+  std::shared_ptr<foundation::IUnityEventsService> events;
+  std::shared_ptr<Calmorren::Inventory::IInventory> inventory;
+  std::shared_ptr<device::IHapticService> haptics;
+  std::shared_ptr<foundation::IPlayerPrefs> playerPrefs;
+  // What "Reset user and quit" deletes, and how it quits.
+  std::filesystem::path dataFolder;
+  std::function<void()> quit;
+};
+
+// The root page of the developer menu: the app's ids and version, links to
+// the session, level, coins, lives, power-up and haptics pages, "Reset user
+// and quit" (behind a confirmation page) and a test exception.
+class CommonDebugCommands final : public BaseDebugCommands {
+ public:
+  CommonDebugCommands(DebugService& debugService, CheatServices services)
+      : BaseDebugCommands(debugService), services_(std::move(services)) {}
+
+ protected:
+  void RegisterCommands() override;
+
+ private:
+  template <class Page, class... Args>
+  void RegisterPage(const std::string& title, Args... args);
+
+  CheatServices services_;
+};
+
+}  // namespace devtools
