@@ -35,7 +35,7 @@ class FakeAppInfo final : public Calmorren::AppInfo::IAppInfoProvider {
   std::optional<std::string> GameRuntimeUri() const override { return runtimeUri; }
   std::optional<std::string> SignatureKey() const override { return signature; }
   std::optional<std::string> GameServerToken() const override { return token; }
-  Calmorren::AppInfo::Environment Environment() const override { return {}; }
+  Calmorren::AppInfo::Environment Environment() const override { return environment; }
   std::optional<std::string> GetGameRuntimeUri(Calmorren::AppInfo::Environment) const override { return runtimeUri; }
   std::optional<std::string> GetBaseUri(Calmorren::AppInfo::Environment) const override { return runtimeUri; }
   void SetGameServerToken(const std::optional<std::string>& value) override { token = value; }
@@ -47,6 +47,7 @@ class FakeAppInfo final : public Calmorren::AppInfo::IAppInfoProvider {
   }
 
   bool debugMode = false;
+  Calmorren::AppInfo::Environment environment = Calmorren::AppInfo::Environment::Production;
   std::int32_t startCount = 1;
   std::string version = "1.3.0";
   std::string buildNumber = "1";
