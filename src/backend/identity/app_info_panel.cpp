@@ -62,7 +62,7 @@ void AppInfoPanel::CopyOnClick(devtools::DebugLabel& label) {
 
 engine::VisualElement& AppInfoCustomDataDrawer::CreateUi(const devtools::DebugMethod& debugMethod,
                                                          engine::VisualElement& root) {
-  auto& provider = std::any_cast<std::reference_wrapper<IAppInfoProvider>>(debugMethod.Invoke()).get();
+  auto& provider = std::any_cast<std::reference_wrapper<IAppInfoProvider>>(debugMethod.Invoke().value).get();
   root.Add<AppInfoPanel>(provider);
   return root;
 }
@@ -73,8 +73,9 @@ AppInfoDebug::AppInfoDebug(IAppInfoProvider& provider, devtools::DebugMethodRepo
 }
 
 std::vector<devtools::DebugMethodAttribute<AppInfoDebug>> AppInfoDebug::DebugMethods() {
-  return {{"App Info", "App Info", [](AppInfoDebug& debug) { return std::any(std::ref(debug.GetAppInfoProvider())); },
-           [] { return std::make_shared<AppInfoCustomDataDrawer>(); }}};
+  return {devtools::DebugMethodAttribute<AppInfoDebug>::Method(
+      "App Info", "App Info", "GetAppInfoProvider", &AppInfoDebug::GetAppInfoProvider, {},
+      [] { return std::make_shared<AppInfoCustomDataDrawer>(); })};
 }
 
 }  // namespace Calmorren::AppInfo

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "devtools/api/style_class_list.h"
 #include "engine/runtime/event.h"
 #include "engine/runtime/math.h"
 #include "engine/ui/visual_element.h"
@@ -22,24 +22,19 @@ class DebugLabel : public engine::TextElement {
   void Click() { Clicked.Raise(); }
 
   void AddToClassList(std::string_view name) {
-    if (!ClassListContains(name)) classes_.emplace_back(name);
+    classes_.Add(name);
     Restyle();
   }
   void RemoveFromClassList(std::string_view name) {
-    std::erase(classes_, name);
+    classes_.Remove(name);
     Restyle();
   }
-  [[nodiscard]] bool ClassListContains(std::string_view name) const {
-    return std::ranges::find(classes_, name) != classes_.end();
-  }
+  [[nodiscard]] bool ClassListContains(std::string_view name) const { return classes_.Contains(name); }
 
   bool SetAttribute(std::string_view attribute, std::string_view value) override {
     if (attribute != "class") return TextElement::SetAttribute(attribute, value);
-    for (std::size_t start = 0; start < value.size();) {
-      const std::size_t end = std::min(value.find(' ', start), value.size());
-      if (end > start) AddToClassList(value.substr(start, end - start));
-      start = end + 1;
-    }
+    classes_.AddAll(value);
+    Restyle();
     return true;
   }
 
@@ -50,7 +45,7 @@ class DebugLabel : public engine::TextElement {
                                 : std::nullopt;
   }
 
-  std::vector<std::string> classes_;
+  StyleClassList classes_;
 };
 
 }  // namespace devtools

@@ -25,6 +25,7 @@ Vector2 Measure(const VisualElement& e) {
   const bool horizontal = Horizontal(e);
   float main = 0, cross = 0;
   for (const auto& child : e.hierarchy()) {
+    if (child->style.display == DisplayStyle::None) continue;
     const Vector2 size = Measure(*child);
     const InlineStyle& m = child->style;
     const Vector2 outer{size.x + m.margin.left + m.margin.right, size.y + m.margin.top + m.margin.bottom};
@@ -163,6 +164,10 @@ bool Panel::LayoutPass() {
     float used = 0, grow = 0, shrink = 0;
     for (const auto& child : e.children_) {
       const InlineStyle& c = child->style;
+      if (c.display == DisplayStyle::None) {
+        bases.push_back(0);
+        continue;
+      }
       const float base = Main(Measure(*child), horizontal);
       const float margins = horizontal ? c.margin.left + c.margin.right : c.margin.top + c.margin.bottom;
       bases.push_back(base);
@@ -175,6 +180,7 @@ bool Panel::LayoutPass() {
     for (std::size_t i = 0; i < e.children_.size(); ++i) {
       VisualElement& child = *e.children_[i];
       const InlineStyle& c = child.style;
+      if (c.display == DisplayStyle::None) continue;
       float main = bases[i];
       if (free > 0 && grow > 0) main += free * c.flexGrow / grow;
       if (free < 0 && shrink > 0) main = std::max(0.0f, main + free * c.flexShrink * bases[i] / shrink);

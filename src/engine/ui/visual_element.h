@@ -21,6 +21,8 @@ class Panel;
 
 enum class FlexDirection { Column, Row };
 enum class PickingMode { Position, Ignore };
+// None takes the element and its subtree out of layout and drawing.
+enum class DisplayStyle { Flex, None };
 
 struct StyleEdges {
   float left = 0, right = 0, top = 0, bottom = 0;
@@ -45,6 +47,7 @@ struct InlineStyle {
   float flexGrow = 0;
   float flexShrink = 1;
   PickingMode pickingMode = PickingMode::Position;
+  DisplayStyle display = DisplayStyle::Flex;
   float fontSize = 14;
   FontStyle fontStyle = FontStyle::Normal;
 };
