@@ -6,6 +6,7 @@
 #include "devtools/common_debug_commands.h"
 #include "devtools/debug_in_game_console_visibility.h"
 #include "devtools/debug_service.h"
+#include "devtools/debug_tools_context.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/player_loop.h"
@@ -90,6 +91,9 @@ void RegisterDevtools(engine::di::IContainerBuilder& builder) {
                                               return std::make_shared<CommonDebugCommands>(*Get<DebugService>(r),
                                                                                            ResolveCheatServices(r));
                                             })
+      .As<engine::di::IInitializable, engine::IDisposable>();
+  builder.Register<DebugToolsContext, DebugService>(Lifetime::Singleton)
+      .AsSelf()
       .As<engine::di::IInitializable, engine::IDisposable>();
 #else
   builder.Register<NoDebugService>(Lifetime::Singleton).As<IDebugService>();

@@ -5,8 +5,8 @@
 namespace devtools {
 
 // Registers the developer tools in the application's scope: DebugService
-// (as itself, IDebugService and IDisposable) and CommonDebugCommands (an
-// entry point), and puts the debug sheet and the in-game console into the
+// (as itself, IDebugService and IDisposable), CommonDebugCommands and
+// DebugToolsContext (the tools window; both entry points), and puts the debug sheet and the in-game console into the
 // run when they are not there yet.
 // Needs registered: IRemoteConfigProvider, IAppInfoProvider, IPlayerPrefs,
 // IUserProgression, IChapterService, IUserCoinsService, IUserLivesService,
