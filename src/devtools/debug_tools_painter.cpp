@@ -73,6 +73,7 @@ void StyleOne(VisualElement& e) {
   } else if (e.name == "play_mode_warning") {
     e.style.color = kMuted;
   }
+  if (dynamic_cast<ToolsListView*>(e.parent()) != nullptr) e.style.height = 72;
   if (dynamic_cast<ToolsButton*>(&e) != nullptr) {
     e.style.color = Color::White();
     e.style.fontStyle = engine::FontStyle::Bold;

@@ -61,7 +61,6 @@ void DebugToolsView::ToggleVisibility() {
 
 void DebugToolsView::Bind() {
   engine::VisualElement& root = *panel_->root();
-  if (auto* background = root.Q("background")) background->style.backgroundColor = engine::Color{0.5f, 0.5f, 0.5f, 1};
   if (auto* documentation = root.Q("documentation")) Show(*documentation, false);
   if (auto* close = Named<ToolsButton>(root, "close_button")) {
     Show(*close, true);

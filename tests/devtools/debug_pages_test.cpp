@@ -37,16 +37,6 @@ class MemoryStorage final : public Calmorren::Inventory::IStorage {
   void DestroyInventory(std::string_view) override {}
 };
 
-class StandardHaptics final : public device::IHapticService {
- public:
-  void ChangeHapticState(bool) override {}
-  void TriggerStandardType(HapticType type) override { standard.push_back(type); }
-  void TriggerGlimoType(device::GlimoHapticType) override {}
-  void TriggerCustomShapes(const std::vector<device::HapticShapeConfig>& steps) override { shapes = steps; }
-  std::vector<HapticType> standard;
-  std::vector<device::HapticShapeConfig> shapes;
-};
-
 // Types into the page's row of that text.
 void Type(DebugPageBase& page, std::string_view row, std::string text) {
   const platform::debugsheet::DebugItem* item = page.Find(row);

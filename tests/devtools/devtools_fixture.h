@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backend/api/i_remote_config_provider.h"
+#include "device/api/i_haptic_service.h"
 #include "devtools/debug_in_game_console_visibility.h"
 #include "devtools/debug_service.h"
 #include "engine/async/completion_source.h"
@@ -73,6 +74,17 @@ class MemoryPrefs final : public foundation::IPlayerPrefs {
   std::map<std::string, bool, std::less<>> bools;
   std::optional<foundation::PlayerPrefsDiskSavingMode> lastMode;
   int deleteAlls = 0;
+};
+
+// Notes the standard types and the custom shapes it is asked to play.
+class StandardHaptics final : public device::IHapticService {
+ public:
+  void ChangeHapticState(bool) override {}
+  void TriggerStandardType(Calmorren::HapticFeedback::HapticType type) override { standard.push_back(type); }
+  void TriggerGlimoType(device::GlimoHapticType) override {}
+  void TriggerCustomShapes(const std::vector<device::HapticShapeConfig>& steps) override { shapes = steps; }
+  std::vector<Calmorren::HapticFeedback::HapticType> standard;
+  std::vector<device::HapticShapeConfig> shapes;
 };
 
 // A loop with the three developer overlays in its scene, and a service

@@ -28,6 +28,7 @@ using standin_ui::RoundedSprite;
 constexpr int kSortingOrder = 30000;
 constexpr float kPanelLeft = 0.08f;
 constexpr float kMargin = 48;
+constexpr float kScreenHeight = 1920;
 constexpr float kHeaderHeight = 176;
 constexpr float kRowHeight = 96;
 constexpr float kRowGap = 16;
@@ -94,11 +95,16 @@ void DrawItem(DebugPageBase& page, const DebugItem& item, GameObject* row) {
       Text(t, ">", 44, kMuted, TextAnchor::MiddleRight, engine::FontStyle::Bold);
       Tap(row, [&page, id] { page.Click(id); });
       return;
-    case DebugItemKind::Label:
+    case DebugItemKind::Label: {
       image.set_sprite(RoundedSprite(kRowSize, kRow));
       Text(t, item.text, 32, kInk, TextAnchor::MiddleLeft, engine::FontStyle::Bold);
-      Text(t, item.subText, 28, kMuted, TextAnchor::MiddleRight);
+      // Long values (ids) shrink to fit beside the caption.
+      auto& value = Label(t, item.subText, 28, kMuted, TextAnchor::MiddleRight, {0.42f, 0}, {0.97f, 1});
+      value.set_enableAutoSizing(true);
+      value.set_fontSizeMin(16);
+      value.set_fontSizeMax(28);
       return;
+    }
     case DebugItemKind::Switch: {
       image.set_sprite(RoundedSprite(kRowSize, kRow));
       Text(t, item.text, 32, kInk, TextAnchor::MiddleLeft);
@@ -124,6 +130,13 @@ void DrawItem(DebugPageBase& page, const DebugItem& item, GameObject* row) {
       standin_ui::Place(fill, {0, 0}, {share, 1}).gameObject().AddComponent<engine::Image>().set_color(
           Color::FromHex("#3B82F6"));
       Text(t, SliderValue(item), 28, kMuted, TextAnchor::MiddleRight);
+      // No dragging on the stand-in: each tap moves a tenth of the range,
+      // from the end back to the start.
+      const float next = item.value >= item.max ? item.min : std::min(item.max, item.value + (item.max - item.min) / 10);
+      Tap(row, [&page, id, next] {
+        page.Slide(id, next);
+        page.RefreshItem(id);
+      });
       return;
     }
     case DebugItemKind::IntInput: {
@@ -166,6 +179,7 @@ void DebugSheet::PopPages(int count) {
 }
 
 void DebugSheet::Watch(DebugPageBase& page) {
+  firstRow_ = 0;
   pageChanged_ = page.Changed.Subscribe([this] { dirty_ = true; });
   dirty_ = true;
 }
@@ -218,11 +232,26 @@ void DebugSheet::Redraw() {
     standin_ui::PageButton(&header->transform(), "Back", false, {0.03f, 0.2f}, {0.23f, 0.8f}, [this] { PopPages(1); });
   standin_ui::PageButton(&header->transform(), "Close", false, {0.77f, 0.2f}, {0.97f, 0.8f}, [this] { Hide(); });
 
+  // Rows beyond the screen are reached a screenful at a time.
+  const auto& items = page->Items();
+  const auto fit = static_cast<std::size_t>((kScreenHeight - kHeaderHeight - kMargin) / (kRowHeight + kRowGap));
+  const bool paged = items.size() > fit;
+  const std::size_t shown = paged ? fit - 1 : items.size();
+  if (firstRow_ >= items.size()) firstRow_ = 0;
   float top = kHeaderHeight + kMargin / 2;
-  for (const DebugItem& item : page->Items()) {
-    DrawItem(*page, item, Row(GameObject::Create(item.text, t), top, kRowHeight));
+  for (std::size_t i = firstRow_; i < std::min(items.size(), firstRow_ + shown); ++i) {
+    DrawItem(*page, items[i], Row(GameObject::Create(items[i].text, t), top, kRowHeight));
     top += kRowHeight + kRowGap;
   }
+  if (!paged) return;
+  GameObject* more = Row(GameObject::Create("More", t), top, kRowHeight);
+  more->AddComponent<engine::Image>().set_sprite(RoundedSprite(kRowSize, kRow));
+  Text(&more->transform(), fmt::format("More rows ({}-{} of {})", firstRow_ + 1, std::min(items.size(), firstRow_ + shown), items.size()), 32, kMuted,
+       TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+  Tap(more, [this, shown] {
+    firstRow_ += shown;
+    dirty_ = true;
+  });
 }
 
 DebugSheet& CreateDebugSheet() {

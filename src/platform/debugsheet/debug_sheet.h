@@ -64,6 +64,8 @@ class DebugSheet final : public engine::ComponentBase<DebugSheet> {
   float progress_ = 0;
   float target_ = 0;
   bool dirty_ = true;
+  // The first row drawn, when the page has more than a screenful.
+  std::size_t firstRow_ = 0;
   engine::GameObject* panel_ = nullptr;
   engine::GameObject* shade_ = nullptr;
   engine::GameObject* content_ = nullptr;
