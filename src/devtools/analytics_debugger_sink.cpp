@@ -24,11 +24,14 @@ Json ToJson(const Analytics::AnalyticsValue& value) {
   return std::visit(
       [](const auto& v) -> Json {
         using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, std::monostate>) return nullptr;
-        else if constexpr (std::is_same_v<V, Analytics::Decimal>) return Json::parse(v.text());
+        if constexpr (std::is_same_v<V, std::monostate>)
+          return nullptr;
+        else if constexpr (std::is_same_v<V, Analytics::Decimal>)
+          return Json::parse(v.text());
         else if constexpr (std::is_same_v<V, Analytics::IntMap> || std::is_same_v<V, Analytics::OptionalIntMap>)
           return Counters(v);
-        else return v;
+        else
+          return v;
       },
       value);
 }

@@ -20,13 +20,12 @@ void CommonDebugCommands::RegisterCommands() {
   Keep(root.AddButton(
       "IDFV", [idfv] { engine::PlayerLoop::Current().Service<engine::Clipboard>().set_text(idfv); }, idfv));
   Keep(root.AddLabel("Advertising Id:", s.appInfo->AdvertisingId()));
-  Keep(root.AddLabel("App Version:", fmt::format("{} ({})", s.appInfo->AppVersion().ToString(),
-                                                 s.appInfo->BuildNumber())));
+  Keep(root.AddLabel("App Version:",
+                     fmt::format("{} ({})", s.appInfo->AppVersion().ToString(), s.appInfo->BuildNumber())));
   RegisterPage<SessionDebugMenu>("Session Info", s.appInfo);
   DebugService* service = &Service();
-  Keep(root.AddPageLink("LevelNumber", [s, service] {
-    return std::make_unique<LevelDebugMenu>(s.progression, s.chapters, *service);
-  }));
+  Keep(root.AddPageLink(
+      "LevelNumber", [s, service] { return std::make_unique<LevelDebugMenu>(s.progression, s.chapters, *service); }));
   RegisterPage<CoinsDebugMenu>("Coins", s.coins);
   RegisterPage<LivesDebugMenu>("Lives", s.lives, s.infiniteLives, s.forceInfiniteLives, s.events);
   RegisterPage<PowerUpsDebugMenu>("PowerUps", s.inventory);

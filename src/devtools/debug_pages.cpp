@@ -1,8 +1,8 @@
 #include "devtools/debug_pages.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
-#include <fmt/format.h>
 
 #include "meta/api/user_constants.h"
 
@@ -53,8 +53,8 @@ void ResetUserAndQuit(foundation::IPlayerPrefs& prefs, const std::filesystem::pa
 
 engine::Task<> SessionDebugMenu::Initialize() {
   const auto& account = appInfo_->AccountInfo();
-  AddLabel("Environment:", appInfo_->Environment() == Calmorren::AppInfo::Environment::Staging ? "Staging"
-                                                                                                 : "Production");
+  AddLabel("Environment:",
+           appInfo_->Environment() == Calmorren::AppInfo::Environment::Staging ? "Staging" : "Production");
   AddLabel("AccountInfo.PublicId:", account ? account->PublicId.value_or("") : "");
   AddLabel("Game Server Token:", Masked(appInfo_->GameServerToken()));
   return engine::Task<>::CompletedTask();
@@ -165,7 +165,8 @@ void HapticDebugMenu::TriggerCustomShapes() { haptics_->TriggerCustomShapes({fir
 
 engine::Task<> ResetUserConfirmation::Initialize() {
   AddLabel("Deletes every saved file and quits.");
-  AddButton("Reset and quit", [this] { reset_(); }, {}, true);
+  AddButton(
+      "Reset and quit", [this] { reset_(); }, {}, true);
   AddButton("Cancel", [this] {
     if (Sheet() != nullptr) Sheet()->PopPages(1);
   });

@@ -113,8 +113,7 @@ void DebugService::SetGameplayDebugButtonsVisibility(bool visible) {
 }
 
 void DebugService::BackToRootPage() {
-  if (overlays_.sheet && overlays_.sheet->PageCount() >= 2)
-    overlays_.sheet->PopPages(overlays_.sheet->PageCount() - 1);
+  if (overlays_.sheet && overlays_.sheet->PageCount() >= 2) overlays_.sheet->PopPages(overlays_.sheet->PageCount() - 1);
 }
 
 void DebugService::Dispose() {

@@ -99,8 +99,7 @@ void DebugToolsMethodRenderer::RenderMethodWithoutParameters(const DebugMethod& 
     }
     case DebugTypeKind::Bool:
       // What changing it should do is not settled: it shows the value only.
-      container.Add<ToolsToggle>(debugMethod.Name(), std::any_cast<bool>(debugMethod.Invoke().value)).isReadOnly =
-          true;
+      container.Add<ToolsToggle>(debugMethod.Name(), std::any_cast<bool>(debugMethod.Invoke().value)).isReadOnly = true;
       return;
     default: {
       auto& field = container.Add<ToolsTextField>(debugMethod.Name(), debugMethod.Invoke().text);
@@ -111,8 +110,7 @@ void DebugToolsMethodRenderer::RenderMethodWithoutParameters(const DebugMethod& 
   }
 }
 
-void DebugToolsMethodRenderer::RenderMethodWithParameters(DebugMethod& debugMethod,
-                                                          engine::VisualElement& container) {
+void DebugToolsMethodRenderer::RenderMethodWithParameters(DebugMethod& debugMethod, engine::VisualElement& container) {
   auto& title = container.Add<ToolsLabel>(debugMethod.Name());
   title.style.fontStyle = engine::FontStyle::Bold;
   auto& row = container.Add<ToolsElement>();

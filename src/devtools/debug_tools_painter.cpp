@@ -96,8 +96,7 @@ void StyleOne(VisualElement& e) {
     e.style.height = 88;
     e.style.flexGrow = 1;
   }
-  if (dynamic_cast<ToolsField<std::string>*>(&e) != nullptr &&
-      static_cast<ToolsField<std::string>&>(e).multiline)
+  if (dynamic_cast<ToolsField<std::string>*>(&e) != nullptr && static_cast<ToolsField<std::string>&>(e).multiline)
     e.style.height = 176;
 }
 
@@ -114,7 +113,8 @@ engine::GameObject* Box(engine::GameObject* canvas, const VisualElement& e, cons
 
 void Text(engine::GameObject* object, const std::string& text, const VisualElement& e, engine::TextAnchor anchor,
           engine::Vector2 min = {0, 0}, engine::Vector2 max = {1, 1}) {
-  platform::standin_ui::Label(&object->transform(), text, e.style.fontSize, e.style.color.value_or(kInk), anchor, min, max)
+  platform::standin_ui::Label(&object->transform(), text, e.style.fontSize, e.style.color.value_or(kInk), anchor, min,
+                              max)
       .set_fontStyle(e.style.fontStyle);
 }
 
@@ -133,7 +133,8 @@ void PaintOne(VisualElement& e, engine::GameObject* canvas, const std::function<
     object->AddComponent<engine::Image>().set_sprite(
         platform::standin_ui::RoundedSprite({r.width, r.height}, kSecondary, 6, Color::FromHex("#1D4ED8")));
     Text(object, button->text(), e, engine::TextAnchor::MiddleCenter);
-    Tap(object, [button] { button->Click(); }, onTapped);
+    Tap(
+        object, [button] { button->Click(); }, onTapped);
     return;
   }
   if (e.style.backgroundColor) object->AddComponent<engine::Image>().set_color(*e.style.backgroundColor);
@@ -146,7 +147,8 @@ void PaintOne(VisualElement& e, engine::GameObject* canvas, const std::function<
       value->AddComponent<engine::Image>().set_color(Color::FromHex(toggle->value() ? "#22C55E" : "#9CA3AF"));
       Text(value, toggle->value() ? "On" : "Off", e, engine::TextAnchor::MiddleCenter);
       if (!toggle->isReadOnly)
-        Tap(value, [toggle] { toggle->Edit(!toggle->value()); }, onTapped);
+        Tap(
+            value, [toggle] { toggle->Edit(!toggle->value()); }, onTapped);
       return;
     }
     value->AddComponent<engine::Image>().set_color(Color::White());
@@ -158,7 +160,8 @@ void PaintOne(VisualElement& e, engine::GameObject* canvas, const std::function<
     for (int i = 0; i < static_cast<int>(rows.size()); ++i)
       if (rows[static_cast<std::size_t>(i)].get() == &e) {
         if (i == list->selectedIndex()) object->AddComponent<engine::Image>().set_color(Color::FromHex("#FDE68A"));
-        Tap(object, [list, i] { list->Select(i); }, onTapped);
+        Tap(
+            object, [list, i] { list->Select(i); }, onTapped);
       }
   }
   if (const auto* text = dynamic_cast<const engine::TextElement*>(&e); text != nullptr && !text->text().empty()) {

@@ -92,8 +92,8 @@ void DebugToolsView::PopulateListView(std::vector<DebugMethod>& debugMethods) {
   std::map<std::string, std::vector<DebugMethod*>> groups;
   for (DebugMethod& method : debugMethods) groups[method.Category()].push_back(&method);
   for (auto& [category, methods] : groups) {
-    const auto known = std::ranges::find(debugMethodsByCategory_, category,
-                                         &std::pair<std::string, std::vector<DebugMethod*>>::first);
+    const auto known =
+        std::ranges::find(debugMethodsByCategory_, category, &std::pair<std::string, std::vector<DebugMethod*>>::first);
     if (known != debugMethodsByCategory_.end())
       known->second = std::move(methods);
     else
@@ -130,7 +130,8 @@ void DebugToolsView::RenderDebugMethods(const std::vector<DebugMethod*>& debugMe
   if (debugMethodsScroll_ == nullptr) return;
   std::vector<std::pair<std::string, std::vector<DebugMethod*>>> groups;
   for (DebugMethod* method : debugMethods) {
-    auto group = std::ranges::find(groups, method->Category(), &std::pair<std::string, std::vector<DebugMethod*>>::first);
+    auto group =
+        std::ranges::find(groups, method->Category(), &std::pair<std::string, std::vector<DebugMethod*>>::first);
     if (group == groups.end()) group = groups.insert(groups.end(), {method->Category(), {}});
     group->second.push_back(method);
   }

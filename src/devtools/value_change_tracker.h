@@ -43,7 +43,8 @@ class ValueChangeTrackerService {
   template <class TValue>
   std::shared_ptr<IValueChangeTracker> Register(TValue value, std::function<TValue()> getter,
                                                 std::function<void()> onChange) {
-    auto tracker = std::make_shared<ValueChangeTracker<TValue>>(std::move(value), std::move(getter), std::move(onChange));
+    auto tracker =
+        std::make_shared<ValueChangeTracker<TValue>>(std::move(value), std::move(getter), std::move(onChange));
     trackers_.insert(tracker);
     return tracker;
   }

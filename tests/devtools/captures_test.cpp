@@ -54,10 +54,10 @@ TEST_F(CaptureTest, TheDebugSheetSlidesInWithItsTitleAndRows) {
   service.OpenDebugMenu();
   Frames(30);
   capture_.Save("debug_sheet.png");
-  EXPECT_FALSE(Light(At(10, 480)));   // the shaded game at the left
-  EXPECT_TRUE(Indigo(At(300, 30)));   // the header
-  EXPECT_TRUE(Blue(At(300, 125)));    // the IDFV button, first row
-  EXPECT_TRUE(Light(At(300, 940)));   // the drawer's surface below the rows
+  EXPECT_FALSE(Light(At(10, 480)));  // the shaded game at the left
+  EXPECT_TRUE(Indigo(At(300, 30)));  // the header
+  EXPECT_TRUE(Blue(At(300, 125)));   // the IDFV button, first row
+  EXPECT_TRUE(Light(At(300, 940)));  // the drawer's surface below the rows
 
   // A page longer than the screen ends in a row that shows the next rows.
   service.RootPage()->Click(service.RootPage()->Find("Haptics")->id);
@@ -80,7 +80,7 @@ TEST_F(CaptureTest, TheToolsWindowListsTheCategoriesAndDrawsTheSelectedOne) {
   categories->Select(2);  // "Level": an action and a form
   Frames(2);
   capture_.Save("tools_window.png");
-  EXPECT_TRUE(Blue(At(452, 40)));   // the close button
+  EXPECT_TRUE(Blue(At(452, 40)));    // the close button
   EXPECT_TRUE(Yellow(At(45, 195)));  // the selected category
   EXPECT_TRUE(Blue(At(210, 300)));   // the form's Execute
   EXPECT_TRUE(Light(At(300, 600)));  // the surface below the methods

@@ -92,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Cheats, LevelFieldTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PowerUpsPage, ATargetBelowZeroIsRefusedByTheInventoryAndAddFiveAddsFive) {
-  auto inventory =
-      std::make_shared<Calmorren::Inventory::Inventory>("power_ups", std::make_shared<MemoryStorage>());
+  auto inventory = std::make_shared<Calmorren::Inventory::Inventory>("power_ups", std::make_shared<MemoryStorage>());
   const std::string shuffle = meta::UserConstants::PowerUps::ItemId(meta::PowerUpType::Shuffle);
   inventory->Add(shuffle, 2);
   PowerUpsDebugMenu page(inventory);
@@ -129,10 +128,9 @@ TEST(HapticsPage, TheTriggerButtonsPlayTheStandardTypesInTheListedOrder) {
   page.Initialize().Forget();
   for (const auto& item : page.Items())
     if (item.text.starts_with("Trigger ")) page.Click(item.id);
-  EXPECT_EQ(haptics->standard,
-            (std::vector<HapticType>{HapticType::Failure, HapticType::Success, HapticType::Selection,
-                                     HapticType::Warning, HapticType::ImpactLight, HapticType::ImpactMedium,
-                                     HapticType::ImpactHeavy}));
+  EXPECT_EQ(haptics->standard, (std::vector<HapticType>{HapticType::Failure, HapticType::Success, HapticType::Selection,
+                                                        HapticType::Warning, HapticType::ImpactLight,
+                                                        HapticType::ImpactMedium, HapticType::ImpactHeavy}));
 }
 
 TEST(HapticsPage, TheSlidersSetTheTwoStepsOfTheCustomShape) {

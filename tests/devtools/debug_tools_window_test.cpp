@@ -194,21 +194,22 @@ TEST_P(ConvertParameter, FollowsTheStandardConversions) {
   EXPECT_EQ(converted[0].has_value(), c.converts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, ConvertParameter,
-    ::testing::Values(ConvertCase{"IntFromText", DebugTypeKind::Int, std::string("12"), true},
-                      ConvertCase{"IntFromBadText", DebugTypeKind::Int, std::string("1x"), false},
-                      ConvertCase{"IntFromFloat", DebugTypeKind::Int, 2.5f, true},
-                      ConvertCase{"EmptyInt", DebugTypeKind::Int, std::any(), false},
-                      ConvertCase{"EmptyFloat", DebugTypeKind::Float, std::any(), false},
-                      ConvertCase{"EmptyBool", DebugTypeKind::Bool, std::any(), false},
-                      ConvertCase{"BoolFromText", DebugTypeKind::Bool, std::string("True"), true},
-                      ConvertCase{"TextFromInt", DebugTypeKind::String, 5, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Window, ConvertParameter,
+                         ::testing::Values(ConvertCase{"IntFromText", DebugTypeKind::Int, std::string("12"), true},
+                                           ConvertCase{"IntFromBadText", DebugTypeKind::Int, std::string("1x"), false},
+                                           ConvertCase{"IntFromFloat", DebugTypeKind::Int, 2.5f, true},
+                                           ConvertCase{"EmptyInt", DebugTypeKind::Int, std::any(), false},
+                                           ConvertCase{"EmptyFloat", DebugTypeKind::Float, std::any(), false},
+                                           ConvertCase{"EmptyBool", DebugTypeKind::Bool, std::any(), false},
+                                           ConvertCase{"BoolFromText", DebugTypeKind::Bool, std::string("True"), true},
+                                           ConvertCase{"TextFromInt", DebugTypeKind::String, 5, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class ToolsWindowViewTest : public ToolsWindowTest {
  protected:
-  ToolsWindowViewTest() { view_ = CreateDebugToolsView(repository_, [this] { return allowed_; }); }
+  ToolsWindowViewTest() {
+    view_ = CreateDebugToolsView(repository_, [this] { return allowed_; });
+  }
   void Chord(bool holdModifiers) {
     auto& input = loop_.Service<engine::Input>();
     if (holdModifiers) {

@@ -67,7 +67,9 @@ class MemoryPrefs final : public foundation::IPlayerPrefs {
     lastMode = mode;
     ++deleteAlls;
   }
-  void DeleteKey(std::string_view key, foundation::PlayerPrefsDiskSavingMode) override { bools.erase(std::string(key)); }
+  void DeleteKey(std::string_view key, foundation::PlayerPrefsDiskSavingMode) override {
+    bools.erase(std::string(key));
+  }
   bool HasKey(std::string_view key) const override { return bools.contains(std::string(key)); }
   void Save() override {}
 

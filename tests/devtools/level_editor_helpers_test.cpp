@@ -11,7 +11,8 @@ namespace {
 
 TEST(ValueChangeTracker, ReportsEachChangeOnceAndCallsBackOnlyThen) {
   int value = 1, changes = 0;
-  ValueChangeTracker<int> tracker(1, [&] { return value; }, [&] { ++changes; });
+  ValueChangeTracker<int> tracker(
+      1, [&] { return value; }, [&] { ++changes; });
   EXPECT_FALSE(tracker.Check());
   value = 2;
   EXPECT_TRUE(tracker.Check());
@@ -23,11 +24,14 @@ TEST(ValueChangeTrackerScope, DisposeRemovesOnlyItsOwnTrackers) {
   ValueChangeTrackerService service;
   std::string text = "a";
   int direct = 0, scoped = 0, other = 0;
-  const auto kept = service.Register<std::string>("a", [&] { return text; }, [&] { ++direct; });
+  const auto kept = service.Register<std::string>(
+      "a", [&] { return text; }, [&] { ++direct; });
   ValueChangeTrackerScope first(service);
   ValueChangeTrackerScope second(service);
-  first.Track<std::string>("a", [&] { return text; }, [&] { ++scoped; });
-  second.Track<std::string>("a", [&] { return text; }, [&] { ++other; });
+  first.Track<std::string>(
+      "a", [&] { return text; }, [&] { ++scoped; });
+  second.Track<std::string>(
+      "a", [&] { return text; }, [&] { ++other; });
   first.Dispose();
   EXPECT_EQ(service.Count(), 2u);
   text = "b";

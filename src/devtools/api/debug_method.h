@@ -77,24 +77,34 @@ namespace detail {
 template <class T>
 DebugType DebugTypeOf() {
   using U = std::remove_cvref_t<T>;
-  if constexpr (std::is_void_v<U>) return {DebugTypeKind::Void, "void"};
-  else if constexpr (std::is_same_v<U, bool>) return {DebugTypeKind::Bool, "bool"};
-  else if constexpr (std::is_same_v<U, int>) return {DebugTypeKind::Int, "int"};
-  else if constexpr (std::is_same_v<U, float>) return {DebugTypeKind::Float, "float"};
-  else if constexpr (std::is_same_v<U, std::string>) return {DebugTypeKind::String, "string"};
-  else if constexpr (requires { typename U::promise_type; }) return {DebugTypeKind::Task, "Task"};
-  else return {DebugTypeKind::Other, typeid(U).name()};
+  if constexpr (std::is_void_v<U>)
+    return {DebugTypeKind::Void, "void"};
+  else if constexpr (std::is_same_v<U, bool>)
+    return {DebugTypeKind::Bool, "bool"};
+  else if constexpr (std::is_same_v<U, int>)
+    return {DebugTypeKind::Int, "int"};
+  else if constexpr (std::is_same_v<U, float>)
+    return {DebugTypeKind::Float, "float"};
+  else if constexpr (std::is_same_v<U, std::string>)
+    return {DebugTypeKind::String, "string"};
+  else if constexpr (requires { typename U::promise_type; })
+    return {DebugTypeKind::Task, "Task"};
+  else
+    return {DebugTypeKind::Other, typeid(U).name()};
 }
 
 template <class R>
 std::string DebugText(const R& value) {
-  if constexpr (std::is_same_v<R, bool>) return value ? "True" : "False";
-  else if constexpr (std::is_same_v<R, std::string>) return value;
-  else if constexpr (requires(std::ostream& out) { out << value; }) {
+  if constexpr (std::is_same_v<R, bool>)
+    return value ? "True" : "False";
+  else if constexpr (std::is_same_v<R, std::string>)
+    return value;
+  else if constexpr (requires(std::ostream & out) { out << value; }) {
     std::ostringstream out;
     out << value;
     return out.str();
-  } else return {};
+  } else
+    return {};
 }
 
 // Empty arguments are the parameter type's default.
@@ -149,33 +159,35 @@ struct DebugMethodAttribute {
   Drawer customDrawer;
 
   template <class R, class... P>
-  static DebugMethodAttribute Method(std::string name, std::string category, std::string codeName,
-                                     R (T::*method)(P...), std::array<const char*, sizeof...(P)> names = {},
-                                     Drawer drawer = {}) {
-    return Make<R, P...>(std::move(name), std::move(category), std::move(codeName), names, false,
-                         [method](T* target, const std::vector<std::any>& args) {
-                           return Invoke<R, P...>([&](auto&&... a) -> R { return (target->*method)(a...); }, args);
-                         },
-                         std::move(drawer));
+  static DebugMethodAttribute Method(std::string name, std::string category, std::string codeName, R (T::*method)(P...),
+                                     std::array<const char*, sizeof...(P)> names = {}, Drawer drawer = {}) {
+    return Make<R, P...>(
+        std::move(name), std::move(category), std::move(codeName), names, false,
+        [method](T* target, const std::vector<std::any>& args) {
+          return Invoke<R, P...>([&](auto&&... a) -> R { return (target->*method)(a...); }, args);
+        },
+        std::move(drawer));
   }
   template <class R, class... P>
   static DebugMethodAttribute Method(std::string name, std::string category, std::string codeName,
                                      R (T::*method)(P...) const, std::array<const char*, sizeof...(P)> names = {},
                                      Drawer drawer = {}) {
-    return Make<R, P...>(std::move(name), std::move(category), std::move(codeName), names, false,
-                         [method](T* target, const std::vector<std::any>& args) {
-                           return Invoke<R, P...>([&](auto&&... a) -> R { return (target->*method)(a...); }, args);
-                         },
-                         std::move(drawer));
+    return Make<R, P...>(
+        std::move(name), std::move(category), std::move(codeName), names, false,
+        [method](T* target, const std::vector<std::any>& args) {
+          return Invoke<R, P...>([&](auto&&... a) -> R { return (target->*method)(a...); }, args);
+        },
+        std::move(drawer));
   }
   template <class R, class... P>
   static DebugMethodAttribute Static(std::string name, std::string category, std::string codeName, R (*function)(P...),
                                      std::array<const char*, sizeof...(P)> names = {}, Drawer drawer = {}) {
-    return Make<R, P...>(std::move(name), std::move(category), std::move(codeName), names, true,
-                         [function](T* /*target*/, const std::vector<std::any>& args) {
-                           return Invoke<R, P...>([&](auto&&... a) -> R { return function(a...); }, args);
-                         },
-                         std::move(drawer));
+    return Make<R, P...>(
+        std::move(name), std::move(category), std::move(codeName), names, true,
+        [function](T* /*target*/, const std::vector<std::any>& args) {
+          return Invoke<R, P...>([&](auto&&... a) -> R { return function(a...); }, args);
+        },
+        std::move(drawer));
   }
 
  private:

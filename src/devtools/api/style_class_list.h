@@ -17,7 +17,9 @@ class StyleClassList {
     return true;
   }
   void Remove(std::string_view name) { std::erase(classes_, name); }
-  [[nodiscard]] bool Contains(std::string_view name) const { return std::ranges::find(classes_, name) != classes_.end(); }
+  [[nodiscard]] bool Contains(std::string_view name) const {
+    return std::ranges::find(classes_, name) != classes_.end();
+  }
   // A markup "class" attribute: names separated by spaces.
   void AddAll(std::string_view names) {
     for (std::size_t start = 0; start < names.size();) {

@@ -45,8 +45,7 @@ int DebugPageBase::AddSwitch(std::string text, bool isOn, std::function<void(boo
   return Append(std::move(item));
 }
 
-int DebugPageBase::AddSlider(std::string text, float value, float min, float max,
-                             std::function<void(float)> onSlide) {
+int DebugPageBase::AddSlider(std::string text, float value, float min, float max, std::function<void(float)> onSlide) {
   DebugItem item = Row(DebugItemKind::Slider, std::move(text));
   item.value = value;
   item.min = min;

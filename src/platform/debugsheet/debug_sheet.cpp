@@ -1,7 +1,7 @@
 #include "platform/debugsheet/debug_sheet.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/player_loop.h"
@@ -127,12 +127,15 @@ void DrawItem(DebugPageBase& page, const DebugItem& item, GameObject* row) {
       track->AddComponent<engine::Image>().set_color(Color::FromHex("#CBD5E1"));
       const float share = item.max > item.min ? (item.value - item.min) / (item.max - item.min) : 0;
       GameObject* fill = GameObject::Create("Fill", &track->transform());
-      standin_ui::Place(fill, {0, 0}, {share, 1}).gameObject().AddComponent<engine::Image>().set_color(
-          Color::FromHex("#3B82F6"));
+      standin_ui::Place(fill, {0, 0}, {share, 1})
+          .gameObject()
+          .AddComponent<engine::Image>()
+          .set_color(Color::FromHex("#3B82F6"));
       Text(t, SliderValue(item), 28, kMuted, TextAnchor::MiddleRight);
       // No dragging on the stand-in: each tap moves a tenth of the range,
       // from the end back to the start.
-      const float next = item.value >= item.max ? item.min : std::min(item.max, item.value + (item.max - item.min) / 10);
+      const float next =
+          item.value >= item.max ? item.min : std::min(item.max, item.value + (item.max - item.min) / 10);
       Tap(row, [&page, id, next] {
         page.Slide(id, next);
         page.RefreshItem(id);
@@ -246,8 +249,9 @@ void DebugSheet::Redraw() {
   if (!paged) return;
   GameObject* more = Row(GameObject::Create("More", t), top, kRowHeight);
   more->AddComponent<engine::Image>().set_sprite(RoundedSprite(kRowSize, kRow));
-  Text(&more->transform(), fmt::format("More rows ({}-{} of {})", firstRow_ + 1, std::min(items.size(), firstRow_ + shown), items.size()), 32, kMuted,
-       TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+  Text(&more->transform(),
+       fmt::format("More rows ({}-{} of {})", firstRow_ + 1, std::min(items.size(), firstRow_ + shown), items.size()),
+       32, kMuted, TextAnchor::MiddleCenter, engine::FontStyle::Bold);
   Tap(more, [this, shown] {
     firstRow_ += shown;
     dirty_ = true;
