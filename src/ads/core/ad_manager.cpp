@@ -116,9 +116,20 @@ void AdManager::Request(AdFormat format, const char* operation) {
   for (const auto& loader : loaders) loader->Load();
 }
 
-void AdManager::AddSlotLoader(AdFormat format, std::shared_ptr<IAdSlotLoader> loader, bool topLevel) {
+void AdManager::AddSlotLoader(AdFormat format, std::shared_ptr<IAdSlotLoader> loader, IAdSlotLoader* parent) {
   auto& loaders = Loaders(format);
-  if (topLevel) loaders.topLevel.push_back(loader);
+  if (parent == nullptr) {
+    loaders.topLevel.push_back(loader);
+  } else {
+    childSlots_.push_back(parent->OnLoaded().Subscribe([child = loader.get()](const AdInfo& parentAd) {
+      // Revenue per impression, the floor per thousand.
+      const float cpm = static_cast<float>(parentAd.Revenue) * 1000;
+      for (const auto& unit : child->AdSlotLayout().AdUnits())
+        if (auto* floor = unit->CpmFloorProvider()) floor->SetBaseCpmFloor(cpm);
+      child->ResetRequestLimit();
+      child->Load();
+    }));
+  }
   loaders.all.push_back(std::move(loader));
 }
 

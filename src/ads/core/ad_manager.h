@@ -124,8 +124,10 @@ class AdManager final : public IAdManager, public IAdsFacade {
   std::shared_ptr<IAdUnit> GetRewardedAdUnit(const std::string& mediation, const std::string& adUnitId,
                                              const std::string& tag,
                                              std::shared_ptr<IAdUnitSettings> settings) override;
-  // Adds a slot of `format`; the request operations load the top-level ones.
-  void AddSlotLoader(AdFormat format, std::shared_ptr<IAdSlotLoader> loader, bool topLevel);
+  // Adds a slot of `format`: without `parent` a top-level one, which the
+  // request operations load; else one that loads each time `parent` has
+  // loaded, its limits reset and its units' base floor the parent ad's CPM.
+  void AddSlotLoader(AdFormat format, std::shared_ptr<IAdSlotLoader> loader, IAdSlotLoader* parent = nullptr);
   // Lets the provider drop the expired ads of the top-level slots.
   void CheckIfAdsExpired();
   // The prefetch delays before the first requests, from the configuration.
@@ -166,6 +168,7 @@ class AdManager final : public IAdManager, public IAdsFacade {
   engine::Subscription applicationPaused_;
   engine::Subscription configSettingsUpdated_;
   engine::Subscription audioRestart_;
+  std::vector<engine::Subscription> childSlots_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
