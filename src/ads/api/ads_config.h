@@ -422,8 +422,8 @@ inline AdsConfig WithBuiltInSettings(AdsConfig config, const AdsConfig* builtIn)
 
 template <>
 struct Calmorren::Serialization::JsonCodec<ads::BannerPosition> {
-  static constexpr std::pair<ads::BannerPosition, std::string_view> kNames[] = {{ads::BannerPosition::Top, "top"},
-                                                                               {ads::BannerPosition::Bottom, "bottom"}};
+  static constexpr std::pair<ads::BannerPosition, std::string_view> kNames[] = {
+      {ads::BannerPosition::Top, "top"}, {ads::BannerPosition::Bottom, "bottom"}};
 
   static Json Write(ads::BannerPosition value, NullValueHandling) {
     for (const auto& [member, name] : kNames)

@@ -52,7 +52,8 @@ engine::Task<bool> AdManager::Init() {
   initTcs_.emplace();
   configManager_.Init();
   coroutineHelper_.Init();
-  applicationPaused_ = proxy_->ApplicationPaused().Subscribe([this](bool paused, float) { OnApplicationPause(paused); });
+  applicationPaused_ =
+      proxy_->ApplicationPaused().Subscribe([this](bool paused, float) { OnApplicationPause(paused); });
   // After the pacing manager's own subscription: the configuration is
   // replaced first, then read here.
   configSettingsUpdated_ = proxy_->RemoteConfig().Updated().Subscribe([this] {
@@ -178,7 +179,8 @@ AdShowResult AdManager::ShowInterstitial(const InterstitialPlacement& placement)
 
 std::shared_ptr<IDelayedAdWrapper> AdManager::TryGetDelayedInterstitialWrapper(const std::string& placement) {
   if (!HasCachedInterstitial()) return nullptr;
-  return std::make_shared<DelayedShow>([this, placement] { return ShowInterstitial(InterstitialPlacement{placement}); });
+  return std::make_shared<DelayedShow>(
+      [this, placement] { return ShowInterstitial(InterstitialPlacement{placement}); });
 }
 
 std::shared_ptr<IDelayedAdWrapper> AdManager::TryGetDelayedRewardedWrapper(const std::string& placement) {

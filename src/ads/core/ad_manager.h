@@ -43,7 +43,8 @@ class AdManager final : public IAdManager, public IAdsFacade {
   // What parts built elsewhere add to the manager; each may be empty.
   struct Seams {
     ProviderStartUp providerStartUp;
-    // The mediation adapter the provider factory builds under "max".
+    // The mediation adapter the provider factory builds under "max" (its
+    // default): a start-up that asks the factory for one needs it.
     DefaultAdProviderFactory::ProviderFunction makeMaxProvider;
     // Builds the debug overlay; called by Init when "adoverlay" is given.
     std::function<void(AdManager&)> createDebugOverlay;

@@ -55,25 +55,20 @@ bool Combine(const std::optional<std::string>& op, Items& items, Check check) {
 
 void AdsConfigManager::Init() {
   if (initialized_) return;
-  probabilityCheckRandom_.seed(static_cast<std::mt19937::result_type>(
-      std::chrono::steady_clock::now().time_since_epoch().count()));
+  probabilityCheckRandom_.seed(
+      static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
   configUpdated_ = proxy_.RemoteConfig().Updated().Subscribe([this] { UpdateConfig(); });
   UpdateConfig();
-  RegisterInterstitialRestriction("newcomers_result", [this](const std::string& id) {
-    return CheckNewcomersRestrictions(id);
-  });
-  RegisterInterstitialRestriction("frequency_result", [this](const std::string& id) {
-    return CheckFrequencyRestrictions(id);
-  });
-  RegisterInterstitialRestriction("probability_result", [this](const std::string& id) {
-    return CheckProbabilityRestrictions(id);
-  });
-  RegisterInterstitialRestriction("interstitial_cpm_result", [this](const std::string& id) {
-    return CheckInterstitialCpmRestriction(id);
-  });
-  RegisterInterstitialRestriction("newcomers_cpm_result", [this](const std::string& id) {
-    return CheckNewcomersCpmRestriction(id);
-  });
+  RegisterInterstitialRestriction("newcomers_result",
+                                  [this](const std::string& id) { return CheckNewcomersRestrictions(id); });
+  RegisterInterstitialRestriction("frequency_result",
+                                  [this](const std::string& id) { return CheckFrequencyRestrictions(id); });
+  RegisterInterstitialRestriction("probability_result",
+                                  [this](const std::string& id) { return CheckProbabilityRestrictions(id); });
+  RegisterInterstitialRestriction("interstitial_cpm_result",
+                                  [this](const std::string& id) { return CheckInterstitialCpmRestriction(id); });
+  RegisterInterstitialRestriction("newcomers_cpm_result",
+                                  [this](const std::string& id) { return CheckNewcomersCpmRestriction(id); });
   initialized_ = true;
 }
 
@@ -84,9 +79,7 @@ void AdsConfigManager::UpdateConfig() {
     verbose->Log("[KVRSDK][Ads] AdsConfig:\n " + Calmorren::Serialization::ToJson(config_).dump(2));
 }
 
-bool AdsConfigManager::RulesBypassEnabled() {
-  return engine::PlayerPrefs::GetInt(kRulesBypassEnabledPrefsKey, 0) == 1;
-}
+bool AdsConfigManager::RulesBypassEnabled() { return engine::PlayerPrefs::GetInt(kRulesBypassEnabledPrefsKey, 0) == 1; }
 
 int AdsConfigManager::NewcomersIntertstitialCount() {
   return engine::PlayerPrefs::GetInt(kNewcomersIntertstitialCountPrefsKey, 0);
@@ -103,8 +96,7 @@ const Restrictions* AdsConfigManager::PlacementRestrictions(const std::string& p
   return placement != nullptr && placement->Restrictions ? &*placement->Restrictions : nullptr;
 }
 
-bool AdsConfigManager::CheckIfInterstitialAvailableForPlacement(const std::string& placementId,
-                                                                const IAdUnit* adUnit) {
+bool AdsConfigManager::CheckIfInterstitialAvailableForPlacement(const std::string& placementId, const IAdUnit* adUnit) {
   Log::Info("[KVRSDK][Ads] Checking restriction rules for placement \"" + placementId + "\"");
   const bool bypass = RulesBypassEnabled();
   if (bypass || placementId == Placements::InterstitialAlwaysShow.Name) {
@@ -150,13 +142,14 @@ bool AdsConfigManager::CheckNewcomersRestrictions(const std::string& placementId
   if (!countPassed) return false;
   const float time = proxy_.LifetimeSessionLength(rule.TimeCountsInBackground);
   const bool timePassed = time > rule.BlockFirstSeconds;
-  Log::Info(fmt::format("[KVRSDK][Ads] Newcomers time rule: {} > {} -> {}", time, rule.BlockFirstSeconds,
-                        Flag(timePassed)));
+  Log::Info(
+      fmt::format("[KVRSDK][Ads] Newcomers time rule: {} > {} -> {}", time, rule.BlockFirstSeconds, Flag(timePassed)));
   return timePassed;
 }
 
 bool AdsConfigManager::CheckProbabilityRestrictions(const std::string& placementId) {
-  const float probability = Placement(placementId)->InterstitialProbability;
+  const PlacementConfig* placement = Placement(placementId);
+  const float probability = placement != nullptr ? placement->InterstitialProbability : 0;
   const float random = std::uniform_real_distribution<float>(0, 1)(probabilityCheckRandom_);
   const bool passed = random <= probability;
   Log::Info(fmt::format("[KVRSDK][Ads] Checking probability: random = {}, probability = {} -> {}", random, probability,
@@ -317,7 +310,8 @@ void AdsConfigManager::UpdateFrequencyRestrictionsCustomCounters(const std::func
       for (const auto& rule : *group.Rules) {
         if (rule.Type != kRuleTypeCustom || !selector(rule)) continue;
         const auto counter = FindKey(customCounters_, rule.Key.value_or(""));
-        if (rule.Key && counter != customCounters_.end()) counter->second.cachedValue = counter->second.valueAccessFunc();
+        if (rule.Key && counter != customCounters_.end())
+          counter->second.cachedValue = counter->second.valueAccessFunc();
       }
     }
   }

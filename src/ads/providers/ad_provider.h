@@ -77,7 +77,9 @@ class AdProvider {
   [[nodiscard]] virtual BannerType GetBannerType() const { return BannerType::Banner; }
   virtual void ShowMediationDebugger() {}
 
-  AdProviderCallbacks& Callbacks(AdFormat format) { return format == AdFormat::Interstitial ? interstitial_ : rewarded_; }
+  AdProviderCallbacks& Callbacks(AdFormat format) {
+    return format == AdFormat::Interstitial ? interstitial_ : rewarded_;
+  }
   SafeEvent<const AdInfo&>& BannerAdClicked() { return bannerAdClicked_; }
   SafeEvent<const AdInfo&>& BannerAdLoaded() { return bannerAdLoaded_; }
 

@@ -73,7 +73,8 @@ void AdSlotLoader::Load() {
     Log::Info(fmt::format("[KVRSDK][Ads] Ad slot \"{}\" has no adunits configured", name_));
     return;
   }
-  if (std::ranges::all_of(adUnits_, [&](const auto& unit) { return !unit->IsConfigured() || HitRequestLimit(*unit); })) {
+  if (std::ranges::all_of(adUnits_,
+                          [&](const auto& unit) { return !unit->IsConfigured() || HitRequestLimit(*unit); })) {
     Log::Info(fmt::format("[KVRSDK][Ads] Ad slot \"{}\" load skipped due to all adunits hit request limit", name_));
     index_ = -1;
     return;

@@ -43,8 +43,7 @@ class IAdUnitSettings {
 // The settings of a unit of a server-set slot: its slot entry.
 class CustomAdUnitSettings final : public IAdUnitSettings {
  public:
-  explicit CustomAdUnitSettings(AdSlotLayoutData::AdUnitDataExtended adUnitData)
-      : adUnitData_(std::move(adUnitData)) {}
+  explicit CustomAdUnitSettings(AdSlotLayoutData::AdUnitDataExtended adUnitData) : adUnitData_(std::move(adUnitData)) {}
 
   [[nodiscard]] const AdSlotLayoutData::AdUnitDataExtended& AdUnitData() const { return adUnitData_; }
   void SetAdUnitData(AdSlotLayoutData::AdUnitDataExtended adUnitData) { adUnitData_ = std::move(adUnitData); }

@@ -24,8 +24,7 @@ float CustomAdSlotLayoutCpmFloorProvider::CpmFloor() const {
   }
   if (settings_.Range) {
     const float floor = CpmHelper::CalculateRangeCpm(BaseCpmFloor(), rangeAdjustmentSteps_, *settings_.Range);
-    Log::Info(
-        fmt::format("{}Range cpm floor: {} -> {} {}", kTag, rangeAdjustmentSteps_, floor, UnitText(AdUnit())));
+    Log::Info(fmt::format("{}Range cpm floor: {} -> {} {}", kTag, rangeAdjustmentSteps_, floor, UnitText(AdUnit())));
     return floor;
   }
   Log::Info(fmt::format("{}Fixed cpm floor: {} {}", kTag, BaseCpmFloor(), UnitText(AdUnit())));

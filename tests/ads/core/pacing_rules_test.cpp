@@ -21,8 +21,9 @@ std::string PlacementDocument(const std::string& placement) {
 
 // A frequency restriction of `groups` under `op`, probability 1.
 std::string Frequency(const std::string& op, const std::string& groups) {
-  return PlacementDocument(R"({"interstitial_probability":1,"interstitial":{"ad_frequency_restrictions":{"operator":")" +
-                           op + R"(","rules":[)" + groups + "]}}}");
+  return PlacementDocument(
+      R"({"interstitial_probability":1,"interstitial":{"ad_frequency_restrictions":{"operator":")" + op +
+      R"(","rules":[)" + groups + "]}}}");
 }
 
 // Public: the case table's set-ups reach into it.
@@ -80,20 +81,24 @@ INSTANTIATE_TEST_SUITE_P(
                      t.pacing().InterstitialShown(kPlacement, "AppLovin");
                      t.clock->Advance(101);
                    },
-                   {true}, ""},
-        PacingCase{"AndOverAFailingOrGroupFailsAndLogsTheGroup", Frequency("and", kTwoFailingCustomRules),
-                   [](PacingRulesTest& t) {
-                     t.manager.RegisterCustomCounter("levels", [] { return 0; });
-                   },
-                   {false}, "[KVRSDK][Ads] Group \"or\" -> False"},
+                   {true},
+                   ""},
+        PacingCase{"AndOverAFailingOrGroupFailsAndLogsTheGroup",
+                   Frequency("and", kTwoFailingCustomRules),
+                   [](PacingRulesTest& t) { t.manager.RegisterCustomCounter("levels", [] { return 0; }); },
+                   {false},
+                   "[KVRSDK][Ads] Group \"or\" -> False"},
         PacingCase{"NewcomersBlockTheFirstTwoChecks",
                    PlacementDocument(R"({"interstitial_probability":1,
                        "interstitial":{"newcomers_restrictions":{"block_first_impressions":2}}})"),
                    [](PacingRulesTest& t) { t.sessions->lifetime = std::chrono::seconds(60); },
-                   {false, false, true}, "[KVRSDK][Ads] Newcomers count rule: 3 > 2 -> True"},
+                   {false, false, true},
+                   "[KVRSDK][Ads] Newcomers count rule: 3 > 2 -> True"},
         PacingCase{"ProbabilityZeroRefuses", PlacementDocument("{}"), nullptr, {false}, ""},
         PacingCase{"AnUnconfiguredPlacementRefusesWithoutACheck",
-                   R"({"ad_remote_config":{"placements":{"game_end_lose":{}}}})", nullptr, {false},
+                   R"({"ad_remote_config":{"placements":{"game_end_lose":{}}}})",
+                   nullptr,
+                   {false},
                    "[KVRSDK][Ads] No configuration for placement \"game_end_win\" -> False"},
         PacingCase{"NoPlacementsPass", "{}", nullptr, {true}, "[KVRSDK][Ads] Config.Placements is null -> True"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -111,9 +116,8 @@ TEST_F(PacingRulesTest, TheBypassPreferencePassesWithoutCounting) {
 
 TEST_F(PacingRulesTest, AFullCheckReportsEveryRestrictionAndTheGamesThrowingOneCountsAsFalse) {
   Start(PlacementDocument(R"({"interstitial_probability":1})"));
-  manager.RegisterCustomInterstitialRestriction("game", [](const std::string&) -> bool {
-    throw std::runtime_error("game check failed");
-  });
+  manager.RegisterCustomInterstitialRestriction(
+      "game", [](const std::string&) -> bool { throw std::runtime_error("game check failed"); });
   bool shown = true;
   EXPECT_NO_THROW(shown = Check());
   EXPECT_FALSE(shown);

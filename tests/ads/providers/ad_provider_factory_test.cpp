@@ -40,6 +40,5 @@ INSTANTIATE_TEST_SUITE_P(Names, AdProviderFactoryTable,
                                            FactoryCase{"OverrideEmpty", "", "max", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-
 }  // namespace
 }  // namespace ads

@@ -70,13 +70,19 @@ INSTANTIATE_TEST_SUITE_P(
 // fail.
 INSTANTIATE_TEST_SUITE_P(
     Undefined, CpmFloorTable,
-    ::testing::Values(
-        FloorCase{"RangeWithMinAboveMaxKeepsTheBase", 4, WithRange({.Min = 2, .Initial = 1, .Max = 0.5f, .Step = 0.25f}),
-                  "SSF", {4, 4, 4, 4}},
-        FloorCase{"WaterfallWithoutLinesKeepsTheBase", 3, WithWaterfall(CpmWaterfall{}), "FS", {3, 3, 3}},
-        FloorCase{"WaterfallWithAnEmptyLineListKeepsTheBase", 3, WithWaterfall(Waterfall({})), "F", {3, 3}},
-        FloorCase{"WaterfallOfUnknownLineTypesKeepsTheBase", 3, WithWaterfall(Waterfall({{"percent", 5}, {{}, 2}})),
-                  "FFF", {3, 3, 3, 3}}),
+    ::testing::Values(FloorCase{"RangeWithMinAboveMaxKeepsTheBase",
+                                4,
+                                WithRange({.Min = 2, .Initial = 1, .Max = 0.5f, .Step = 0.25f}),
+                                "SSF",
+                                {4, 4, 4, 4}},
+                      FloorCase{"WaterfallWithoutLinesKeepsTheBase", 3, WithWaterfall(CpmWaterfall{}), "FS", {3, 3, 3}},
+                      FloorCase{
+                          "WaterfallWithAnEmptyLineListKeepsTheBase", 3, WithWaterfall(Waterfall({})), "F", {3, 3}},
+                      FloorCase{"WaterfallOfUnknownLineTypesKeepsTheBase",
+                                3,
+                                WithWaterfall(Waterfall({{"percent", 5}, {{}, 2}})),
+                                "FFF",
+                                {3, 3, 3, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CpmHelperTest, NewcomersFloorsDecreaseThenEnd) {

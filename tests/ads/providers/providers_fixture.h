@@ -16,7 +16,9 @@ namespace ads::testing {
 
 // The SDK's info lines in the captured log while it lives.
 struct SdkInfoLogs {
-  SdkInfoLogs() { Calmorren::Logging::LoggerFactory::Default().Settings().SetLogLevel(Calmorren::Logging::LogLevel::Info); }
+  SdkInfoLogs() {
+    Calmorren::Logging::LoggerFactory::Default().Settings().SetLogLevel(Calmorren::Logging::LogLevel::Info);
+  }
   ~SdkInfoLogs() {
     Calmorren::Logging::LoggerFactory::Default().Settings().SetLogLevel(Calmorren::Logging::LogLevel::Error);
   }
