@@ -21,8 +21,10 @@ std::vector<Json> AdUnitSettings::Extra(const std::string& key) const {
   const auto it = customSettings_.find(key);
   if (it == customSettings_.end()) return {};
   const Json& value = it->second;
+  // Numbers and booleans also read as each other, text as what it spells.
+  if (value.is_number()) return {value, value != 0};
+  if (value.is_boolean()) return {value, value.get<bool>() ? 1 : 0};
   if (!value.is_string()) return {value};
-  // Text also reads as the boolean or number it spells.
   const auto& text = value.get_ref<const std::string&>();
   if (text == "true" || text == "True") return {value, true};
   if (text == "false" || text == "False") return {value, false};

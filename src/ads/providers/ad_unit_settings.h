@@ -59,7 +59,8 @@ class CustomAdUnitSettings final : public IAdUnitSettings {
 };
 
 // Settings built in code: the id (and optionally the limit) read from
-// functions, extra values given as text, numbers or booleans.
+// functions, extra values given as text, numbers or booleans, each of which
+// Get converts to the others where it can.
 class AdUnitSettings final : public IAdUnitSettings {
  public:
   using Extras = std::map<std::string, Calmorren::Serialization::Json>;
