@@ -31,6 +31,8 @@ AdManager::AdManager(std::shared_ptr<IProxy> proxy, std::shared_ptr<IAdManager> 
       analyticsHelper_([this] { return adProvider_ ? adProvider_->Name() : std::string(); }, proxy_->Analytics()),
       configManager_(*proxy_),
       adProviderFactory_(std::make_shared<DefaultAdProviderFactory>(*this, seams_.makeMaxProvider)),
+      interstitialController_(std::make_shared<DefaultInterstitialController>(configManager_)),
+      bannerController_(std::make_shared<DefaultBannerController>(configManager_)),
       standInWillBeShown_(showStandIn_->AdWillBeShown().Subscribe([this](const AdWillBeShownEventArgs& args) {
         adWillBeShown_.Raise(args);
         rewardedVideoWillBeShown_.Raise(args);
@@ -50,6 +52,8 @@ engine::Task<bool> AdManager::Init() {
   if (seams_.createDebugOverlay && Calmorren::CommandLine::CommandLine::Get("adoverlay"))
     seams_.createDebugOverlay(*this);
   initTcs_.emplace();
+  interstitialController_->Init();
+  // Started already by the default controller; another may not.
   configManager_.Init();
   coroutineHelper_.Init();
   applicationPaused_ =

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/api/i_ad_manager.h"
+#include "ads/core/ad_controllers.h"
 #include "ads/core/ads_config_manager.h"
 #include "ads/host/i_proxy.h"
 #include "ads/providers/ad_provider.h"
@@ -112,6 +113,14 @@ class AdManager final : public IAdManager, public IAdsFacade {
     analyticsHelper_.LogEvent(eventName, std::move(payload));
   }
 
+  // Replaceable policies: before Init for the interstitial controller,
+  // whose Init starts the pacing rules.
+  [[nodiscard]] IInterstitialController& InterstitialController() { return *interstitialController_; }
+  void SetInterstitialController(std::shared_ptr<IInterstitialController> controller) {
+    interstitialController_ = std::move(controller);
+  }
+  [[nodiscard]] IBannerController& BannerController() { return *bannerController_; }
+  void SetBannerController(std::shared_ptr<IBannerController> controller) { bannerController_ = std::move(controller); }
   // Chooses the primary provider; replaceable before start-up.
   [[nodiscard]] IAdProviderFactory& AdProviderFactory() { return *adProviderFactory_; }
   void SetAdProviderFactory(std::shared_ptr<IAdProviderFactory> factory) { adProviderFactory_ = std::move(factory); }
@@ -155,6 +164,8 @@ class AdManager final : public IAdManager, public IAdsFacade {
   AdsConfigManager configManager_;
   ads::CoroutineHelper coroutineHelper_;
   std::shared_ptr<IAdProviderFactory> adProviderFactory_;
+  std::shared_ptr<IInterstitialController> interstitialController_;
+  std::shared_ptr<IBannerController> bannerController_;
   std::shared_ptr<AdProvider> adProvider_;
   std::vector<std::shared_ptr<AdProvider>> networkProviders_;
   SlotLoaders interstitial_;

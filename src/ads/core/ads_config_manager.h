@@ -40,6 +40,8 @@ class AdsConfigManager {
   void Init();
   void UpdateConfig();
   [[nodiscard]] const AdsConfig& Config() const { return config_; }
+  // Init has taken the configuration.
+  [[nodiscard]] bool HasConfig() const { return initialized_; }
 
   // The pacing decision for `placementId` and the unit that would show
   // (null for none). Sends "Ad_Check" unless the placement has no record.
