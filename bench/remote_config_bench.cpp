@@ -3,28 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "allocation_counter.h"
 #include "backend/remoteconfig/remote_config_processor.h"
 #include "backend/remoteconfig/test_records.h"
 #include "foundation/resource_text.h"
-
-namespace {
-
-std::atomic<std::size_t> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -57,9 +41,9 @@ void Process(benchmark::State& state, const std::string& document) {
   const RemoteConfig::RemoteConfigProcessor processor(Registry());
   std::size_t allocations = 0;
   for (auto _ : state) {
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+    const std::size_t before = bench::Allocations();
     auto result = processor.ProcessConfigs(document, true);
-    allocations = g_allocations.load(std::memory_order_relaxed) - before;
+    allocations = bench::Allocations() - before;
     if (result.IsError()) state.SkipWithError(result.ErrorMessage->c_str());
     benchmark::DoNotOptimize(result);
   }

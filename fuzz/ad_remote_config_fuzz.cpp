@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "ads/config/ads_config.h"
+#include "ads/api/ads_config.h"
 #include "backend/api/remote_config_registry.h"
 #include "backend/remoteconfig/remote_config_processor.h"
 

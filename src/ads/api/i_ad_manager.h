@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ads/api/ad_show_events.h"
 #include "ads/api/ad_show_result.h"
+#include "ads/api/ad_stats.h"
+#include "ads/api/ads_config.h"
+#include "ads/api/i_delayed_ad_wrapper.h"
 #include "ads/api/interstitial_placement.h"
 #include "ads/api/rewarded_video_placement.h"
 #include "ads/api/safe_event.h"
@@ -30,6 +34,27 @@ class IAdManager {
   [[nodiscard]] virtual bool IsShowingAd() const { return false; }
   // While a banner is wanted and allowed.
   [[nodiscard]] virtual bool IsShowingBanner() const { return false; }
+  // The run's ad counters.
+  [[nodiscard]] AdStats& Stats() { return stats_; }
+  // The remote ad configuration in force; managers without one hold the
+  // defaults.
+  [[nodiscard]] virtual const AdsConfig& Config() const {
+    static const AdsConfig kDefaults;
+    return kDefaults;
+  }
+
+  // Load every top-level slot of the format; before start-up has finished
+  // they only log a warning.
+  virtual void RequestInterstitial() {}
+  virtual void RequestRewardedVideo() {}
+  // A show to run later, or null when none could be shown at `placement`
+  // now.
+  virtual std::shared_ptr<IDelayedAdWrapper> TryGetDelayedInterstitialWrapper(const std::string& /*placement*/) {
+    return nullptr;
+  }
+  virtual std::shared_ptr<IDelayedAdWrapper> TryGetDelayedRewardedWrapper(const std::string& /*placement*/) {
+    return nullptr;
+  }
 
   // Returns at once; the result's task tells whether the reward was earned.
   virtual AdShowResult ShowRewardedVideo(const RewardedVideoPlacement& placement) = 0;
@@ -64,6 +89,8 @@ class IAdManager {
   virtual void SetDebugLogsEnabled(bool /*enabled*/) {}
   // The mediation's own debugger; nothing while there is no mediation.
   virtual void ShowMediationDebugger() {}
+  // The ads debug screen, for internal test users only.
+  virtual void ShowDebugScreen() {}
 
   // Around every interstitial and rewarded video the manager shows.
   SafeEvent<const AdWillBeShownEventArgs&>& AdWillBeShown() { return adWillBeShown_; }
@@ -77,6 +104,7 @@ class IAdManager {
   SafeEvent<const AdWasShownEventArgs&>& BannerAdWasShown() { return bannerAdWasShown_; }
 
  protected:
+  AdStats stats_;
   SafeEvent<const AdWillBeShownEventArgs&> adWillBeShown_;
   SafeEvent<const AdWasShownEventArgs&> adWasShown_;
   SafeEvent<const AdWillBeShownEventArgs&> interstitialWillBeShown_;

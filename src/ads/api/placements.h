@@ -17,5 +17,8 @@ inline const RewardedVideoPlacement RewardedGameEndMultiplier{"rewarded_game_end
 inline const InterstitialPlacement InterstitialGameEndWin{"game_end_win"};
 // Between a level left unwon and the lobby.
 inline const InterstitialPlacement InterstitialGameEndLose{"game_end_lose"};
+// Testing: the pacing rules always let it pass.
+inline const InterstitialPlacement InterstitialAlwaysShow{"debug_always_show"};
+inline const RewardedVideoPlacement RewardedVideoAlwaysShow{"debug_always_show"};
 
 }  // namespace ads::Placements

@@ -19,6 +19,8 @@ class SafeEvent {
 
   engine::Subscription Subscribe(Handler handler) { return event_.Subscribe(Guarded(std::move(handler))); }
   void Raise(Args... args) { event_.Raise(std::forward<Args>(args)...); }
+  // Drops every handler; their subscriptions become inert.
+  void Clear() { event_.Clear(); }
   [[nodiscard]] bool Empty() const { return event_.Empty(); }
 
  private:

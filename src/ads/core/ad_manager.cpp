@@ -1,20 +1,38 @@
 #include "ads/core/ad_manager.h"
 
+#include "ads/providers/i_ad_unit.h"
+#include "engine/assets/prefab.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/runtime/log.h"
 #include "foundation/command_line.h"
 #include "foundation/logger_factory.h"
 
 namespace ads {
+namespace {
 
-AdManager::AdManager(std::shared_ptr<IProxy> proxy, std::shared_ptr<IAdManager> showStandIn,
-                     ProviderStartUp providerStartUp)
+using Calmorren::Logging::Log;
+
+// Shows through the manager later, as the stand-in shows now.
+class DelayedShow final : public IDelayedAdWrapper {
+ public:
+  explicit DelayedShow(std::function<AdShowResult()> show) : show_(std::move(show)) {}
+  AdShowResult Show() override { return show_(); }
+
+ private:
+  std::function<AdShowResult()> show_;
+};
+
+}  // namespace
+
+AdManager::AdManager(std::shared_ptr<IProxy> proxy, std::shared_ptr<IAdManager> showStandIn, Seams seams)
     : proxy_(std::move(proxy)),
       showStandIn_(std::move(showStandIn)),
-      providerStartUp_(std::move(providerStartUp)),
-      // No provider yet: the mediation's name is empty.
-      analyticsHelper_([] { return std::string(); }, proxy_->Analytics()),
+      seams_(std::move(seams)),
+      analyticsHelper_([this] { return adProvider_ ? adProvider_->Name() : std::string(); }, proxy_->Analytics()),
       configManager_(*proxy_),
+      adProviderFactory_(std::make_shared<DefaultAdProviderFactory>(*this, seams_.makeMaxProvider)),
+      interstitialController_(std::make_shared<DefaultInterstitialController>(configManager_)),
+      bannerController_(std::make_shared<DefaultBannerController>(configManager_)),
       standInWillBeShown_(showStandIn_->AdWillBeShown().Subscribe([this](const AdWillBeShownEventArgs& args) {
         adWillBeShown_.Raise(args);
         rewardedVideoWillBeShown_.Raise(args);
@@ -28,12 +46,28 @@ AdManager::~AdManager() { *alive_ = false; }
 
 engine::Task<bool> AdManager::Init() {
   if (initTcs_) return initTcs_->GetTask();
-  Calmorren::Logging::Log::Info(std::string("[KVRSDK][Ads] Init ") + kVersion);
+  Log::Info(std::string("[KVRSDK][Ads] Init ") + kVersion);
   const auto adlogs = Calmorren::CommandLine::CommandLine::Get("adlogs");
   if (adlogs && !adlogs->empty()) SetDebugLogsEnabled(true);
+  if (seams_.createDebugOverlay && Calmorren::CommandLine::CommandLine::Get("adoverlay"))
+    seams_.createDebugOverlay(*this);
   initTcs_.emplace();
+  interstitialController_->Init();
+  // Started already by the default controller; another may not.
   configManager_.Init();
   coroutineHelper_.Init();
+  applicationPaused_ =
+      proxy_->ApplicationPaused().Subscribe([this](bool paused, float) { OnApplicationPause(paused); });
+  // After the pacing manager's own subscription: the configuration is
+  // replaced first, then read here.
+  configSettingsUpdated_ = proxy_->RemoteConfig().Updated().Subscribe([this] {
+    LoadRemoteConfigSettings();
+    if (seams_.resetPublisherSignals) seams_.resetPublisherSignals();
+  });
+  audioRestart_ = adWasShown_.Subscribe([this](const AdWasShownEventArgs&) {
+    if (seams_.restartAudioOutput) seams_.restartAudioOutput();
+  });
+  LoadRemoteConfigSettings();
   StartProviders().Forget();
   return initTcs_->GetTask();
 }
@@ -42,7 +76,7 @@ engine::Task<> AdManager::StartProviders() {
   const std::weak_ptr<bool> alive = alive_;
   const auto completion = *initTcs_;
   try {
-    co_await providerStartUp_(*this);
+    if (seams_.providerStartUp) co_await seams_.providerStartUp(*this);
     if (alive.expired()) co_return;
     initializeCompleted_.Raise();
     initialized_ = true;
@@ -53,6 +87,92 @@ engine::Task<> AdManager::StartProviders() {
   }
 }
 
+void AdManager::LoadRemoteConfigSettings() {
+  interstitialRequestAt_ = Config().InterstitialPrefetchDelay;
+  rewardedRequestAt_ = Config().RewardedVideoPrefetchDelay;
+}
+
+void AdManager::OnApplicationPause(bool paused) {
+  if (!paused) CheckIfAdsExpired();
+}
+
+void AdManager::CheckIfAdsExpired() {
+  if (!adProvider_) return;
+  for (auto* loaders : {&interstitial_.topLevel, &rewarded_.topLevel}) {
+    for (const auto& loader : *loaders) {
+      // A copy: an expiry may reload the slot.
+      const auto units = loader->AdSlotLayout().AdUnits();
+      for (const auto& unit : units) unit->CheckIfExpired();
+    }
+  }
+}
+
+void AdManager::RequestInterstitial() { Request(AdFormat::Interstitial, "RequestInterstitial"); }
+
+void AdManager::RequestRewardedVideo() { Request(AdFormat::Rewarded, "RequestRewardedVideo"); }
+
+void AdManager::Request(AdFormat format, const char* operation) {
+  if (!initialized_) {
+    Log::Warning(std::string("[KVRSDK][Ads] ") + operation + " was called before initialization completed");
+    return;
+  }
+  // A copy: a load may add nothing, but a handler may reach the lists.
+  const auto loaders = Loaders(format).topLevel;
+  for (const auto& loader : loaders) loader->Load();
+}
+
+void AdManager::AddSlotLoader(AdFormat format, std::shared_ptr<IAdSlotLoader> loader, IAdSlotLoader* parent) {
+  auto& loaders = Loaders(format);
+  if (parent == nullptr) {
+    loaders.topLevel.push_back(loader);
+  } else {
+    childSlots_.push_back(parent->OnLoaded().Subscribe([child = loader.get()](const AdInfo& parentAd) {
+      // Revenue per impression, the floor per thousand.
+      const float cpm = static_cast<float>(parentAd.Revenue) * 1000;
+      for (const auto& unit : child->AdSlotLayout().AdUnits())
+        if (auto* floor = unit->CpmFloorProvider()) floor->SetBaseCpmFloor(cpm);
+      child->ResetRequestLimit();
+      child->Load();
+    }));
+  }
+  loaders.all.push_back(std::move(loader));
+}
+
+void AdManager::SetProviders(std::shared_ptr<AdProvider> primary, std::vector<std::shared_ptr<AdProvider>> networks) {
+  adProvider_ = std::move(primary);
+  networkProviders_ = std::move(networks);
+}
+
+AdProvider* AdManager::ProviderNamed(const std::string& mediation) const {
+  for (const auto& provider : networkProviders_)
+    if (provider && provider->Name() == mediation) return provider.get();
+  if (adProvider_ && adProvider_->Name() == mediation) return adProvider_.get();
+  return nullptr;
+}
+
+std::shared_ptr<IAdUnit> AdManager::GetInterstitialAdUnit(const std::string& mediation, const std::string& adUnitId,
+                                                          const std::string& tag,
+                                                          std::shared_ptr<IAdUnitSettings> settings) {
+  if (AdProvider* provider = ProviderNamed(mediation))
+    return provider->GetInterstitialAdUnit(adUnitId, tag, std::move(settings));
+  Log::Warning("[KVRSDK][Ads] Unsupported mediation \"" + mediation + "\" for interstitial ad unit \"" + adUnitId +
+               "\"");
+  return nullptr;
+}
+
+std::shared_ptr<IAdUnit> AdManager::GetRewardedAdUnit(const std::string& mediation, const std::string& adUnitId,
+                                                      const std::string& tag,
+                                                      std::shared_ptr<IAdUnitSettings> settings) {
+  if (AdProvider* provider = ProviderNamed(mediation))
+    return provider->GetRewardedVideoAdUnit(adUnitId, tag, std::move(settings));
+  Log::Warning("[KVRSDK][Ads] Unsupported mediation \"" + mediation + "\" for rewarded ad unit \"" + adUnitId + "\"");
+  return nullptr;
+}
+
+void AdManager::SetPublisherSignals() {
+  if (seams_.setPublisherSignals) seams_.setPublisherSignals();
+}
+
 AdShowResult AdManager::ShowRewardedVideo(const RewardedVideoPlacement& placement) {
   return showStandIn_->ShowRewardedVideo(placement);
 }
@@ -61,10 +181,40 @@ AdShowResult AdManager::ShowInterstitial(const InterstitialPlacement& placement)
   return showStandIn_->ShowInterstitial(placement);
 }
 
+std::shared_ptr<IDelayedAdWrapper> AdManager::TryGetDelayedInterstitialWrapper(const std::string& placement) {
+  if (!HasCachedInterstitial()) return nullptr;
+  return std::make_shared<DelayedShow>(
+      [this, placement] { return ShowInterstitial(InterstitialPlacement{placement}); });
+}
+
+std::shared_ptr<IDelayedAdWrapper> AdManager::TryGetDelayedRewardedWrapper(const std::string& placement) {
+  if (!HasCachedRewardedVideo()) return nullptr;
+  return std::make_shared<DelayedShow>(
+      [this, placement] { return ShowRewardedVideo(RewardedVideoPlacement{placement}); });
+}
+
 bool AdManager::DebugLogsEnabled() const { return engine::PlayerPrefs::GetInt(kDebugLogsPlayerPrefsKey, 0) == 1; }
 
 void AdManager::SetDebugLogsEnabled(bool enabled) {
   engine::PlayerPrefs::SetInt(kDebugLogsPlayerPrefsKey, enabled ? 1 : 0);
+}
+
+void AdManager::ShowMediationDebugger() {
+  if (adProvider_) adProvider_->ShowMediationDebugger();
+}
+
+void AdManager::ShowDebugScreen() {
+  if (!proxy_->DebugMode()) {
+    Log::Error("[KVRSDK][Ads] Failed to show debug screen. Not an internal test user.");
+    return;
+  }
+  const auto screen = engine::PrefabRegistry::Find(kDebugScreenTemplate);
+  if (!screen) {
+    Log::Error(std::string("[KVRSDK][Ads] Failed to show debug screen. The template \"") + kDebugScreenTemplate +
+               "\" failed to load.");
+    return;
+  }
+  screen->Instantiate();
 }
 
 }  // namespace ads

@@ -4,35 +4,60 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ads/api/i_ad_manager.h"
+#include "ads/core/ad_controllers.h"
 #include "ads/core/ads_config_manager.h"
 #include "ads/host/i_proxy.h"
+#include "ads/providers/ad_provider.h"
+#include "ads/providers/ad_provider_factory.h"
+#include "ads/providers/ad_slot_loader.h"
+#include "ads/providers/ads_facade.h"
 #include "ads/stats/ad_analytics.h"
-#include "ads/stats/ad_stats.h"
 #include "ads/stats/coroutine_helper.h"
 #include "engine/async/completion_source.h"
 
 namespace ads {
 
 // The ads facade. Init starts the SDK once: it takes the ad configuration
-// and follows its updates, then runs the provider start-up without waiting
-// for it. Until the show flow has providers of its own, full-screen shows
-// and banners go to the stand-in manager given at construction, whose show
-// events are raised again as this facade's. Main thread only; teardown
-// ends the start-up's wait.
-class AdManager final : public IAdManager {
+// and follows its updates, checks the loaded ads for expiry on every
+// resume, restarts the audio output after every full-screen ad and runs the
+// provider start-up without waiting for it. The start-up hands the manager
+// its providers and slot loaders, which the request operations load. Until
+// the show flow has providers of its own, full-screen shows and banners go
+// to the stand-in manager given at construction, whose show events are
+// raised again as this facade's. Main thread only; teardown ends the
+// start-up's wait.
+class AdManager final : public IAdManager, public IAdsFacade {
  public:
   static constexpr const char* kVersion = "5.6.2";
   static constexpr const char* kDebugLogsPlayerPrefsKey = "KVR_AdManager_EnableDebugLogs";
-  static constexpr const char* kAdProviderNameOverridePrefsKey = "KVR_AdManager_AdProviderNameOverride";
+  static constexpr const char* kAdProviderNameOverridePrefsKey = DefaultAdProviderFactory::kOverridePrefsKey;
+  static constexpr const char* kDebugScreenTemplate = "CalmorrenAdsDebugScreen";
   static constexpr int kMediationInitMaxDelay = 20;
 
   // The provider start-up: completes when the providers are ready; an
   // exception ends the start-up and faults Init's task.
   using ProviderStartUp = std::function<engine::Task<>(AdManager&)>;
 
-  AdManager(std::shared_ptr<IProxy> proxy, std::shared_ptr<IAdManager> showStandIn, ProviderStartUp providerStartUp);
+  // What parts built elsewhere add to the manager; each may be empty.
+  struct Seams {
+    ProviderStartUp providerStartUp;
+    // The mediation adapter the provider factory builds under "max" (its
+    // default): a start-up that asks the factory for one needs it.
+    DefaultAdProviderFactory::ProviderFunction makeMaxProvider;
+    // Builds the debug overlay; called by Init when "adoverlay" is given.
+    std::function<void(AdManager&)> createDebugOverlay;
+    // Stops and restarts the device's audio output after a full-screen ad.
+    std::function<void()> restartAudioOutput;
+    // Clears and sets the publisher signals again (a remote update), and
+    // sets them before a request.
+    std::function<void()> resetPublisherSignals;
+    std::function<void()> setPublisherSignals;
+  };
+
+  AdManager(std::shared_ptr<IProxy> proxy, std::shared_ptr<IAdManager> showStandIn, Seams seams = {});
   AdManager(const AdManager&) = delete;
   AdManager& operator=(const AdManager&) = delete;
   ~AdManager() override;
@@ -41,9 +66,15 @@ class AdManager final : public IAdManager {
   [[nodiscard]] bool Initialized() const override { return initialized_; }
   [[nodiscard]] bool IsShowingAd() const override { return showStandIn_->IsShowingAd(); }
   [[nodiscard]] bool IsShowingBanner() const override { return showStandIn_->IsShowingBanner(); }
+  [[nodiscard]] const AdsConfig& Config() const override { return configManager_.Config(); }
+  AdStats& Stats() override { return stats_; }
 
+  void RequestInterstitial() override;
+  void RequestRewardedVideo() override;
   AdShowResult ShowRewardedVideo(const RewardedVideoPlacement& placement) override;
   AdShowResult ShowInterstitial(const InterstitialPlacement& placement) override;
+  std::shared_ptr<IDelayedAdWrapper> TryGetDelayedInterstitialWrapper(const std::string& placement) override;
+  std::shared_ptr<IDelayedAdWrapper> TryGetDelayedRewardedWrapper(const std::string& placement) override;
   [[nodiscard]] bool HasCachedRewardedVideo() const override { return showStandIn_->HasCachedRewardedVideo(); }
   [[nodiscard]] bool HasCachedInterstitial() const override { return showStandIn_->HasCachedInterstitial(); }
   [[nodiscard]] BannerType GetBannerType() const override { return showStandIn_->GetBannerType(); }
@@ -64,37 +95,92 @@ class AdManager final : public IAdManager {
 
   [[nodiscard]] bool DebugLogsEnabled() const override;
   void SetDebugLogsEnabled(bool enabled) override;
-  // No provider exists yet.
-  void ShowMediationDebugger() override {}
+  void ShowMediationDebugger() override;
+  // Outside debug mode, or without its template, logs why and opens
+  // nothing.
+  void ShowDebugScreen() override;
 
   // Raised plainly at the end of the provider start-up, before Initialized.
   engine::Event<>& InitializeCompleted() { return initializeCompleted_; }
-  [[nodiscard]] AdStats& Stats() { return stats_; }
-  [[nodiscard]] const AdsConfig& Config() const { return configManager_.Config(); }
   [[nodiscard]] AdsConfigManager& ConfigManager() { return configManager_; }
-  [[nodiscard]] IProxy& Proxy() { return *proxy_; }
+  IProxy& Proxy() override { return *proxy_; }
   // Runs the SDK's timed routines from Init on.
-  [[nodiscard]] ICoroutineHelper& CoroutineHelper() { return coroutineHelper_; }
+  ICoroutineHelper& CoroutineHelper() override { return coroutineHelper_; }
+  AnalyticsHelper& Analytics() override { return analyticsHelper_; }
+  void SetPublisherSignals() override;
   // Sends an ad analytics event with the mediation's name.
   void LogEvent(const std::string& eventName, std::optional<AdPayload> payload = std::nullopt) {
     analyticsHelper_.LogEvent(eventName, std::move(payload));
   }
 
+  // Replaceable policies: before Init for the interstitial controller,
+  // whose Init starts the pacing rules.
+  [[nodiscard]] IInterstitialController& InterstitialController() { return *interstitialController_; }
+  void SetInterstitialController(std::shared_ptr<IInterstitialController> controller) {
+    interstitialController_ = std::move(controller);
+  }
+  [[nodiscard]] IBannerController& BannerController() { return *bannerController_; }
+  void SetBannerController(std::shared_ptr<IBannerController> controller) { bannerController_ = std::move(controller); }
+  // Chooses the primary provider; replaceable before start-up.
+  [[nodiscard]] IAdProviderFactory& AdProviderFactory() { return *adProviderFactory_; }
+  void SetAdProviderFactory(std::shared_ptr<IAdProviderFactory> factory) { adProviderFactory_ = std::move(factory); }
+  // Set by the start-up: the primary provider and the network adapters in
+  // the order a unit's mediation is looked up (the primary last).
+  void SetProviders(std::shared_ptr<AdProvider> primary, std::vector<std::shared_ptr<AdProvider>> networks);
+  [[nodiscard]] AdProvider* PrimaryProvider() const { return adProvider_.get(); }
+  std::shared_ptr<IAdUnit> GetInterstitialAdUnit(const std::string& mediation, const std::string& adUnitId,
+                                                 const std::string& tag,
+                                                 std::shared_ptr<IAdUnitSettings> settings) override;
+  std::shared_ptr<IAdUnit> GetRewardedAdUnit(const std::string& mediation, const std::string& adUnitId,
+                                             const std::string& tag,
+                                             std::shared_ptr<IAdUnitSettings> settings) override;
+  // Adds a slot of `format`: without `parent` a top-level one, which the
+  // request operations load; else one that loads each time `parent` has
+  // loaded, its limits reset and its units' base floor the parent ad's CPM.
+  void AddSlotLoader(AdFormat format, std::shared_ptr<IAdSlotLoader> loader, IAdSlotLoader* parent = nullptr);
+  // Lets the provider drop the expired ads of the top-level slots.
+  void CheckIfAdsExpired();
+  // The prefetch delays before the first requests, from the configuration.
+  [[nodiscard]] float InterstitialRequestAt() const { return interstitialRequestAt_; }
+  [[nodiscard]] float RewardedRequestAt() const { return rewardedRequestAt_; }
+
  private:
+  struct SlotLoaders {
+    std::vector<std::shared_ptr<IAdSlotLoader>> all;
+    std::vector<std::shared_ptr<IAdSlotLoader>> topLevel;
+  };
+
   engine::Task<> StartProviders();
+  void LoadRemoteConfigSettings();
+  void OnApplicationPause(bool paused);
+  void Request(AdFormat format, const char* operation);
+  [[nodiscard]] AdProvider* ProviderNamed(const std::string& mediation) const;
+  SlotLoaders& Loaders(AdFormat format) { return format == AdFormat::Interstitial ? interstitial_ : rewarded_; }
 
   std::shared_ptr<IProxy> proxy_;
   std::shared_ptr<IAdManager> showStandIn_;
-  ProviderStartUp providerStartUp_;
+  Seams seams_;
   AnalyticsHelper analyticsHelper_;
-  AdStats stats_;
   AdsConfigManager configManager_;
   ads::CoroutineHelper coroutineHelper_;
+  std::shared_ptr<IAdProviderFactory> adProviderFactory_;
+  std::shared_ptr<IInterstitialController> interstitialController_;
+  std::shared_ptr<IBannerController> bannerController_;
+  std::shared_ptr<AdProvider> adProvider_;
+  std::vector<std::shared_ptr<AdProvider>> networkProviders_;
+  SlotLoaders interstitial_;
+  SlotLoaders rewarded_;
+  float interstitialRequestAt_ = 0;
+  float rewardedRequestAt_ = 0;
   std::optional<engine::TaskCompletionSource<bool>> initTcs_;
   bool initialized_ = false;
   engine::Event<> initializeCompleted_;
   engine::Subscription standInWillBeShown_;
   engine::Subscription standInWasShown_;
+  engine::Subscription applicationPaused_;
+  engine::Subscription configSettingsUpdated_;
+  engine::Subscription audioRestart_;
+  std::vector<engine::Subscription> childSlots_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

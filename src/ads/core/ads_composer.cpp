@@ -16,8 +16,6 @@ std::shared_ptr<Calmorren::RemoteConfig::RemoteConfigDataSource<T>> RemoteSource
   return std::make_shared<Calmorren::RemoteConfig::RemoteConfigDataSource<T>>(provider, std::nullopt);
 }
 
-engine::Task<> NoProviders(ads::AdManager&) { co_return; }
-
 }  // namespace
 
 void RegisterAdsRemoteConfigs(Calmorren::RemoteConfig::RemoteConfigRegistry& registry) {
@@ -26,10 +24,9 @@ void RegisterAdsRemoteConfigs(Calmorren::RemoteConfig::RemoteConfigRegistry& reg
   registry.Register<TimeFrameConfig>("");
 }
 
-AdsComposer::AdsComposer(const Needs& needs, std::shared_ptr<IAdManager> showStandIn,
-                         ads::AdManager::ProviderStartUp providerStartUp)
+AdsComposer::AdsComposer(const Needs& needs, std::shared_ptr<IAdManager> showStandIn, ads::AdManager::Seams seams)
     : adManager_(std::make_shared<ads::AdManager>(std::make_shared<HostProxy>(needs), std::move(showStandIn),
-                                                  providerStartUp ? std::move(providerStartUp) : NoProviders)) {
+                                                  std::move(seams))) {
   RegisterCustomEvents(needs);
 }
 

@@ -26,10 +26,9 @@ class AdsComposer final : public Calmorren::Host::Builder::IHostComposer {
  public:
   using Needs = HostProxy::Services;
 
-  // The provider start-up is a seam: with none, start-up finishes at once
-  // with no provider, and shows go to `showStandIn`.
-  AdsComposer(const Needs& needs, std::shared_ptr<IAdManager> showStandIn,
-              AdManager::ProviderStartUp providerStartUp = nullptr);
+  // Shows go to `showStandIn`; without a provider start-up among the seams,
+  // start-up finishes at once with no provider.
+  AdsComposer(const Needs& needs, std::shared_ptr<IAdManager> showStandIn, AdManager::Seams seams = {});
 
   void Initialize() override { adManager_->Init().Forget(); }
   [[nodiscard]] std::shared_ptr<ads::AdManager> AdManager() const { return adManager_; }

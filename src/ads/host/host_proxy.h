@@ -92,8 +92,8 @@ class HostProxy final : public IProxy {
     return services_.fileDownloader->Download(std::move(url), nullptr);
   }
 
-  // Now, with the total pause time.
-  [[nodiscard]] DateTimeWithPause UtcNowWithPause() const;
+  [[nodiscard]] Calmorren::DateTime UtcNow() const override { return services_.dateTimeProvider->UtcNow(); }
+  [[nodiscard]] DateTimeWithPause UtcNowWithPause() const override;
 
  private:
   void OnApplicationPause(bool paused);

@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "ads/config/ads_config.h"
+#include "ads/api/ads_config.h"
+#include "ads/stats/date_time_with_pause.h"
 #include "analytics/api/i_analytics.h"
 #include "engine/async/task.h"
 #include "engine/runtime/event.h"
@@ -46,6 +47,9 @@ class IProxy {
   [[nodiscard]] virtual std::string GameServerExternalId() const = 0;
   // Seconds spent paused this run, growing during a pause in progress.
   [[nodiscard]] virtual float TotalPauseTime() const = 0;
+  [[nodiscard]] virtual Calmorren::DateTime UtcNow() const = 0;
+  // Now, with the total pause time.
+  [[nodiscard]] virtual DateTimeWithPause UtcNowWithPause() const = 0;
   [[nodiscard]] virtual bool DebugMode() const = 0;
   [[nodiscard]] virtual bool ProductionServerEnvironment() const = 0;
   virtual IRemoteConfigProxy& RemoteConfig() = 0;

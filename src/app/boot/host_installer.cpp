@@ -1,5 +1,6 @@
 #include "app/boot/host_installer.h"
 
+#include "ads/core/ads_registration.h"
 #include "app/boot/glimo_host_builder.h"
 #include "app/log_wrapper.h"
 
@@ -22,7 +23,7 @@ void HostInstaller::RegisterHostServices(engine::di::IContainerBuilder& builder,
   builder.RegisterInstance(host->AdvertisingIdManager);
   builder.RegisterInstance(host->I2LocService);
   builder.RegisterInstance(host->HapticFeedback);
-  builder.RegisterInstance(host->AdManager);
+  ads::RegisterAds(builder, host->AdManager);
   builder.RegisterInstance(host->FileDownloader);
   builder.RegisterInstance(host->PopupManager);
   builder.RegisterInstance(host->DateTimeProvider);

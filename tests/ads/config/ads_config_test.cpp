@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ads/ads_fixture.h"
-#include "ads/config/ads_config.h"
+#include "ads/api/ads_config.h"
 #include "backend/api/remote_config_data_source.h"
 
 namespace ads {

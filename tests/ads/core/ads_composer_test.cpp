@@ -25,7 +25,7 @@ class AdsComposerTest : public ::testing::Test, protected testing::AdsFixture {
     Calmorren::Logging::LoggerFactory::Default().Settings().SetLogLevel(level);
   }
   AdsComposer Compose(AdManager::ProviderStartUp startUp = nullptr) {
-    return AdsComposer(Needs(), standIn, std::move(startUp));
+    return AdsComposer(Needs(), standIn, AdManager::Seams{.providerStartUp = std::move(startUp)});
   }
   [[nodiscard]] std::size_t InitLines() const {
     std::size_t count = 0;

@@ -3,7 +3,9 @@
 #include "ads/core/ad_manager.h"
 #include "ads/stats/revenue_records.h"
 #include "app/boot/desktop_stand_ins.h"
+#include "app/boot/game_scenes.h"
 #include "app/boot/glimo_host_builder.h"
+#include "app/boot/project_lifetime_scope.h"
 #include "backend/api/remote_config_data_source.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/prefs/scoped_data_folder.h"
@@ -52,6 +54,26 @@ TEST(AdsHostTest, TheHostStartsTheAdsSdkAndItsRevenueRecordIsKept) {
   ASSERT_TRUE(record);
   EXPECT_EQ(record->CumulativeRevenue.ToText(), "0.06");
   loop.StepFrames(30, 1.0 / 60.0);
+}
+
+// The game booted headless: every part of the application scope that asks
+// for ads gets the SDK host's facade, started.
+TEST(AdsHostTest, TheApplicationScopeResolvesTheStartedAdsFacade) {
+  const engine::testing::ScopedDataFolder folder;
+  engine::PlayerLoop loop;
+  RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
+  loop.Service<engine::World>();
+  StartGame(loop, {});
+  for (int frame = 0; frame < 60 && ProjectLifetimeScope::FindLoaded() == nullptr; ++frame) loop.StepFrame(1.0 / 60);
+  const auto* scope = ProjectLifetimeScope::FindLoaded();
+  ASSERT_NE(scope, nullptr);
+  const auto manager = scope->Container()->Resolve<ads::IAdManager>();
+  const auto* facade = dynamic_cast<ads::AdManager*>(manager.get());
+  ASSERT_NE(facade, nullptr);
+  EXPECT_TRUE(facade->Initialized());
+  EXPECT_EQ(manager->Config().RewardedVideoPrefetchDelay, 10);
+  EXPECT_NE(manager->TryGetDelayedRewardedWrapper("rewarded_lives"), nullptr) << "the desktop stand-in still shows";
+  loop.StepFrames(240, 1.0 / 60);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "backend/api/extension_data.h"
@@ -215,7 +218,36 @@ struct AdSlotsConfig final : Calmorren::Validation::IValidatable {
 
   // A unit id listed twice (across slots or within one) and a parent that
   // names no slot of the map; both passes always run.
-  void Validate(Calmorren::Validation::ValidationResult& result) const override;
+  void Validate(Calmorren::Validation::ValidationResult& result) const override {
+    if (!AdSlots) return;
+    ValidateDuplicateUnits(result);
+    ValidateParents(result);
+  }
+
+ private:
+  static std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+  void ValidateDuplicateUnits(Calmorren::Validation::ValidationResult& result) const {
+    std::map<std::string, std::string> slotOfUnit;
+    for (const auto& [slotName, slot] : *AdSlots) {
+      if (!slot.AdUnits) continue;
+      for (const auto& entry : *slot.AdUnits) {
+        if (!entry.AdUnit || !entry.AdUnit->AdUnitId() || entry.AdUnit->AdUnitId()->empty()) continue;
+        const std::string& id = *entry.AdUnit->AdUnitId();
+        const auto [seen, isNew] = slotOfUnit.emplace(id, slotName);
+        if (!isNew)
+          result.AddError("Adunit " + Quoted(id) + " is added to two adslots: " + Quoted(slotName) + " and " +
+                          Quoted(seen->second));
+      }
+    }
+  }
+
+  void ValidateParents(Calmorren::Validation::ValidationResult& result) const {
+    for (const auto& [slotName, slot] : *AdSlots) {
+      if (!slot.Parent || slot.Parent->empty() || AdSlots->find(*slot.Parent) != AdSlots->end()) continue;
+      result.AddError("Adslot " + Quoted(slotName) + " has invalid parent " + Quoted(*slot.Parent));
+    }
+  }
 };
 
 struct NetworkRankingMultiplier {
@@ -369,7 +401,10 @@ struct AdsConfig final : Calmorren::Validation::IValidatable {
                     GLIMO_JSON_NAMED(PublisherSignals, "publisher_signals"))
 
   // The slots of both formats, each under its own prefix.
-  void Validate(Calmorren::Validation::ValidationResult& result) const override;
+  void Validate(Calmorren::Validation::ValidationResult& result) const override {
+    Calmorren::Validation::ValidateMember(result, "InterstitialAdSlots", InterstitialAdSlots);
+    Calmorren::Validation::ValidateMember(result, "RewardedAdSlots", RewardedAdSlots);
+  }
 
  private:
   std::optional<std::string> mediation_;
@@ -377,14 +412,39 @@ struct AdsConfig final : Calmorren::Validation::IValidatable {
 
 // Fills what `config` leaves to the built-in document (the InMobi account
 // id) from `builtIn`, when given.
-AdsConfig WithBuiltInSettings(AdsConfig config, const AdsConfig* builtIn);
+inline AdsConfig WithBuiltInSettings(AdsConfig config, const AdsConfig* builtIn) {
+  auto& accountId = config.MediationSettings.InMobi.AccountId;
+  if (!accountId && builtIn != nullptr) accountId = builtIn->MediationSettings.InMobi.AccountId;
+  return config;
+}
 
 }  // namespace ads
 
 template <>
 struct Calmorren::Serialization::JsonCodec<ads::BannerPosition> {
-  static Json Write(ads::BannerPosition value, NullValueHandling nulls);
-  static void Read(const Json& json, ads::BannerPosition& out);
+  static constexpr std::pair<ads::BannerPosition, std::string_view> kNames[] = {
+      {ads::BannerPosition::Top, "top"}, {ads::BannerPosition::Bottom, "bottom"}};
+
+  static Json Write(ads::BannerPosition value, NullValueHandling) {
+    for (const auto& [member, name] : kNames)
+      if (member == value) return std::string(name);
+    return static_cast<int>(value);
+  }
+
+  static void Read(const Json& json, ads::BannerPosition& out) {
+    if (json.is_string()) {
+      for (const auto& [member, name] : kNames) {
+        if (name == json.get_ref<const std::string&>()) {
+          out = member;
+          return;
+        }
+      }
+      throw JsonSerializationException("unknown enumeration name " + json.dump());
+    }
+    int value = 0;
+    FromJson(json, value);
+    out = static_cast<ads::BannerPosition>(value);
+  }
 };
 
 GLIMO_JSON_EXTENSION_DATA_CODEC(ads::AdUnitData);

@@ -1,0 +1,26 @@
+#pragma once
+
+// Counts the program's heap allocations: include it in one file of a
+// benchmark program, which then replaces the global operator new.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace bench {
+
+inline std::atomic<std::size_t> g_allocations{0};
+
+// Allocations so far.
+inline std::size_t Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+
+}  // namespace bench
+
+void* operator new(std::size_t size) {
+  bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }

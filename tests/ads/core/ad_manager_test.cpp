@@ -1,0 +1,106 @@
+#include "ads/core/ad_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "ads/api/placements.h"
+#include "ads/providers/providers_fixture.h"
+#include "engine/runtime/application.h"
+
+namespace ads {
+namespace {
+
+class AdManagerTest : public ::testing::Test, protected testing::ProvidersFixture {
+ protected:
+  // A manager over the same host whose seams count their calls.
+  std::unique_ptr<AdManager> WithSeams() {
+    AdManager::Seams seams;
+    seams.createDebugOverlay = [this](AdManager&) { ++overlays; };
+    seams.restartAudioOutput = [this] { ++audioRestarts; };
+    seams.resetPublisherSignals = [this] { ++signalResets; };
+    return std::make_unique<AdManager>(std::make_shared<HostProxy>(Needs()), standIn, std::move(seams));
+  }
+
+  std::shared_ptr<DesktopAdManager> standIn = std::make_shared<DesktopAdManager>(0.1f);
+  int overlays = 0;
+  int audioRestarts = 0;
+  int signalResets = 0;
+};
+
+TEST_F(AdManagerTest, TheInterfaceOffersTheConfigurationAndTheCounters) {
+  Start(R"({"ad_remote_config":{"interstitial_prefetch_delay":4}})");
+  IAdManager& facade = manager;
+  EXPECT_EQ(facade.Config().InterstitialPrefetchDelay, 4);
+  EXPECT_EQ(manager.InterstitialRequestAt(), 4);
+  facade.Stats().RewardedShowCount = 2;
+  EXPECT_EQ(manager.Stats().RewardedShowCount, 2) << "one set of counters";
+  remoteConfig->Apply(R"({"ad_remote_config":{"interstitial_prefetch_delay":9}})");
+  EXPECT_EQ(manager.InterstitialRequestAt(), 9) << "the prefetch delay follows the remote updates";
+}
+
+TEST_F(AdManagerTest, RequestsBeforeStartUpOnlyWarn) {
+  manager.RequestInterstitial();
+  manager.RequestRewardedVideo();
+  EXPECT_TRUE(log.Contains("[KVRSDK][Ads] RequestInterstitial was called before initialization completed"));
+  EXPECT_TRUE(log.Contains("[KVRSDK][Ads] RequestRewardedVideo was called before initialization completed"));
+}
+
+TEST_F(AdManagerTest, AResumeDropsTheExpiredAdsOfTopLevelSlots) {
+  Start(R"({"ad_remote_config":{"interstitial_adslots":{"adslots":{"main":{"adunits":[
+      {"adunit":{"mediation":"dummy","android_adunit_id":"u1"}}]}}}}})");
+  const auto slot = InterstitialSlot("main");
+  manager.AddSlotLoader(AdFormat::Interstitial, slot);
+  manager.RequestInterstitial();
+  dummy->DebugLoad(AdFormat::Interstitial);
+  dummy->DebugExpireAdUnit("u1");
+  lifecycle->pause.Raise(true);
+  EXPECT_TRUE(Events("Ad_Expired_Interstitial").empty()) << "nothing happens on pause";
+  lifecycle->pause.Raise(false);
+  EXPECT_EQ(Events("Ad_Expired_Interstitial").size(), 1u);
+  EXPECT_EQ(RequestedInterstitials(), (std::vector<std::string>{"u1", "u1"})) << "the slot loads again";
+}
+
+TEST_F(AdManagerTest, InitWiresTheOverlayTheAudioRestartAndTheSignals) {
+  const auto args = engine::Application::CommandLine();
+  engine::Application::SetCommandLine({"--adoverlay"});
+  auto first = WithSeams();
+  first->Init().Forget();
+  engine::Application::SetCommandLine({});
+  auto second = WithSeams();
+  second->Init().Forget();
+  engine::Application::SetCommandLine(args);
+  EXPECT_EQ(overlays, 1) << "only with \"adoverlay\"";
+
+  remoteConfig->Apply("{}");
+  EXPECT_EQ(signalResets, 2) << "each manager resets the signals on an update";
+
+  const auto shown = first->ShowRewardedVideo(Placements::RewardedLives);
+  loop.StepFrames(30, 0.01);
+  ASSERT_TRUE(shown.Task.IsCompletedSuccessfully());
+  EXPECT_EQ(audioRestarts, 2) << "a full-screen ad restarts the audio once per manager";
+}
+
+TEST_F(AdManagerTest, DelayedShowsAreHandedOutOnlyWhenAnAdIsReady) {
+  Start();
+  EXPECT_EQ(manager.TryGetDelayedInterstitialWrapper("game_end_win"), nullptr) << "the stand-in has no interstitials";
+  const auto wrapper = manager.TryGetDelayedRewardedWrapper("rewarded_lives");
+  ASSERT_NE(wrapper, nullptr);
+  std::vector<std::string> placements;
+  const auto willShow = manager.AdWillBeShown().Subscribe(
+      [&](const AdWillBeShownEventArgs& args) { placements.push_back(args.Placement); });
+  const auto result = wrapper->Show();
+  EXPECT_TRUE(result.WasShown);
+  EXPECT_EQ(placements, std::vector<std::string>{"rewarded_lives"});
+  EXPECT_EQ(manager.TryGetDelayedRewardedWrapper("rewarded_lives"), nullptr) << "while one plays";
+  loop.StepFrames(200, 0.01);
+}
+
+TEST_F(AdManagerTest, TheDebugScreenIsForInternalTestUsersOnly) {
+  manager.ShowDebugScreen();
+  EXPECT_TRUE(log.Contains("[KVRSDK][Ads] Failed to show debug screen. Not an internal test user."));
+  appInfo->debugMode = true;
+  manager.ShowDebugScreen();
+  EXPECT_TRUE(log.Contains("[KVRSDK][Ads] Failed to show debug screen. The template \"CalmorrenAdsDebugScreen\""));
+}
+
+}  // namespace
+}  // namespace ads
