@@ -23,7 +23,7 @@ PaymentsEndpoint::PaymentsEndpoint(std::string appId, std::string installId,
       logger(GetPurchasingLogger(loggerFactory)) {}
 
 shop::UserReward ToShopReward(const UserReward& reward) {
-  shop::UserReward converted{reward.userRewardId, static_cast<shop::UserRewardStatus>(reward.status), {}};
+  shop::UserReward converted{reward.userRewardId, {}, static_cast<shop::UserRewardStatus>(reward.status)};
   for (const CachedItemContent& item : reward.content.value_or(std::vector<CachedItemContent>{}))
     converted.content.push_back({item.itemType.value_or(""), item.quantity});
   return converted;

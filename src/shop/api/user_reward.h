@@ -18,8 +18,8 @@ struct UserRewardContent {
 // yet consumed at start-up).
 struct UserReward {
   std::int64_t userRewardId = 0;
-  UserRewardStatus status = UserRewardStatus::None;
   std::vector<UserRewardContent> content;
+  UserRewardStatus status = UserRewardStatus::None;
   bool operator==(const UserReward&) const = default;
 };
 
