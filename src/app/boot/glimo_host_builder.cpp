@@ -33,6 +33,7 @@
 #include "foundation/lifecycle/utilities_composer.h"
 #include "liveops/core/live_ops_composer.h"
 #include "platform/adjust/adjust_sdk.h"
+#include "shop/purchasing/purchasing_composer.h"
 #include "platform/crashreport/crash_report_handler.h"
 #include "platform/firebase/firebase_analytics.h"
 #include "platform/firebase/firebase_crashlytics.h"
@@ -166,8 +167,9 @@ std::shared_ptr<app::Host> Builder::Build() {
   const auto appInfo = Add("AppInfoComposer", std::make_shared<AppInfo::AppInfoComposer>(
                                                   advertisingId, i2loc, remoteConfig, AppDataFor(serverUrl_)));
   *appInfoSlot = appInfo->AppInfoProvider;
-  Add("LiveOpsComposer", std::make_shared<LiveOps::LiveOpsComposer>(
-                             LiveOps::LiveOpsComposer::Needs{appInfo->AppInfoProvider, loggers, serverUrl_}));
+  const auto liveOps = Add("LiveOpsComposer", std::make_shared<LiveOps::LiveOpsComposer>(LiveOps::LiveOpsComposer::Needs{
+                                                  appInfo->AppInfoProvider, loggers, serverUrl_}))
+                           ->LiveOps();
   const auto hub = Add("AnalyticsComposer",
                        std::make_shared<Analytics::AnalyticsComposer>(
                            loggers, appInfo->AppInfoProvider, appInfo->StartupTimeProvider, appInfo->DeviceInfoProvider,
@@ -204,7 +206,8 @@ std::shared_ptr<app::Host> Builder::Build() {
           ->PushNotifications();
   const auto sessions =
       Add("SessionComposer", std::make_shared<Sessions::SessionComposer>(lifecycleEvents, hub, clock));
-  Add("PurchasingComposer", std::make_shared<Calmorren::Host::PurchasingComposer>(loggers, hub, clock));
+  Add("PurchasingComposer", std::make_shared<Purchasing::PurchasingComposer>(
+                                loggers, [liveOps] { return liveOps->PurchasingCommunicationModule(); }));
   Add("PopupsComposer",
       std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::Popups::PopupsComposer>>(
           remoteConfig, loggers, hub, std::make_shared<GdprConsentRecorder>(appInfo->DataRegulationsInfoProvider),
