@@ -28,8 +28,10 @@ void RewardsManager::AddReward(const shop::UserReward& userReward, const std::op
 }
 
 engine::Task<> RewardsManager::Initialize() {
-  const auto consumer = purchasingAccessPoint_->RewardsConsumer();
-  const auto rewards = co_await consumer->LoadUnconsumedRewards();
+  // Only the task is held: a wait for an init that never comes must not
+  // keep the consumer alive.
+  const auto unconsumed = purchasingAccessPoint_->RewardsConsumer()->LoadUnconsumedRewards();
+  const auto rewards = co_await unconsumed;
   if (!rewards || rewards->empty()) co_return;
   for (const shop::UserReward& reward : *rewards) {
     const auto& transactions = storage_.Data()._rewardTransactions;
