@@ -40,17 +40,20 @@ void GlimoShopService::OnInAppRewardReceived(const shop::UserReward& userReward,
     return;
   }
   LogInfo(*logger_, "Granting rewards from in app: " + transactionId + ".");
-  for (const shop::UserRewardContent& item : userReward.content) {
-    // A quantity past the int range is clamped rather than wrapped into a
-    // negative grant.
-    const int quantity = static_cast<int>(
-        std::clamp<std::int64_t>(item.quantity, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    rewardsService_->GrantReward(item.itemType, quantity);
-    analyticsService_->HandleReward(analytics::ScreenType::Shop, item.itemType, quantity, coins_->CurrentCoins(),
-                                    analytics::AnalyticsConstants::EconomySourceInApp,
-                                    analytics::PurchaseData{"", transactionId, ""});
-  }
-  inventory_->Add(marker, 1);
+  // One save: the items and the marker reach the file together.
+  inventory_->Batch([&] {
+    for (const shop::UserRewardContent& item : userReward.content) {
+      // A quantity past the int range is clamped rather than wrapped into a
+      // negative grant.
+      const int quantity = static_cast<int>(
+          std::clamp<std::int64_t>(item.quantity, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+      rewardsService_->GrantReward(item.itemType, quantity);
+      analyticsService_->HandleReward(analytics::ScreenType::Shop, item.itemType, quantity, coins_->CurrentCoins(),
+                                      analytics::AnalyticsConstants::EconomySourceInApp,
+                                      analytics::PurchaseData{"", transactionId, ""});
+    }
+    inventory_->Add(marker, 1);
+  });
   rewardsManager_->ConsumeReward(userReward.userRewardId);
 }
 
