@@ -10,8 +10,8 @@ bool NonConsumableRestorer::EnsureRestoration(const shop::StoreProduct& product)
 engine::Task<LiveOps::RestoreNonConsumablesActionResult> NonConsumableRestorer::Restore(
     const shop::StoreProduct& product) {
   const std::string storeProductId = product.StoreProductId;
-  const auto nonConsumables = purchasingAccessPoint_->NonConsumables();
-  auto result = co_await nonConsumables->RestoreNonConsumables(product.Receipt);
+  const auto restore = purchasingAccessPoint_->NonConsumables()->RestoreNonConsumables(product.Receipt);
+  auto result = co_await restore;
   if (result.Successful) SavePurchasedNonConsumable(storeProductId);
   co_return result;
 }

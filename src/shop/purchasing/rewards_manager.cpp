@@ -59,8 +59,8 @@ engine::Task<> RewardsManager::ConsumeLoop() {
     std::int64_t failures = 0;
     while (!storage_.Data()._pendingRewardIdQueue.empty()) {
       const std::vector<std::int64_t> sent = storage_.Data()._pendingRewardIdQueue;
-      const auto consumer = purchasingAccessPoint_->RewardsConsumer();
-      const bool accepted = co_await consumer->ConsumeRewards(sent);
+      const engine::Task<bool> request = purchasingAccessPoint_->RewardsConsumer()->ConsumeRewards(sent);
+      const bool accepted = co_await request;
       disposed.ThrowIfCancellationRequested();
       if (accepted) {
         failures = 0;
