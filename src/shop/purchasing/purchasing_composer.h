@@ -23,7 +23,9 @@ class PurchasingComposer final : public Host::Builder::IHostComposer {
 
   void Initialize() override { rewardsManager_->Initialize().Forget(); }
 
-  [[nodiscard]] std::shared_ptr<shop::IRewardsManager> RewardsManager() const { return rewardsManager_; }
+  [[nodiscard]] const std::shared_ptr<::Calmorren::Purchasing::RewardsManager>& RewardsManager() const {
+    return rewardsManager_;
+  }
   [[nodiscard]] const std::shared_ptr<IPurchasingAccessPoint>& AccessPoint() const { return accessPoint_; }
   [[nodiscard]] const std::shared_ptr<INonConsumableRestorer>& Restorer() const { return restorer_; }
   [[nodiscard]] const std::shared_ptr<IPurchaseVerifier>& Verifier() const { return verifier_; }
