@@ -177,5 +177,21 @@ TEST_F(PurchaseRequestsTest, ASecondRestoreWaitsForTheFirstAndBothAreAnswered) {
   EXPECT_EQ(Requests(Paths::kRestore).size(), 3u);
 }
 
+TEST_F(PurchaseRequestsTest, TheServerKeepsItsRecordPerInstallInAFileWhenAsked) {
+  const auto record = folder_.path() / "payments.json";
+  backend_.live_ops().payments().RecordTo(record);
+  EXPECT_EQ(Await(Verifier()->VerifyIntent("intent-9", std::nullopt)), IntentVerificationResult::Success);
+  EXPECT_EQ(nlohmann::json::parse(engine::ReadWholeFile(record))["install-1"]["pending_intents"],
+            nlohmann::json{"intent-9"});
+  const auto reward = Await(Verifier()->VerifyReceipt(Receipt("txn-1"))).Verification->Rewards[0];
+  EXPECT_TRUE(Await(Consumer()->ConsumeRewards({reward.userRewardId})));
+  const auto written = nlohmann::json::parse(engine::ReadWholeFile(record))["install-1"];
+  EXPECT_FALSE(written.contains("pending_intents"));
+  ASSERT_EQ(written["rewards"].size(), 1u);
+  EXPECT_EQ(written["rewards"][0]["transaction_id"], "txn-1");
+  EXPECT_EQ(written["rewards"][0]["user_reward_id"], reward.userRewardId);
+  EXPECT_EQ(written["rewards"][0]["consumed"], true);
+}
+
 }  // namespace
 }  // namespace Calmorren::LiveOps::testing
