@@ -132,13 +132,13 @@ LiveOpsRoutes::Outcome LiveOpsRoutes::Answer(const std::string& path, const std:
 
   Json reply;
   if (path.ends_with("/init")) {
+    const std::string installId = request["install_id"].is_string() ? request["install_id"].get<std::string>() : "";
     reply = {{"catalog", Json::parse(catalogue_, nullptr, false)},
              {"creatives", Json::array()},
              {"lasting_creatives", Json::array()},
              {"events", Json::array()},
              {"onboarding_events", Json::array()},
-             {"unconsumed_rewards", payments_.UnconsumedRewards(
-                                       request["install_id"].is_string() ? request["install_id"].get<std::string>() : "")},
+             {"unconsumed_rewards", payments_.UnconsumedRewards(installId)},
              {"non_consumables", {{"store_ids", Json::array()}}}};
     if (reply["catalog"].is_discarded()) reply["catalog"] = nullptr;
   } else {

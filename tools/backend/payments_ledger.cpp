@@ -70,8 +70,8 @@ PaymentsLedger::Answer PaymentsLedger::Verify(const std::string& installId, cons
   pendingIntents_.erase(installId);
   auto [found, added] = transactions_.try_emplace({installId, receipt->transactionId}, nextRewardId_);
   if (added) {
-    rewards_[nextRewardId_] = {nextRewardId_, installId, receipt->transactionId, receipt->storeProductId, false,
-                               ContentOf(receipt->storeProductId)};
+    rewards_[nextRewardId_] = {nextRewardId_,           installId, receipt->transactionId,
+                               receipt->storeProductId, false,     ContentOf(receipt->storeProductId)};
     ++nextRewardId_;
   }
   return {200, {{"sandbox", true}, {"rewards", Json::array({RewardJson(rewards_.at(found->second))})}}};

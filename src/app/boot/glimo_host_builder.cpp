@@ -33,12 +33,12 @@
 #include "foundation/lifecycle/utilities_composer.h"
 #include "liveops/core/live_ops_composer.h"
 #include "platform/adjust/adjust_sdk.h"
-#include "shop/purchasing/purchasing_composer.h"
 #include "platform/crashreport/crash_report_handler.h"
 #include "platform/firebase/firebase_analytics.h"
 #include "platform/firebase/firebase_crashlytics.h"
 #include "platform/push/local_notifications_platform.h"
 #include "platform/push/notification_permission_platform.h"
+#include "shop/purchasing/purchasing_composer.h"
 
 namespace Calmorren::Game {
 namespace {
@@ -167,9 +167,10 @@ std::shared_ptr<app::Host> Builder::Build() {
   const auto appInfo = Add("AppInfoComposer", std::make_shared<AppInfo::AppInfoComposer>(
                                                   advertisingId, i2loc, remoteConfig, AppDataFor(serverUrl_)));
   *appInfoSlot = appInfo->AppInfoProvider;
-  const auto liveOps = Add("LiveOpsComposer", std::make_shared<LiveOps::LiveOpsComposer>(LiveOps::LiveOpsComposer::Needs{
-                                                  appInfo->AppInfoProvider, loggers, serverUrl_}))
-                           ->LiveOps();
+  const auto liveOps =
+      Add("LiveOpsComposer", std::make_shared<LiveOps::LiveOpsComposer>(
+                                 LiveOps::LiveOpsComposer::Needs{appInfo->AppInfoProvider, loggers, serverUrl_}))
+          ->LiveOps();
   const auto hub = Add("AnalyticsComposer",
                        std::make_shared<Analytics::AnalyticsComposer>(
                            loggers, appInfo->AppInfoProvider, appInfo->StartupTimeProvider, appInfo->DeviceInfoProvider,

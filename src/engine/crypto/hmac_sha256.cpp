@@ -9,9 +9,8 @@ namespace engine::crypto {
 Sha256Digest HmacSha256(std::string_view key, std::string_view data) {
   Sha256Digest out{};
   unsigned int length = 0;
-  const auto* produced =
-      HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
-           data.size(), out.data(), &length);
+  const auto* produced = HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+                              reinterpret_cast<const unsigned char*>(data.data()), data.size(), out.data(), &length);
   if (!produced || length != out.size()) throw std::runtime_error("HMAC-SHA-256 computation failed");
   return out;
 }

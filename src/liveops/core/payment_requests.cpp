@@ -31,7 +31,8 @@ shop::UserReward ToShopReward(const UserReward& reward) {
 
 std::vector<shop::UserReward> ToShopRewards(const std::optional<std::vector<UserReward>>& rewards) {
   std::vector<shop::UserReward> converted;
-  for (const UserReward& reward : rewards.value_or(std::vector<UserReward>{})) converted.push_back(ToShopReward(reward));
+  for (const UserReward& reward : rewards.value_or(std::vector<UserReward>{}))
+    converted.push_back(ToShopReward(reward));
   return converted;
 }
 
@@ -46,9 +47,9 @@ engine::Task<IntentVerificationResult> SignedIntentRequestHandler::VerifyIntent(
       *connection, Paths::kSignedIntent, request);
   if (HttpStatusCodeExtensions::IsSuccess(reply.StatusCode)) co_return IntentVerificationResult::Success;
   if (!reply.ErrorData) co_return IntentVerificationResult::None;
-  Write(endpoint_.logger->Info(), fmt::format("Signed intent request failed: {}, error code: {}",
-                                              reply.ErrorData->message.value_or(""),
-                                              static_cast<std::int32_t>(reply.ErrorData->code)));
+  Write(endpoint_.logger->Info(),
+        fmt::format("Signed intent request failed: {}, error code: {}", reply.ErrorData->message.value_or(""),
+                    static_cast<std::int32_t>(reply.ErrorData->code)));
   co_return reply.ErrorData->code;
 }
 
@@ -69,9 +70,8 @@ engine::Task<bool> ConsumeRequestHandler::ConsumeRewards(std::vector<std::int64_
   auto request = endpoint_.Body<ConsumeRequest>();
   request.UserRewardIds = std::move(userRewardIds);
   const auto connection = endpoint_.httpConnection;
-  const auto reply =
-      co_await HttpConnectionExtensions::Post<SuccessfulResponse, ConsumeErrorResponse>(*connection, Paths::kConsume,
-                                                                                        request);
+  const auto reply = co_await HttpConnectionExtensions::Post<SuccessfulResponse, ConsumeErrorResponse>(
+      *connection, Paths::kConsume, request);
   if (HttpStatusCodeExtensions::IsSuccess(reply.StatusCode)) co_return true;
   if (reply.ErrorData)
     Write(endpoint_.logger->Info(),

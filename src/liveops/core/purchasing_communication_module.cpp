@@ -59,8 +59,8 @@ PurchasingCommunicationModule::PurchasingCommunicationModule(
           }
         }
       }));
-  initResponseDistributors.push_back(std::make_shared<InitAnswerDistributor>(
-      [service = std::weak_ptr(nonConsumables_)](const InitResponse& response) {
+  initResponseDistributors.push_back(
+      std::make_shared<InitAnswerDistributor>([service = std::weak_ptr(nonConsumables_)](const InitResponse& response) {
         if (const auto live = service.lock())
           live->Notify(response.nonConsumables ? response.nonConsumables->storeIds : std::nullopt);
       }));

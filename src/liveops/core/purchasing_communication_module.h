@@ -65,11 +65,10 @@ class RewardsConsumer final : public IRewardsConsumer {
 
 class NonConsumables final : public INonConsumables {
  public:
-  explicit NonConsumables(const PaymentsEndpoint& endpoint) : restoreNonConsumablesRequestHandler_(kRestoreKind, endpoint) {}
+  explicit NonConsumables(const PaymentsEndpoint& endpoint)
+      : restoreNonConsumablesRequestHandler_(kRestoreKind, endpoint) {}
 
-  engine::Task<std::optional<std::vector<std::string>>> LoadNonConsumables() override {
-    return nonConsumables_.Task();
-  }
+  engine::Task<std::optional<std::vector<std::string>>> LoadNonConsumables() override { return nonConsumables_.Task(); }
   engine::Task<RestoreNonConsumablesActionResult> RestoreNonConsumables(std::string receipt) override {
     return restoreNonConsumablesRequestHandler_.Check(std::move(receipt));
   }

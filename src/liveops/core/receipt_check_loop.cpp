@@ -56,19 +56,19 @@ engine::Task<ReceiptVerificationActionResult> ReceiptCheckLoop::Loop(std::string
     // Both bodies are the same record on the wire.
     auto request = endpoint_.Body<VerifyReceiptRequest>();
     request.receipt = receipt;
-    const auto reply =
-        co_await Http::HttpConnectionExtensions::Post<VerifyReceiptResponse, VerifyReceiptErrorResponse>(
-            *connection, kind_.path, request);
+    const auto reply = co_await Http::HttpConnectionExtensions::Post<VerifyReceiptResponse, VerifyReceiptErrorResponse>(
+        *connection, kind_.path, request);
     if (Http::HttpStatusCodeExtensions::IsSuccess(reply.StatusCode)) {
       result.Successful = true;
       result.Error.reset();
-      if (reply.Data) result.Verification = ReceiptVerification{reply.Data->sandbox, ToShopRewards(reply.Data->rewards)};
+      if (reply.Data)
+        result.Verification = ReceiptVerification{reply.Data->sandbox, ToShopRewards(reply.Data->rewards)};
       break;
     }
     if (reply.ErrorData) {
       result.Error = ReceiptVerificationError{reply.ErrorData->message.value_or(""), reply.ErrorData->code};
-      Write(endpoint_.logger->Info(), fmt::format(fmt::runtime(kind_.failureLog), result.Error->Message,
-                                                  result.Error->Code));
+      Write(endpoint_.logger->Info(),
+            fmt::format(fmt::runtime(kind_.failureLog), result.Error->Message, result.Error->Code));
     }
     co_await RetryCooldown(kReceiptRetrySchedule.DelayAfter(attempt), cancellation);
   }

@@ -5,9 +5,9 @@ namespace Calmorren::Purchasing {
 engine::Task<DeliveryOutcome> DeliveredPurchaseHandler::OnPurchaseDelivered(shop::StoreProduct product) {
   const Services services = services_;
   const bool restoring = services.restorer->EnsureRestoration(product);
-  const LiveOps::ReceiptVerificationActionResult result = restoring
-                                                              ? co_await services.restorer->Restore(product)
-                                                              : co_await services.verifier->VerifyReceipt(product.Receipt);
+  const LiveOps::ReceiptVerificationActionResult result =
+      restoring ? co_await services.restorer->Restore(product)
+                : co_await services.verifier->VerifyReceipt(product.Receipt);
   if (!result.Successful) co_return DeliveryOutcome::LeftPending;
   if (!restoring && product.Type == shop::StoreProductType::NonConsumable)
     services.restorer->SavePurchasedNonConsumable(product.StoreProductId);

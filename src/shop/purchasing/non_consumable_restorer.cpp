@@ -3,7 +3,8 @@
 namespace Calmorren::Purchasing {
 
 bool NonConsumableRestorer::EnsureRestoration(const shop::StoreProduct& product) {
-  const std::optional<std::string> started = dataSource_->Load().Result.value_or(PurchasingData{})._purchasingStoreProductId;
+  const std::optional<std::string> started =
+      dataSource_->Load().Result.value_or(PurchasingData{})._purchasingStoreProductId;
   return product.Restored || started != product.StoreProductId;
 }
 

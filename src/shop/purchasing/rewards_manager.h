@@ -27,8 +27,7 @@ class RewardsManager final : public shop::IRewardsManager {
   static constexpr double kConsumeCooldownStepSeconds = 10.0;
   static constexpr double kConsumeCooldownCapSeconds = 180.0;
 
-  RewardsManager(std::shared_ptr<IPurchasingAccessPoint> purchasingAccessPoint,
-                 Logging::ILoggerFactory& loggerFactory);
+  RewardsManager(std::shared_ptr<IPurchasingAccessPoint> purchasingAccessPoint, Logging::ILoggerFactory& loggerFactory);
   ~RewardsManager() override;
   RewardsManager(const RewardsManager&) = delete;
   RewardsManager& operator=(const RewardsManager&) = delete;

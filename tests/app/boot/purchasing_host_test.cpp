@@ -32,18 +32,18 @@ TEST(PurchasingHostTest, TheHostsRewardsManagerAnnouncesTheRewardsTheServerStill
   ASSERT_NE(host->RewardsManager, nullptr);
   // A purchase of an earlier run the server verified and nobody consumed.
   const auto answer = backend.live_ops().payments().Handle(
-      "/api/v3/payments/verify",
-      {{"app_id", "glimo"},
-       {"install_id", host->AppInfoProvider->InstallId()},
-       {"app_version", "1"},
-       {"receipt", platform::store::SignReceipt("key", {"glimo.bundle.starter", "txn-1"})}});
+      "/api/v3/payments/verify", {{"app_id", "glimo"},
+                                  {"install_id", host->AppInfoProvider->InstallId()},
+                                  {"app_version", "1"},
+                                  {"receipt", platform::store::SignReceipt("key", {"glimo.bundle.starter", "txn-1"})}});
   ASSERT_EQ(answer.status, 200);
   std::vector<std::int64_t> announced;
   const auto subscription = host->RewardsManager->RewardReceived().Subscribe(
       [&](const shop::UserReward& reward, const std::string&) { announced.push_back(reward.userRewardId); });
 
   host->Initialize();
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop, [&] { return !announced.empty(); }, std::chrono::seconds(20)));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop, [&] { return !announced.empty(); }, std::chrono::seconds(20)));
   EXPECT_EQ(announced, std::vector<std::int64_t>{answer.body["rewards"][0]["user_reward_id"].get<std::int64_t>()});
   engine::PlayerPrefs::DeleteAll();
 }

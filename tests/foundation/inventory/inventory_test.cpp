@@ -133,7 +133,8 @@ TEST_F(InventoryTest, ABatchSavesItsChangesOnceAtTheEndOfTheOutermostBatch) {
     EXPECT_TRUE(inventory.Remove("a", 1));
     EXPECT_TRUE(storage->saves.empty());
   });
-  EXPECT_EQ(storage->saves, std::vector<std::string>{R"({"items":{"a":{"itemId":"a","count":1},"b":{"itemId":"b","count":1}}})"});
+  EXPECT_EQ(storage->saves,
+            std::vector<std::string>{R"({"items":{"a":{"itemId":"a","count":1},"b":{"itemId":"b","count":1}}})"});
   // Nothing changed: nothing saved; a throwing batch saves what it did.
   inventory.Batch([] {});
   EXPECT_THROW(inventory.Batch([&] {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "live_ops_fixture.h"
 #include "liveops/core/live_ops_triggers.h"
 #include "liveops/core/payment_requests.h"
-#include "live_ops_fixture.h"
 #include "platform/store/store_receipt.h"
 
 namespace Calmorren::LiveOps::testing {
@@ -19,7 +19,9 @@ class PurchaseRequestsTest : public LiveOpsTest {
   static std::string Receipt(const std::string& transactionId) {
     return platform::store::SignReceipt(kKey, {"glimo.bundle.starter", transactionId});
   }
-  std::shared_ptr<IPurchaseVerifier> Verifier() { return liveOps_->PurchasingCommunicationModule()->PurchaseVerifier(); }
+  std::shared_ptr<IPurchaseVerifier> Verifier() {
+    return liveOps_->PurchasingCommunicationModule()->PurchaseVerifier();
+  }
   std::shared_ptr<IRewardsConsumer> Consumer() { return liveOps_->PurchasingCommunicationModule()->RewardsConsumer(); }
   std::shared_ptr<INonConsumables> NonConsumables() {
     return liveOps_->PurchasingCommunicationModule()->NonConsumables();
@@ -37,7 +39,8 @@ TEST_F(PurchaseRequestsTest, AReceiptCheckPausesOneThenTwoSecondsBetweenFailures
   backend_.live_ops().ScriptFaults(Paths::kVerifyReceipt, {Fault{0, 500}, Fault{0, 500}});
   const auto check = Verifier()->VerifyReceipt(Receipt("txn-1"));
   // Short frames: the game time a round trip takes stays small.
-  const auto arrived = ArrivalsUntil(Paths::kVerifyReceipt, [&] { return check.IsCompleted(); }, 0.005);
+  const auto arrived = ArrivalsUntil(
+      Paths::kVerifyReceipt, [&] { return check.IsCompleted(); }, 0.005);
   ASSERT_TRUE(arrived);
   ASSERT_EQ(arrived->size(), 3u);
   const double pauses[] = {1, 2};
@@ -77,7 +80,8 @@ TEST_F(PurchaseRequestsTest, ASecondReceiptCheckWaitsForTheRunningOneAndIsThenSe
 
 TEST_F(PurchaseRequestsTest, TheApplicationsExitEndsAReceiptCheckInItsPauseWithTheLastErrorBody) {
   // A forged receipt: refused with an error body on every attempt.
-  const auto check = Verifier()->VerifyReceipt(platform::store::SignReceipt("other-key", {"glimo.bundle.starter", "x"}));
+  const auto check =
+      Verifier()->VerifyReceipt(platform::store::SignReceipt("other-key", {"glimo.bundle.starter", "x"}));
   ASSERT_TRUE(Pump([&] { return Requests(Paths::kVerifyReceipt).size() == 2; }, 0.05));
   PumpGameSeconds(0.5, 0.05);
   loop_.RequestQuit();

@@ -58,8 +58,8 @@ TEST_F(DeliveredPurchaseTest, TwoPurchasesDeliveredTogetherAreBothRewardedAndCon
   EXPECT_EQ(store->confirmed, (std::vector<std::string>{"txn-1", "txn-2"}));
   const auto rewards = backend.live_ops().payments().Rewards("install-1");
   ASSERT_EQ(rewards.size(), 2u);
-  EXPECT_EQ(announced, (std::vector<std::pair<std::int64_t, std::string>>{{rewards[0].id, "txn-1"},
-                                                                          {rewards[1].id, "txn-2"}}));
+  EXPECT_EQ(announced,
+            (std::vector<std::pair<std::int64_t, std::string>>{{rewards[0].id, "txn-1"}, {rewards[1].id, "txn-2"}}));
 }
 
 // A check given up (the application exits while the server fails)

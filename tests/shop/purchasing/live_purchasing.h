@@ -41,7 +41,8 @@ struct LivePurchasing {
     options.config.UseServer(serverUrl);
     options.deviceUniqueIdentifier = [] { return std::string("device-1"); };
     options.utcOffset = std::chrono::hours(0);
-    liveOps = std::make_shared<LiveOps::LiveOps>("install-1", LiveOps::HostLiveOpsProxy{0, "glimo"}, std::move(options));
+    liveOps =
+        std::make_shared<LiveOps::LiveOps>("install-1", LiveOps::HostLiveOpsProxy{0, "glimo"}, std::move(options));
     composer = std::make_shared<PurchasingComposer>(
         loggers, [facade = liveOps] { return facade->PurchasingCommunicationModule(); });
     handler = std::make_shared<DeliveredPurchaseHandler>(DeliveredPurchaseHandler::Services{

@@ -10,8 +10,7 @@ namespace {
 class NonConsumableRestorerTest : public PurchasingTest {
  protected:
   NonConsumableRestorer& Restorer() {
-    if (!restorer_)
-      restorer_ = std::make_unique<NonConsumableRestorer>(purchasing, accessPoint, nonConsumables);
+    if (!restorer_) restorer_ = std::make_unique<NonConsumableRestorer>(purchasing, accessPoint, nonConsumables);
     return *restorer_;
   }
   void StartPurchaseOf(const std::string& storeProductId) {

@@ -15,8 +15,8 @@ class RewardsManagerTest : public PurchasingTest {
  protected:
   std::unique_ptr<RewardsManager> Make() {
     auto manager = std::make_unique<RewardsManager>(accessPoint, loggers);
-    announced_ = manager->RewardReceived().Subscribe(
-        [this](const shop::UserReward& reward, const std::string& transactionId) {
+    announced_ =
+        manager->RewardReceived().Subscribe([this](const shop::UserReward& reward, const std::string& transactionId) {
           announced.emplace_back(reward.userRewardId, transactionId);
         });
     return manager;
