@@ -33,7 +33,8 @@ engine::Task<ReceiptVerificationActionResult> ReceiptCheckLoop::Check(std::strin
   if (!running->Free()) Write(endpoint_.logger->Info(), kind_.waitLog);
   while (!running->Free()) {
     co_await running->Task();
-    cancellation.ThrowIfCancellationRequested();
+    // Given up before its turn: unsuccessful, like a loop the exit ends.
+    if (cancellation.IsCancellationRequested()) co_return ReceiptVerificationActionResult{};
   }
   running->SetBusy();
   ReceiptVerificationActionResult result;

@@ -9,11 +9,11 @@ engine::Task<DeliveryOutcome> DeliveredPurchaseHandler::OnPurchaseDelivered(shop
       restoring ? co_await services.restorer->Restore(product)
                 : co_await services.verifier->VerifyReceipt(product.Receipt);
   if (!result.Successful) co_return DeliveryOutcome::LeftPending;
-  if (!restoring && product.Type == shop::StoreProductType::NonConsumable)
-    services.restorer->SavePurchasedNonConsumable(product.StoreProductId);
   if (result.Verification)
     for (const shop::UserReward& reward : result.Verification->Rewards)
       services.rewardsManager->AddReward(reward, product.TransactionId);
+  if (!restoring && product.Type == shop::StoreProductType::NonConsumable)
+    services.restorer->SavePurchasedNonConsumable(product.StoreProductId);
   services.store->ConfirmPendingPurchase(product);
   co_return DeliveryOutcome::Confirmed;
 }
