@@ -27,8 +27,8 @@ enum class DeliveryOutcome {
 // The server's side of a purchase the store delivered. A re-delivered one
 // (INonConsumableRestorer::EnsureRestoration) goes through the restore
 // call, any other through the receipt check; once the server accepted it,
-// each reward is handed to the rewards manager with the transaction id (a
-// non-consumable is recorded as owned first) and only then is the store
+// each reward is handed to the rewards manager with the transaction id, a
+// bought non-consumable is recorded as owned, and only then is the store
 // transaction confirmed. A check the server did not accept leaves the
 // transaction pending, so a paid purchase is never confirmed without its
 // rewards. Concurrent deliveries queue behind each other's checks.
