@@ -41,6 +41,7 @@ LiveOpsRoutes::Fault QueryFault(const httplib::Request& request) {
   fault.status = static_cast<int>(ParamAsLong(request, "status", 0, 0, 599));
   fault.drop = request.has_param("drop");
   fault.malformed = request.has_param("malformed");
+  fault.code = ParamAsLong(request, "code", 0, 0, 1'000'000);
   return fault;
 }
 
@@ -116,14 +117,14 @@ void LiveOpsRoutes::Register(httplib::Server& server) {
 LiveOpsRoutes::Outcome LiveOpsRoutes::Answer(const std::string& path, const std::string& body, Fault fault) {
   const Json request = Json::parse(body, nullptr, false);
   if (PaymentsLedger::Handles(path)) {
-    if (fault.status != 0) return {fault.status, Json{{"message", "scripted status"}}.dump(), fault.drop};
+    if (fault.status != 0) return ScriptedStatus(fault);
     const PaymentsLedger::Answer answer = payments_.Handle(path, request);
     return Shaped({answer.status, answer.body.dump(), fault.drop}, fault);
   }
   if (const std::string problem = request.is_discarded() ? "the body is not JSON" : CheckBody(request);
       !problem.empty())
     return {400, Json{{"message", problem}}.dump(), false};
-  if (fault.status != 0) return {fault.status, Json{{"message", "scripted status"}}.dump(), fault.drop};
+  if (fault.status != 0) return ScriptedStatus(fault);
   const std::vector<std::string> keys = TriggerKeys(request);
   const std::lock_guard guard(lock_);
   for (const auto& key : keys)
@@ -155,6 +156,12 @@ LiveOpsRoutes::Outcome LiveOpsRoutes::Answer(const std::string& path, const std:
     reply = {{"creatives", creatives}, {"lasting_creatives", Json::array()}};
   }
   return Shaped({200, reply.dump(), fault.drop}, fault);
+}
+
+LiveOpsRoutes::Outcome LiveOpsRoutes::ScriptedStatus(const Fault& fault) {
+  Json body{{"message", "scripted status"}};
+  if (fault.code != 0) body["code"] = fault.code;
+  return Shaped({fault.status, body.dump(), fault.drop}, fault);
 }
 
 LiveOpsRoutes::Outcome LiveOpsRoutes::Shaped(Outcome outcome, const Fault& fault) {

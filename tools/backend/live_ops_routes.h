@@ -27,8 +27,9 @@ namespace glimo::backend {
 // payments paths answer from the PaymentsLedger, whose unconsumed rewards
 // the init answer carries.
 //
-// Faults, by query (?delay_ms=N, ?status=N, ?drop=1, ?malformed=1,
-// ?fail_first=N answered 500) or scripted for the next requests in order.
+// Faults, by query (?delay_ms=N, ?status=N, ?code=N, ?drop=1,
+// ?malformed=1, ?fail_first=N answered 500) or scripted for the next
+// requests in order.
 class LiveOpsRoutes {
  public:
   struct Fault {
@@ -36,6 +37,7 @@ class LiveOpsRoutes {
     int status = 0;  // 0: answer normally
     bool drop = false;
     bool malformed = false;
+    long code = 0;  // the "code" of a scripted status's body, when not 0
   };
   struct Request {
     std::string path;
@@ -60,6 +62,7 @@ class LiveOpsRoutes {
   Outcome Answer(const std::string& path, const std::string& body, Fault fault);
   // A malformed fault cuts the body in half.
   static Outcome Shaped(Outcome outcome, const Fault& fault);
+  static Outcome ScriptedStatus(const Fault& fault);
 
   const std::atomic<bool>& stopping_;
   mutable std::mutex lock_;

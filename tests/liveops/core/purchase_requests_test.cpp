@@ -103,6 +103,8 @@ TEST_F(PurchaseRequestsTest, TheIntentCheckAnswersTheServersCodeOnlyForA4xxError
     IntentVerificationResult expected;
   } cases[] = {
       {"200", {}, IntentVerificationResult::Success},
+      {"422 code 4105", {Fault{0, 422, false, false, 4105}}, IntentVerificationResult::FakeIntent},
+      {"422 unlisted code", {Fault{0, 422, false, false, 4000}}, static_cast<IntentVerificationResult>(4000)},
       {"422 unreadable", {Fault{0, 422, false, /*malformed=*/true}}, IntentVerificationResult::None},
       {"500 with a body", {Fault{0, 500}}, IntentVerificationResult::None},
   };
@@ -136,11 +138,15 @@ TEST_F(PurchaseRequestsTest, AClaimQueuesItsTriggerAndReturnsBeforeAnythingIsSen
   EXPECT_TRUE(Requests(Paths::kCampaigns).empty());
 }
 
-TEST_F(PurchaseRequestsTest, AConsumeIsTrueOnlyFor2xx) {
+TEST_F(PurchaseRequestsTest, AConsumeIsTrueOnlyFor2xxAndLogsOnlyAnErrorBody) {
   const auto reward = Await(Verifier()->VerifyReceipt(Receipt("txn-1"))).Verification->Rewards[0];
   backend_.live_ops().ScriptFaults(Paths::kConsume, {Fault{0, 503}});
   EXPECT_FALSE(Await(Consumer()->ConsumeRewards({reward.userRewardId})));
   EXPECT_FALSE(log_.Contains("Consume request failed"));
+  backend_.live_ops().ScriptFaults(Paths::kConsume, {Fault{0, 422, false, false, 2020}});
+  EXPECT_FALSE(Await(Consumer()->ConsumeRewards({reward.userRewardId})));
+  EXPECT_TRUE(log_.Contains("Consume request failed: scripted status, error code: 2020"));
+  EXPECT_FALSE(backend_.live_ops().payments().Rewards("install-1")[0].consumed);
   EXPECT_TRUE(Await(Consumer()->ConsumeRewards({reward.userRewardId})));
   EXPECT_TRUE(backend_.live_ops().payments().Rewards("install-1")[0].consumed);
 }
