@@ -14,5 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::RoundTrip<LiveOps::LiveOpsCampaignsResponse>(text);
   fuzzing::RoundTrip<LiveOps::VerifyIntentErrorResponse>(text);
   fuzzing::RoundTrip<LiveOps::VerifyReceiptResponse>(text);
+  fuzzing::RoundTrip<LiveOps::VerifyReceiptErrorResponse>(text);
+  fuzzing::RoundTrip<LiveOps::ConsumeErrorResponse>(text);
   return 0;
 }

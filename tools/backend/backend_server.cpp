@@ -25,7 +25,7 @@ BackendServer::BackendServer()
     : server_(std::make_unique<httplib::Server>()),
       events_log_(signatureKey_),
       game_server_(stopping_, signatureKey_, GameConfigDocument()),
-      live_ops_(stopping_, GLIMO_LIVEOPS_CONTENT_DIR) {
+      live_ops_(stopping_, GLIMO_LIVEOPS_CONTENT_DIR, signatureKey_) {
   // Clients keep connections open; give every one a worker so a pool of
   // idle keep-alive connections cannot starve new ones.
   server_->new_task_queue = [] { return new httplib::ThreadPool(64); };

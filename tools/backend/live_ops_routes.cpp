@@ -41,6 +41,7 @@ LiveOpsRoutes::Fault QueryFault(const httplib::Request& request) {
   fault.status = static_cast<int>(ParamAsLong(request, "status", 0, 0, 599));
   fault.drop = request.has_param("drop");
   fault.malformed = request.has_param("malformed");
+  fault.code = ParamAsLong(request, "code", 0, 0, 1'000'000);
   return fault;
 }
 
@@ -52,10 +53,12 @@ struct LiveOpsRoutes::Outcome {
   bool drop = false;
 };
 
-LiveOpsRoutes::LiveOpsRoutes(const std::atomic<bool>& stopping, const std::filesystem::path& contentFolder)
+LiveOpsRoutes::LiveOpsRoutes(const std::atomic<bool>& stopping, const std::filesystem::path& contentFolder,
+                             const SignatureKey& signatureKey)
     : stopping_(stopping),
       catalogue_(ReadFileOr(contentFolder / "catalog.json", "null")),
-      campaigns_(ReadFileOr(contentFolder / "campaigns.json", "[]")) {}
+      campaigns_(ReadFileOr(contentFolder / "campaigns.json", "[]")),
+      payments_([&signatureKey] { return signatureKey.Value(); }, catalogue_) {}
 
 void LiveOpsRoutes::ScriptFaults(const std::string& path, const std::vector<Fault>& faults) {
   const std::lock_guard guard(lock_);
@@ -73,7 +76,9 @@ std::vector<LiveOpsRoutes::Request> LiveOpsRoutes::Requests() const {
 }
 
 void LiveOpsRoutes::Register(httplib::Server& server) {
-  for (const char* path : {"/api/v3/init", "/api/v3/campaigns"}) {
+  for (const char* path : {"/api/v3/init", "/api/v3/campaigns", "/api/v3/payments/signed_intent",
+                           "/api/v3/payments/verify", "/api/v3/payments/revoke", "/api/v3/payments/restore",
+                           "/api/v3/rewards/consume"}) {
     server.Post(path, [this](const httplib::Request& request, httplib::Response& response) {
       Fault fault = QueryFault(request);
       {
@@ -111,10 +116,15 @@ void LiveOpsRoutes::Register(httplib::Server& server) {
 
 LiveOpsRoutes::Outcome LiveOpsRoutes::Answer(const std::string& path, const std::string& body, Fault fault) {
   const Json request = Json::parse(body, nullptr, false);
+  if (PaymentsLedger::Handles(path)) {
+    if (fault.status != 0) return ScriptedStatus(fault);
+    const PaymentsLedger::Answer answer = payments_.Handle(path, request);
+    return Shaped({answer.status, answer.body.dump(), fault.drop}, fault);
+  }
   if (const std::string problem = request.is_discarded() ? "the body is not JSON" : CheckBody(request);
       !problem.empty())
     return {400, Json{{"message", problem}}.dump(), false};
-  if (fault.status != 0) return {fault.status, Json{{"message", "scripted status"}}.dump(), fault.drop};
+  if (fault.status != 0) return ScriptedStatus(fault);
   const std::vector<std::string> keys = TriggerKeys(request);
   const std::lock_guard guard(lock_);
   for (const auto& key : keys)
@@ -123,12 +133,13 @@ LiveOpsRoutes::Outcome LiveOpsRoutes::Answer(const std::string& path, const std:
 
   Json reply;
   if (path.ends_with("/init")) {
+    const std::string installId = request["install_id"].is_string() ? request["install_id"].get<std::string>() : "";
     reply = {{"catalog", Json::parse(catalogue_, nullptr, false)},
              {"creatives", Json::array()},
              {"lasting_creatives", Json::array()},
              {"events", Json::array()},
              {"onboarding_events", Json::array()},
-             {"unconsumed_rewards", Json::array()},
+             {"unconsumed_rewards", payments_.UnconsumedRewards(installId)},
              {"non_consumables", {{"store_ids", Json::array()}}}};
     if (reply["catalog"].is_discarded()) reply["catalog"] = nullptr;
   } else {
@@ -144,7 +155,16 @@ LiveOpsRoutes::Outcome LiveOpsRoutes::Answer(const std::string& path, const std:
     }
     reply = {{"creatives", creatives}, {"lasting_creatives", Json::array()}};
   }
-  Outcome outcome{200, reply.dump(), fault.drop};
+  return Shaped({200, reply.dump(), fault.drop}, fault);
+}
+
+LiveOpsRoutes::Outcome LiveOpsRoutes::ScriptedStatus(const Fault& fault) {
+  Json body{{"message", "scripted status"}};
+  if (fault.code != 0) body["code"] = fault.code;
+  return Shaped({fault.status, body.dump(), fault.drop}, fault);
+}
+
+LiveOpsRoutes::Outcome LiveOpsRoutes::Shaped(Outcome outcome, const Fault& fault) {
   if (fault.malformed) outcome.body = outcome.body.substr(0, outcome.body.size() / 2);
   return outcome;
 }

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "backend/payments_ledger.h"
+#include "backend/signature_key.h"
+
 namespace httplib {
 class Server;
 }
@@ -20,10 +23,13 @@ namespace glimo::backend {
 // the common request is answered 400. Init answers the authored catalogue
 // ("catalog") with empty creatives, events and rewards; campaigns answers
 // the creatives of every authored campaign whose trigger the request
-// carries. A request carrying a refused trigger is answered 422.
+// carries. A request carrying a refused trigger is answered 422. The
+// payments paths answer from the PaymentsLedger, whose unconsumed rewards
+// the init answer carries.
 //
-// Faults, by query (?delay_ms=N, ?status=N, ?drop=1, ?malformed=1,
-// ?fail_first=N answered 500) or scripted for the next requests in order.
+// Faults, by query (?delay_ms=N, ?status=N, ?code=N, ?drop=1,
+// ?malformed=1, ?fail_first=N answered 500) or scripted for the next
+// requests in order.
 class LiveOpsRoutes {
  public:
   struct Fault {
@@ -31,6 +37,7 @@ class LiveOpsRoutes {
     int status = 0;  // 0: answer normally
     bool drop = false;
     bool malformed = false;
+    long code = 0;  // the "code" of a scripted status's body, when not 0
   };
   struct Request {
     std::string path;
@@ -39,7 +46,8 @@ class LiveOpsRoutes {
     int status = 0;
   };
 
-  LiveOpsRoutes(const std::atomic<bool>& stopping, const std::filesystem::path& contentFolder);
+  LiveOpsRoutes(const std::atomic<bool>& stopping, const std::filesystem::path& contentFolder,
+                const SignatureKey& signatureKey);
 
   void Register(httplib::Server& server);
 
@@ -47,10 +55,14 @@ class LiveOpsRoutes {
   // Requests that carry a trigger named `name` are refused from now on.
   void RefuseTrigger(std::string name);
   [[nodiscard]] std::vector<Request> Requests() const;
+  PaymentsLedger& payments() { return payments_; }
 
  private:
   struct Outcome;
   Outcome Answer(const std::string& path, const std::string& body, Fault fault);
+  // A malformed fault cuts the body in half.
+  static Outcome Shaped(Outcome outcome, const Fault& fault);
+  static Outcome ScriptedStatus(const Fault& fault);
 
   const std::atomic<bool>& stopping_;
   mutable std::mutex lock_;
@@ -60,6 +72,7 @@ class LiveOpsRoutes {
   std::vector<std::string> refused_;
   std::map<std::string, long> counts_;
   std::vector<Request> requests_;
+  PaymentsLedger payments_;
 };
 
 }  // namespace glimo::backend

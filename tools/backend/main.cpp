@@ -1,12 +1,14 @@
 // glimo_backend [--host 127.0.0.1] [--port 8787] [--events-log FILE]
-//               [--signature-key-file FILE] [--level-packs DIR]: the local
+//               [--signature-key-file FILE] [--level-packs DIR]
+//               [--payments-record FILE]: the local
 // backend on a loopback address, until interrupted; --level-packs serves the
 // level packs of DIR (by default the authored ones) and hands out their
 // chapter set; --events-log appends every analytics event
 // received to FILE as a JSON line. The game server's signature key is read
 // from FILE or else from the setting $GLIMO_SIGNATURE_KEY; without one every
 // handshake, event batch and configuration upload is refused. Handshakes and event batches are printed as they
-// arrive (never a token or the key).
+// arrive (never a token or the key). --payments-record keeps the live-ops
+// payments record (intents, receipts, rewards per install) in FILE.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
   std::string events_log;
   std::string level_packs = GLIMO_LEVEL_PACKS_DIR;
   std::optional<std::string> signature_key;
+  std::string payments_record;
   if (const char* key = std::getenv("GLIMO_SIGNATURE_KEY"); key && *key) signature_key = key;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--host") == 0) {
@@ -52,6 +55,8 @@ int main(int argc, char** argv) {
       events_log = argv[i + 1];
     } else if (std::strcmp(argv[i], "--level-packs") == 0) {
       level_packs = argv[i + 1];
+    } else if (std::strcmp(argv[i], "--payments-record") == 0) {
+      payments_record = argv[i + 1];
     } else if (std::strcmp(argv[i], "--signature-key-file") == 0) {
       signature_key = ReadKey(argv[i + 1]);
       if (!signature_key) {
@@ -61,7 +66,7 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: %s [--host 127.0.0.1] [--port 8787] [--events-log FILE] [--signature-key-file FILE]"
-                   " [--level-packs DIR]\n",
+                   " [--level-packs DIR] [--payments-record FILE]\n",
                    argv[0]);
       return 2;
     }
@@ -72,6 +77,7 @@ int main(int argc, char** argv) {
     server.events_log().LogTo(stdout);
     server.game_server().LogTo(stdout);
     server.game_server().SetSignatureKey(signature_key);
+    if (!payments_record.empty()) server.live_ops().payments().RecordTo(payments_record);
     if (!signature_key)
       std::printf("glimo_backend: no signature key set; handshakes, events and uploads will be refused\n");
     const int bound = server.Bind(host, port);

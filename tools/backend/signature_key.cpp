@@ -30,6 +30,11 @@ std::string SignatureKey::Refusal(const std::optional<std::string>& signature) c
   return {};
 }
 
+std::optional<std::string> SignatureKey::Value() const {
+  const std::lock_guard guard(lock_);
+  return key_;
+}
+
 std::string SignatureKey::Refusal(const httplib::Request& request) const {
   return Refusal(request.has_header("Signature") ? std::optional(request.get_header_value("Signature")) : std::nullopt);
 }

@@ -20,6 +20,8 @@ class SignatureKey {
   // signature); empty when it is accepted.
   [[nodiscard]] std::string Refusal(const std::optional<std::string>& signature) const;
   [[nodiscard]] std::string Refusal(const httplib::Request& request) const;
+  // The key itself, for the routes that sign or check with it (receipts).
+  [[nodiscard]] std::optional<std::string> Value() const;
 
  private:
   mutable std::mutex lock_;

@@ -38,6 +38,7 @@
 #include "platform/firebase/firebase_crashlytics.h"
 #include "platform/push/local_notifications_platform.h"
 #include "platform/push/notification_permission_platform.h"
+#include "shop/purchasing/purchasing_composer.h"
 
 namespace Calmorren::Game {
 namespace {
@@ -166,8 +167,10 @@ std::shared_ptr<app::Host> Builder::Build() {
   const auto appInfo = Add("AppInfoComposer", std::make_shared<AppInfo::AppInfoComposer>(
                                                   advertisingId, i2loc, remoteConfig, AppDataFor(serverUrl_)));
   *appInfoSlot = appInfo->AppInfoProvider;
-  Add("LiveOpsComposer", std::make_shared<LiveOps::LiveOpsComposer>(
-                             LiveOps::LiveOpsComposer::Needs{appInfo->AppInfoProvider, loggers, serverUrl_}));
+  const auto liveOps =
+      Add("LiveOpsComposer", std::make_shared<LiveOps::LiveOpsComposer>(
+                                 LiveOps::LiveOpsComposer::Needs{appInfo->AppInfoProvider, loggers, serverUrl_}))
+          ->LiveOps();
   const auto hub = Add("AnalyticsComposer",
                        std::make_shared<Analytics::AnalyticsComposer>(
                            loggers, appInfo->AppInfoProvider, appInfo->StartupTimeProvider, appInfo->DeviceInfoProvider,
@@ -204,7 +207,8 @@ std::shared_ptr<app::Host> Builder::Build() {
           ->PushNotifications();
   const auto sessions =
       Add("SessionComposer", std::make_shared<Sessions::SessionComposer>(lifecycleEvents, hub, clock));
-  Add("PurchasingComposer", std::make_shared<Calmorren::Host::PurchasingComposer>(loggers, hub, clock));
+  Add("PurchasingComposer", std::make_shared<Purchasing::PurchasingComposer>(
+                                loggers, [liveOps] { return liveOps->PurchasingCommunicationModule(); }));
   Add("PopupsComposer",
       std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::Popups::PopupsComposer>>(
           remoteConfig, loggers, hub, std::make_shared<GdprConsentRecorder>(appInfo->DataRegulationsInfoProvider),

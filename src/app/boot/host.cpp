@@ -24,6 +24,7 @@
 #include "device/support/zendesk_composer.h"
 #include "foundation/lifecycle/app_lifecycle_composer.h"
 #include "foundation/lifecycle/utilities_composer.h"
+#include "shop/purchasing/purchasing_composer.h"
 
 namespace app {
 namespace {
@@ -78,6 +79,7 @@ Host::Host(std::vector<HostComposerEntry> composers)
   AttributionManager = Find<Attribution::AttributionComposer>().AttributionManager();
   GameServer = Find<GameServer::GameServerComposer>().GameServer();
   Telemetry = Find<Telemetry::TelemetryComposer>().Telemetry();
+  RewardsManager = Find<Purchasing::PurchasingComposer>().RewardsManager();
   PushNotifications =
       (*Find<Calmorren::Host::ComposerOf<Calmorren::Host::PushNotifications::PushNotificationsComposer>>())
           .PushNotifications();

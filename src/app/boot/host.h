@@ -32,6 +32,7 @@
 #include "foundation/lifecycle/tickable_service.h"
 #include "foundation/logger.h"
 #include "foundation/logger_factory.h"
+#include "shop/api/i_rewards_manager.h"
 
 namespace app {
 
@@ -45,7 +46,7 @@ struct HostComposerEntry {
 
 // The SDK services, made by the composers the builder created in order, and
 // their initialisation. Services whose package does not exist yet are absent
-// (null): the rewards and purchasing managers, shop textures and live-ops.
+// (null): the purchasing manager and shop textures.
 class Host final : public Calmorren::Host::Builder::IHost {
  public:
   // Composers slower than this get a warning line.
@@ -87,6 +88,7 @@ class Host final : public Calmorren::Host::Builder::IHost {
   std::shared_ptr<Calmorren::Attribution::IAttributionManager> AttributionManager;
   std::shared_ptr<Calmorren::GameServer::IGameServer> GameServer;
   std::shared_ptr<Calmorren::Telemetry::ITelemetry> Telemetry;
+  std::shared_ptr<shop::IRewardsManager> RewardsManager;
 
  private:
   template <class T>

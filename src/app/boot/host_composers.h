@@ -55,11 +55,4 @@ class GoogleCmpComposer final : public Builder::IHostComposer {
   const std::shared_ptr<GoogleCMP::IGoogleCmpManager> GoogleCmpManager;
 };
 
-// Waiting for the purchasing subsystem: no store, no rewards manager yet.
-class PurchasingComposer final : public Builder::IHostComposer {
- public:
-  PurchasingComposer(Logging::ILoggerFactory& /*loggerFactory*/, std::shared_ptr<Analytics::IAnalytics> /*analytics*/,
-                     std::shared_ptr<DateTimeProvider::IDateTimeProvider> /*dateTimeProvider*/) {}
-};
-
 }  // namespace Calmorren::Host

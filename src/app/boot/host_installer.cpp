@@ -14,7 +14,7 @@ std::shared_ptr<Host> HostInstaller::Install(engine::di::IContainerBuilder& cont
   return host;
 }
 
-// The purchasing and rewards managers join these once their package exists.
+// The purchasing manager joins these once the purchase flow exists.
 void HostInstaller::RegisterHostServices(engine::di::IContainerBuilder& builder, const std::shared_ptr<Host>& host) {
   builder.RegisterInstance(host);
   builder.RegisterInstance(host->Crashlytics);
@@ -40,6 +40,7 @@ void HostInstaller::RegisterHostServices(engine::di::IContainerBuilder& builder,
   builder.RegisterInstance(host->MetaDataAnalyticsSource);
   builder.RegisterInstance(host->ZendeskManager);
   builder.RegisterInstance(host->DataRegulationsInfoProvider);
+  builder.RegisterInstance(host->RewardsManager);
 }
 
 }  // namespace app

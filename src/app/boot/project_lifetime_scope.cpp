@@ -157,8 +157,6 @@ void ProjectLifetimeScope::Configure(engine::di::IContainerBuilder& builder) {
                 *r.Resolve<Source<TutorialConfig>>(), *r.Resolve<ILoggerFactory>(), Get<foundation::IPlayerPrefs>(r));
           })
       .AsImplementedInterfaces<level::ITutorialService>();
-  // Purchasing is not part of the game yet: no server grants rewards.
-  builder.RegisterInstance(std::make_shared<level::gameplay::NoServerRewards>()).As<shop::IRewardsManager>();
   meta::RegisterProgressionAndRewards(builder);
   builder
       .Register<meta::UserCoinsService, Calmorren::Inventory::IInventory, analytics::IAnalyticsService,

@@ -25,7 +25,7 @@ bool Inventory::Add(std::string_view itemId, std::int32_t count) {
     return false;
   }
   item.SetCount(item.Count() + count);
-  Save();
+  Changed();
   return true;
 }
 
@@ -41,7 +41,7 @@ bool Inventory::Remove(std::string_view itemId, std::int32_t count) {
     return false;
   }
   item.SetCount(item.Count() - count);
-  Save();
+  Changed();
   return true;
 }
 
@@ -53,6 +53,28 @@ engine::Subscription Inventory::SubscribeItemObserver(std::string_view itemId,
 }
 
 void Inventory::UnsubscribeItemObserver(std::string_view, engine::Subscription& handler) { handler.Reset(); }
+
+void Inventory::Batch(const std::function<void()>& changes) {
+  struct Outermost {
+    Inventory& inventory;
+    ~Outermost() {
+      if (--inventory.batchDepth_ > 0 || !inventory.batchChanged_) return;
+      inventory.batchChanged_ = false;
+      inventory.Save();
+    }
+  };
+  ++batchDepth_;
+  const Outermost outermost{*this};
+  changes();
+}
+
+void Inventory::Changed() {
+  if (batchDepth_ > 0) {
+    batchChanged_ = true;
+  } else {
+    Save();
+  }
+}
 
 void Inventory::Save() { storage->Save(id, data); }
 

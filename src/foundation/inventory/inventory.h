@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ class IInventory {
   virtual void UnsubscribeItemObserver(std::string_view itemId, engine::Subscription& handler) = 0;
   // Every known item, in first-touch order.
   [[nodiscard]] virtual const InventoryData::Items& Items() const = 0;
+  // Runs `changes` with the saves held back and then saves once, so the
+  // changes reach the file together or not at all (also when `changes`
+  // throws, with what it did). Batches may nest; the outermost saves.
+  virtual void Batch(const std::function<void()>& changes) = 0;
 };
 
 // Named counters saved whole through the storage after each change;
@@ -38,13 +43,18 @@ class Inventory final : public IInventory {
                                              InventoryItemData::InventoryModifiedDelegate handler) override;
   void UnsubscribeItemObserver(std::string_view itemId, engine::Subscription& handler) override;
   [[nodiscard]] const InventoryData::Items& Items() const override { return data.GetItems(); }
+  void Batch(const std::function<void()>& changes) override;
 
   void Save();
 
  private:
+  void Changed();
+
   std::string id;
   std::shared_ptr<IStorage> storage;
   InventoryData data;
+  int batchDepth_ = 0;
+  bool batchChanged_ = false;
 };
 
 }  // namespace Calmorren::Inventory

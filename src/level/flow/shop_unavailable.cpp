@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/runtime/log.h"
 #include "ui/sembrolith/awaitable_extensions.h"
 
 namespace level::gameplay {
@@ -63,10 +62,6 @@ class NoViewSource final : public Calmorren::Shop::IShopViewSource<View> {
 
 std::shared_ptr<::flow::AppState> ShopUnavailableStates::Create(std::shared_ptr<::flow::AppStateTrigger> onBack) {
   return std::make_shared<ShopUnavailableState>(screenSource_, gameCamera_, std::move(onBack));
-}
-
-void NoServerRewards::ConsumeReward(std::int64_t userRewardId) {
-  engine::Log::Warning("No server reward to consume: " + std::to_string(userRewardId));
 }
 
 std::unique_ptr<Calmorren::Shop::IShopController> ShopUnavailableControllers::Create(

@@ -6,14 +6,13 @@
 #include "flow/asset_source.h"
 #include "level/flow/notice_screen.h"
 #include "shop/api/i_lose_offer_service.h"
-#include "shop/api/i_rewards_manager.h"
 #include "shop/api/i_shop_controller.h"
 #include "shop/api/i_shop_presenters.h"
 #include "shop/api/i_shop_state_factory.h"
 
 // What the game runs on while purchasing is not part of it: the shop opens
-// a screen that says so and closes on its button; there is no offer, no
-// server reward and no purchase.
+// a screen that says so and closes on its button; there is no offer and no
+// purchase.
 namespace level::gameplay {
 
 using ShopUnavailableScreenSource = std::shared_ptr<::flow::AssetSource<ShopUnavailableScreen>>;
@@ -41,16 +40,6 @@ class NoLoseOffer final : public shop::ILoseOfferService {
  public:
   [[nodiscard]] std::optional<shop::ShopItem> CachedLoseOffer() const override { return std::nullopt; }
   void SetOfferExpired() override {}
-};
-
-class NoServerRewards final : public shop::IRewardsManager {
- public:
-  engine::Event<const shop::UserReward&, const std::string&>& RewardReceived() override { return received_; }
-  // There are no rewards to consume.
-  void ConsumeReward(std::int64_t userRewardId) override;
-
- private:
-  engine::Event<const shop::UserReward&, const std::string&> received_;
 };
 
 // Every purchase fails at once with FailedToOpenShop.

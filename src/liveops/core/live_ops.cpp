@@ -87,6 +87,11 @@ LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, Li
   const auto received = std::make_shared<CampaignCreativesReceivedTriggerDistributor>(triggersFacade_, loggerFactory_);
   campaignDistributors_->push_back(received);
   serviceLocator_.RegisterService(received);
+
+  purchasingCommunicationModule_ = std::make_shared<::Calmorren::LiveOps::PurchasingCommunicationModule>(
+      PaymentsEndpoint(liveOpsProxy.AppId, liveOpsUser_->InstallId(), proxy, loggerFactory_), triggersFacade_,
+      *initDistributors_);
+  serviceLocator_.RegisterService<IPurchasingCommunicationModule>(purchasingCommunicationModule_);
 }
 
 LiveOps::~LiveOps() {

@@ -14,6 +14,7 @@
 #include "liveops/core/live_ops_process_delegate.h"
 #include "liveops/core/live_ops_user.h"
 #include "liveops/core/platform_blocker_request_handler.h"
+#include "liveops/core/purchasing_communication_module.h"
 #include "liveops/core/service_locator.h"
 #include "liveops/core/trigger_request_handler.h"
 
@@ -66,6 +67,10 @@ class LiveOps {
   // The campaigns list, for the modules that add their distributors.
   [[nodiscard]] DistributorList<LiveOpsCampaignsResponse>& CampaignDistributors() { return *campaignDistributors_; }
   [[nodiscard]] DistributorList<InitResponseWithRequest>& InitDistributors() { return *initDistributors_; }
+  // The purchasing package's way to the server (built last).
+  [[nodiscard]] std::shared_ptr<IPurchasingCommunicationModule> PurchasingCommunicationModule() const {
+    return purchasingCommunicationModule_;
+  }
 
  private:
   Logging::ILoggerFactory& loggerFactory_;
@@ -81,6 +86,7 @@ class LiveOps {
   std::shared_ptr<IRequestHandler> initRequestHandler_;
   std::shared_ptr<TriggerRequestHandler> triggerRequestHandler_;
   std::shared_ptr<ITriggersFacade> triggersFacade_;
+  std::shared_ptr<IPurchasingCommunicationModule> purchasingCommunicationModule_;
 };
 
 }  // namespace Calmorren::LiveOps

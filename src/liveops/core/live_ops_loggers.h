@@ -18,6 +18,9 @@ inline std::shared_ptr<Logging::ILogger<>> GetHttpLogger(Logging::ILoggerFactory
 inline std::shared_ptr<Logging::ILogger<>> GetFilesLogger(Logging::ILoggerFactory& factory) {
   return factory.GetLogger({kSdkTag, "Files"});
 }
+inline std::shared_ptr<Logging::ILogger<>> GetPurchasingLogger(Logging::ILoggerFactory& factory) {
+  return factory.GetLogger({kSdkTag, "Purchasing"});
+}
 inline std::shared_ptr<Logging::ILogger<>> GetServiceLocatorLogger(Logging::ILoggerFactory& factory) {
   return factory.GetLogger({kSdkTag, "ServiceLocator"});
 }

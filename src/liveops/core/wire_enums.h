@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/json_codec.h"
+#include "liveops/api/intent_verification_result.h"
 
 namespace Calmorren::LiveOps {
 
@@ -24,15 +25,6 @@ enum class ConsumeResult : std::int32_t { None = 0, Success = 1, NoDeviceWithTok
 GLIMO_JSON_ENUM_NAMES(ConsumeResult, {ConsumeResult::None, "None"}, {ConsumeResult::Success, "Success"},
                       {ConsumeResult::NoDeviceWithToken, "NoDeviceWithToken"})
 
-// A code no member names is kept as its number: the server may send others.
-enum class IntentVerificationResult : std::int32_t {
-  None = 0,
-  Success = 1,
-  InvalidProduct = 4102,
-  DuplicateIntent = 4103,
-  NoPurchaseIntent = 4104,
-  FakeIntent = 4105,
-};
 GLIMO_JSON_ENUM_NAMES(IntentVerificationResult, {IntentVerificationResult::None, "None"},
                       {IntentVerificationResult::Success, "Success"},
                       {IntentVerificationResult::InvalidProduct, "InvalidProduct"},

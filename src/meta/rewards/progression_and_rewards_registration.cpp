@@ -37,7 +37,8 @@ void RegisterProgressionAndRewards(engine::di::ContainerBuilder& builder) {
           [](IObjectResolver& resolver) {
             return std::make_shared<GlimoShopService>(
                 resolver.Resolve<shop::IRewardsManager>(), resolver.Resolve<IGlimoRewardsService>(),
-                resolver.Resolve<IUserCoinsService>(), resolver.Resolve<analytics::IAnalyticsService>());
+                resolver.Resolve<IUserCoinsService>(), resolver.Resolve<analytics::IAnalyticsService>(),
+                resolver.Resolve<Calmorren::Inventory::IInventory>());
           })
       .AsImplementedInterfaces()
       .AsSelf();

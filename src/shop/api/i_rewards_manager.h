@@ -8,14 +8,16 @@
 
 namespace shop {
 
-// The server rewards of purchases.
+// The server rewards of purchases. A reward is announced until it is
+// consumed: the listener that grants it consumes it in the same frame.
 class IRewardsManager {
  public:
   virtual ~IRewardsManager() = default;
-  // Once per new server reward, with its transaction id.
+  // Once per new server reward, with its store transaction id (empty when
+  // none is known).
   virtual engine::Event<const UserReward&, const std::string&>& RewardReceived() = 0;
   // Queues the reward as consumed (the queue is kept on disk) and reports
-  // consumed rewards to the server.
+  // consumed rewards to the server until it accepts them.
   virtual void ConsumeReward(std::int64_t userRewardId) = 0;
 };
 

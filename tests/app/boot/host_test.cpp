@@ -164,6 +164,8 @@ TEST_F(HostTest, BuildsAndInitialisesTheComposersInTheirOrder) {
   EXPECT_EQ(scope->Resolve<analytics::IMetaDataAnalytics>(), host->MetaDataAnalyticsSource);
   EXPECT_EQ(scope->Resolve<Calmorren::Zendesk::IZendeskManager>(), host->ZendeskManager);
   EXPECT_EQ(scope->Resolve<Calmorren::AppInfo::IDataRegulationsInfoProvider>(), host->DataRegulationsInfoProvider);
+  EXPECT_NE(host->RewardsManager, nullptr);
+  EXPECT_EQ(scope->Resolve<shop::IRewardsManager>(), host->RewardsManager);
   // Reached through the host only.
   EXPECT_EQ(scope->TryResolve<Calmorren::Sessions::ISessionInfoProvider>(), nullptr);
   EXPECT_NE(host->SessionInfoProvider, nullptr);

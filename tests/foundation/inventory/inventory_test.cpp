@@ -115,6 +115,40 @@ TEST_F(InventoryTest, ObserversSeeNewAndPreviousCountsBeforeTheSave) {
   EXPECT_EQ(seen.size(), 2u);
 }
 
+// A storage that counts its saves.
+class CountingStorage final : public IStorage {
+ public:
+  void Save(std::string_view, const InventoryData& data) override { saves.push_back(data.ToJson()); }
+  std::unique_ptr<InventoryData> Load(std::string_view) override { return nullptr; }
+  void DestroyInventory(std::string_view) override {}
+  std::vector<std::string> saves;
+};
+
+TEST_F(InventoryTest, ABatchSavesItsChangesOnceAtTheEndOfTheOutermostBatch) {
+  auto storage = std::make_shared<CountingStorage>();
+  Inventory inventory("inv", storage);
+  inventory.Batch([&] {
+    EXPECT_TRUE(inventory.Add("a", 2));
+    inventory.Batch([&] { EXPECT_TRUE(inventory.Add("b", 1)); });
+    EXPECT_TRUE(inventory.Remove("a", 1));
+    EXPECT_TRUE(storage->saves.empty());
+  });
+  EXPECT_EQ(storage->saves,
+            std::vector<std::string>{R"({"items":{"a":{"itemId":"a","count":1},"b":{"itemId":"b","count":1}}})"});
+  // Nothing changed: nothing saved; a throwing batch saves what it did.
+  inventory.Batch([] {});
+  EXPECT_THROW(inventory.Batch([&] {
+    EXPECT_TRUE(inventory.Add("a", 1));
+    throw std::runtime_error("stop");
+  }),
+               std::runtime_error);
+  ASSERT_EQ(storage->saves.size(), 2u);
+  EXPECT_EQ(storage->saves[1], R"({"items":{"a":{"itemId":"a","count":2},"b":{"itemId":"b","count":1}}})");
+  // Outside a batch every change saves at once again.
+  EXPECT_TRUE(inventory.Add("b", 1));
+  EXPECT_EQ(storage->saves.size(), 3u);
+}
+
 TEST_F(InventoryTest, TouchingAnItemAddsItInOrderWithoutSaving) {
   auto storage = std::make_shared<MemoryStorage>();
   Inventory inventory("inv", storage);

@@ -182,10 +182,10 @@ TEST_F(RewardsTest, AMissingIconCollectionLeavesTheProviderNotReady) {
   EXPECT_EQ(icons->GetIcon("coins"), nullptr);
 }
 
-TEST_F(RewardsTest, APurchasedRewardIsGrantedItemByItemAndReportedWithTheBalanceAfterEach) {
+TEST_F(RewardsTest, APurchasedRewardIsGrantedItemByItemReportedWithTheBalanceAfterEachAndConsumed) {
   auto manager = std::make_shared<FakeRewardsManager>();
   auto reports = std::make_shared<RewardReports>();
-  GlimoShopService shopService(manager, rewards, coins, reports, loggers);
+  GlimoShopService shopService(manager, rewards, coins, reports, session->inventory, loggers);
   shopService.Initialize();
   log_.Clear();
   manager->received.Raise(shop::UserReward{7, {{"coins", 500}, {"undo", 3}}}, "tx-9");
@@ -194,17 +194,39 @@ TEST_F(RewardsTest, APurchasedRewardIsGrantedItemByItemAndReportedWithTheBalance
   EXPECT_EQ(reports->calls,
             (std::vector<std::string>{"Shop coins 500 600 in_app tx-9", "Shop undo 3 600 in_app tx-9"}));
   EXPECT_TRUE(log_.Contains("Granting rewards from in app: tx-9."));
-  EXPECT_TRUE(manager->consumed.empty());
+  EXPECT_EQ(manager->consumed, std::vector<std::int64_t>{7});
 
   shopService.Dispose();
   manager->received.Raise(shop::UserReward{8, {{"coins", 1}}}, "tx-10");
   EXPECT_EQ(coins->CurrentCoins(), 600);
 }
 
+// The server reports a reward until it hears it was consumed: a game that
+// stopped between the grant and that report is told of the reward again.
+TEST_F(RewardsTest, ARewardAnnouncedAgainAfterARestartIsConsumedWithoutASecondGrant) {
+  auto manager = std::make_shared<FakeRewardsManager>();
+  auto reports = std::make_shared<RewardReports>();
+  {
+    GlimoShopService shopService(manager, rewards, coins, reports, session->inventory, loggers);
+    shopService.Initialize();
+    manager->received.Raise(shop::UserReward{7, {{"coins", 500}}}, "tx-9");
+  }
+  // The next run reads the inventory the first one saved.
+  const auto reloaded = Calmorren::Inventory::Builder::Default()
+                            .WithStorage(std::make_shared<PersistentDataSourceInventoryStorage>())
+                            .Build();
+  GlimoShopService shopService(manager, rewards, coins, reports, reloaded, loggers);
+  shopService.Initialize();
+  manager->received.Raise(shop::UserReward{7, {{"coins", 500}}}, "tx-9");
+  EXPECT_EQ(coins->CurrentCoins(), 600);
+  EXPECT_EQ(reports->calls.size(), 1u);
+  EXPECT_EQ(manager->consumed, (std::vector<std::int64_t>{7, 7}));
+}
+
 TEST_F(RewardsTest, AQuantityPastTheIntRangeIsNotWrappedIntoASmallGrant) {
   auto manager = std::make_shared<FakeRewardsManager>();
   auto reports = std::make_shared<RewardReports>();
-  GlimoShopService shopService(manager, rewards, coins, reports, loggers);
+  GlimoShopService shopService(manager, rewards, coins, reports, session->inventory, loggers);
   shopService.Initialize();
   // 2^32 + 5 would wrap to 5; clamped, the add passes the counter's range and is refused.
   manager->received.Raise(shop::UserReward{9, {{"coins", (std::int64_t{1} << 32) + 5}}}, "tx-11");

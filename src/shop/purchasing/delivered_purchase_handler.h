@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/async/task.h"
+#include "shop/api/store_product.h"
+#include "shop/purchasing/live_ops_purchase_verifier.h"
+#include "shop/purchasing/non_consumable_restorer.h"
+#include "shop/purchasing/rewards_manager.h"
+
+namespace Calmorren::Purchasing {
+
+// What the platform store offers for a delivered purchase.
+class IStoreTransactions {
+ public:
+  virtual ~IStoreTransactions() = default;
+  // Tells the store the purchase is done: it will not deliver it again.
+  virtual void ConfirmPendingPurchase(const shop::StoreProduct& product) = 0;
+};
+
+// What became of a delivered purchase.
+enum class DeliveryOutcome {
+  Confirmed,    // the server accepted the receipt; its rewards went to the rewards manager
+  LeftPending,  // the check was given up (the application exits): the store delivers it again
+};
+
+// The server's side of a purchase the store delivered. A re-delivered one
+// (INonConsumableRestorer::EnsureRestoration) goes through the restore
+// call, any other through the receipt check; once the server accepted it,
+// each reward is handed to the rewards manager with the transaction id, a
+// bought non-consumable is recorded as owned, and only then is the store
+// transaction confirmed. A check the server did not accept leaves the
+// transaction pending, so a paid purchase is never confirmed without its
+// rewards. Concurrent deliveries queue behind each other's checks.
+class DeliveredPurchaseHandler {
+ public:
+  struct Services {
+    std::shared_ptr<IPurchaseVerifier> verifier;
+    std::shared_ptr<INonConsumableRestorer> restorer;
+    std::shared_ptr<RewardsManager> rewardsManager;
+    std::shared_ptr<IStoreTransactions> store;
+  };
+  explicit DeliveredPurchaseHandler(Services services) : services_(std::move(services)) {}
+
+  engine::Task<DeliveryOutcome> OnPurchaseDelivered(shop::StoreProduct product);
+
+ private:
+  Services services_;
+};
+
+}  // namespace Calmorren::Purchasing

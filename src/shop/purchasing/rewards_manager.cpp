@@ -1,0 +1,90 @@
+#include "shop/purchasing/rewards_manager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/async/awaitables.h"
+#include "shop/purchasing/purchasing_constants.h"
+
+namespace Calmorren::Purchasing {
+
+RewardsManager::RewardsManager(std::shared_ptr<IPurchasingAccessPoint> purchasingAccessPoint,
+                               Logging::ILoggerFactory& loggerFactory)
+    : purchasingAccessPoint_(std::move(purchasingAccessPoint)),
+      storage_(loggerFactory),
+      logger_(loggerFactory.GetLogger({"KVRSDK", PurchasingConstants::LogTag})) {}
+
+RewardsManager::~RewardsManager() { disposed_.Cancel(); }
+
+void RewardsManager::AddReward(const shop::UserReward& userReward, const std::optional<std::string>& transactionId) {
+  if (userReward.status == shop::UserRewardStatus::Consumed) return;
+  RewardsManagerData& data = storage_.Data();
+  if (std::ranges::find(data._pendingRewardIdQueue, userReward.userRewardId) != data._pendingRewardIdQueue.end())
+    return;
+  data._rewardTransactions[userReward.userRewardId] = transactionId;
+  storage_.Save();
+  rewardReceived_.Raise(userReward, transactionId.value_or(""));
+}
+
+engine::Task<> RewardsManager::Initialize() {
+  // Only the task is held: a wait for an init that never comes must not
+  // keep the consumer alive.
+  const auto unconsumed = purchasingAccessPoint_->RewardsConsumer()->LoadUnconsumedRewards();
+  const auto rewards = co_await unconsumed;
+  if (!rewards || rewards->empty()) co_return;
+  for (const shop::UserReward& reward : *rewards) {
+    const auto& transactions = storage_.Data()._rewardTransactions;
+    const auto stored = transactions.find(reward.userRewardId);
+    AddReward(reward, stored != transactions.end() ? stored->second : std::nullopt);
+  }
+  ConsumeLoop().Forget();
+}
+
+void RewardsManager::ConsumeReward(std::int64_t userRewardId) { ConsumeRewards({userRewardId}); }
+
+void RewardsManager::ConsumeRewards(const std::vector<std::int64_t>& userRewardIds) {
+  auto& queue = storage_.Data()._pendingRewardIdQueue;
+  queue.insert(queue.end(), userRewardIds.begin(), userRewardIds.end());
+  storage_.Save();
+  ConsumeLoop().Forget();
+}
+
+engine::Task<> RewardsManager::ConsumeLoop() {
+  if (consumeLoopActive_) co_return;
+  consumeLoopActive_ = true;
+  // The loop may outlive neither the manager nor its wait: the token ends both.
+  const engine::CancellationToken disposed = disposed_.Token();
+  try {
+    std::int64_t failures = 0;
+    while (!storage_.Data()._pendingRewardIdQueue.empty()) {
+      const std::vector<std::int64_t> sent = storage_.Data()._pendingRewardIdQueue;
+      const engine::Task<bool> request = purchasingAccessPoint_->RewardsConsumer()->ConsumeRewards(sent);
+      const bool accepted = co_await request;
+      disposed.ThrowIfCancellationRequested();
+      if (accepted) {
+        failures = 0;
+        RewardsManagerData& data = storage_.Data();
+        // Every occurrence, also those queued again while the request ran.
+        std::erase_if(data._pendingRewardIdQueue,
+                      [&sent](std::int64_t id) { return std::ranges::find(sent, id) != sent.end(); });
+        for (const std::int64_t id : sent) data._rewardTransactions.erase(id);
+        storage_.Save();
+        continue;
+      }
+      ++failures;
+      const double pause =
+          std::min(kConsumeCooldownStepSeconds * static_cast<double>(failures), kConsumeCooldownCapSeconds);
+      co_await engine::Delay(pause, engine::DelayType::Unscaled, disposed);
+    }
+  } catch (const engine::OperationCanceledException&) {
+    // Destroyed: the queue stays on disk for the next run.
+    co_return;
+  } catch (...) {
+    consumeLoopActive_ = false;
+    throw;
+  }
+  consumeLoopActive_ = false;
+}
+
+}  // namespace Calmorren::Purchasing

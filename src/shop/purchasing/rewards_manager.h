@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/async/task.h"
+#include "engine/runtime/cancellation.h"
+#include "foundation/logger_factory.h"
+#include "shop/api/i_rewards_manager.h"
+#include "shop/purchasing/purchasing_access_point.h"
+#include "shop/purchasing/rewards_manager_storage.h"
+
+namespace Calmorren::Purchasing {
+
+// Announces each server reward that is neither consumed nor queued for
+// consumption, remembering its store transaction id, and reports queued
+// rewards to the server as consumed: one request with the whole queue at a
+// time, paused min(10 n, 180) s of real time after the n-th failure in a
+// row, never giving up while it lives (destruction ends the loop). Every
+// change is saved at once (RewardsManagerStorage); the queue survives
+// restarts and is sent again once a loop starts. Main thread only.
+class RewardsManager final : public shop::IRewardsManager {
+ public:
+  static constexpr double kConsumeCooldownStepSeconds = 10.0;
+  static constexpr double kConsumeCooldownCapSeconds = 180.0;
+
+  RewardsManager(std::shared_ptr<IPurchasingAccessPoint> purchasingAccessPoint, Logging::ILoggerFactory& loggerFactory);
+  ~RewardsManager() override;
+  RewardsManager(const RewardsManager&) = delete;
+  RewardsManager& operator=(const RewardsManager&) = delete;
+
+  engine::Event<const shop::UserReward&, const std::string&>& RewardReceived() override { return rewardReceived_; }
+  void ConsumeReward(std::int64_t userRewardId) override;
+  void ConsumeRewards(const std::vector<std::int64_t>& userRewardIds);
+
+  // Announces the first init answer's unconsumed rewards (with their stored
+  // transaction ids) and starts the consume loop; nothing when there are none.
+  engine::Task<> Initialize();
+  // After a verified or restored purchase.
+  void AddReward(const shop::UserReward& userReward, const std::optional<std::string>& transactionId);
+
+  [[nodiscard]] const RewardsManagerData& Data() { return storage_.Data(); }
+
+ private:
+  engine::Task<> ConsumeLoop();
+
+  std::shared_ptr<IPurchasingAccessPoint> purchasingAccessPoint_;
+  RewardsManagerStorage storage_;
+  std::shared_ptr<Logging::ILogger<>> logger_;
+  engine::Event<const shop::UserReward&, const std::string&> rewardReceived_;
+  engine::CancellationTokenSource disposed_;
+  bool consumeLoopActive_ = false;
+};
+
+}  // namespace Calmorren::Purchasing

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/test_backend.h"
+#include "liveops/core/live_ops.h"
+#include "platform/store/store_receipt.h"
+#include "shop/purchasing/delivered_purchase_handler.h"
+#include "shop/purchasing/purchasing_composer.h"
+
+namespace Calmorren::Purchasing::testing {
+
+inline constexpr const char* kReceiptKey = "loopback-receipt-key";
+inline constexpr const char* kStarter = "glimo.bundle.starter";
+
+// A store that remembers which purchases it was told are done.
+class RecordingStore final : public IStoreTransactions {
+ public:
+  void ConfirmPendingPurchase(const shop::StoreProduct& product) override {
+    if (onConfirm) onConfirm(product);
+    confirmed.push_back(product.TransactionId);
+  }
+  std::function<void(const shop::StoreProduct&)> onConfirm;
+  std::vector<std::string> confirmed;
+};
+
+// The store's delivery of one paid transaction of `storeProductId`.
+inline shop::StoreProduct Delivery(const std::string& transactionId, const std::string& storeProductId = kStarter,
+                                   shop::StoreProductType type = shop::StoreProductType::Consumable) {
+  return {storeProductId, storeProductId + ".android", type, transactionId,
+          platform::store::SignReceipt(kReceiptKey, {storeProductId, transactionId})};
+}
+
+// One run of the game's purchasing over the live-ops facade: the host's
+// composer and the delivered-purchase check over a store.
+struct LivePurchasing {
+  LivePurchasing(const std::string& serverUrl, std::shared_ptr<IStoreTransactions> store) {
+    LiveOps::LiveOpsOptions options;
+    options.config.UseServer(serverUrl);
+    options.deviceUniqueIdentifier = [] { return std::string("device-1"); };
+    options.utcOffset = std::chrono::hours(0);
+    liveOps =
+        std::make_shared<LiveOps::LiveOps>("install-1", LiveOps::HostLiveOpsProxy{0, "glimo"}, std::move(options));
+    composer = std::make_shared<PurchasingComposer>(
+        loggers, [facade = liveOps] { return facade->PurchasingCommunicationModule(); });
+    handler = std::make_shared<DeliveredPurchaseHandler>(DeliveredPurchaseHandler::Services{
+        composer->Verifier(), composer->Restorer(), composer->RewardsManager(), std::move(store)});
+  }
+
+  Logging::LoggerFactory loggers;
+  std::shared_ptr<LiveOps::LiveOps> liveOps;
+  std::shared_ptr<PurchasingComposer> composer;
+  std::shared_ptr<DeliveredPurchaseHandler> handler;
+};
+
+}  // namespace Calmorren::Purchasing::testing

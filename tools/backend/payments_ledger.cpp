@@ -1,0 +1,149 @@
+#include "backend/payments_ledger.h"
+
+#include "engine/prefs/atomic_file.h"
+#include "platform/store/store_receipt.h"
+
+namespace glimo::backend {
+namespace {
+
+constexpr const char* kSignedIntent = "/api/v3/payments/signed_intent";
+constexpr const char* kVerify = "/api/v3/payments/verify";
+constexpr const char* kRevoke = "/api/v3/payments/revoke";
+constexpr const char* kRestore = "/api/v3/payments/restore";
+constexpr const char* kConsume = "/api/v3/rewards/consume";
+
+constexpr std::int64_t kNoPurchaseIntent = 4104;
+constexpr std::int64_t kDuplicateIntent = 4103;
+
+PaymentsLedger::Answer Refused(std::string message, std::int64_t code) {
+  return {422, {{"message", std::move(message)}, {"code", code}}};
+}
+
+std::string TextOf(const PaymentsLedger::Json& body, const char* member) {
+  return body.contains(member) && body[member].is_string() ? body[member].get<std::string>() : std::string();
+}
+
+}  // namespace
+
+PaymentsLedger::PaymentsLedger(std::function<std::optional<std::string>()> signatureKey, const std::string& catalogue)
+    : signatureKey_(std::move(signatureKey)), catalogue_(Json::parse(catalogue, nullptr, false)) {}
+
+bool PaymentsLedger::Handles(const std::string& path) {
+  for (const char* known : {kSignedIntent, kVerify, kRevoke, kRestore, kConsume})
+    if (path == known) return true;
+  return false;
+}
+
+PaymentsLedger::Answer PaymentsLedger::Handle(const std::string& path, const Json& body) {
+  if (!body.is_object()) return {400, {{"message", "the body is not a JSON object"}}};
+  for (const char* member : {"app_id", "install_id", "app_version"})
+    if (!body.contains(member)) return {400, {{"message", std::string("missing ") + member}}};
+  const std::string installId = TextOf(body, "install_id");
+  if (installId.empty()) return {400, {{"message", "install_id must be a text"}}};
+  const std::lock_guard guard(lock_);
+  Answer answer;
+  if (path == kSignedIntent) answer = VerifyIntent(installId, body);
+  if (path == kRevoke) answer = Revoke(installId);
+  if (path == kVerify || path == kRestore) answer = Verify(installId, body);
+  if (path == kConsume) answer = Consume(installId, body);
+  Persist();
+  return answer;
+}
+
+PaymentsLedger::Answer PaymentsLedger::VerifyIntent(const std::string& installId, const Json& body) {
+  const std::string intent = TextOf(body, "intent_jwt");
+  if (intent.empty()) return Refused("no purchase intent", kNoPurchaseIntent);
+  // An accepted intent stays pending until a receipt or a revoke ends it.
+  if (!pendingIntents_[installId].insert(intent).second) return Refused("duplicate intent", kDuplicateIntent);
+  return {200, Json::object()};
+}
+
+PaymentsLedger::Answer PaymentsLedger::Revoke(const std::string& installId) {
+  pendingIntents_.erase(installId);
+  return {200, Json::object()};
+}
+
+PaymentsLedger::Answer PaymentsLedger::Verify(const std::string& installId, const Json& body) {
+  const auto key = signatureKey_();
+  const auto receipt = key ? platform::store::ReadSignedReceipt(*key, TextOf(body, "receipt")) : std::nullopt;
+  if (!receipt) return Refused("the receipt's signature does not hold", kInvalidReceipt);
+  pendingIntents_.erase(installId);
+  auto [found, added] = transactions_.try_emplace({installId, receipt->transactionId}, nextRewardId_);
+  if (added) {
+    rewards_[nextRewardId_] = {nextRewardId_,           installId, receipt->transactionId,
+                               receipt->storeProductId, false,     ContentOf(receipt->storeProductId)};
+    ++nextRewardId_;
+  }
+  return {200, {{"sandbox", true}, {"rewards", Json::array({RewardJson(rewards_.at(found->second))})}}};
+}
+
+PaymentsLedger::Answer PaymentsLedger::Consume(const std::string& installId, const Json& body) {
+  if (!body.contains("user_reward_ids") || !body["user_reward_ids"].is_array())
+    return {400, {{"message", "user_reward_ids must be a list"}}};
+  for (const auto& id : body["user_reward_ids"]) {
+    if (!id.is_number_integer()) continue;
+    const auto reward = rewards_.find(id.get<std::int64_t>());
+    // Consuming twice, or another install's reward, changes nothing.
+    if (reward != rewards_.end() && reward->second.installId == installId) reward->second.consumed = true;
+  }
+  return {200, Json::object()};
+}
+
+PaymentsLedger::Json PaymentsLedger::UnconsumedRewards(const std::string& installId) const {
+  const std::lock_guard guard(lock_);
+  Json rewards = Json::array();
+  for (const auto& [id, reward] : rewards_)
+    if (reward.installId == installId && !reward.consumed) rewards.push_back(RewardJson(reward));
+  return rewards;
+}
+
+std::vector<PaymentsLedger::Reward> PaymentsLedger::Rewards(const std::string& installId) const {
+  const std::lock_guard guard(lock_);
+  std::vector<Reward> found;
+  for (const auto& [id, reward] : rewards_)
+    if (reward.installId == installId) found.push_back(reward);
+  return found;
+}
+
+void PaymentsLedger::RecordTo(std::filesystem::path path) {
+  const std::lock_guard guard(lock_);
+  recordPath_ = std::move(path);
+  Persist();
+}
+
+PaymentsLedger::Json PaymentsLedger::ContentOf(const std::string& storeProductId) const {
+  if (catalogue_.is_object() && catalogue_.contains("sections") && catalogue_["sections"].is_array()) {
+    for (const auto& section : catalogue_["sections"]) {
+      for (const auto& item : section.value("items", Json::array())) {
+        const Json offer = item.value("offer", Json::object());
+        if (offer.value("price", Json::object()).value("store_product_id", "") != storeProductId) continue;
+        return item.value("product", Json::object()).value("content", Json::array());
+      }
+    }
+  }
+  return Json::array({{{"uuid", "coin"}, {"item_type", "coins"}, {"quantity", 1}}});
+}
+
+PaymentsLedger::Json PaymentsLedger::RewardJson(const Reward& reward) {
+  return {{"user_reward_id", reward.id},
+          {"status", reward.consumed ? "consumed" : "unconsumed"},
+          {"source", "purchase"},
+          {"content", reward.content}};
+}
+
+void PaymentsLedger::Persist() const {
+  if (!recordPath_) return;
+  Json record = Json::object();
+  for (const auto& [id, reward] : rewards_) {
+    record[reward.installId]["rewards"].push_back({{"user_reward_id", id},
+                                                   {"transaction_id", reward.transactionId},
+                                                   {"store_product_id", reward.storeProductId},
+                                                   {"consumed", reward.consumed},
+                                                   {"content", reward.content}});
+  }
+  for (const auto& [installId, intents] : pendingIntents_)
+    if (!intents.empty()) record[installId]["pending_intents"] = intents;
+  engine::WriteFileAtomically(*recordPath_, record.dump(2));
+}
+
+}  // namespace glimo::backend

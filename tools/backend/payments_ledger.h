@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace glimo::backend {
+
+// The live-ops server's payments: "/api/v3/payments/signed_intent",
+// "/verify", "/revoke", "/restore" and "/api/v3/rewards/consume", with a
+// record per install of the intents it accepted, the receipts it verified
+// (one reward per store transaction, whichever call saw it first) and the
+// rewards it granted and saw consumed. A receipt counts only when the
+// store signed it with the key the server shares (platform/store). A
+// reward's content is that of the catalogue offer priced with the
+// receipt's store product (one coin when none is). Thread-safe.
+class PaymentsLedger {
+ public:
+  using Json = nlohmann::ordered_json;
+  // Why an answer is not 2xx: a status and its body.
+  struct Answer {
+    int status = 200;
+    Json body;
+  };
+  struct Reward {
+    std::int64_t id = 0;
+    std::string installId;
+    std::string transactionId;
+    std::string storeProductId;
+    bool consumed = false;
+    Json content;
+  };
+
+  // Codes of 4xx error bodies.
+  static constexpr std::int64_t kInvalidReceipt = 4106;
+
+  PaymentsLedger(std::function<std::optional<std::string>()> signatureKey, const std::string& catalogue);
+
+  [[nodiscard]] static bool Handles(const std::string& path);
+  // The answer to a payments request; `body` is the parsed JSON.
+  Answer Handle(const std::string& path, const Json& body);
+
+  // The init answer's "unconsumed_rewards" for an install.
+  [[nodiscard]] Json UnconsumedRewards(const std::string& installId) const;
+  [[nodiscard]] std::vector<Reward> Rewards(const std::string& installId) const;
+  // From now on writes the whole record to `path` (atomically) after every change.
+  void RecordTo(std::filesystem::path path);
+
+ private:
+  Answer VerifyIntent(const std::string& installId, const Json& body);
+  Answer Revoke(const std::string& installId);
+  Answer Verify(const std::string& installId, const Json& body);
+  Answer Consume(const std::string& installId, const Json& body);
+  [[nodiscard]] Json ContentOf(const std::string& storeProductId) const;
+  [[nodiscard]] static Json RewardJson(const Reward& reward);
+  void Persist() const;
+
+  std::function<std::optional<std::string>()> signatureKey_;
+  Json catalogue_;
+  mutable std::mutex lock_;
+  std::map<std::string, std::set<std::string>> pendingIntents_;
+  std::map<std::pair<std::string, std::string>, std::int64_t> transactions_;
+  std::map<std::int64_t, Reward> rewards_;
+  std::int64_t nextRewardId_ = 1001;
+  std::optional<std::filesystem::path> recordPath_;
+};
+
+}  // namespace glimo::backend
