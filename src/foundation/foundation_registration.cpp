@@ -22,9 +22,7 @@ void RegisterFoundation(engine::di::ContainerBuilder& builder, Calmorren::Networ
   builder.Register<UnityEventsService>(Lifetime::Singleton)
       .As<engine::di::IInitializable, engine::IDisposable, IUnityEventsService>();
   builder.Register<GameClockService>(Lifetime::Singleton);
-  builder.RegisterFactory<GameLengthService>(Lifetime::Singleton, [](engine::di::IObjectResolver& r) {
-    return std::make_shared<GameLengthService>(*r.Resolve<IUnityEventsService>());
-  });
+  builder.Register<GameLengthService, engine::di::Ref<IUnityEventsService>>(Lifetime::Singleton);
 }
 
 }  // namespace foundation

@@ -16,26 +16,25 @@ namespace level {
 using Calmorren::Logging::ILoggerFactory;
 using engine::di::IObjectResolver;
 using engine::di::Lifetime;
+using engine::di::Ref;
 
 void RegisterLevel(engine::di::ContainerBuilder& builder, LevelConfigValidator validator) {
   builder.RegisterInstance(std::make_shared<LevelConfigValidator>(std::move(validator)));
   builder
-      .RegisterFactory<AddressablesChapterService>(Lifetime::Singleton,
-                                                   [](IObjectResolver& r) {
-                                                     return std::make_shared<AddressablesChapterService>(
-                                                         engine::PlayerLoop::Current().Service<engine::Addressables>(),
-                                                         r.Resolve<meta::IUserProgression>(),
-                                                         *r.Resolve<LevelConfigValidator>());
-                                                   })
-      .As<AddressablesChapterService, engine::di::IInitializable>();
-  builder
-      .RegisterFactory<InteractiveTutorialService>(
+      .RegisterFactory<AddressablesChapterService>(
           Lifetime::Singleton,
           [](IObjectResolver& r) {
-            return std::make_shared<InteractiveTutorialService>(
-                *r.Resolve<Calmorren::Data::IDataSource<app::TutorialConfig>>(), *r.Resolve<ILoggerFactory>(),
-                r.Resolve<foundation::IPlayerPrefs>());
+            return engine::di::MakeBorrowing<AddressablesChapterService, meta::IUserProgression,
+                                             Ref<LevelConfigValidator>>(
+                r, [](std::shared_ptr<meta::IUserProgression> progression, const LevelConfigValidator& validator) {
+                  return AddressablesChapterService(engine::PlayerLoop::Current().Service<engine::Addressables>(),
+                                                    std::move(progression), validator);
+                });
           })
+      .As<AddressablesChapterService, engine::di::IInitializable>();
+  builder
+      .Register<InteractiveTutorialService, Ref<Calmorren::Data::IDataSource<app::TutorialConfig>>, Ref<ILoggerFactory>,
+                foundation::IPlayerPrefs>(Lifetime::Singleton)
       .AsImplementedInterfaces<ITutorialService>();
   builder.Register<SeedService>(Lifetime::Singleton).As<ISeedService>();
   builder.Register<LevelProgression>(Lifetime::Singleton).As<ILevelProgression>();
@@ -43,11 +42,7 @@ void RegisterLevel(engine::di::ContainerBuilder& builder, LevelConfigValidator v
   builder.Register<ForceLevelEndCondition, ILevelProgression>(Lifetime::Transient);
   builder.Register<LevelCompleteAllOrdersWinCondition>(Lifetime::Transient);
   builder.Register<LevelCompleteTargetBottlesWinCondition>(Lifetime::Transient);
-  builder
-      .RegisterFactory<RandomModeService>(
-          Lifetime::Singleton,
-          [](IObjectResolver& r) { return std::make_shared<RandomModeService>(*r.Resolve<ILoggerFactory>()); })
-      .As<IRandomModeService>();
+  builder.Register<RandomModeService, Ref<ILoggerFactory>>(Lifetime::Singleton).As<IRandomModeService>();
 }
 
 std::shared_ptr<IChapterService> BuiltInChapters(IObjectResolver& resolver) {

@@ -80,12 +80,8 @@ void RegisterApplication(engine::di::ContainerBuilder& builder, const Applicatio
     return std::make_shared<UiSafeAreaService>(engine::PlayerLoop::Current().Service<engine::Screen>());
   });
   builder
-      .RegisterFactory<TransitionScreenService>(Lifetime::Singleton,
-                                                [](IObjectResolver& r) {
-                                                  return std::make_shared<TransitionScreenService>(
-                                                      *r.Resolve<flow::AssetSource<TransitionScreen>>(),
-                                                      *r.Resolve<GameCamera>());
-                                                })
+      .Register<TransitionScreenService, engine::di::Ref<flow::AssetSource<TransitionScreen>>,
+                engine::di::Ref<GameCamera>>(Lifetime::Singleton)
       .As<ITransitionScreenService>();
   builder.Register<ConfigLoaderTracker, IRemoteConfigProvider>(Lifetime::Singleton);
 }

@@ -28,12 +28,7 @@ void HostInstaller::RegisterHostServices(engine::di::IContainerBuilder& builder,
   builder.RegisterInstance(host->DateTimeProvider);
   builder.RegisterInstance(host->TickableService);
   builder.RegisterInstance(host->LoggerFactory);
-  builder
-      .RegisterFactory<LogWrapper>(
-          engine::di::Lifetime::Singleton,
-          [](engine::di::IObjectResolver& resolver) {
-            return std::make_shared<LogWrapper>(*resolver.Resolve<Calmorren::Logging::ILoggerFactory>());
-          })
+  builder.Register<LogWrapper, engine::di::Ref<Calmorren::Logging::ILoggerFactory>>(engine::di::Lifetime::Singleton)
       .As<foundation::ILog>();
   builder.RegisterInstance(host->Analytics);
   builder.RegisterInstance(host->MetaDataAnalyticsSource);

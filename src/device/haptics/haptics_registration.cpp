@@ -6,13 +6,8 @@ namespace device {
 
 void RegisterHaptics(engine::di::ContainerBuilder& builder) {
   builder
-      .RegisterFactory<HapticService>(engine::di::Lifetime::Singleton,
-                                      [](engine::di::IObjectResolver& r) {
-                                        return std::make_shared<HapticService>(
-                                            r.Resolve<foundation::IUnityEventsService>(),
-                                            r.Resolve<Calmorren::HapticFeedback::IHapticFeedback>(),
-                                            *r.Resolve<Calmorren::Logging::ILoggerFactory>());
-                                      })
+      .Register<HapticService, foundation::IUnityEventsService, Calmorren::HapticFeedback::IHapticFeedback,
+                engine::di::Ref<Calmorren::Logging::ILoggerFactory>>(engine::di::Lifetime::Singleton)
       .As<engine::di::IInitializable, engine::IDisposable, IHapticService>();
 }
 
