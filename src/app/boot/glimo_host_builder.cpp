@@ -42,12 +42,6 @@
 namespace Calmorren::Game {
 namespace {
 
-// A service a composer owns by reference, handed on without ownership.
-template <class T>
-std::shared_ptr<T> Borrowed(T& service) {
-  return std::shared_ptr<T>(std::shared_ptr<void>(), &service);
-}
-
 // The consent form's decision, kept by the data-regulations provider.
 class GdprConsentRecorder final : public GoogleCMP::IGdprConsentRecorder {
  public:
@@ -119,10 +113,8 @@ Zendesk::ZendeskFieldSources SupportDeskFieldSources(std::shared_ptr<AppInfo::IA
           [info] { return info->CurrentLanguageCode(); }};
 }
 
-Builder::Builder() : _logger(Logging::LoggerFactory::Default().GetLogger({"KVRSDK", "Host"})) {}
-
 Builder& Builder::WithHapticFeedbackComposer(std::vector<std::string> validManufacturers) {
-  _HapticFeedbackComposer_validManufacturers = std::move(validManufacturers);
+  hapticValidManufacturers_ = std::move(validManufacturers);
   return *this;
 }
 
@@ -135,7 +127,9 @@ std::shared_ptr<app::Host> Builder::Build() {
   const auto nativePopup =
       Add("NativePopupComposer", std::make_shared<Calmorren::Host::NativePopupComposer>())->NativePopup;
   const auto lifecycle = Add("AppLifecycleComposer", std::make_shared<AppLifecycle::AppLifecycleComposer>());
-  const auto lifecycleEvents = Borrowed(lifecycle->LifecycleEvents());
+  // Owned with its composer.
+  const auto lifecycleEvents =
+      std::shared_ptr<AppLifecycle::ILifecycleEvents>(lifecycle, &lifecycle->LifecycleEvents());
   const auto consent =
       Add("GoogleCmpComposer", std::make_shared<Calmorren::Host::GoogleCmpComposer>())->GoogleCmpManager;
   const auto advertisingId =
@@ -144,8 +138,8 @@ std::shared_ptr<app::Host> Builder::Build() {
   Logging::ILoggerFactory& loggers = utilities->LoggerFactory();
   const auto downloader = utilities->FileDownloader();
   const auto clock = utilities->DateTimeProvider();
-  Add("HapticFeedbackComposer", std::make_shared<Calmorren::Host::HapticFeedback::HapticFeedbackComposer>(
-                                    loggers, _HapticFeedbackComposer_validManufacturers));
+  Add("HapticFeedbackComposer",
+      std::make_shared<Calmorren::Host::HapticFeedback::HapticFeedbackComposer>(loggers, hapticValidManufacturers_));
   const auto remoteConfig = Add("RemoteConfigComposer", std::make_shared<RemoteConfig::RemoteConfigComposer>(
                                                             loggers, downloader, GameRegistry()))
                                 ->RemoteConfigProvider;
@@ -226,7 +220,7 @@ std::shared_ptr<app::Host> Builder::Build() {
           remoteConfig, hub, lifecycleEvents, attribution}));
   Add("TelemetryComposer", std::make_shared<Telemetry::TelemetryComposer>(hub, ads, info, lifecycleEvents, loggers,
                                                                           appInfo->StartupTimeProvider, remoteConfig));
-  return std::make_shared<app::Host>(std::move(_composers));
+  return std::make_shared<app::Host>(std::move(composers_));
 }
 
 }  // namespace Calmorren::Game

@@ -26,20 +26,22 @@
 #include "foundation/lifecycle/utilities_composer.h"
 
 namespace app {
-namespace {
 
 template <class T>
-std::shared_ptr<T> Borrowed(T& service) {
-  return std::shared_ptr<T>(std::shared_ptr<void>(), &service);
+const HostComposerEntry& Host::Entry() const {
+  for (const auto& entry : composers_)
+    if (entry.type == typeid(T)) return entry;
+  throw std::logic_error("The SDK host has no composer " + std::string(typeid(T).name()));
 }
-
-}  // namespace
 
 template <class T>
 T& Host::Find() const {
-  for (const auto& entry : composers_)
-    if (entry.type == typeid(T)) return static_cast<T&>(*entry.composer);
-  throw std::logic_error("The SDK host has no composer " + std::string(typeid(T).name()));
+  return static_cast<T&>(*Entry<T>().composer);
+}
+
+template <class Composer, class T>
+std::shared_ptr<T> Host::HeldBy(T& service) const {
+  return std::shared_ptr<T>(Entry<Composer>().composer, &service);
 }
 
 Host::Host(std::vector<HostComposerEntry> composers)
@@ -52,12 +54,12 @@ Host::Host(std::vector<HostComposerEntry> composers)
   auto& popups = *Find<Calmorren::Host::ComposerOf<Calmorren::Host::Popups::PopupsComposer>>();
   auto& sessions = Find<Sessions::SessionComposer>();
   HapticFeedback = Find<Calmorren::Host::HapticFeedback::HapticFeedbackComposer>().HapticFeedback();
-  LoggerFactory = Borrowed(utilities.LoggerFactory());
+  LoggerFactory = HeldBy<Calmorren::Host::Utilities::UtilitiesComposer>(utilities.LoggerFactory());
   FileDownloader = utilities.FileDownloader();
   DateTimeProvider = utilities.DateTimeProvider();
   AdManager = Find<ads::AdsComposer>().AdManager();
-  LifecycleEvents = Borrowed(lifecycle.LifecycleEvents());
-  TickableService = Borrowed(lifecycle.TickableService());
+  LifecycleEvents = HeldBy<AppLifecycle::AppLifecycleComposer>(lifecycle.LifecycleEvents());
+  TickableService = HeldBy<AppLifecycle::AppLifecycleComposer>(lifecycle.TickableService());
   RemoteConfigProvider = Find<RemoteConfig::RemoteConfigComposer>().RemoteConfigProvider;
   GoogleCmpManager = Find<Calmorren::Host::GoogleCmpComposer>().GoogleCmpManager;
   Analytics = Find<Analytics::AnalyticsComposer>().Analytics();

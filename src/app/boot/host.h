@@ -90,7 +90,12 @@ class Host final : public Calmorren::Host::Builder::IHost {
 
  private:
   template <class T>
+  const HostComposerEntry& Entry() const;
+  template <class T>
   T& Find() const;
+  // A service `Composer` holds as a member, owned with the composer.
+  template <class Composer, class T>
+  std::shared_ptr<T> HeldBy(T& service) const;
 
   std::vector<HostComposerEntry> composers_;
   std::shared_ptr<Calmorren::Logging::ILogger<>> logger_;

@@ -173,6 +173,22 @@ TEST_F(HostTest, BuildsAndInitialisesTheComposersInTheirOrder) {
   scope->Dispose();
 }
 
+// Services a composer holds as members are owned with their composer: a
+// weak pointer to one stays good while the host lives, and the service
+// outlives the host while anything holds it.
+TEST_F(HostTest, ServicesHeldByTheirComposerShareItsOwnership) {
+  auto host = Calmorren::Game::Builder().Build();
+  const std::weak_ptr<Calmorren::Logging::ILoggerFactory> loggers = host->LoggerFactory;
+  const std::weak_ptr<Calmorren::AppLifecycle::ILifecycleEvents> lifecycle = host->LifecycleEvents;
+  const std::weak_ptr<Calmorren::Tickable::ITickableService> tickable = host->TickableService;
+  EXPECT_FALSE(loggers.expired());
+  EXPECT_FALSE(lifecycle.expired());
+  EXPECT_FALSE(tickable.expired());
+  const auto kept = host->LifecycleEvents;
+  host.reset();
+  EXPECT_FALSE(lifecycle.expired());
+}
+
 TEST_F(HostTest, OfflineTheAppHasNoServerAddress) {
   const auto host = Calmorren::Game::Builder().Build();
   EXPECT_FALSE(host->AppInfoProvider->GameRuntimeUri());
