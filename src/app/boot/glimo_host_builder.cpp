@@ -127,7 +127,6 @@ std::shared_ptr<app::Host> Builder::Build() {
   const auto nativePopup =
       Add("NativePopupComposer", std::make_shared<Calmorren::Host::NativePopupComposer>())->NativePopup;
   const auto lifecycle = Add("AppLifecycleComposer", std::make_shared<AppLifecycle::AppLifecycleComposer>());
-  // Owned with its composer.
   const auto lifecycleEvents =
       std::shared_ptr<AppLifecycle::ILifecycleEvents>(lifecycle, &lifecycle->LifecycleEvents());
   const auto consent =
@@ -138,8 +137,10 @@ std::shared_ptr<app::Host> Builder::Build() {
   Logging::ILoggerFactory& loggers = utilities->LoggerFactory();
   const auto downloader = utilities->FileDownloader();
   const auto clock = utilities->DateTimeProvider();
-  Add("HapticFeedbackComposer",
-      std::make_shared<Calmorren::Host::HapticFeedback::HapticFeedbackComposer>(loggers, hapticValidManufacturers_));
+  const auto haptics =
+      Add("HapticFeedbackComposer",
+          std::make_shared<Calmorren::Host::HapticFeedback::HapticFeedbackComposer>(loggers, hapticValidManufacturers_))
+          ->HapticFeedback();
   const auto remoteConfig = Add("RemoteConfigComposer", std::make_shared<RemoteConfig::RemoteConfigComposer>(
                                                             loggers, downloader, GameRegistry()))
                                 ->RemoteConfigProvider;
@@ -179,9 +180,13 @@ std::shared_ptr<app::Host> Builder::Build() {
           ->Crashlytics();
   const auto info = appInfo->AppInfoProvider;
   const auto device = appInfo->DeviceInfoProvider;
-  Add("ZendeskComposer", std::make_shared<Zendesk::ZendeskComposer>(SupportDeskFieldSources(info, device), loggers,
-                                                                    std::make_shared<ZendeskAnalytics>(hub)));
-  Add("GameAnalyticDecoratorsComposer", std::make_shared<app::GameAnalyticDecoratorsComposer>(*hub));
+  const auto zendesk =
+      Add("ZendeskComposer", std::make_shared<Zendesk::ZendeskComposer>(SupportDeskFieldSources(info, device), loggers,
+                                                                        std::make_shared<ZendeskAnalytics>(hub)))
+          ->ZendeskManager();
+  const auto metaData =
+      Add("GameAnalyticDecoratorsComposer", std::make_shared<app::GameAnalyticDecoratorsComposer>(*hub))
+          ->MetaDataAnalyticsSource;
   const auto push =
       (*Add(
            "PushNotificationsComposer",
@@ -199,10 +204,11 @@ std::shared_ptr<app::Host> Builder::Build() {
   const auto sessions =
       Add("SessionComposer", std::make_shared<Sessions::SessionComposer>(lifecycleEvents, hub, clock));
   Add("PurchasingComposer", std::make_shared<Calmorren::Host::PurchasingComposer>(loggers, hub, clock));
-  Add("PopupsComposer",
-      std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::Popups::PopupsComposer>>(
-          remoteConfig, loggers, hub, std::make_shared<GdprConsentRecorder>(appInfo->DataRegulationsInfoProvider),
-          [device] { return device->LanguageCode(); }, nativePopup, i2loc, consent, push));
+  const auto popups =
+      Add("PopupsComposer",
+          std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::Popups::PopupsComposer>>(
+              remoteConfig, loggers, hub, std::make_shared<GdprConsentRecorder>(appInfo->DataRegulationsInfoProvider),
+              [device] { return device->LanguageCode(); }, nativePopup, i2loc, consent, push));
   const auto attribution = Add("AttributionComposer", std::make_shared<Attribution::AttributionComposer>(
                                                           remoteConfig, info, push, loggers, *hub,
                                                           std::make_shared<platform::adjust::AdjustSdk>()))
@@ -214,13 +220,50 @@ std::shared_ptr<app::Host> Builder::Build() {
                                                      sessions->SessionInfoProvider(), downloader, clock, hub},
                              std::make_shared<ads::DesktopAdManager>()))
           ->AdManager();
-  Add("GameServerComposer",
-      std::make_shared<GameServer::GameServerComposer>(GameServer::GameServerComposer::Needs{
-          loggers, clock, device, info, appInfo->StartupTimeProvider, sessions->SessionInfoProvider(), advertisingId,
-          remoteConfig, hub, lifecycleEvents, attribution}));
-  Add("TelemetryComposer", std::make_shared<Telemetry::TelemetryComposer>(hub, ads, info, lifecycleEvents, loggers,
-                                                                          appInfo->StartupTimeProvider, remoteConfig));
-  return std::make_shared<app::Host>(std::move(composers_));
+  const auto gameServer =
+      Add("GameServerComposer",
+          std::make_shared<GameServer::GameServerComposer>(GameServer::GameServerComposer::Needs{
+              loggers, clock, device, info, appInfo->StartupTimeProvider, sessions->SessionInfoProvider(),
+              advertisingId, remoteConfig, hub, lifecycleEvents, attribution}))
+          ->GameServer();
+  const auto telemetry = Add("TelemetryComposer",
+                             std::make_shared<Telemetry::TelemetryComposer>(hub, ads, info, lifecycleEvents, loggers,
+                                                                            appInfo->StartupTimeProvider, remoteConfig))
+                             ->Telemetry();
+  // Services the utilities and lifecycle composers hold as members are owned
+  // with their composer.
+  return std::make_shared<app::Host>(
+      std::move(composers_),
+      app::HostServices{
+          .HapticFeedback = haptics,
+          .LoggerFactory = std::shared_ptr<Logging::ILoggerFactory>(utilities, &loggers),
+          .FileDownloader = downloader,
+          .DateTimeProvider = clock,
+          .AdManager = ads,
+          .LifecycleEvents = lifecycleEvents,
+          .TickableService = std::shared_ptr<Tickable::ITickableService>(lifecycle, &lifecycle->TickableService()),
+          .RemoteConfigProvider = remoteConfig,
+          .GoogleCmpManager = consent,
+          .Analytics = hub,
+          .AppInfoProvider = info,
+          .DeviceInfoProvider = device,
+          .DataRegulationsInfoProvider = appInfo->DataRegulationsInfoProvider,
+          .StartupTimeProvider = appInfo->StartupTimeProvider,
+          .PopupManager = (*popups)->PopupManager(),
+          .PopupManagerDebugger = (*popups)->PopupManagerDebugger(),
+          .NativePopup = nativePopup,
+          .SessionService = sessions->SessionService(),
+          .SessionInfoProvider = sessions->SessionInfoProvider(),
+          .MetaDataAnalyticsSource = metaData,
+          .I2LocService = i2loc,
+          .ZendeskManager = zendesk,
+          .Crashlytics = crashlytics,
+          .AdvertisingIdManager = advertisingId,
+          .PushNotifications = push,
+          .AttributionManager = attribution,
+          .GameServer = gameServer,
+          .Telemetry = telemetry,
+      });
 }
 
 }  // namespace Calmorren::Game

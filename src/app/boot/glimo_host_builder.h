@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -39,7 +38,7 @@ class Builder final : public Host::Builder::IHostBuilder {
  private:
   template <class T>
   std::shared_ptr<T> Add(std::string name, std::shared_ptr<T> composer) {
-    composers_.push_back({std::type_index(typeid(T)), std::move(name), composer});
+    composers_.push_back({std::move(name), composer});
     return composer;
   }
 

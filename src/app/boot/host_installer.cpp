@@ -16,24 +16,25 @@ std::shared_ptr<Host> HostInstaller::Install(engine::di::IContainerBuilder& cont
 // The purchasing and rewards managers join these once their package exists.
 void HostInstaller::RegisterHostServices(engine::di::IContainerBuilder& builder, const std::shared_ptr<Host>& host) {
   builder.RegisterInstance(host);
-  builder.RegisterInstance(host->Crashlytics);
-  builder.RegisterInstance(host->RemoteConfigProvider);
-  builder.RegisterInstance(host->AppInfoProvider);
-  builder.RegisterInstance(host->AdvertisingIdManager);
-  builder.RegisterInstance(host->I2LocService);
-  builder.RegisterInstance(host->HapticFeedback);
-  builder.RegisterInstance(host->AdManager);
-  builder.RegisterInstance(host->FileDownloader);
-  builder.RegisterInstance(host->PopupManager);
-  builder.RegisterInstance(host->DateTimeProvider);
-  builder.RegisterInstance(host->TickableService);
-  builder.RegisterInstance(host->LoggerFactory);
+  const HostServices& services = host->Services();
+  builder.RegisterInstance(services.Crashlytics);
+  builder.RegisterInstance(services.RemoteConfigProvider);
+  builder.RegisterInstance(services.AppInfoProvider);
+  builder.RegisterInstance(services.AdvertisingIdManager);
+  builder.RegisterInstance(services.I2LocService);
+  builder.RegisterInstance(services.HapticFeedback);
+  builder.RegisterInstance(services.AdManager);
+  builder.RegisterInstance(services.FileDownloader);
+  builder.RegisterInstance(services.PopupManager);
+  builder.RegisterInstance(services.DateTimeProvider);
+  builder.RegisterInstance(services.TickableService);
+  builder.RegisterInstance(services.LoggerFactory);
   builder.Register<LogWrapper, engine::di::Ref<Calmorren::Logging::ILoggerFactory>>(engine::di::Lifetime::Singleton)
       .As<foundation::ILog>();
-  builder.RegisterInstance(host->Analytics);
-  builder.RegisterInstance(host->MetaDataAnalyticsSource);
-  builder.RegisterInstance(host->ZendeskManager);
-  builder.RegisterInstance(host->DataRegulationsInfoProvider);
+  builder.RegisterInstance(services.Analytics);
+  builder.RegisterInstance(services.MetaDataAnalyticsSource);
+  builder.RegisterInstance(services.ZendeskManager);
+  builder.RegisterInstance(services.DataRegulationsInfoProvider);
 }
 
 }  // namespace app
