@@ -21,10 +21,6 @@ bool IsRejectedForGood(int status) {
   return status >= 400 && status < 500 && status != 401 && status != 403 && status != 408 && status != 429;
 }
 
-void Write(Logging::ILogHandler* handler, const std::string& message) {
-  if (Logging::IsEnabled(handler)) handler->Log(message);
-}
-
 }  // namespace
 
 AnalyticsSinkCore::AnalyticsSinkCore(std::shared_ptr<Logging::ILogger<>> logger, std::shared_ptr<IAnalyticsProxy> proxy,
@@ -40,7 +36,7 @@ AnalyticsSinkCore::AnalyticsSinkCore(std::shared_ptr<Logging::ILogger<>> logger,
 void AnalyticsSinkCore::Initialize() {
   if (_initialized) return;
   LoadQueue();
-  Write(_logger->Info(), fmt::format("Loaded {} events to queue", _events.size()));
+  Write(_logger->Info(), "Loaded {} events to queue", _events.size());
   if (!_events.empty()) {
     _sendLoopActive = true;
     RunSendLoop().Forget();
@@ -84,16 +80,16 @@ void AnalyticsSinkCore::KeepQueueAside(const std::exception& error) {
   if (!std::filesystem::exists(_queuePath, missing)) return;
   try {
     const std::filesystem::path aside = engine::KeepAside(_queuePath);
-    Write(_logger->Error(), fmt::format("Analytics queue file [{}] cannot be read ({}); kept as [{}]",
-                                        _queuePath.string(), error.what(), aside.string()));
+    Write(_logger->Error(), "Analytics queue file [{}] cannot be read ({}); kept as [{}]", _queuePath.string(),
+          error.what(), aside.string());
   } catch (const std::exception& moved) {
-    Write(_logger->Error(), fmt::format("Analytics queue file [{}] cannot be read ({}) nor kept aside: {}",
-                                        _queuePath.string(), error.what(), moved.what()));
+    Write(_logger->Error(), "Analytics queue file [{}] cannot be read ({}) nor kept aside: {}", _queuePath.string(),
+          error.what(), moved.what());
   }
 }
 
 engine::Task<> AnalyticsSinkCore::SendEvent(const AnalyticsEvent& analyticsEvent) {
-  const std::weak_ptr<AnalyticsSinkCore> alive = weak_from_this();
+  const engine::CancellationToken destroyed = destroyed_.Token();
   LogEvent(analyticsEvent);
   const std::string name = analyticsEvent.Name;
   // The record reaches the queue file before its id is saved as used.
@@ -104,7 +100,7 @@ engine::Task<> AnalyticsSinkCore::SendEvent(const AnalyticsEvent& analyticsEvent
   if (name == kBannerImpressionName || _sendLoopActive) co_return;
   _sendLoopActive = true;
   co_await WaitForTokenAndDelay();
-  if (alive.expired()) co_return;
+  if (destroyed.IsCancellationRequested()) co_return;
   co_await RunSendLoop();
 }
 
@@ -122,7 +118,7 @@ void AnalyticsSinkCore::Enqueue(Stat record) {
   const std::size_t bytes = element.size() + 4;
   if (bytes > kMaxRecordBytes) {
     ++_dropped;
-    Write(_logger->Error(), fmt::format("Analytics record of {} bytes is too large to queue; dropped", bytes));
+    Write(_logger->Error(), "Analytics record of {} bytes is too large to queue; dropped", bytes);
     return;
   }
   while (!_events.empty() && _queuedBytes + bytes > kMaxQueuedBytes) DropOldest();
@@ -135,8 +131,7 @@ void AnalyticsSinkCore::DropOldest() {
   if (_inFlight > 0) --_inFlight;
   RemoveFront(1);
   ++_dropped;
-  Write(_logger->Error(),
-        fmt::format("Analytics queue is full: dropped the oldest event ({} dropped so far)", _dropped));
+  Write(_logger->Error(), "Analytics queue is full: dropped the oldest event ({} dropped so far)", _dropped);
 }
 
 void AnalyticsSinkCore::RemoveFront(std::size_t count) {
@@ -156,9 +151,8 @@ void AnalyticsSinkCore::FileStep(const std::function<void(BinaryQueue&)>& step) 
     // The file no longer follows the queue: it is left as it is (what it
     // holds may come again after a restart) and the run goes on from memory.
     _fileQueue.reset();
-    Write(_logger->Error(),
-          fmt::format("Analytics queue file [{}] cannot be written; events are kept in memory only: {}",
-                      _queuePath.string(), error.what()));
+    Write(_logger->Error(), "Analytics queue file [{}] cannot be written; events are kept in memory only: {}",
+          _queuePath.string(), error.what());
     return;
   }
   Logging::ILogHandler* verbose = _logger->Verbose();
@@ -175,10 +169,10 @@ std::int32_t AnalyticsSinkCore::BatchingDelayMs() const {
 }
 
 engine::Task<> AnalyticsSinkCore::WaitForTokenAndDelay() {
-  const std::weak_ptr<AnalyticsSinkCore> alive = weak_from_this();
+  const engine::CancellationToken destroyed = destroyed_.Token();
   const DateTime start = _proxy->GetDateTimeNowUtc();
   co_await _proxy->InitCallTask();
-  if (alive.expired()) co_return;
+  if (destroyed.IsCancellationRequested()) co_return;
   const auto waitedMs = std::chrono::duration_cast<std::chrono::milliseconds>(_proxy->GetDateTimeNowUtc() - start);
   const std::int64_t remainingMs = BatchingDelayMs() - waitedMs.count();
   if (remainingMs > 0) co_await engine::Delay(static_cast<double>(remainingMs) / 1000.0, engine::DelayType::Unscaled);
@@ -201,30 +195,29 @@ void AnalyticsSinkCore::BuildBody(std::size_t count) {
 }
 
 engine::Task<> AnalyticsSinkCore::RunSendLoop() {
-  const std::weak_ptr<AnalyticsSinkCore> alive = weak_from_this();
+  const engine::CancellationToken destroyed = destroyed_.Token();
   while (!_events.empty()) {
     _inFlight = std::min(_events.size(), kBatchSize);
-    Write(_logger->Verbose(), fmt::format("Sending {} events to server", _inFlight));
+    Write(_logger->Verbose(), "Sending {} events to server", _inFlight);
     int status = 0;
     try {
       BuildBody(_inFlight);
       status = co_await _proxy->SendAnalyticsEventsAsync(_requestBuilder);
     } catch (const std::exception& error) {
-      if (alive.expired()) co_return;
+      if (destroyed.IsCancellationRequested()) co_return;
       Write(_logger->Error(), std::string("Sending analytics events failed: ") + error.what());
     }
-    if (alive.expired()) co_return;
+    if (destroyed.IsCancellationRequested()) co_return;
     const std::size_t sent = std::exchange(_inFlight, 0);
     if (IsAccepted(status)) {
       RemoveFront(sent);
     } else if (IsRejectedForGood(status)) {
-      Write(_logger->Error(),
-            fmt::format("The analytics backend refused {} events with status {}; they are dropped", sent, status));
+      Write(_logger->Error(), "The analytics backend refused {} events with status {}; they are dropped", sent, status);
       _dropped += static_cast<std::int64_t>(sent);
       RemoveFront(sent);
     } else {
       co_await engine::Delay(kRetrySeconds, engine::DelayType::Unscaled);
-      if (alive.expired()) co_return;
+      if (destroyed.IsCancellationRequested()) co_return;
     }
   }
   _sendLoopActive = false;

@@ -14,6 +14,7 @@
 #include "analytics/event_id_provider.h"
 #include "analytics/stat.h"
 #include "engine/async/task.h"
+#include "engine/runtime/cancellation.h"
 #include "foundation/logger.h"
 
 namespace Calmorren::Analytics {
@@ -27,9 +28,9 @@ namespace Calmorren::Analytics {
 // oldest records are dropped and counted. A queue file that cannot be read
 // is kept aside ("<file>.unreadable") and a new one started; when the file
 // cannot be made or written, the queue goes on in memory; each with an
-// error line. Owned through a shared_ptr; a
-// send loop still waiting when its core is gone ends without touching it.
-class AnalyticsSinkCore : public std::enable_shared_from_this<AnalyticsSinkCore> {
+// error line. Work still waiting when the core is destroyed is cancelled
+// then and ends without touching it.
+class AnalyticsSinkCore {
  public:
   static constexpr std::size_t kBatchSize = 50;
   static constexpr const char* kBannerImpressionName = "Ad_Impression_Banner";
@@ -42,6 +43,9 @@ class AnalyticsSinkCore : public std::enable_shared_from_this<AnalyticsSinkCore>
   // `queuePath` defaults to the queue file in the persistent data folder.
   AnalyticsSinkCore(std::shared_ptr<Logging::ILogger<>> logger, std::shared_ptr<IAnalyticsProxy> proxy,
                     std::filesystem::path queuePath = {});
+  ~AnalyticsSinkCore() { destroyed_.Cancel(); }
+  AnalyticsSinkCore(const AnalyticsSinkCore&) = delete;
+  AnalyticsSinkCore& operator=(const AnalyticsSinkCore&) = delete;
 
   // Loads the stored records and, when there are any, starts sending them
   // at once. A second call does nothing.
@@ -87,6 +91,7 @@ class AnalyticsSinkCore : public std::enable_shared_from_this<AnalyticsSinkCore>
   // Records at the front that belong to the batch in flight.
   std::size_t _inFlight = 0;
   std::int64_t _dropped = 0;
+  engine::CancellationTokenSource destroyed_;
 };
 
 }  // namespace Calmorren::Analytics

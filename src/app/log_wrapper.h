@@ -20,10 +20,6 @@ class LogWrapper final : public foundation::ILog {
   void Error(std::string_view message) override { Write(logger_->Error(), message); }
 
  private:
-  static void Write(Calmorren::Logging::ILogHandler* handler, std::string_view message) {
-    if (handler) handler->Log(message);
-  }
-
   std::shared_ptr<Calmorren::Logging::ILogger<>> logger_;
 };
 

@@ -2,6 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "foundation/logger_settings.h"
 
@@ -16,6 +19,18 @@ class ILogHandler {
 // A handler is null while its level is off: test it before building a
 // message, so disabled levels cost nothing.
 inline bool IsEnabled(const ILogHandler* handler) { return handler != nullptr; }
+
+// The one way to write a line: `handler` is a logger's level (logger.Info()),
+// and nothing is written while that level is off. The formatting form builds
+// its message only when the level is on:
+// Write(logger.Info(), "Loaded {} events", count).
+inline void Write(ILogHandler* handler, std::string_view message) {
+  if (IsEnabled(handler)) handler->Log(message);
+}
+template <class Arg, class... Args>
+void Write(ILogHandler* handler, fmt::format_string<Arg, Args...> format, Arg&& arg, Args&&... args) {
+  if (IsEnabled(handler)) handler->Log(fmt::format(format, std::forward<Arg>(arg), std::forward<Args>(args)...));
+}
 
 // ILogger<> is the untyped logger; ILogger<T> is one whose prefix names T.
 template <class T = void>

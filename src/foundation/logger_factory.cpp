@@ -50,9 +50,6 @@ std::shared_ptr<ILogger<>>& FacadeLogger() {
   return logger;
 }
 
-void Write(ILogHandler* handler, std::string_view message) {
-  if (IsEnabled(handler)) handler->Log(message);
-}
 }  // namespace
 
 ILogger<>& Log::Logger() {

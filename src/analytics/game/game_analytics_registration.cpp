@@ -1,5 +1,6 @@
 #include "analytics/game/game_analytics_registration.h"
 
+#include "analytics/game/adjust_sdk_event_tracker.h"
 #include "analytics/game/analytics_service.h"
 #include "analytics/game/application_focus_analytics_tracker.h"
 #include "analytics/game/game_data_counter.h"
@@ -21,6 +22,7 @@ std::shared_ptr<MetaDataAnalyticsSource> AddGameMetadataDecorator(Calmorren::Ana
 }
 
 void RegisterGameAnalytics(engine::di::ContainerBuilder& builder, LevelReachedAnalyticsConfig levelReachedConfig) {
+  builder.RegisterInstance(std::make_shared<AdjustSdkEventTracker>()).As<IAdjustEventTracker>();
   builder.RegisterInstance(std::make_shared<LevelReachedAnalyticsConfigProvider>(std::move(levelReachedConfig)))
       .As<ILevelReachedAnalyticsConfigProvider>();
   builder.Register<GameplayAnalyticsDataHolder>(Lifetime::Singleton).As<IGameplayAnalyticsDataHolder>();

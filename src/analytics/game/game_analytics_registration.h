@@ -14,8 +14,9 @@ namespace analytics {
 // the source's Initialize. Register the source as IMetaDataAnalytics.
 std::shared_ptr<MetaDataAnalyticsSource> AddGameMetadataDecorator(Calmorren::Analytics::IAnalytics& hub);
 
-// Registers the game's analytics, in this order: the level-reached config
-// provider, GameplayAnalyticsDataHolder, GameDataCounter (IGameDataCounter),
+// Registers the game's analytics, in this order: the attribution service's
+// event tracker (AdjustSdkEventTracker as IAdjustEventTracker), the
+// level-reached config provider, GameplayAnalyticsDataHolder, GameDataCounter (IGameDataCounter),
 // AnalyticsService (IAnalyticsService, entry point), GoalsAnalyticsHelper,
 // GameStartEndAnalyticsService (level::IGameStartEndAnalyticsService, entry
 // point), GameplayStatsTracker (IGameplayStatsTracker),
@@ -25,7 +26,7 @@ std::shared_ptr<MetaDataAnalyticsSource> AddGameMetadataDecorator(Calmorren::Ana
 // Needs from the container: foundation::ILog,
 // Calmorren::AppInfo::IAppInfoProvider, Calmorren::Analytics::IAnalytics,
 // IMutableDataSource<UserFunnelTrackerData> ("Analytics_UserFunnelData"),
-// IMetaDataAnalytics, IAdjustEventTracker, meta::IUserProgression,
+// IMetaDataAnalytics, meta::IUserProgression,
 // meta::IUserLivesService, foundation::GameLengthService and
 // foundation::IUnityEventsService.
 void RegisterGameAnalytics(engine::di::ContainerBuilder& builder, LevelReachedAnalyticsConfig levelReachedConfig);

@@ -22,11 +22,11 @@ void FPSCollector::SetEnabled(bool enable) {
 }
 
 engine::Task<> FPSCollector::RetrieveTargetFrameRate() {
-  const auto alive = Lifetime();
+  const auto destroyed = Destroyed();
   for (int waits = 0;
        engine::PlayerLoop::Current().time().target_frame_rate() == -1 && waits < kMaxTargetFrameRateWaits; ++waits) {
     co_await engine::Delay(kTargetFrameRateWaitSeconds, engine::DelayType::Unscaled);
-    if (alive.expired()) co_return;
+    if (destroyed.IsCancellationRequested()) co_return;
   }
   SetTargetFrameRateThresholds(TargetFrameRateHelper::GetActualTargetFrameRate());
 }

@@ -8,10 +8,6 @@
 namespace Calmorren::Telemetry {
 namespace {
 
-void Write(Logging::ILogHandler* handler, std::string_view message) {
-  if (Logging::IsEnabled(handler)) handler->Log(message);
-}
-
 }  // namespace
 
 void LogVerbose(const Logging::ILogger<>& logger, std::string_view message) { Write(logger.Verbose(), message); }

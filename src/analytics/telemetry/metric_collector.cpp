@@ -35,13 +35,13 @@ void MetricCollector::ReportTrace(Metric metric, std::int32_t millisecondsDurati
 
 engine::Task<> MetricCollector::ReportMeasurementAsync(Metric metric, engine::Task<std::int64_t> measure,
                                                        std::string failure) {
-  const auto alive = Lifetime();
+  const auto destroyed = Destroyed();
   try {
     const std::int64_t value = co_await measure;
-    if (alive.expired()) co_return;
+    if (destroyed.IsCancellationRequested()) co_return;
     ReportEvent(metric, static_cast<float>(value));
   } catch (const std::exception& error) {
-    if (!alive.expired()) LogError(*logger_, failure + error.what());
+    if (!destroyed.IsCancellationRequested()) LogError(*logger_, failure + error.what());
   }
 }
 

@@ -11,6 +11,7 @@
 #include "analytics/telemetry/i_telemetry_proxy.h"
 #include "analytics/telemetry/logger_helper.h"
 #include "engine/async/task.h"
+#include "engine/runtime/cancellation.h"
 
 namespace Calmorren::Telemetry {
 
@@ -24,6 +25,9 @@ class MetricCollector : public IMetricCollector {
  protected:
   MetricCollector(std::shared_ptr<IMetricReporter> metricReporter, TelemetryLogger logger,
                   std::set<Metric> collectableMetrics);
+  ~MetricCollector() override { destroyed_.Cancel(); }
+  MetricCollector(const MetricCollector&) = delete;
+  MetricCollector& operator=(const MetricCollector&) = delete;
 
   virtual void SetEnabled(bool enable) = 0;
 
@@ -35,15 +39,16 @@ class MetricCollector : public IMetricCollector {
   engine::Task<> ReportMeasurementAsync(Metric metric, engine::Task<std::int64_t> measure, std::string failure);
 
   [[nodiscard]] const Logging::ILogger<>& Logger() const { return *logger_; }
-  // Expires with the collector: work it left running checks it after a wait.
-  [[nodiscard]] std::weak_ptr<const int> Lifetime() const { return lifetime_; }
+  // Cancelled when the collector is destroyed: work it left running checks it
+  // after a wait.
+  [[nodiscard]] engine::CancellationToken Destroyed() const { return destroyed_.Token(); }
 
  private:
   std::set<Metric> collectableMetrics_;
   std::set<Metric> enabledMetrics_;
   std::shared_ptr<IMetricReporter> metricReporter_;
   TelemetryLogger logger_;
-  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
+  engine::CancellationTokenSource destroyed_;
 };
 
 // A collector driven by the frame-time event.

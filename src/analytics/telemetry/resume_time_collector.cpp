@@ -70,9 +70,9 @@ bool ResumeTimeCollector::ConsumeWasMaxPauseUnfocusEventsGapExceeded() {
 
 engine::Task<> ResumeTimeCollector::MeasureFirstRenderTimeAsync() {
   if (!waitForEndOfFrame_) co_return;
-  const auto alive = Lifetime();
+  const auto destroyed = Destroyed();
   co_await appLifecycleHelper_->AsyncYieldInstruction(*waitForEndOfFrame_);
-  if (alive.expired()) co_return;
+  if (destroyed.IsCancellationRequested()) co_return;
   const std::int32_t milliseconds = resumeTimeHelper_.GetMillisecondsSinceResumeAttempt();
   if (milliseconds < 0) co_return;
   ReportEvent(Metric::ResumeTime, static_cast<float>(milliseconds));

@@ -5,6 +5,7 @@
 #include "app/boot/project_lifetime_scope.h"
 #include "devtools/debug_level_switching_service.h"
 #include "engine/runtime/log.h"
+#include "engine/runtime/run_once.h"
 #include "level/api/i_chapter_service.h"
 #include "level/api/i_level_scope_installer.h"
 #include "level/flow/gameplay_flow_installer.h"
@@ -94,22 +95,10 @@ void RegisterUnavailableShop(engine::di::ContainerBuilder& builder) {
       flow::AssetSource<GlimoNoInternetConnectionView>::FromKey(std::string(kNoInternetConnectionViewPrefab))));
 }
 
-// Holds the progression and the chapters it switches by reference; it is
-// made together with them.
 void RegisterDebugLevelSwitching(engine::di::ContainerBuilder& builder) {
   builder
-      .RegisterFactory<devtools::DebugLevelSwitchingService>(
-          Lifetime::Singleton,
-          [](IObjectResolver& r) {
-            struct Held {
-              std::shared_ptr<meta::IUserProgression> progression;
-              std::shared_ptr<level::IChapterService> chapters;
-              devtools::DebugLevelSwitchingService service{*progression, *chapters};
-            };
-            auto held = std::make_shared<Held>(Held{r.Resolve<meta::IUserProgression>(),
-                                                    r.Resolve<level::IChapterService>()});
-            return std::shared_ptr<devtools::DebugLevelSwitchingService>(held, &held->service);
-          })
+      .Register<devtools::DebugLevelSwitchingService, engine::di::Ref<meta::IUserProgression>,
+                engine::di::Ref<level::IChapterService>>(Lifetime::Singleton)
       .AsSelf()
       .As<devtools::IDebugLevelSwitchingService>();
 }
@@ -117,7 +106,7 @@ void RegisterDebugLevelSwitching(engine::di::ContainerBuilder& builder) {
 }  // namespace
 
 void GameplayLifetimeScope::RegisterScreenPrefabs() {
-  static const bool registered = [] {
+  engine::RunOnce([] {
     level::screens::RegisterMainGameplayScreenPrefabs();
     level::screens::RegisterTopBarGameplayScreenPrefab();
     level::screens::RegisterBottomBarGameplayScreenPrefab();
@@ -129,9 +118,7 @@ void GameplayLifetimeScope::RegisterScreenPrefabs() {
     level::screens::RegisterPowerUpShuffleGameplayScreenPrefab();
     level::gameplay::RegisterNoticeScreenPrefabs();
     level::gameplay::RegisterTutorialScreenPrefabs();
-    return true;
-  }();
-  (void)registered;
+  });
 }
 
 void GameplayLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {

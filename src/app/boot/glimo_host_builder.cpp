@@ -43,12 +43,6 @@
 namespace Calmorren::Game {
 namespace {
 
-// A service a composer owns by reference, handed on without ownership.
-template <class T>
-std::shared_ptr<T> Borrowed(T& service) {
-  return std::shared_ptr<T>(std::shared_ptr<void>(), &service);
-}
-
 // The consent form's decision, kept by the data-regulations provider.
 class GdprConsentRecorder final : public GoogleCMP::IGdprConsentRecorder {
  public:
@@ -120,10 +114,8 @@ Zendesk::ZendeskFieldSources SupportDeskFieldSources(std::shared_ptr<AppInfo::IA
           [info] { return info->CurrentLanguageCode(); }};
 }
 
-Builder::Builder() : _logger(Logging::LoggerFactory::Default().GetLogger({"KVRSDK", "Host"})) {}
-
 Builder& Builder::WithHapticFeedbackComposer(std::vector<std::string> validManufacturers) {
-  _HapticFeedbackComposer_validManufacturers = std::move(validManufacturers);
+  hapticValidManufacturers_ = std::move(validManufacturers);
   return *this;
 }
 
@@ -136,7 +128,8 @@ std::shared_ptr<app::Host> Builder::Build() {
   const auto nativePopup =
       Add("NativePopupComposer", std::make_shared<Calmorren::Host::NativePopupComposer>())->NativePopup;
   const auto lifecycle = Add("AppLifecycleComposer", std::make_shared<AppLifecycle::AppLifecycleComposer>());
-  const auto lifecycleEvents = Borrowed(lifecycle->LifecycleEvents());
+  const auto lifecycleEvents =
+      std::shared_ptr<AppLifecycle::ILifecycleEvents>(lifecycle, &lifecycle->LifecycleEvents());
   const auto consent =
       Add("GoogleCmpComposer", std::make_shared<Calmorren::Host::GoogleCmpComposer>())->GoogleCmpManager;
   const auto advertisingId =
@@ -145,8 +138,10 @@ std::shared_ptr<app::Host> Builder::Build() {
   Logging::ILoggerFactory& loggers = utilities->LoggerFactory();
   const auto downloader = utilities->FileDownloader();
   const auto clock = utilities->DateTimeProvider();
-  Add("HapticFeedbackComposer", std::make_shared<Calmorren::Host::HapticFeedback::HapticFeedbackComposer>(
-                                    loggers, _HapticFeedbackComposer_validManufacturers));
+  const auto haptics =
+      Add("HapticFeedbackComposer",
+          std::make_shared<Calmorren::Host::HapticFeedback::HapticFeedbackComposer>(loggers, hapticValidManufacturers_))
+          ->HapticFeedback();
   const auto remoteConfig = Add("RemoteConfigComposer", std::make_shared<RemoteConfig::RemoteConfigComposer>(
                                                             loggers, downloader, GameRegistry()))
                                 ->RemoteConfigProvider;
@@ -188,9 +183,13 @@ std::shared_ptr<app::Host> Builder::Build() {
           ->Crashlytics();
   const auto info = appInfo->AppInfoProvider;
   const auto device = appInfo->DeviceInfoProvider;
-  Add("ZendeskComposer", std::make_shared<Zendesk::ZendeskComposer>(SupportDeskFieldSources(info, device), loggers,
-                                                                    std::make_shared<ZendeskAnalytics>(hub)));
-  Add("GameAnalyticDecoratorsComposer", std::make_shared<app::GameAnalyticDecoratorsComposer>(*hub));
+  const auto zendesk =
+      Add("ZendeskComposer", std::make_shared<Zendesk::ZendeskComposer>(SupportDeskFieldSources(info, device), loggers,
+                                                                        std::make_shared<ZendeskAnalytics>(hub)))
+          ->ZendeskManager();
+  const auto metaData =
+      Add("GameAnalyticDecoratorsComposer", std::make_shared<app::GameAnalyticDecoratorsComposer>(*hub))
+          ->MetaDataAnalyticsSource;
   const auto push =
       (*Add(
            "PushNotificationsComposer",
@@ -207,12 +206,14 @@ std::shared_ptr<app::Host> Builder::Build() {
           ->PushNotifications();
   const auto sessions =
       Add("SessionComposer", std::make_shared<Sessions::SessionComposer>(lifecycleEvents, hub, clock));
-  Add("PurchasingComposer", std::make_shared<Purchasing::PurchasingComposer>(
-                                loggers, [liveOps] { return liveOps->PurchasingCommunicationModule(); }));
-  Add("PopupsComposer",
-      std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::Popups::PopupsComposer>>(
-          remoteConfig, loggers, hub, std::make_shared<GdprConsentRecorder>(appInfo->DataRegulationsInfoProvider),
-          [device] { return device->LanguageCode(); }, nativePopup, i2loc, consent, push));
+  const auto rewards = Add("PurchasingComposer", std::make_shared<Purchasing::PurchasingComposer>(
+                                                    loggers, [liveOps] { return liveOps->PurchasingCommunicationModule(); }))
+                           ->RewardsManager();
+  const auto popups =
+      Add("PopupsComposer",
+          std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::Popups::PopupsComposer>>(
+              remoteConfig, loggers, hub, std::make_shared<GdprConsentRecorder>(appInfo->DataRegulationsInfoProvider),
+              [device] { return device->LanguageCode(); }, nativePopup, i2loc, consent, push));
   const auto attribution = Add("AttributionComposer", std::make_shared<Attribution::AttributionComposer>(
                                                           remoteConfig, info, push, loggers, *hub,
                                                           std::make_shared<platform::adjust::AdjustSdk>()))
@@ -224,13 +225,51 @@ std::shared_ptr<app::Host> Builder::Build() {
                                                      sessions->SessionInfoProvider(), downloader, clock, hub},
                              std::make_shared<ads::DesktopAdManager>()))
           ->AdManager();
-  Add("GameServerComposer",
-      std::make_shared<GameServer::GameServerComposer>(GameServer::GameServerComposer::Needs{
-          loggers, clock, device, info, appInfo->StartupTimeProvider, sessions->SessionInfoProvider(), advertisingId,
-          remoteConfig, hub, lifecycleEvents, attribution}));
-  Add("TelemetryComposer", std::make_shared<Telemetry::TelemetryComposer>(hub, ads, info, lifecycleEvents, loggers,
-                                                                          appInfo->StartupTimeProvider, remoteConfig));
-  return std::make_shared<app::Host>(std::move(_composers));
+  const auto gameServer =
+      Add("GameServerComposer",
+          std::make_shared<GameServer::GameServerComposer>(GameServer::GameServerComposer::Needs{
+              loggers, clock, device, info, appInfo->StartupTimeProvider, sessions->SessionInfoProvider(),
+              advertisingId, remoteConfig, hub, lifecycleEvents, attribution}))
+          ->GameServer();
+  const auto telemetry = Add("TelemetryComposer",
+                             std::make_shared<Telemetry::TelemetryComposer>(hub, ads, info, lifecycleEvents, loggers,
+                                                                            appInfo->StartupTimeProvider, remoteConfig))
+                             ->Telemetry();
+  // Services the utilities and lifecycle composers hold as members are owned
+  // with their composer.
+  return std::make_shared<app::Host>(
+      std::move(composers_),
+      app::HostServices{
+          .HapticFeedback = haptics,
+          .LoggerFactory = std::shared_ptr<Logging::ILoggerFactory>(utilities, &loggers),
+          .FileDownloader = downloader,
+          .DateTimeProvider = clock,
+          .AdManager = ads,
+          .LifecycleEvents = lifecycleEvents,
+          .TickableService = std::shared_ptr<Tickable::ITickableService>(lifecycle, &lifecycle->TickableService()),
+          .RemoteConfigProvider = remoteConfig,
+          .GoogleCmpManager = consent,
+          .Analytics = hub,
+          .AppInfoProvider = info,
+          .DeviceInfoProvider = device,
+          .DataRegulationsInfoProvider = appInfo->DataRegulationsInfoProvider,
+          .StartupTimeProvider = appInfo->StartupTimeProvider,
+          .PopupManager = (*popups)->PopupManager(),
+          .PopupManagerDebugger = (*popups)->PopupManagerDebugger(),
+          .NativePopup = nativePopup,
+          .SessionService = sessions->SessionService(),
+          .SessionInfoProvider = sessions->SessionInfoProvider(),
+          .MetaDataAnalyticsSource = metaData,
+          .I2LocService = i2loc,
+          .ZendeskManager = zendesk,
+          .Crashlytics = crashlytics,
+          .AdvertisingIdManager = advertisingId,
+          .PushNotifications = push,
+          .AttributionManager = attribution,
+          .GameServer = gameServer,
+          .Telemetry = telemetry,
+          .RewardsManager = rewards,
+      });
 }
 
 }  // namespace Calmorren::Game

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -29,8 +28,6 @@ Zendesk::ZendeskFieldSources SupportDeskFieldSources(std::shared_ptr<AppInfo::IA
 // services the ones before it made, and the host over them.
 class Builder final : public Host::Builder::IHostBuilder {
  public:
-  Builder();
-
   // The list handed to the haptic composer.
   Builder& WithHapticFeedbackComposer(std::vector<std::string> validManufacturers);
   // The game server, configuration and analytics address; none plays offline.
@@ -41,13 +38,12 @@ class Builder final : public Host::Builder::IHostBuilder {
  private:
   template <class T>
   std::shared_ptr<T> Add(std::string name, std::shared_ptr<T> composer) {
-    _composers.push_back({std::type_index(typeid(T)), std::move(name), composer});
+    composers_.push_back({std::move(name), composer});
     return composer;
   }
 
-  std::vector<app::HostComposerEntry> _composers;
-  std::shared_ptr<Logging::ILogger<>> _logger;
-  std::vector<std::string> _HapticFeedbackComposer_validManufacturers;
+  std::vector<app::HostComposerEntry> composers_;
+  std::vector<std::string> hapticValidManufacturers_;
   std::optional<std::string> serverUrl_;
 };
 

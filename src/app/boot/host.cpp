@@ -1,89 +1,15 @@
 #include "app/boot/host.h"
 
 #include <chrono>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
-#include "ads/core/ads_composer.h"
-#include "analytics/host/analytics_composer.h"
-#include "analytics/telemetry/host/telemetry_composer.h"
-#include "app/boot/game_analytic_decorators_composer.h"
-#include "app/boot/host_composers.h"
-#include "backend/attribution/attribution_composer.h"
-#include "backend/crashlytics/crashlytics_composer.h"
-#include "backend/gameserver/game_server_composer.h"
-#include "backend/identity/advertising_id_manager.h"
-#include "backend/identity/app_info_composer.h"
-#include "backend/remoteconfig/remote_config_composer.h"
-#include "backend/sessions/session_composer.h"
-#include "device/haptics/haptic_feedback_composer.h"
-#include "device/host/popups_composer.h"
-#include "device/host/push_notifications_composer.h"
-#include "device/localization/i2loc_composer.h"
-#include "device/support/zendesk_composer.h"
-#include "foundation/lifecycle/app_lifecycle_composer.h"
-#include "foundation/lifecycle/utilities_composer.h"
-#include "shop/purchasing/purchasing_composer.h"
-
 namespace app {
-namespace {
 
-template <class T>
-std::shared_ptr<T> Borrowed(T& service) {
-  return std::shared_ptr<T>(std::shared_ptr<void>(), &service);
-}
-
-}  // namespace
-
-template <class T>
-T& Host::Find() const {
-  for (const auto& entry : composers_)
-    if (entry.type == typeid(T)) return static_cast<T&>(*entry.composer);
-  throw std::logic_error("The SDK host has no composer " + std::string(typeid(T).name()));
-}
-
-Host::Host(std::vector<HostComposerEntry> composers)
+Host::Host(std::vector<HostComposerEntry> composers, HostServices services)
     : composers_(std::move(composers)),
-      logger_(Calmorren::Logging::LoggerFactory::Default().GetLogger({"KVRSDK", "Host"})) {
-  using namespace Calmorren;
-  auto& utilities = Find<Calmorren::Host::Utilities::UtilitiesComposer>();
-  auto& lifecycle = Find<AppLifecycle::AppLifecycleComposer>();
-  auto& appInfo = Find<AppInfo::AppInfoComposer>();
-  auto& popups = *Find<Calmorren::Host::ComposerOf<Calmorren::Host::Popups::PopupsComposer>>();
-  auto& sessions = Find<Sessions::SessionComposer>();
-  HapticFeedback = Find<Calmorren::Host::HapticFeedback::HapticFeedbackComposer>().HapticFeedback();
-  LoggerFactory = Borrowed(utilities.LoggerFactory());
-  FileDownloader = utilities.FileDownloader();
-  DateTimeProvider = utilities.DateTimeProvider();
-  AdManager = Find<ads::AdsComposer>().AdManager();
-  LifecycleEvents = Borrowed(lifecycle.LifecycleEvents());
-  TickableService = Borrowed(lifecycle.TickableService());
-  RemoteConfigProvider = Find<RemoteConfig::RemoteConfigComposer>().RemoteConfigProvider;
-  GoogleCmpManager = Find<Calmorren::Host::GoogleCmpComposer>().GoogleCmpManager;
-  Analytics = Find<Analytics::AnalyticsComposer>().Analytics();
-  AppInfoProvider = appInfo.AppInfoProvider;
-  DeviceInfoProvider = appInfo.DeviceInfoProvider;
-  DataRegulationsInfoProvider = appInfo.DataRegulationsInfoProvider;
-  StartupTimeProvider = appInfo.StartupTimeProvider;
-  PopupManager = popups.PopupManager();
-  PopupManagerDebugger = popups.PopupManagerDebugger();
-  NativePopup = Find<Calmorren::Host::NativePopupComposer>().NativePopup;
-  SessionService = sessions.SessionService();
-  SessionInfoProvider = sessions.SessionInfoProvider();
-  MetaDataAnalyticsSource = Find<GameAnalyticDecoratorsComposer>().MetaDataAnalyticsSource;
-  I2LocService = (*Find<Calmorren::Host::ComposerOf<Calmorren::Host::I2Loc::I2LocComposer>>()).I2LocService();
-  ZendeskManager = Find<Zendesk::ZendeskComposer>().ZendeskManager();
-  Crashlytics = Find<Crashlytics::CrashlyticsComposer>().Crashlytics();
-  AdvertisingIdManager = Find<AdvertisingId::AdvertisingIdComposer>().AdvertisingIdManager;
-  AttributionManager = Find<Attribution::AttributionComposer>().AttributionManager();
-  GameServer = Find<GameServer::GameServerComposer>().GameServer();
-  Telemetry = Find<Telemetry::TelemetryComposer>().Telemetry();
-  RewardsManager = Find<Purchasing::PurchasingComposer>().RewardsManager();
-  PushNotifications =
-      (*Find<Calmorren::Host::ComposerOf<Calmorren::Host::PushNotifications::PushNotificationsComposer>>())
-          .PushNotifications();
-}
+      services_(std::move(services)),
+      logger_(Calmorren::Logging::LoggerFactory::Default().GetLogger({"KVRSDK", "Host"})) {}
 
 void InitializeComposers(const std::vector<HostComposerEntry>& composers, const Calmorren::Logging::ILogger<>& logger) {
   for (const auto& entry : composers) {

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "ads/api/i_ad_manager.h"
@@ -36,30 +35,16 @@
 
 namespace app {
 
-// One composer of the host, under its type and the name its timing line
-// gives.
+// One composer of the host, under the name its timing line gives.
 struct HostComposerEntry {
-  std::type_index type;
   std::string name;
   std::shared_ptr<Calmorren::Host::Builder::IHostComposer> composer;
 };
 
-// The SDK services, made by the composers the builder created in order, and
-// their initialisation. Services whose package does not exist yet are absent
-// (null): the purchasing manager and shop textures.
-class Host final : public Calmorren::Host::Builder::IHost {
- public:
-  // Composers slower than this get a warning line.
-  static constexpr double kSlowComposerMs = 100.0;
-
-  explicit Host(std::vector<HostComposerEntry> composers);
-
-  // Initialises every composer in creation order, timing each one when the
-  // host's warnings are on. A composer that throws stops the others.
-  void Initialize() override;
-
-  [[nodiscard]] const std::vector<HostComposerEntry>& Composers() const { return composers_; }
-
+// The SDK services the composers made, each named once. Services whose
+// package does not exist yet are absent: the purchasing manager, shop
+// textures and live-ops.
+struct HostServices {
   std::shared_ptr<Calmorren::HapticFeedback::IHapticFeedback> HapticFeedback;
   std::shared_ptr<Calmorren::Logging::ILoggerFactory> LoggerFactory;
   std::shared_ptr<Calmorren::FileDownloader::IFileDownloader> FileDownloader;
@@ -89,12 +74,27 @@ class Host final : public Calmorren::Host::Builder::IHost {
   std::shared_ptr<Calmorren::GameServer::IGameServer> GameServer;
   std::shared_ptr<Calmorren::Telemetry::ITelemetry> Telemetry;
   std::shared_ptr<shop::IRewardsManager> RewardsManager;
+};
+
+// The composers the builder created in order, their initialisation and the
+// services they made.
+class Host final : public Calmorren::Host::Builder::IHost {
+ public:
+  // Composers slower than this get a warning line.
+  static constexpr double kSlowComposerMs = 100.0;
+
+  Host(std::vector<HostComposerEntry> composers, HostServices services);
+
+  // Initialises every composer in creation order, timing each one when the
+  // host's warnings are on. A composer that throws stops the others.
+  void Initialize() override;
+
+  [[nodiscard]] const std::vector<HostComposerEntry>& Composers() const { return composers_; }
+  [[nodiscard]] const HostServices& Services() const { return services_; }
 
  private:
-  template <class T>
-  T& Find() const;
-
   std::vector<HostComposerEntry> composers_;
+  HostServices services_;
   std::shared_ptr<Calmorren::Logging::ILogger<>> logger_;
 };
 

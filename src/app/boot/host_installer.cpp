@@ -17,30 +17,26 @@ std::shared_ptr<Host> HostInstaller::Install(engine::di::IContainerBuilder& cont
 // The purchasing manager joins these once the purchase flow exists.
 void HostInstaller::RegisterHostServices(engine::di::IContainerBuilder& builder, const std::shared_ptr<Host>& host) {
   builder.RegisterInstance(host);
-  builder.RegisterInstance(host->Crashlytics);
-  builder.RegisterInstance(host->RemoteConfigProvider);
-  builder.RegisterInstance(host->AppInfoProvider);
-  builder.RegisterInstance(host->AdvertisingIdManager);
-  builder.RegisterInstance(host->I2LocService);
-  builder.RegisterInstance(host->HapticFeedback);
-  ads::RegisterAds(builder, host->AdManager);
-  builder.RegisterInstance(host->FileDownloader);
-  builder.RegisterInstance(host->PopupManager);
-  builder.RegisterInstance(host->DateTimeProvider);
-  builder.RegisterInstance(host->TickableService);
-  builder.RegisterInstance(host->LoggerFactory);
-  builder
-      .RegisterFactory<LogWrapper>(
-          engine::di::Lifetime::Singleton,
-          [](engine::di::IObjectResolver& resolver) {
-            return std::make_shared<LogWrapper>(*resolver.Resolve<Calmorren::Logging::ILoggerFactory>());
-          })
+  const HostServices& services = host->Services();
+  builder.RegisterInstance(services.Crashlytics);
+  builder.RegisterInstance(services.RemoteConfigProvider);
+  builder.RegisterInstance(services.AppInfoProvider);
+  builder.RegisterInstance(services.AdvertisingIdManager);
+  builder.RegisterInstance(services.I2LocService);
+  builder.RegisterInstance(services.HapticFeedback);
+  ads::RegisterAds(builder, services.AdManager);
+  builder.RegisterInstance(services.FileDownloader);
+  builder.RegisterInstance(services.PopupManager);
+  builder.RegisterInstance(services.DateTimeProvider);
+  builder.RegisterInstance(services.TickableService);
+  builder.RegisterInstance(services.LoggerFactory);
+  builder.Register<LogWrapper, engine::di::Ref<Calmorren::Logging::ILoggerFactory>>(engine::di::Lifetime::Singleton)
       .As<foundation::ILog>();
-  builder.RegisterInstance(host->Analytics);
-  builder.RegisterInstance(host->MetaDataAnalyticsSource);
-  builder.RegisterInstance(host->ZendeskManager);
-  builder.RegisterInstance(host->DataRegulationsInfoProvider);
-  builder.RegisterInstance(host->RewardsManager);
+  builder.RegisterInstance(services.Analytics);
+  builder.RegisterInstance(services.MetaDataAnalyticsSource);
+  builder.RegisterInstance(services.ZendeskManager);
+  builder.RegisterInstance(services.DataRegulationsInfoProvider);
+  builder.RegisterInstance(services.RewardsManager);
 }
 
 }  // namespace app

@@ -39,7 +39,8 @@ class ProjectLifetimeScope final : public engine::ComponentBase<ProjectLifetimeS
   // The first application scope among the loaded scenes, or null.
   static ProjectLifetimeScope* FindLoaded();
 
-  // Every application-wide registration, in order.
+  // Every application-wide registration: the SDK host's, then each
+  // subsystem's, in order.
   void Configure(engine::di::IContainerBuilder& builder);
 
   // Null until built, and once destroyed.
@@ -51,9 +52,6 @@ class ProjectLifetimeScope final : public engine::ComponentBase<ProjectLifetimeS
   void OnDestroy() override;
 
  private:
-  void RegisterConfigs(engine::di::IContainerBuilder& builder);
-  static void RegisterLevelEndConditions(engine::di::IContainerBuilder& builder);
-
   Fields fields_;
   std::shared_ptr<Host> host_;
   std::shared_ptr<engine::di::LifetimeScope> container_;

@@ -11,74 +11,53 @@ using Calmorren::Game::ForwardTrigger;
 using engine::di::IObjectResolver;
 using engine::di::Lifetime;
 
-// States hold their services by reference; the application scope keeps the
-// singletons they name alive for the whole run.
-template <class T>
-T& Ref(IObjectResolver& resolver) {
-  return *resolver.Resolve<T>();
-}
+using engine::di::Ref;
 
 template <class... Triggers>
 void RegisterTriggers(engine::di::IContainerBuilder& builder) {
   (builder.Register<Triggers>(Lifetime::Singleton), ...);
 }
 
-template <class State>
-void RegisterState(engine::di::IContainerBuilder& builder, std::shared_ptr<State> (*make)(IObjectResolver&)) {
-  builder.RegisterFactory<State>(Lifetime::Singleton, make);
-}
-
+// States hold their services by reference.
 void RegisterStates(engine::di::IContainerBuilder& builder) {
-  RegisterState<IntroState>(builder, [](IObjectResolver& r) {
-    return std::make_shared<IntroState>(
-        Ref<IAuthenticationService>(r), Ref<ads::IAdManager>(r), Ref<ITransitionScreenService>(r),
-        Ref<IVersionUpdateService>(r), Ref<GameCamera>(r), Ref<level::ITutorialService>(r),
-        Ref<flow::AssetSource<IntroScreen>>(r),
-        IntroState::Triggers{Ref<TutorialTrigger>(r), Ref<VersionUpdateTrigger>(r), Ref<ForwardTrigger>(r)},
-        r.Resolve<Calmorren::RemoteConfig::IRemoteConfigProvider>(), Ref<meta::IUserProgression>(r),
-        Ref<meta::IUserLivesService>(r), Ref<Calmorren::Popups::IPopupManager>(r));
+  builder.RegisterFactory<IntroState>(Lifetime::Singleton, [](IObjectResolver& r) {
+    return engine::di::MakeBorrowing<IntroState, Ref<IAuthenticationService>, Ref<ads::IAdManager>,
+                                     Ref<ITransitionScreenService>, Ref<IVersionUpdateService>, Ref<GameCamera>,
+                                     Ref<level::ITutorialService>, Ref<flow::AssetSource<IntroScreen>>,
+                                     Ref<TutorialTrigger>, Ref<VersionUpdateTrigger>, Ref<ForwardTrigger>,
+                                     Calmorren::RemoteConfig::IRemoteConfigProvider, Ref<meta::IUserProgression>,
+                                     Ref<meta::IUserLivesService>, Ref<Calmorren::Popups::IPopupManager>>(
+        r, [](auto& authentication, auto& ads, auto& transition, auto& versionUpdate, auto& camera, auto& tutorial,
+              auto& screen, auto& tutorialTrigger, auto& versionUpdateTrigger, auto& forward, auto remoteConfig,
+              auto& progression, auto& lives, auto& popups) {
+          return IntroState(authentication, ads, transition, versionUpdate, camera, tutorial, screen,
+                            IntroState::Triggers{tutorialTrigger, versionUpdateTrigger, forward},
+                            std::move(remoteConfig), progression, lives, popups);
+        });
   });
-  RegisterState<VersionUpdateState>(builder, [](IObjectResolver& r) {
-    return std::make_shared<VersionUpdateState>(
-        Ref<ReturnToMenuConfirmedTrigger>(r), Ref<IVersionUpdateService>(r), Ref<foundation::IUnityEventsService>(r),
-        Ref<flow::AssetSource<VersionUpdateScreen>>(r), Ref<GameCamera>(r), Ref<foundation::ILog>(r));
-  });
-  RegisterState<MenuState>(builder, [](IObjectResolver& r) {
-    return std::make_shared<MenuState>(
-        Ref<SettingsTrigger>(r), Ref<ForwardTrigger>(r), Ref<ISceneLoader>(r), Ref<ITransitionScreenService>(r),
-        Ref<meta::IMenuScreenPresenter>(r), Ref<meta::IBottomBarMenuPresenter>(r), Ref<ProfileSettingsTrigger>(r),
-        Ref<GlimoShopTrigger>(r), Ref<LivesInventoryTrigger>(r), Ref<meta::IUserLivesService>(r),
-        Ref<analytics::IAnalyticsService>(r), Ref<analytics::IGameplayStatsTracker>(r),
-        Ref<meta::IUserInfiniteLivesService>(r));
-  });
-  RegisterState<GameState>(builder, [](IObjectResolver& r) {
-    return std::make_shared<GameState>(Ref<ISceneLoader>(r), Ref<ads::IAdManager>(r), Ref<ITransitionScreenService>(r),
-                                       Ref<analytics::IAnalyticsService>(r));
-  });
-  RegisterState<GameEndInterstitialState>(builder, [](IObjectResolver& r) {
-    return std::make_shared<GameEndInterstitialState>(Ref<level::ILevelProgression>(r), Ref<meta::IUserProgression>(r),
-                                                      Ref<ForwardTrigger>(r), Ref<ads::IAdManager>(r),
-                                                      Ref<foundation::ILog>(r));
-  });
-  RegisterState<SettingsMetaState>(builder, [](IObjectResolver& r) {
-    return std::make_shared<SettingsMetaState>(Ref<ForwardTrigger>(r), Ref<ISettingsMetaScreenPresenter>(r),
-                                               Ref<Calmorren::Data::IDataSource<AppSettingsData>>(r),
-                                               Ref<IAppSettingsService>(r));
-  });
-  RegisterState<ReloadGameState>(builder, [](IObjectResolver& r) {
-    return std::make_shared<ReloadGameState>(Ref<ForwardTrigger>(r), Ref<analytics::IGameplayStatsTracker>(r));
-  });
-  RegisterState<ProfileSettingsState>(builder, [](IObjectResolver& r) {
-    return std::make_shared<ProfileSettingsState>(Ref<IProfileSettingsScreenPresenter>(r), Ref<IUserProfileService>(r),
-                                                  Ref<ReturnToMenuConfirmedTrigger>(r));
-  });
-  RegisterState<LivesInventoryState>(builder, [](IObjectResolver& r) {
-    return std::make_shared<LivesInventoryState>(
-        Ref<meta::ILivesInventoryScreenPresenter>(r), Ref<BackTrigger>(r), Ref<meta::IUserCoinsService>(r),
-        Ref<meta::IUserLivesService>(r), Ref<ads::IAdManager>(r), Ref<Calmorren::Data::IDataSource<LivesConfig>>(r),
-        Ref<GlimoShopTrigger>(r), Ref<meta::IMenuScreenPresenter>(r), Ref<analytics::IAnalyticsService>(r),
-        Ref<analytics::IMetaDataAnalytics>(r), Ref<device::INotificationTip>(r));
-  });
+  builder.Register<VersionUpdateState, Ref<ReturnToMenuConfirmedTrigger>, Ref<IVersionUpdateService>,
+                   Ref<foundation::IUnityEventsService>, Ref<flow::AssetSource<VersionUpdateScreen>>, Ref<GameCamera>,
+                   Ref<foundation::ILog>>(Lifetime::Singleton);
+  builder.Register<MenuState, Ref<SettingsTrigger>, Ref<ForwardTrigger>, Ref<ISceneLoader>,
+                   Ref<ITransitionScreenService>, Ref<meta::IMenuScreenPresenter>, Ref<meta::IBottomBarMenuPresenter>,
+                   Ref<ProfileSettingsTrigger>, Ref<GlimoShopTrigger>, Ref<LivesInventoryTrigger>,
+                   Ref<meta::IUserLivesService>, Ref<analytics::IAnalyticsService>,
+                   Ref<analytics::IGameplayStatsTracker>, Ref<meta::IUserInfiniteLivesService>>(Lifetime::Singleton);
+  builder.Register<GameState, Ref<ISceneLoader>, Ref<ads::IAdManager>, Ref<ITransitionScreenService>,
+                   Ref<analytics::IAnalyticsService>>(Lifetime::Singleton);
+  builder.Register<GameEndInterstitialState, Ref<level::ILevelProgression>, Ref<meta::IUserProgression>,
+                   Ref<ForwardTrigger>, Ref<ads::IAdManager>, Ref<foundation::ILog>>(Lifetime::Singleton);
+  builder.Register<SettingsMetaState, Ref<ForwardTrigger>, Ref<ISettingsMetaScreenPresenter>,
+                   Ref<Calmorren::Data::IDataSource<AppSettingsData>>, Ref<IAppSettingsService>>(Lifetime::Singleton);
+  builder.Register<ReloadGameState, Ref<ForwardTrigger>, Ref<analytics::IGameplayStatsTracker>>(Lifetime::Singleton);
+  builder.Register<ProfileSettingsState, Ref<IProfileSettingsScreenPresenter>, Ref<IUserProfileService>,
+                   Ref<ReturnToMenuConfirmedTrigger>>(Lifetime::Singleton);
+  builder
+      .Register<LivesInventoryState, Ref<meta::ILivesInventoryScreenPresenter>, Ref<BackTrigger>,
+                Ref<meta::IUserCoinsService>, Ref<meta::IUserLivesService>, Ref<ads::IAdManager>,
+                Ref<Calmorren::Data::IDataSource<LivesConfig>>, Ref<GlimoShopTrigger>, Ref<meta::IMenuScreenPresenter>,
+                Ref<analytics::IAnalyticsService>, Ref<analytics::IMetaDataAnalytics>, Ref<device::INotificationTip>>(
+          Lifetime::Singleton);
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ class SandboxNotificationTip final : public device::INotificationTip {
 
  private:
   engine::ObjectRef<engine::GameObject> banner_;
-  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 // The analytics metadata until the analytics subsystem exists: it only

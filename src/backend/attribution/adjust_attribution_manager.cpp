@@ -14,10 +14,6 @@ using platform::adjust::AdjustAttribution;
 constexpr const char* kSettingsHint =
     "\nPlease go to `Edit -> ProjectSettings -> Calmorren -> Host -> Adjust` and configure settings";
 
-void Log(Logging::ILogHandler* handler, std::string_view message) {
-  if (handler) handler->Log(message);
-}
-
 // The value as the SDK takes text: texts as they are, numbers in their
 // shortest culture-independent form, flags as "True"/"False".
 std::string TextForm(const Analytics::AnalyticsValue& value) {
@@ -111,17 +107,17 @@ GameServer::Data::AttributionData AdjustAttributionManager::Attribution() {
 
 void AdjustAttributionManager::Initialize() {
   if (initialized_) {
-    Log(logger_->Info(), "Already initialized");
+    Write(logger_->Info(), "Already initialized");
     return;
   }
-  Log(logger_->Info(), "Initialize");
+  Write(logger_->Info(), "Initialize");
   const std::optional<AdjustConfig> config = sources_.config->Load().Result;
   if (!config) {
-    Log(logger_->Warning(), std::string("Failed to initialize. Failed to load config") + kSettingsHint);
+    Write(logger_->Warning(), std::string("Failed to initialize. Failed to load config") + kSettingsHint);
     return;
   }
   if (config->AppToken().empty()) {
-    Log(logger_->Warning(), std::string("Failed to initialize. App token is not configured") + kSettingsHint);
+    Write(logger_->Warning(), std::string("Failed to initialize. App token is not configured") + kSettingsHint);
     return;
   }
   const std::string externalId = appInfoProvider_->ExternalId();
@@ -134,10 +130,9 @@ void AdjustAttributionManager::Initialize() {
                                                      : platform::adjust::AdjustLogLevel::Error;
   sdkConfig.sendInBackground = true;
   sdkConfig.preinstallTracking = true;
-  sdkConfig.attributionChangedDelegate =
-      [this, alive = std::weak_ptr<bool>(lifetime_)](const AdjustAttribution& attribution) {
-        if (alive.lock()) OnAttributionChanged(attribution);
-      };
+  sdkConfig.attributionChangedDelegate = [this, watch = anchor_.Watch()](const AdjustAttribution& attribution) {
+    if (watch) OnAttributionChanged(attribution);
+  };
   sdkConfig.attConsentWaitingIntervalSeconds = kConsentWaitingIntervalSeconds;
   if (config->_facebookAppId && !config->_facebookAppId->empty()) sdkConfig.fbAppId = config->_facebookAppId;
 
@@ -154,9 +149,8 @@ void AdjustAttributionManager::OnAttributionChanged(const AdjustAttribution& att
   GameServer::Data::AttributionData changed{attribution.network, attribution.campaign,
                                             AdjustAttributionExtensions::AsDictionary(attribution)};
   if (changed.MediaSource == stored.MediaSource && changed.Campaign == stored.Campaign) return;
-  Log(logger_->Info(),
-      fmt::format("Attribution data changed \"{}\" -> \"{}\", \"{}\" -> \"{}\"", OrEmpty(stored.MediaSource),
-                  OrEmpty(changed.MediaSource), OrEmpty(stored.Campaign), OrEmpty(changed.Campaign)));
+  Write(logger_->Info(), "Attribution data changed \"{}\" -> \"{}\", \"{}\" -> \"{}\"", OrEmpty(stored.MediaSource),
+        OrEmpty(changed.MediaSource), OrEmpty(stored.Campaign), OrEmpty(changed.Campaign));
   Data::LogIfSaveFailed(sources_.attributionData->Save(changed), "Attribution data");
   attributionChanged_.Raise(changed);
 }
@@ -210,19 +204,19 @@ std::optional<platform::adjust::AdjustEvent> AdjustAttributionManager::CreateEve
   const std::optional<EventTokenMap> tokens =
       AdjustRemoteConfigExtensions::GetEventTokenMap(sources_.remoteConfig->Load().Result);
   if (!tokens) {
-    Log(logger_->Warning(), "Token remap config is not configured");
+    Write(logger_->Warning(), "Token remap config is not configured");
     return std::nullopt;
   }
   const auto found = tokens->find(name);
   if (found == tokens->end()) {
-    Log(logger_->Verbose(), fmt::format("No token found for event \"{}\"", name));
+    Write(logger_->Verbose(), "No token found for event \"{}\"", name);
     return std::nullopt;
   }
   return platform::adjust::AdjustEvent(found->second);
 }
 
 void AdjustAttributionManager::Send(const std::string& name, const platform::adjust::AdjustEvent& event) {
-  Log(logger_->Info(), fmt::format("Send event: \"{}\" -> \"{}\"", name, event.token));
+  Write(logger_->Info(), "Send event: \"{}\" -> \"{}\"", name, event.token);
   sdk_->TrackEvent(event);
 }
 

@@ -12,6 +12,7 @@
 #include "backend/attribution/attribution_records.h"
 #include "device/api/i_push_notifications.h"
 #include "engine/async/completion_source.h"
+#include "engine/runtime/weak_anchor.h"
 #include "foundation/data_source.h"
 #include "foundation/logger.h"
 #include "platform/adjust/adjust_sdk.h"
@@ -74,8 +75,8 @@ class AdjustAttributionManager final : public IAttributionManager, public Analyt
   engine::TaskCompletionSource<std::string> deviceId_;
   bool initialized_ = false;
   AttributionChangedEvent attributionChanged_;
-  // Lets the SDK's callback outlive this manager harmlessly.
-  std::shared_ptr<bool> lifetime_ = std::make_shared<bool>(true);
+  // Lets the SDK's callback outlive this manager harmlessly; last.
+  engine::WeakAnchor anchor_;
 };
 
 }  // namespace Calmorren::Attribution

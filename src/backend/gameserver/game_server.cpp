@@ -12,10 +12,6 @@
 namespace Calmorren::GameServer {
 namespace {
 
-void Log(Logging::ILogHandler* handler, std::string_view message) {
-  if (handler) handler->Log(message);
-}
-
 std::int64_t ErrorCodeOf(const std::optional<Data::ErrorResponse>& error) { return error ? error->ErrorCode : 0; }
 
 // Waits min(attempt x step, cap) of scaled frame time, in whole milliseconds.
@@ -56,13 +52,13 @@ GameServer::~GameServer() { disposed_.Cancel(); }
 
 void GameServer::OnResumed(const char* line) {
   if (!isConnectionExplicitlyInitiated_ || !HasReconnectionCooldownPassed()) return;
-  Log(logger_->Info(), line);
+  Write(logger_->Info(), line);
   Connect().Forget();
 }
 
 void GameServer::OnIdentityChanged(const char* line) {
   if (!isConnectionExplicitlyInitiated_) return;
-  Log(logger_->Info(), line);
+  Write(logger_->Info(), line);
   Reconnect().Forget();
 }
 
@@ -72,7 +68,7 @@ bool GameServer::HasReconnectionCooldownPassed() const {
 
 std::optional<engine::Task<>> GameServer::JoinIfPending(const std::optional<engine::TaskCompletionSource<>>& signal) {
   if (!signal || signal->IsCompleted()) return std::nullopt;
-  Log(logger_->Info(), "Connection already in progress. Join the existing connection attempt");
+  Write(logger_->Info(), "Connection already in progress. Join the existing connection attempt");
   return signal->GetTask();
 }
 
@@ -128,8 +124,8 @@ engine::Task<bool> GameServer::ConnectInternal(int attempt) {
   } catch (const std::exception& error) {
     // A provider failed while the body was built: this attempt fails and
     // the loop retries after its pause.
-    Log(logger_->Error(), fmt::format("Failed to connect to Game Server. Attempt: {} The request could not be made: {}",
-                                      attempt, error.what()));
+    Write(logger_->Error(), "Failed to connect to Game Server. Attempt: {} The request could not be made: {}", attempt,
+          error.what());
   }
   co_return false;
 }
@@ -186,7 +182,7 @@ bool GameServer::HandleInitResponse(const Http::HttpResponse<>& reply, const Dat
         error->ErrorCode == GameServerErrorCodes::InvalidToken) {
       services_.appInfoProvider->SetGameServerToken(std::nullopt);
     } else if (error->ErrorCode == GameServerErrorCodes::UserBanned) {
-      Log(logger_->Info(), "Failed to connect to Game Server. User is banned.");
+      Write(logger_->Info(), "Failed to connect to Game Server. User is banned.");
       return true;
     }
   }
@@ -200,7 +196,7 @@ void GameServer::LogFailure(int attempt, const Http::HttpResponse<>& reply, std:
   std::string line = fmt::format("Failed to connect to Game Server. Attempt: {} Status code: {}, Response: {}", attempt,
                                  status, Http::MaskCredentials(reply.Content, "application/json"));
   if (!why.empty()) line += fmt::format(" ({})", why);
-  Log(status == 422 ? logger_->Error() : logger_->Info(), line);
+  Write(status == 422 ? logger_->Error() : logger_->Info(), line);
 }
 
 double GameServer::MillisecondsSince(DateTime started) const {

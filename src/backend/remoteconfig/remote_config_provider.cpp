@@ -21,7 +21,7 @@ RemoteConfigProvider::RemoteConfigProvider(Logging::ILoggerFactory& loggerFactor
       _cachedConfigProvider(std::move(cachedConfigProvider)) {}
 
 RemoteConfigProvider::~RemoteConfigProvider() {
-  alive_.reset();
+  destroyed_.Cancel();
   _configLoaders.clear();
 }
 
@@ -171,14 +171,15 @@ void RemoteConfigProvider::UpdateLoaders(const ConfigMap<ConfigInfo>& configInfo
     for (const auto& [loaderType, known] : _configLoaders)
       if (loaderType == type) loader = known.get();
     if (!loader) loader = _configLoaders.emplace_back(type, _loaderFactory->Create(*definition)).second.get();
-    DownloadExternal(alive_, *loader, info, type, force).Forget();
+    DownloadExternal(destroyed_.Token(), *loader, info, type, force).Forget();
   }
 }
 
-engine::Task<> RemoteConfigProvider::DownloadExternal(std::weak_ptr<int> alive, IExternalConfigLoader& loader,
-                                                      ConfigInfo info, ConfigType type, bool force) {
+engine::Task<> RemoteConfigProvider::DownloadExternal(engine::CancellationToken destroyed,
+                                                      IExternalConfigLoader& loader, ConfigInfo info, ConfigType type,
+                                                      bool force) {
   const DownloadResult result = co_await loader.Download(std::move(info));
-  if (alive.expired()) co_return;
+  if (destroyed.IsCancellationRequested()) co_return;
   if (result == DownloadResult::DataUpdated || force) configUpdatedForType_.Raise(type);
 }
 

@@ -10,6 +10,7 @@
 #include "backend/remoteconfig/i_external_config_loader.h"
 #include "backend/remoteconfig/remote_config_processor.h"
 #include "engine/async/completion_source.h"
+#include "engine/runtime/cancellation.h"
 #include "foundation/data_source.h"
 #include "foundation/logger_factory.h"
 
@@ -61,7 +62,7 @@ class RemoteConfigProvider : public IRemoteConfigProvider {
                                                std::string* processedText);
   void DeleteCachedConfig();
   void UpdateLoaders(const ConfigMap<ConfigInfo>& configInfos, bool force);
-  engine::Task<> DownloadExternal(std::weak_ptr<int> alive, IExternalConfigLoader& loader, ConfigInfo info,
+  engine::Task<> DownloadExternal(engine::CancellationToken destroyed, IExternalConfigLoader& loader, ConfigInfo info,
                                   ConfigType type, bool force);
   void ReportValidationFailed(const std::string& message);
 
@@ -84,7 +85,8 @@ class RemoteConfigProvider : public IRemoteConfigProvider {
   ConfigUpdatedForTypeEvent configUpdatedForType_;
   // Expires first on destruction, so download tasks that end while the
   // loaders are torn down raise nothing.
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  // Cancelled in the destructor: a download that ends later raises nothing.
+  engine::CancellationTokenSource destroyed_;
 };
 
 }  // namespace Calmorren::RemoteConfig

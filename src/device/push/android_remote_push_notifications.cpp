@@ -20,20 +20,20 @@ R AndroidRemotePushNotifications::CallManager(const char* method, Args&&... args
 }
 
 void AndroidRemotePushNotifications::Init() {
-  const std::weak_ptr<bool> alive = _alive;
+  const auto watch = anchor_.Watch();
   if (!_callbackCreated) {
     _callbackCreated = true;
     auto& receiver = engine::android::CreateCallbackObject(kCallbackObject);
     // The handlers outlive nothing: the object stays for the run, this
     // channel too, but a test may drop the channel first.
-    receiver.On("OnTokenReceived", [this, alive](const std::string& token) {
-      if (!alive.expired()) HandleTokenReceived(token);
+    receiver.On("OnTokenReceived", [this, watch](const std::string& token) {
+      if (watch) HandleTokenReceived(token);
     });
-    receiver.On("OnTokenFailedToReceive", [this, alive](const std::string&) {
-      if (!alive.expired()) HandleTokenFailedToReceive().Forget();
+    receiver.On("OnTokenFailedToReceive", [this, watch](const std::string&) {
+      if (watch) HandleTokenFailedToReceive().Forget();
     });
-    receiver.On("OnMessageReceived", [this, alive](const std::string& json) {
-      if (!alive.expired()) HandleMessageReceived(json);
+    receiver.On("OnMessageReceived", [this, watch](const std::string& json) {
+      if (watch) HandleMessageReceived(json);
     });
   }
   _userId = _proxy->Identity().InstallId;
@@ -57,9 +57,9 @@ void AndroidRemotePushNotifications::HandleTokenReceived(const std::string& toke
 engine::Task<> AndroidRemotePushNotifications::HandleTokenFailedToReceive() {
   if (_requestTokenAttempts >= kMaxTokenRetries) co_return;
   ++_requestTokenAttempts;
-  const std::weak_ptr<bool> alive = _alive;
+  const engine::CancellationToken destroyed = destroyed_.Token();
   co_await engine::Delay(3.0 * _requestTokenAttempts);
-  if (!alive.expired()) CallManager("requestToken");
+  if (!destroyed.IsCancellationRequested()) CallManager("requestToken");
 }
 
 void AndroidRemotePushNotifications::HandleMessageReceived(const std::string& json) {

@@ -7,6 +7,8 @@
 #include "device/api/i_push_notifications.h"
 #include "device/push/host_push_notifications_proxy.h"
 #include "device/push/push_notifications_permissions.h"
+#include "engine/runtime/cancellation.h"
+#include "engine/runtime/weak_anchor.h"
 
 namespace Calmorren::PushNotifications {
 
@@ -22,6 +24,9 @@ class AndroidRemotePushNotifications {
   AndroidRemotePushNotifications(std::shared_ptr<Proxy::Host::HostPushNotificationsProxy> proxy,
                                  std::shared_ptr<AndroidPushNotificationsPermissions> permissions,
                                  Logging::ILoggerFactory& loggerFactory);
+  ~AndroidRemotePushNotifications() { destroyed_.Cancel(); }
+  AndroidRemotePushNotifications(const AndroidRemotePushNotifications&) = delete;
+  AndroidRemotePushNotifications& operator=(const AndroidRemotePushNotifications&) = delete;
 
   engine::Event<const NotificationData&>& OnPushNotificationOpened() { return _opened; }
   engine::Event<const NotificationData&>& OnPushNotificationReceived() { return _received; }
@@ -49,8 +54,11 @@ class AndroidRemotePushNotifications {
   bool _callbackCreated = false;
   std::int64_t _lastNotificationId = 0;
   int _requestTokenAttempts = 0;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   engine::ScopedSubscription _focus;
+  // Cancelled in the destructor: a token retry still waiting then stops.
+  engine::CancellationTokenSource destroyed_;
+  // The receiver's handlers outlive this channel harmlessly; last.
+  engine::WeakAnchor anchor_;
 };
 
 }  // namespace Calmorren::PushNotifications

@@ -26,7 +26,7 @@ void PushTokenSender::SendPushToken(std::optional<std::string> pushToken, Permis
 }
 
 engine::Task<> PushTokenSender::SubmitUntilAccepted() {
-  const std::weak_ptr<bool> alive = _alive;
+  const engine::CancellationToken destroyed = destroyed_.Token();
   double wait = kFirstRetrySeconds;
   while (_wanted != _cached) {
     const Pair attempt = _wanted;
@@ -42,7 +42,7 @@ engine::Task<> PushTokenSender::SubmitUntilAccepted() {
     } catch (const std::exception& failure) {
       if (auto* error = _logger->Error()) error->Log(std::string("Push token submission threw: ") + failure.what());
     }
-    if (alive.expired()) co_return;
+    if (destroyed.IsCancellationRequested()) co_return;
     if (accepted) {
       _cached = attempt;
       wait = kFirstRetrySeconds;
@@ -54,7 +54,7 @@ engine::Task<> PushTokenSender::SubmitUntilAccepted() {
         warning->Log("Push token submission failed; retrying in " + std::to_string(static_cast<int>(wait)) +
                      " s, then with a growing wait up to " + std::to_string(static_cast<int>(kMaxRetrySeconds)) + " s");
     co_await engine::Delay(wait);
-    if (alive.expired()) co_return;
+    if (destroyed.IsCancellationRequested()) co_return;
     wait = std::min(wait * 2, kMaxRetrySeconds);
   }
   _submitting = false;

@@ -6,6 +6,7 @@
 
 #include "device/api/permission_status.h"
 #include "device/push/push_token_submitter.h"
+#include "engine/runtime/cancellation.h"
 #include "foundation/logger_factory.h"
 
 namespace Calmorren::PushNotifications {
@@ -22,6 +23,9 @@ class PushTokenSender {
 
   PushTokenSender(std::shared_ptr<Proxy::Host::PushTokenSubmitter> submitter, std::string os,
                   Logging::ILoggerFactory& loggerFactory);
+  ~PushTokenSender() { destroyed_.Cancel(); }
+  PushTokenSender(const PushTokenSender&) = delete;
+  PushTokenSender& operator=(const PushTokenSender&) = delete;
 
   void Init() {}
   void SendPushToken(std::optional<std::string> pushToken, PermissionStatus permissionStatus);
@@ -41,7 +45,8 @@ class PushTokenSender {
   Pair _cached;  // the last pair the service accepted
   Pair _wanted;
   bool _submitting = false;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  // Cancelled in the destructor: a submission still waiting then stops.
+  engine::CancellationTokenSource destroyed_;
 };
 
 // A token as it may appear in logs: only its last four characters.

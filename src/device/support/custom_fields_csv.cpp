@@ -32,10 +32,6 @@ std::optional<std::int64_t> ParseId(std::string_view cell) {
   return id;
 }
 
-void Log(Logging::ILogHandler* handler, const std::string& message) {
-  if (handler) handler->Log(message);
-}
-
 }  // namespace
 
 bool IsIgnoredFieldTitle(std::string_view title) {
@@ -47,20 +43,20 @@ std::map<std::int64_t, std::string> ParseCustomFields(const ZendeskFieldsProvide
                                                       const Logging::ILogger<>& logger) {
   std::map<std::int64_t, std::string> ids;
   if (!csv) {
-    Log(logger.Warning(),
-        "Can't load custom fields csv file. Download it from the support desk console and attach it to the support "
-        "screen of the Zendesk asset.");
+    Write(logger.Warning(),
+          "Can't load custom fields csv file. Download it from the support desk console and attach it to the support "
+          "screen of the Zendesk asset.");
     return ids;
   }
   const auto lines = SplitDroppingEmpty(*csv, '\n');
   if (lines.empty()) {
-    Log(logger.Error(), "The custom fields csv file is empty.");
+    Write(logger.Error(), "The custom fields csv file is empty.");
     return ids;
   }
   const auto header = SplitDroppingEmpty(lines.front(), ',');
   const auto idColumn = std::find(header.begin(), header.end(), "Field ID");
   if (idColumn == header.end()) {
-    Log(logger.Error(), "The custom fields csv file has no 'Field ID' column; no custom fields are sent.");
+    Write(logger.Error(), "The custom fields csv file has no 'Field ID' column; no custom fields are sent.");
     return ids;
   }
   const auto column = static_cast<std::size_t>(idColumn - header.begin());
@@ -73,22 +69,22 @@ std::map<std::int64_t, std::string> ParseCustomFields(const ZendeskFieldsProvide
     if (IsIgnoredFieldTitle(title)) continue;
     const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == title; });
     if (field == fields.end()) {
-      Log(logger.Warning(),
-          "Field '" + title + "' exists in CSV but is not provided in code. Add it via AddCustomField if needed.");
+      Write(logger.Warning(),
+            "Field '" + title + "' exists in CSV but is not provided in code. Add it via AddCustomField if needed.");
       continue;
     }
     handled.insert(title);
     const std::optional<std::int64_t> id = column < cells.size() ? ParseId(cells[column]) : std::nullopt;
     if (!id) {
-      Log(logger.Error(), "Custom field '" + title + "' has no valid id in CSV: '" +
-                              std::string(column < cells.size() ? cells[column] : "") + "'.");
+      Write(logger.Error(), "Custom field '" + title + "' has no valid id in CSV: '" +
+                                std::string(column < cells.size() ? cells[column] : "") + "'.");
       continue;
     }
     ids.insert_or_assign(*id, field->second);
   }
   for (const auto& [name, value] : fields)
     if (!handled.contains(name))
-      Log(logger.Error(), "Custom field '" + name + "' is defined in code but missing from CSV.");
+      Write(logger.Error(), "Custom field '" + name + "' is defined in code but missing from CSV.");
   return ids;
 }
 

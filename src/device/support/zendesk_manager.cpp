@@ -47,7 +47,10 @@ ZendeskManager::ZendeskManager(Logging::ILoggerFactory& loggerFactory,
       asset_(factory.Load()),
       userCredentials_(_dataSource->Load().Result) {}
 
-ZendeskManager::~ZendeskManager() { DestroyCopy(); }
+ZendeskManager::~ZendeskManager() {
+  destroyed_.Cancel();
+  DestroyCopy();
+}
 
 void ZendeskManager::SetUserCredentials(std::optional<Zendesk::UserCredentials> credentials) {
   userCredentials_ = std::move(credentials);
@@ -97,9 +100,9 @@ engine::Task<> ZendeskManager::Open(bool helpCenter) {
   sdkEvents_.push_back(
       On(main->Initialized, std::function<void(InitialisationStatus)>(
                                 [initialised](InitialisationStatus s) { initialised.TrySetResult(s); })));
-  const std::weak_ptr<int> alive = lifetime_;
+  const engine::CancellationToken destroyed = destroyed_.Token();
   const InitialisationStatus status = co_await initialised.GetTask();
-  if (alive.expired() || !zendeskInstance_) co_return;
+  if (destroyed.IsCancellationRequested() || !zendeskInstance_) co_return;
   initialisation_.reset();
   sdkEvents_.clear();
 

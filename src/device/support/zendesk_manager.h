@@ -8,6 +8,7 @@
 #include "device/support/zendesk_fields_provider.h"
 #include "engine/assets/prefab.h"
 #include "engine/async/completion_source.h"
+#include "engine/runtime/cancellation.h"
 #include "engine/runtime/event.h"
 #include "engine/runtime/object_ref.h"
 #include "foundation/data_source.h"
@@ -73,7 +74,8 @@ class ZendeskManager final : public IZendeskManager {
   bool isOpened_ = false;
   std::optional<engine::TaskCompletionSource<InitialisationStatus>> initialisation_;
   std::vector<engine::ScopedSubscription> sdkEvents_;
-  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+  // Cancelled in the destructor: an initialisation still waiting then ends.
+  engine::CancellationTokenSource destroyed_;
 };
 
 }  // namespace Calmorren::Zendesk

@@ -41,14 +41,14 @@ engine::Task<> GameObjectPoolService::CreatePoolAddressables(const std::string& 
 
 engine::Task<> GameObjectPoolService::LoadAndCreatePool(std::string name, std::int32_t initialSize,
                                                         std::int32_t maxSize) {
-  const std::weak_ptr<const int> alive = lifetime_;
+  const engine::CancellationToken destroyed = destroyed_.Token();
   auto load = engine::PlayerLoop::Current().Service<engine::Addressables>().LoadResourceLocationsAsync(
       name, std::string(engine::Addressables::kPrefabType));
   const std::vector<engine::ResourceLocation> locations = co_await load.AsTask();
   if (locations.empty()) throw engine::InvalidKeyException("No Prefab location for key \"" + name + "\"");
   auto prefab = engine::PrefabRegistry::Find(locations.front().internal_id);
   if (!prefab) throw engine::InvalidKeyException("No prefab \"" + locations.front().internal_id + "\"");
-  if (alive.expired()) co_return;
+  if (destroyed.IsCancellationRequested()) co_return;
   // Another creation may have taken the name while the asset loaded.
   if (CheckNameFree(name)) CreatePoolInternal(name, PoolTemplate(std::move(prefab)), initialSize, maxSize, false);
 }

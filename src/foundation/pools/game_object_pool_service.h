@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/runtime/cancellation.h"
 #include "engine/runtime/math.h"
 #include "engine/runtime/object_ref.h"
 #include "foundation/i_log.h"
@@ -21,6 +22,7 @@ namespace foundation {
 class GameObjectPoolService final : public IGameObjectPoolService {
  public:
   explicit GameObjectPoolService(std::shared_ptr<foundation::ILog> log);
+  ~GameObjectPoolService() override { destroyed_.Cancel(); }
   GameObjectPoolService(const GameObjectPoolService&) = delete;
   GameObjectPoolService& operator=(const GameObjectPoolService&) = delete;
 
@@ -54,7 +56,8 @@ class GameObjectPoolService final : public IGameObjectPoolService {
   std::map<std::string, engine::ObjectRef<engine::GameObject>, std::less<>> poolParent;
   engine::Vector3 hiddeenPosition{1000, 1000, 1000};
   // Watched by loads in flight, which must not touch a service that is gone.
-  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
+  // Cancelled in the destructor: a load still running then creates no pool.
+  engine::CancellationTokenSource destroyed_;
 };
 
 }  // namespace foundation

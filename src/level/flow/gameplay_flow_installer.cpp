@@ -1,8 +1,5 @@
 #include "level/flow/gameplay_flow_installer.h"
 
-#include <optional>
-#include <tuple>
-
 #include "level/flow/gameplay_state_composer.h"
 #include "level/flow/lose_revivable_gameplay_screen_presenter.h"
 #include "level/flow/lose_revivable_screen_source.h"
@@ -24,26 +21,15 @@ void RegisterTrigger(engine::di::ContainerBuilder& builder) {
   builder.Register<Trigger>(Lifetime::Singleton);
 }
 
-// The in-level presenters hold their services by reference; each is made
-// together with the services it was given, which live as long as it does.
+// The in-level presenters hold their services by reference.
 template <class Presenter, class... Deps, class Make>
-std::shared_ptr<Presenter> MakeKeeping(engine::di::IObjectResolver& r, Make make) {
-  struct Holder {
-    std::tuple<std::shared_ptr<Deps>...> deps;
-    std::optional<Presenter> presenter;
-  };
-  auto holder = std::make_shared<Holder>();
-  holder->deps = std::tuple<std::shared_ptr<Deps>...>{r.Resolve<Deps>()...};
-  std::apply([&](auto&... dep) { make(holder->presenter, *dep...); }, holder->deps);
-  return std::shared_ptr<Presenter>(holder, &*holder->presenter);
+std::shared_ptr<Presenter> BorrowingAll(engine::di::IObjectResolver& r, Make make) {
+  return engine::di::MakeBorrowing<Presenter, engine::di::Ref<Deps>...>(r, make);
 }
 
-// Made from its services in their order.
 template <class Presenter, class... Deps>
 engine::di::RegistrationBuilder<Presenter> RegisterPresenter(engine::di::ContainerBuilder& builder) {
-  return builder.RegisterFactory<Presenter>(Lifetime::Singleton, [](engine::di::IObjectResolver& r) {
-    return MakeKeeping<Presenter, Deps...>(r, [](auto& slot, auto&... dep) { slot.emplace(dep...); });
-  });
+  return builder.Register<Presenter, engine::di::Ref<Deps>...>(Lifetime::Singleton);
 }
 
 template <class Port, class Presenter>
@@ -69,15 +55,12 @@ void GameplayFlowInstaller::InstallScreenPresenters(engine::di::ContainerBuilder
       .RegisterFactory<TopBarGameplayScreenPresenter>(
           Lifetime::Singleton,
           [](engine::di::IObjectResolver& r) {
-            return MakeKeeping<TopBarGameplayScreenPresenter, Handles, app::GameCamera, app::UiSafeAreaService,
-                               ILevelProgression, meta::CoinsWidgetPresenter, app::SettingsGameplayTrigger,
-                               app::GlimoShopTrigger, meta::AudioService, device::IHapticService,
-                               analytics::IAnalyticsService>(
-                r, [](auto& slot, const Handles& handles, auto& camera, auto& safeArea, auto& progression, auto& coins,
-                      auto& settings, auto& shop, auto& audio, auto& haptics, auto& analytics) {
-                  slot.emplace(handles, TopBarServices{camera, safeArea, progression, coins, settings, shop, audio,
-                                                       haptics, analytics});
-                });
+            return BorrowingAll<TopBarGameplayScreenPresenter, Handles, app::GameCamera, app::UiSafeAreaService,
+                                ILevelProgression, meta::CoinsWidgetPresenter, app::SettingsGameplayTrigger,
+                                app::GlimoShopTrigger, meta::AudioService, device::IHapticService,
+                                analytics::IAnalyticsService>(r, [](const Handles& handles, auto&... services) {
+              return TopBarGameplayScreenPresenter(handles, TopBarServices{services...});
+            });
           })
       .AsSelf();
   RegisterPresenter<BottomBarPresenter, Handles, app::GameCamera>(builder)
@@ -90,14 +73,12 @@ void GameplayFlowInstaller::InstallScreenPresenters(engine::di::ContainerBuilder
       .RegisterFactory<DebugGameplayScreenPresenter>(
           Lifetime::Singleton,
           [](engine::di::IObjectResolver& r) {
-            return MakeKeeping<DebugGameplayScreenPresenter, Handles, devtools::IDebugLevelSwitchingService,
-                               devtools::IDebugService, app::UiSafeAreaService, app::GameCamera, app::WinTrigger,
-                               app::LoseRevivableTrigger, app::ReloadGameSceneTrigger, meta::IUserProgression,
-                               ILevelProgression, MainPresenter, TopBarGameplayScreenPresenter>(
-                r, [](auto& slot, const Handles& handles, auto& switching, auto& debug, auto& safeArea, auto& camera,
-                      auto& win, auto& loseRevivable, auto& reload, auto& user, auto& level, auto& main, auto& topBar) {
-                  slot.emplace(handles, DebugOverlayServices{switching, debug, safeArea, camera, win, loseRevivable,
-                                                             reload, user, level, main, topBar});
+            return BorrowingAll<DebugGameplayScreenPresenter, Handles, devtools::IDebugLevelSwitchingService,
+                                devtools::IDebugService, app::UiSafeAreaService, app::GameCamera, app::WinTrigger,
+                                app::LoseRevivableTrigger, app::ReloadGameSceneTrigger, meta::IUserProgression,
+                                ILevelProgression, MainPresenter, TopBarGameplayScreenPresenter>(
+                r, [](const Handles& handles, auto&... services) {
+                  return DebugGameplayScreenPresenter(handles, DebugOverlayServices{services...});
                 });
           })
       .AsSelf();

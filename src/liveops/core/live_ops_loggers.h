@@ -26,8 +26,4 @@ inline std::shared_ptr<Logging::ILogger<>> GetServiceLocatorLogger(Logging::ILog
 }
 
 // Writes `message` when the level is on.
-inline void Write(Logging::ILogHandler* handler, std::string_view message) {
-  if (handler) handler->Log(message);
-}
-
 }  // namespace Calmorren::LiveOps

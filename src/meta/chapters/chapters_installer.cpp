@@ -17,6 +17,9 @@ namespace {
 using Calmorren::Logging::ILoggerFactory;
 using engine::di::IObjectResolver;
 using engine::di::Lifetime;
+using engine::di::Ref;
+template <class T>
+using Source = Calmorren::Data::IDataSource<T>;
 
 constexpr const char* kBuiltInChapterSet = "BuiltInLevels/config";
 
@@ -25,50 +28,42 @@ constexpr const char* kBuiltInChapterSet = "BuiltInLevels/config";
 void ChaptersInstaller::Install(engine::di::IContainerBuilder& builder, CatalogueFactory builtInCatalogue) {
   builder.Register<LevelPackRegistry>(Lifetime::Singleton).As<ILevelPackRegistry>();
   builder
-      .RegisterFactory<LevelPackLoader>(Lifetime::Singleton,
-                                        [](IObjectResolver& r) {
-                                          return std::make_shared<LevelPackLoader>(
-                                              r.Resolve<Calmorren::FileDownloader::IFileDownloader>(),
-                                              *r.Resolve<ILoggerFactory>(), r.Resolve<ILevelPackRegistry>(),
-                                              r.Resolve<Calmorren::Data::IMutableDataSource<ChaptersData>>(),
-                                              *r.Resolve<level::LevelConfigValidator>());
-                                        })
+      .Register<LevelPackLoader, Calmorren::FileDownloader::IFileDownloader, Ref<ILoggerFactory>, ILevelPackRegistry,
+                Calmorren::Data::IMutableDataSource<ChaptersData>, Ref<level::LevelConfigValidator>>(
+          Lifetime::Singleton)
       .As<ILevelPackLoader>();
+  builder.Register<LevelConfigConverter, Ref<ILoggerFactory>>(Lifetime::Scoped).As<ILevelConfigConverter>();
   builder
-      .RegisterFactory<LevelConfigConverter>(
-          Lifetime::Scoped,
-          [](IObjectResolver& r) { return std::make_shared<LevelConfigConverter>(*r.Resolve<ILoggerFactory>()); })
-      .As<ILevelConfigConverter>();
-  builder
-      .RegisterFactory<LevelConfigProvider>(Lifetime::Scoped,
-                                            [](IObjectResolver& r) {
-                                              return std::make_shared<LevelConfigProvider>(
-                                                  r.Resolve<ILevelPackRegistry>(), r.Resolve<ILevelConfigConverter>(),
-                                                  r.Resolve<ILevelPackLoader>(), *r.Resolve<ILoggerFactory>());
-                                            })
+      .Register<LevelConfigProvider, ILevelPackRegistry, ILevelConfigConverter, ILevelPackLoader, Ref<ILoggerFactory>>(
+          Lifetime::Scoped)
       .As<ILevelConfigProvider>();
   builder
-      .RegisterFactory<Chapters>(Lifetime::Singleton,
-                                 [](IObjectResolver& r) {
-                                   auto remote = std::make_shared<FetchedConfigDataSource<ChapterSetConfig>>(
-                                       r.Resolve<Calmorren::RemoteConfig::IRemoteConfigProvider>(),
-                                       r.Resolve<Calmorren::Data::IDataSource<ChapterSetConfig>>());
-                                   return std::make_shared<Chapters>(
-                                       *r.Resolve<ILoggerFactory>(), r.Resolve<ILevelConfigProvider>(),
-                                       std::move(remote),
-                                       std::make_shared<Calmorren::Data::ResourcesDataSource<ChapterSetConfig>>(
-                                           kBuiltInChapterSet, std::nullopt),
-                                       r.Resolve<Calmorren::Data::IMutableDataSource<ChaptersData>>());
-                                 })
+      .RegisterFactory<Chapters>(
+          Lifetime::Singleton,
+          [](IObjectResolver& r) {
+            return engine::di::MakeBorrowing<Chapters, Ref<ILoggerFactory>, ILevelConfigProvider,
+                                             Calmorren::RemoteConfig::IRemoteConfigProvider, Source<ChapterSetConfig>,
+                                             Calmorren::Data::IMutableDataSource<ChaptersData>>(
+                r, [](auto& loggers, auto provider, auto remoteConfig, auto remoteDefault, auto chaptersData) {
+                  return Chapters(loggers, std::move(provider),
+                                  std::make_shared<FetchedConfigDataSource<ChapterSetConfig>>(std::move(remoteConfig),
+                                                                                              std::move(remoteDefault)),
+                                  std::make_shared<Calmorren::Data::ResourcesDataSource<ChapterSetConfig>>(
+                                      kBuiltInChapterSet, std::nullopt),
+                                  std::move(chaptersData));
+                });
+          })
       .As<IChapters>();
   builder
-      .RegisterFactory<PackLevelCatalogue>(Lifetime::Singleton,
-                                           [builtInCatalogue = std::move(builtInCatalogue)](IObjectResolver& r) {
-                                             return std::make_shared<PackLevelCatalogue>(
-                                                 r.Resolve<IChapters>(), builtInCatalogue(r),
-                                                 r.Resolve<meta::IUserProgression>(),
-                                                 *r.Resolve<level::LevelConfigValidator>());
-                                           })
+      .RegisterFactory<PackLevelCatalogue>(
+          Lifetime::Singleton,
+          [builtInCatalogue = std::move(builtInCatalogue)](IObjectResolver& r) {
+            return engine::di::MakeBorrowing<PackLevelCatalogue, IChapters, meta::IUserProgression,
+                                             Ref<level::LevelConfigValidator>>(r, [&](auto chapters, auto progression,
+                                                                                      const auto& validator) {
+              return PackLevelCatalogue(std::move(chapters), builtInCatalogue(r), std::move(progression), validator);
+            });
+          })
       .As<level::IChapterService>();
   builder
       .RegisterFactory<ChaptersStarter>(Lifetime::Singleton,

@@ -12,23 +12,21 @@ void RegisterLivesInventory(engine::di::ContainerBuilder& builder) {
       .RegisterFactory<LivesInventoryScreenPresenter>(
           engine::di::Lifetime::Scoped,
           [screens](engine::di::IObjectResolver& r) {
-            LivesInventoryServices services{screens,
-                                            r.Resolve<Calmorren::Data::IDataSource<app::LivesConfig>>(),
-                                            *r.Resolve<app::UiSafeAreaService>(),
-                                            *r.Resolve<IUserLivesService>(),
-                                            *r.Resolve<UserLivesRestorer>(),
-                                            *r.Resolve<meta::AudioService>(),
-                                            *r.Resolve<device::IHapticService>(),
-                                            *r.Resolve<app::GameCamera>()};
-            return std::make_shared<LivesInventoryScreenPresenter>(
-                std::move(services),
-                std::make_unique<widgets::CoinsWidgetPresenter>(*r.Resolve<IUserCoinsService>(),
-                                                                *r.Resolve<meta::AudioService>(),
-                                                                *r.Resolve<device::IHapticService>()),
-                std::make_unique<widgets::LivesWidgetPresenter>(*r.Resolve<IUserLivesService>(),
-                                                                *r.Resolve<IUserInfiniteLivesService>(),
-                                                                *r.Resolve<UserLivesRestorer>()),
-                r.Resolve<RewardedAdsButtonPresenter>());
+            using engine::di::Ref;
+            return engine::di::MakeBorrowing<
+                LivesInventoryScreenPresenter, Calmorren::Data::IDataSource<app::LivesConfig>,
+                Ref<app::UiSafeAreaService>, Ref<IUserLivesService>, Ref<UserLivesRestorer>, Ref<meta::AudioService>,
+                Ref<device::IHapticService>, Ref<app::GameCamera>, Ref<IUserCoinsService>,
+                Ref<IUserInfiniteLivesService>, RewardedAdsButtonPresenter>(
+                r, [&screens](auto livesConfig, auto& safeArea, auto& lives, auto& restorer, auto& audio, auto& haptics,
+                              auto& camera, auto& coins, auto& infiniteLives, auto adsButton) {
+                  return LivesInventoryScreenPresenter(
+                      LivesInventoryServices{screens, std::move(livesConfig), safeArea, lives, restorer, audio, haptics,
+                                             camera},
+                      std::make_unique<widgets::CoinsWidgetPresenter>(coins, audio, haptics),
+                      std::make_unique<widgets::LivesWidgetPresenter>(lives, infiniteLives, restorer),
+                      std::move(adsButton));
+                });
           })
       .As<ILivesInventoryScreenPresenter>();
 }

@@ -18,6 +18,8 @@ namespace meta {
 
 using engine::di::IObjectResolver;
 using engine::di::Lifetime;
+using engine::di::MakeBorrowing;
+using engine::di::Ref;
 template <class T>
 using Source = Calmorren::Data::IDataSource<T>;
 
@@ -33,9 +35,9 @@ void RegisterLobbySequences(engine::di::ContainerBuilder& builder) {
   auto chestScreens = std::make_shared<flow::AssetSource<LevelChestScreen>>(
       flow::AssetSource<LevelChestScreen>::FromKey(std::string(kLevelChestScreenPrefab)));
   builder.RegisterFactory<LevelChestScreenPresenter>(Lifetime::Singleton, [chestScreens](IObjectResolver& r) {
-    return std::make_shared<LevelChestScreenPresenter>(chestScreens, *r.Resolve<app::GameCamera>(),
-                                                       *r.Resolve<meta::AudioService>(),
-                                                       *r.Resolve<device::IHapticService>());
+    return MakeBorrowing<LevelChestScreenPresenter, Ref<app::GameCamera>, Ref<meta::AudioService>,
+                         Ref<device::IHapticService>>(
+        r, [&chestScreens](auto&... services) { return LevelChestScreenPresenter(chestScreens, services...); });
   });
   const auto priorities = [](IObjectResolver& r) {
     const auto loaded = r.Resolve<Source<app::MenuSequencesConfig>>()->Load();
@@ -49,22 +51,22 @@ void RegisterLobbySequences(engine::di::ContainerBuilder& builder) {
       .RegisterFactory<LevelProgressMenuSequence>(
           Lifetime::Scoped,
           [priorities, lastSeen](IObjectResolver& r) {
-            return std::make_shared<LevelProgressMenuSequence>(
-                lastSeen(r), priorities(r),
-                LevelProgressServices{*r.Resolve<IUserProgression>(), *r.Resolve<app::ITransitionScreenService>(),
-                                      *r.Resolve<widgets::LevelChestWidgetPresenter>(),
-                                      *r.Resolve<services::LevelChestService>(),
-                                      *r.Resolve<LevelChestScreenPresenter>(), *r.Resolve<IGlimoRewardsService>(),
-                                      *r.Resolve<IUserCoinsService>(), *r.Resolve<analytics::IAnalyticsService>()});
+            return MakeBorrowing<LevelProgressMenuSequence, Ref<IUserProgression>, Ref<app::ITransitionScreenService>,
+                                 Ref<widgets::LevelChestWidgetPresenter>, Ref<services::LevelChestService>,
+                                 Ref<LevelChestScreenPresenter>, Ref<IGlimoRewardsService>, Ref<IUserCoinsService>,
+                                 Ref<analytics::IAnalyticsService>>(r, [&](auto&... services) {
+              return LevelProgressMenuSequence(lastSeen(r), priorities(r), LevelProgressServices{services...});
+            });
           })
       .As<IMenuSequence>();
   builder
-      .RegisterFactory<LevelWinCoinsMenuSequence>(Lifetime::Scoped,
-                                                  [priorities, lastSeen](IObjectResolver& r) {
-                                                    return std::make_shared<LevelWinCoinsMenuSequence>(
-                                                        lastSeen(r), priorities(r), *r.Resolve<IUserCoinsService>(),
-                                                        *r.Resolve<app::ITransitionScreenService>());
-                                                  })
+      .RegisterFactory<LevelWinCoinsMenuSequence>(
+          Lifetime::Scoped,
+          [priorities, lastSeen](IObjectResolver& r) {
+            return MakeBorrowing<LevelWinCoinsMenuSequence, Ref<IUserCoinsService>, Ref<app::ITransitionScreenService>>(
+                r,
+                [&](auto&... services) { return LevelWinCoinsMenuSequence(lastSeen(r), priorities(r), services...); });
+          })
       .As<IMenuSequence>();
 }
 
@@ -74,34 +76,20 @@ void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, 
   builder.Register<services::UserProfileService, Source<app::UserProfile>>(Lifetime::Singleton)
       .As<app::IUserProfileService>();
   builder
-      .RegisterFactory<services::AppSettingsService>(Lifetime::Singleton,
-                                                     [](IObjectResolver& r) {
-                                                       return std::make_shared<services::AppSettingsService>(
-                                                           r.Resolve<Source<app::AppSettingsData>>(),
-                                                           *r.Resolve<meta::AudioService>(),
-                                                           *r.Resolve<device::IHapticService>());
-                                                     })
+      .Register<services::AppSettingsService, Source<app::AppSettingsData>, Ref<meta::AudioService>,
+                Ref<device::IHapticService>>(Lifetime::Singleton)
       .As<app::IAppSettingsService>();
   builder.RegisterFactory<services::LevelChestService>(Lifetime::Scoped, [builtInChests](IObjectResolver& r) {
     return std::make_shared<services::LevelChestService>(r.Resolve<Source<app::LevelChestsConfig>>(), builtInChests);
   });
-  builder.RegisterFactory<widgets::LevelChestWidgetPresenter>(Lifetime::Scoped, [](IObjectResolver& r) {
-    return std::make_shared<widgets::LevelChestWidgetPresenter>(*r.Resolve<services::LevelChestService>());
-  });
+  builder.Register<widgets::LevelChestWidgetPresenter, Ref<services::LevelChestService>>(Lifetime::Scoped);
   builder
-      .RegisterFactory<widgets::CoinsWidgetPresenter>(Lifetime::Transient,
-                                                      [](IObjectResolver& r) {
-                                                        return std::make_shared<widgets::CoinsWidgetPresenter>(
-                                                            *r.Resolve<IUserCoinsService>(),
-                                                            *r.Resolve<meta::AudioService>(),
-                                                            *r.Resolve<device::IHapticService>());
-                                                      })
+      .Register<widgets::CoinsWidgetPresenter, Ref<IUserCoinsService>, Ref<meta::AudioService>,
+                Ref<device::IHapticService>>(Lifetime::Transient)
       .As<meta::CoinsWidgetPresenter>()
       .AsSelf();
-  builder.RegisterFactory<widgets::LivesWidgetPresenter>(Lifetime::Transient, [](IObjectResolver& r) {
-    return std::make_shared<widgets::LivesWidgetPresenter>(
-        *r.Resolve<IUserLivesService>(), *r.Resolve<IUserInfiniteLivesService>(), *r.Resolve<UserLivesRestorer>());
-  });
+  builder.Register<widgets::LivesWidgetPresenter, Ref<IUserLivesService>, Ref<IUserInfiniteLivesService>,
+                   Ref<UserLivesRestorer>>(Lifetime::Transient);
   builder
       .RegisterFactory<NotificationTipService>(
           Lifetime::Singleton,
@@ -115,12 +103,14 @@ void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, 
       .RegisterFactory<BottomBarMenuPresenter>(
           Lifetime::Singleton,
           [&screens = screens.bottomBar](IObjectResolver& r) {
-            return std::make_shared<BottomBarMenuPresenter>(
-                screens, DefaultBottomBarMenuTabConfigs(),
-                BottomBarTabToTriggerResolver(*r.Resolve<app::GlimoShopTrigger>(),
-                                              *r.Resolve<app::ReturnToMenuConfirmedTrigger>()),
-                BottomBarServices{*r.Resolve<app::GameCamera>(), *r.Resolve<meta::AudioService>(),
-                                  *r.Resolve<device::IHapticService>(), *r.Resolve<analytics::IAnalyticsService>()});
+            return MakeBorrowing<BottomBarMenuPresenter, Ref<app::GlimoShopTrigger>,
+                                 Ref<app::ReturnToMenuConfirmedTrigger>, Ref<app::GameCamera>, Ref<meta::AudioService>,
+                                 Ref<device::IHapticService>, Ref<analytics::IAnalyticsService>>(
+                r, [&screens](auto& shop, auto& menu, auto&... services) {
+                  return BottomBarMenuPresenter(screens, DefaultBottomBarMenuTabConfigs(),
+                                                BottomBarTabToTriggerResolver(shop, menu),
+                                                BottomBarServices{services...});
+                });
           })
       .As<IBottomBarMenuPresenter>()
       .AsSelf();
@@ -128,24 +118,21 @@ void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, 
       .RegisterFactory<MenuScreenPresenter>(
           Lifetime::Singleton,
           [&screens = screens.menu](IObjectResolver& r) {
-            MenuScreenServices services{*r.Resolve<device::IHapticService>(),
-                                        *r.Resolve<app::IUserProfileService>(),
-                                        r.Resolve<Source<app::PortraitSprites>>(),
-                                        *r.Resolve<BottomBarMenuPresenter>(),
-                                        *r.Resolve<meta::AudioService>(),
-                                        *r.Resolve<IUserProgression>(),
-                                        screens,
-                                        *r.Resolve<app::GameCamera>(),
-                                        *r.Resolve<app::UiSafeAreaService>()};
-            return std::make_shared<MenuScreenPresenter>(
-                services,
-                std::make_unique<widgets::CoinsWidgetPresenter>(*r.Resolve<IUserCoinsService>(),
-                                                                *r.Resolve<meta::AudioService>(),
-                                                                *r.Resolve<device::IHapticService>()),
-                std::make_unique<widgets::LivesWidgetPresenter>(*r.Resolve<IUserLivesService>(),
-                                                                *r.Resolve<IUserInfiniteLivesService>(),
-                                                                *r.Resolve<UserLivesRestorer>()),
-                r.ResolveAll<IMenuSequence>());
+            return MakeBorrowing<MenuScreenPresenter, Ref<device::IHapticService>, Ref<app::IUserProfileService>,
+                                 Source<app::PortraitSprites>, Ref<BottomBarMenuPresenter>, Ref<meta::AudioService>,
+                                 Ref<IUserProgression>, Ref<app::GameCamera>, Ref<app::UiSafeAreaService>,
+                                 Ref<IUserCoinsService>, Ref<IUserLivesService>, Ref<IUserInfiniteLivesService>,
+                                 Ref<UserLivesRestorer>, engine::di::All<IMenuSequence>>(
+                r, [&screens](auto& haptics, auto& profile, auto portraits, auto& bottomBar, auto& audio,
+                              auto& progression, auto& camera, auto& safeArea, auto& coins, auto& lives,
+                              auto& infiniteLives, auto& restorer, auto sequences) {
+                  return MenuScreenPresenter(
+                      MenuScreenServices{haptics, profile, std::move(portraits), bottomBar, audio, progression, screens,
+                                         camera, safeArea},
+                      std::make_unique<widgets::CoinsWidgetPresenter>(coins, audio, haptics),
+                      std::make_unique<widgets::LivesWidgetPresenter>(lives, infiniteLives, restorer),
+                      std::move(sequences));
+                });
           })
       .As<IMenuScreenPresenter>()
       .AsSelf();

@@ -8,6 +8,8 @@ namespace meta {
 
 using engine::di::IObjectResolver;
 using engine::di::Lifetime;
+using engine::di::MakeBorrowing;
+using engine::di::Ref;
 
 void RegisterSettingsScreenPrefabs() {
   RegisterSettingsMetaScreenPrefab();
@@ -25,25 +27,26 @@ void RegisterSettingsScreens(engine::di::ContainerBuilder& builder) {
       .RegisterFactory<SettingsMetaScreenPresenter>(
           Lifetime::Scoped,
           [settings](IObjectResolver& r) {
-            return std::make_shared<SettingsMetaScreenPresenter>(
-                *settings,
-                SettingsMetaScreenServices{*r.Resolve<app::GameCamera>(),
-                                           *r.Resolve<Calmorren::AppInfo::IAppInfoProvider>(),
-                                           *r.Resolve<devtools::IDebugService>(), *r.Resolve<app::IZendeskService>(),
-                                           *r.Resolve<AudioService>(), *r.Resolve<device::IHapticService>()},
-                SettingsLinks::Load());
+            return MakeBorrowing<SettingsMetaScreenPresenter, Ref<app::GameCamera>,
+                                 Ref<Calmorren::AppInfo::IAppInfoProvider>, Ref<devtools::IDebugService>,
+                                 Ref<app::IZendeskService>, Ref<AudioService>, Ref<device::IHapticService>>(
+                r, [&settings](auto&... services) {
+                  return SettingsMetaScreenPresenter(*settings, SettingsMetaScreenServices{services...},
+                                                     SettingsLinks::Load());
+                });
           })
       .As<app::ISettingsMetaScreenPresenter>();
   builder
       .RegisterFactory<ProfileSettingsScreenPresenter>(
           Lifetime::Scoped,
           [profile](IObjectResolver& r) {
-            return std::make_shared<ProfileSettingsScreenPresenter>(
-                *profile,
-                ProfileSettingsScreenServices{r.Resolve<Calmorren::Data::IDataSource<app::PortraitSprites>>(),
-                                              *r.Resolve<app::GameCamera>(), *r.Resolve<app::UiSafeAreaService>(),
-                                              *r.Resolve<AudioService>(), *r.Resolve<device::IHapticService>()},
-                DefaultProfileScreenTabConfigs());
+            return MakeBorrowing<ProfileSettingsScreenPresenter, Calmorren::Data::IDataSource<app::PortraitSprites>,
+                                 Ref<app::GameCamera>, Ref<app::UiSafeAreaService>, Ref<AudioService>,
+                                 Ref<device::IHapticService>>(r, [&profile](auto portraits, auto&... services) {
+              return ProfileSettingsScreenPresenter(*profile,
+                                                    ProfileSettingsScreenServices{std::move(portraits), services...},
+                                                    DefaultProfileScreenTabConfigs());
+            });
           })
       .As<app::IProfileSettingsScreenPresenter>();
 }

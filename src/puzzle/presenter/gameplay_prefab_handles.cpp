@@ -4,6 +4,7 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/runtime/game_object.h"
+#include "engine/runtime/run_once.h"
 #include "puzzle/animation/regular_bottle_view.h"
 
 namespace puzzle {
@@ -14,11 +15,7 @@ constexpr const char* kBottleViewPrefix = "RegularBottleView/";
 }  // namespace
 
 GameplayPrefabHandles GameplayPrefabHandles::Shipped() {
-  static const bool registered = [] {
-    RegisterBottleViewPrefabs();
-    return true;
-  }();
-  (void)registered;
+  engine::RunOnce([] { RegisterBottleViewPrefabs(); });
   GameplayPrefabHandles handles;
   const auto views = BottleViewsSettings::Shipped().views.size();
   for (std::size_t id = 0; id < views; ++id) handles.BottlesView.push_back(kBottleViewPrefix + std::to_string(id));

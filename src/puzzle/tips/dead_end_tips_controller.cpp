@@ -73,7 +73,7 @@ void DeadEndTipsController::Dispose() {
   dictionarySubscriptions_.clear();
   followed_.clear();
   HideFingerHint();
-  *alive_ = false;
+  disposed_.Cancel();
 }
 
 void DeadEndTipsController::OnActivity() {
@@ -148,15 +148,15 @@ engine::Task<> DeadEndTipsController::ShowFingerHintAsync(engine::ObjectRef<engi
     co_return;
   }
   currentHintTarget_ = target;
-  const std::shared_ptr<bool> alive = alive_;
+  const engine::CancellationToken disposed = disposed_.Token();
   const auto finger = tutorialFingerScreenPresenter_;
   try {
     co_await finger->Show(target->transform().position(), sorting.AddPlaneDistance(-1).AddSortingOrder(1));
   } catch (...) {
-    if (*alive) isFingerTransitionInProgress_ = false;
+    if (!disposed.IsCancellationRequested()) isFingerTransitionInProgress_ = false;
     throw;
   }
-  if (*alive) isFingerTransitionInProgress_ = false;
+  if (!disposed.IsCancellationRequested()) isFingerTransitionInProgress_ = false;
 }
 
 void DeadEndTipsController::HideFingerHint() {

@@ -6,6 +6,7 @@
 
 #include "app/api/game_camera.h"
 #include "engine/di/entry_points.h"
+#include "engine/runtime/cancellation.h"
 #include "engine/runtime/event.h"
 #include "engine/runtime/object_ref.h"
 #include "level/api/i_level_progression.h"
@@ -38,6 +39,9 @@ class DeadEndTipsController final : public engine::di::IStartable,
                         std::shared_ptr<PowerUpModelDictionary> powerUpModelDictionary,
                         std::shared_ptr<PowerUpPresenterDictionary> powerUpPresenterDictionary,
                         std::shared_ptr<level::TutorialFingerScreenPresenter> tutorialFingerScreenPresenter);
+  ~DeadEndTipsController() override { disposed_.Cancel(); }
+  DeadEndTipsController(const DeadEndTipsController&) = delete;
+  DeadEndTipsController& operator=(const DeadEndTipsController&) = delete;
 
   void Start() override;
   void Tick() override;
@@ -87,7 +91,9 @@ class DeadEndTipsController final : public engine::di::IStartable,
   std::map<const void*, Followed> followed_;
   std::vector<engine::ScopedSubscription> dictionarySubscriptions_;
   // Shared with the running show, which must not touch a disposed controller.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Cancelled on disposal and destruction: a finger still moving then leaves
+  // the controller alone.
+  engine::CancellationTokenSource disposed_;
 };
 
 }  // namespace puzzle

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/runtime/run_once.h"
 #include "puzzle/view/liquid_clip.h"
 
 namespace puzzle {
@@ -56,11 +57,7 @@ void DrawPourStream(const engine::ShaderInput& input, engine::ShaderOutput& out)
 }
 
 void RegisterPourStreamShader() {
-  static const bool registered = [] {
-    engine::Shader::Register(std::string(kPourStreamShader), DrawPourStream);
-    return true;
-  }();
-  (void)registered;
+  engine::RunOnce([] { engine::Shader::Register(std::string(kPourStreamShader), DrawPourStream); });
 }
 
 }  // namespace puzzle

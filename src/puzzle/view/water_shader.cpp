@@ -5,6 +5,7 @@
 
 #include "engine/render/texture_2d.h"
 #include "engine/runtime/player_loop.h"
+#include "engine/runtime/run_once.h"
 #include "puzzle/view/water_geometry.h"
 
 namespace puzzle {
@@ -79,11 +80,7 @@ void DrawWater(const engine::ShaderInput& input, engine::ShaderOutput& out) {
 }
 
 void RegisterWaterShader() {
-  static const bool registered = [] {
-    engine::Shader::Register(std::string(kWaterShader), DrawWater);
-    return true;
-  }();
-  (void)registered;
+  engine::RunOnce([] { engine::Shader::Register(std::string(kWaterShader), DrawWater); });
 }
 
 }  // namespace puzzle

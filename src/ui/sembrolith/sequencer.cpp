@@ -6,7 +6,7 @@ void Sequencer::Tick(const TickInfo& info) {
   while (!queue_.empty()) {
     // Held here: a callback may clear this very queue while it runs.
     const std::shared_ptr<Transition> head = queue_.front();
-    if (head->CurrentProgress() == Transition::Progress::NotStarted) head->_Start();
+    if (head->CurrentProgress() == Transition::Progress::NotStarted) head->Begin();
     if (head->CurrentProgress() == Transition::Progress::InProgress) head->Tick(info);
     if (head->CurrentProgress() != Transition::Progress::Complete) return;
     if (!queue_.empty()) queue_.pop_front();

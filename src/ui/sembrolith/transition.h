@@ -12,7 +12,7 @@ class Transition {
   virtual ~Transition() = default;
 
   [[nodiscard]] Progress CurrentProgress() const { return progress_; }
-  void _Start() {
+  void Begin() {
     progress_ = Progress::InProgress;
     Start();
   }

@@ -33,7 +33,7 @@ TEST(AdsHostTest, TheHostStartsTheAdsSdkAndItsRevenueRecordIsKept) {
     ~Restore() { settings.SetLogLevel(Calmorren::Logging::LogLevel::Error); }
   } restore{logLevels};
   const auto host = Calmorren::Game::Builder().Build();
-  auto* manager = dynamic_cast<ads::AdManager*>(host->AdManager.get());
+  auto* manager = dynamic_cast<ads::AdManager*>(host->Services().AdManager.get());
   ASSERT_NE(manager, nullptr);
   EXPECT_FALSE(manager->Initialized());
   host->Initialize();
@@ -46,7 +46,7 @@ TEST(AdsHostTest, TheHostStartsTheAdsSdkAndItsRevenueRecordIsKept) {
   impression.Name = "Ad_Impression_Interstitial";
   impression.Categories = std::vector<std::string>{"Global", "Ads", "MemoryInfo"};
   impression.Payload.emplace().Add("revenue", Calmorren::Analytics::Decimal("0.06"));
-  host->Analytics->SendEvent(impression);
+  host->Services().Analytics->SendEvent(impression);
   const auto record =
       Calmorren::Data::PersistentDataSource<ads::RevenueThresholdData>(ads::RevenueThresholdData::kPath, std::nullopt)
           .Load()

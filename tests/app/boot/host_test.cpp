@@ -81,7 +81,7 @@ class RecordingComposer final : public Calmorren::Host::Builder::IHostComposer {
 class InitializeComposersTest : public ::testing::Test {
  protected:
   HostComposerEntry Entry(std::string name, std::chrono::milliseconds takes = {}, bool throws = false) {
-    return {typeid(RecordingComposer), name, std::make_shared<RecordingComposer>(calls_, name, takes, throws)};
+    return {name, std::make_shared<RecordingComposer>(calls_, name, takes, throws)};
   }
   std::shared_ptr<Calmorren::Logging::ILogger<>> Logger(LogLevel level) {
     loggers_.Settings().SetLogLevel(level);
@@ -147,39 +147,56 @@ TEST_F(HostTest, BuildsAndInitialisesTheComposersInTheirOrder) {
   // The services the container takes from the host, all made by then.
   const auto scope = builder.Build("Host");
   EXPECT_EQ(scope->Resolve<Host>(), host);
-  EXPECT_EQ(scope->Resolve<Calmorren::Crashlytics::ICrashlytics>(), host->Crashlytics);
-  EXPECT_EQ(scope->Resolve<Calmorren::RemoteConfig::IRemoteConfigProvider>(), host->RemoteConfigProvider);
-  EXPECT_EQ(scope->Resolve<Calmorren::AppInfo::IAppInfoProvider>(), host->AppInfoProvider);
-  EXPECT_EQ(scope->Resolve<Calmorren::AdvertisingId::IAdvertisingIdManager>(), host->AdvertisingIdManager);
-  EXPECT_EQ(scope->Resolve<Calmorren::I2Loc::II2LocService>(), host->I2LocService);
-  EXPECT_EQ(scope->Resolve<Calmorren::HapticFeedback::IHapticFeedback>(), host->HapticFeedback);
-  EXPECT_EQ(scope->Resolve<ads::IAdManager>(), host->AdManager);
-  EXPECT_EQ(scope->Resolve<Calmorren::FileDownloader::IFileDownloader>(), host->FileDownloader);
-  EXPECT_EQ(scope->Resolve<Calmorren::Popups::IPopupManager>(), host->PopupManager);
-  EXPECT_EQ(scope->Resolve<Calmorren::DateTimeProvider::IDateTimeProvider>(), host->DateTimeProvider);
-  EXPECT_EQ(scope->Resolve<Calmorren::Tickable::ITickableService>(), host->TickableService);
-  EXPECT_EQ(scope->Resolve<Calmorren::Logging::ILoggerFactory>(), host->LoggerFactory);
+  EXPECT_EQ(scope->Resolve<Calmorren::Crashlytics::ICrashlytics>(), host->Services().Crashlytics);
+  EXPECT_EQ(scope->Resolve<Calmorren::RemoteConfig::IRemoteConfigProvider>(), host->Services().RemoteConfigProvider);
+  EXPECT_EQ(scope->Resolve<Calmorren::AppInfo::IAppInfoProvider>(), host->Services().AppInfoProvider);
+  EXPECT_EQ(scope->Resolve<Calmorren::AdvertisingId::IAdvertisingIdManager>(), host->Services().AdvertisingIdManager);
+  EXPECT_EQ(scope->Resolve<Calmorren::I2Loc::II2LocService>(), host->Services().I2LocService);
+  EXPECT_EQ(scope->Resolve<Calmorren::HapticFeedback::IHapticFeedback>(), host->Services().HapticFeedback);
+  EXPECT_EQ(scope->Resolve<ads::IAdManager>(), host->Services().AdManager);
+  EXPECT_EQ(scope->Resolve<Calmorren::FileDownloader::IFileDownloader>(), host->Services().FileDownloader);
+  EXPECT_EQ(scope->Resolve<Calmorren::Popups::IPopupManager>(), host->Services().PopupManager);
+  EXPECT_EQ(scope->Resolve<Calmorren::DateTimeProvider::IDateTimeProvider>(), host->Services().DateTimeProvider);
+  EXPECT_EQ(scope->Resolve<Calmorren::Tickable::ITickableService>(), host->Services().TickableService);
+  EXPECT_EQ(scope->Resolve<Calmorren::Logging::ILoggerFactory>(), host->Services().LoggerFactory);
   EXPECT_NE(scope->Resolve<foundation::ILog>(), nullptr);
-  EXPECT_EQ(scope->Resolve<Calmorren::Analytics::IAnalytics>(), host->Analytics);
-  EXPECT_EQ(scope->Resolve<analytics::IMetaDataAnalytics>(), host->MetaDataAnalyticsSource);
-  EXPECT_EQ(scope->Resolve<Calmorren::Zendesk::IZendeskManager>(), host->ZendeskManager);
-  EXPECT_EQ(scope->Resolve<Calmorren::AppInfo::IDataRegulationsInfoProvider>(), host->DataRegulationsInfoProvider);
-  EXPECT_NE(host->RewardsManager, nullptr);
-  EXPECT_EQ(scope->Resolve<shop::IRewardsManager>(), host->RewardsManager);
+  EXPECT_EQ(scope->Resolve<Calmorren::Analytics::IAnalytics>(), host->Services().Analytics);
+  EXPECT_EQ(scope->Resolve<analytics::IMetaDataAnalytics>(), host->Services().MetaDataAnalyticsSource);
+  EXPECT_EQ(scope->Resolve<Calmorren::Zendesk::IZendeskManager>(), host->Services().ZendeskManager);
+  EXPECT_EQ(scope->Resolve<Calmorren::AppInfo::IDataRegulationsInfoProvider>(),
+            host->Services().DataRegulationsInfoProvider);
+  EXPECT_NE(host->Services().RewardsManager, nullptr);
+  EXPECT_EQ(scope->Resolve<shop::IRewardsManager>(), host->Services().RewardsManager);
   // Reached through the host only.
   EXPECT_EQ(scope->TryResolve<Calmorren::Sessions::ISessionInfoProvider>(), nullptr);
-  EXPECT_NE(host->SessionInfoProvider, nullptr);
-  EXPECT_NE(host->GameServer, nullptr);
+  EXPECT_NE(host->Services().SessionInfoProvider, nullptr);
+  EXPECT_NE(host->Services().GameServer, nullptr);
   // Start-up work that waits for the advertising id ends once it arrives.
   loop_.StepFrames(60, 1.0 / 60.0);
   scope->Dispose();
 }
 
+// Services a composer holds as members are owned with their composer: a
+// weak pointer to one stays good while the host lives, and the service
+// outlives the host while anything holds it.
+TEST_F(HostTest, ServicesHeldByTheirComposerShareItsOwnership) {
+  auto host = Calmorren::Game::Builder().Build();
+  const std::weak_ptr<Calmorren::Logging::ILoggerFactory> loggers = host->Services().LoggerFactory;
+  const std::weak_ptr<Calmorren::AppLifecycle::ILifecycleEvents> lifecycle = host->Services().LifecycleEvents;
+  const std::weak_ptr<Calmorren::Tickable::ITickableService> tickable = host->Services().TickableService;
+  EXPECT_FALSE(loggers.expired());
+  EXPECT_FALSE(lifecycle.expired());
+  EXPECT_FALSE(tickable.expired());
+  const auto kept = host->Services().LifecycleEvents;
+  host.reset();
+  EXPECT_FALSE(lifecycle.expired());
+}
+
 TEST_F(HostTest, OfflineTheAppHasNoServerAddress) {
   const auto host = Calmorren::Game::Builder().Build();
-  EXPECT_FALSE(host->AppInfoProvider->GameRuntimeUri());
+  EXPECT_FALSE(host->Services().AppInfoProvider->GameRuntimeUri());
   const auto online = Calmorren::Game::Builder().WithServer("http://127.0.0.1:8787").Build();
-  EXPECT_EQ(online->AppInfoProvider->GameRuntimeUri(), "http://127.0.0.1:8787/api/v4/");
+  EXPECT_EQ(online->Services().AppInfoProvider->GameRuntimeUri(), "http://127.0.0.1:8787/api/v4/");
 }
 
 struct RegisteredRecord {
@@ -227,10 +244,11 @@ TEST_F(HostTest, TheRegistryHoldsEveryRecordAndTheProviderReadsThem) {
   const auto host = Calmorren::Game::Builder().Build();
   host->Initialize();
   using Calmorren::RemoteConfig::ConfigType;
-  EXPECT_NE(host->RemoteConfigProvider->GetRecord(ConfigType::Of<Calmorren::AppInfo::DebugConfig>()), nullptr);
-  EXPECT_NE(
-      host->RemoteConfigProvider->GetRecord(ConfigType::Of<Calmorren::I2Loc::Proxy::Host::LocalizationConfigInfo>()),
-      nullptr);
+  EXPECT_NE(host->Services().RemoteConfigProvider->GetRecord(ConfigType::Of<Calmorren::AppInfo::DebugConfig>()),
+            nullptr);
+  EXPECT_NE(host->Services().RemoteConfigProvider->GetRecord(
+                ConfigType::Of<Calmorren::I2Loc::Proxy::Host::LocalizationConfigInfo>()),
+            nullptr);
   loop_.StepFrames(60, 1.0 / 60.0);
 }
 
@@ -248,9 +266,9 @@ TEST_F(HostTest, EventsCarryTheDecorationsOfTheHostAndTheLastRunsMetadata) {
                                   "game_sub_type": "daily"})");
   const auto host = Calmorren::Game::Builder().Build();
   const auto sink = std::make_shared<RecordingSink>();
-  host->Analytics->AddSinks({sink}, {"Global", "CoreEvent"});
+  host->Services().Analytics->AddSinks({sink}, {"Global", "CoreEvent"});
   host->Initialize();
-  host->Analytics->SendScreenInteractionEvent("Settings", "SettingsScreen", "support");
+  host->Services().Analytics->SendScreenInteractionEvent("Settings", "SettingsScreen", "support");
   const auto text = [](const Calmorren::Analytics::AnalyticsMap& map, const std::string& key) {
     const auto* value = map.Find(key);
     return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value) : "<none>";
@@ -278,7 +296,7 @@ TEST_F(HostTest, EventsCarryTheDecorationsOfTheHostAndTheLastRunsMetadata) {
   EXPECT_TRUE(event.Data.Contains("app_version"));
   EXPECT_TRUE(event.Data.Contains("created_at"));
 
-  host->MetaDataAnalyticsSource->SetLevelId("level_8");
+  host->Services().MetaDataAnalyticsSource->SetLevelId("level_8");
   const auto stored = nlohmann::json::parse(engine::ReadWholeFile(folder_.path() / "App" / "MetaDataAnalytics.json"));
   EXPECT_EQ(stored["level_id"], "level_8");
   loop_.StepFrames(60, 1.0 / 60.0);
@@ -289,12 +307,13 @@ TEST_F(HostTest, TheSupportDeskReportsTheZoneAndTheAppLanguage) {
   const auto host = Calmorren::Game::Builder().Build();
   host->Initialize();
   const Calmorren::Zendesk::ZendeskFieldsProvider provider(
-      Calmorren::Game::SupportDeskFieldSources(host->AppInfoProvider, host->DeviceInfoProvider));
+      Calmorren::Game::SupportDeskFieldSources(host->Services().AppInfoProvider, host->Services().DeviceInfoProvider));
   std::map<std::string, std::string> fields;
   for (const auto& [name, value] : provider.GetFields()) fields[name] = value;
   EXPECT_EQ(fields.at("TimeZone"), engine::SystemInfo::TimeZoneDisplayName());
-  EXPECT_EQ(fields.at("Region"), host->AppInfoProvider->CurrentLanguageCode());
-  EXPECT_NE(fields.at("Region"), host->DeviceInfoProvider->LanguageCode()) << "the app's language, not the device's";
+  EXPECT_EQ(fields.at("Region"), host->Services().AppInfoProvider->CurrentLanguageCode());
+  EXPECT_NE(fields.at("Region"), host->Services().DeviceInfoProvider->LanguageCode())
+      << "the app's language, not the device's";
   loop_.StepFrames(60, 1.0 / 60.0);
 }
 

@@ -152,6 +152,66 @@ TEST_F(LifetimeScopeTest, AConstructorCanTakeEveryRegistrationOfAnInterface) {
   EXPECT_EQ(chorus->greeters[1]->Greet(), "bonjour");
 }
 
+// Borrows a greeter and a widget by reference and shares the journal.
+struct Borrower {
+  Borrower(IGreeter& greeter, std::shared_ptr<Journal> journal, const Widget& widget)
+      : greeter(greeter), journal(std::move(journal)), widget(widget) {}
+  IGreeter& greeter;
+  std::shared_ptr<Journal> journal;
+  const Widget& widget;
+};
+
+// A greeter that counts itself, to see what a borrowing object keeps.
+struct CountedGreeter final : FixedGreeter {
+  explicit CountedGreeter(std::shared_ptr<int> alive) : FixedGreeter("hej"), alive(std::move(alive)) { ++*this->alive; }
+  ~CountedGreeter() override { --*alive; }
+  std::shared_ptr<int> alive;
+};
+
+TEST_F(LifetimeScopeTest, AReferenceDependencyLivesAsLongAsTheObjectGivenIt) {
+  const auto alive = std::make_shared<int>(0);
+  auto root = Root([&](ContainerBuilder& b) {
+    b.RegisterFactory<IGreeter>(Lifetime::Transient,
+                                [alive](IObjectResolver&) { return std::make_shared<CountedGreeter>(alive); });
+    b.Register<Journal>(Lifetime::Singleton);
+    b.Register<Widget>(Lifetime::Singleton);
+    b.Register<Borrower, Ref<IGreeter>, Journal, Ref<Widget>>(Lifetime::Transient);
+  });
+  auto borrower = root->Resolve<Borrower>();
+  // The transient greeter is held by nothing but the borrower.
+  EXPECT_EQ(*alive, 1);
+  EXPECT_EQ(borrower->greeter.Greet(), "hej");
+  EXPECT_EQ(&borrower->widget, root->Resolve<Widget>().get());
+  EXPECT_EQ(borrower->journal, root->Resolve<Journal>());
+  borrower.reset();
+  EXPECT_EQ(*alive, 0);
+}
+
+TEST_F(LifetimeScopeTest, AnObjectMadeWithWhatItBorrowsReleasesItWhenItGoes) {
+  const auto alive = std::make_shared<int>(0);
+  auto root = Root([&](ContainerBuilder& b) {
+    b.RegisterFactory<IGreeter>(Lifetime::Transient,
+                                [alive](IObjectResolver&) { return std::make_shared<CountedGreeter>(alive); });
+    b.Register<Journal>(Lifetime::Singleton);
+    b.Register<Widget>(Lifetime::Singleton);
+    b.RegisterFactory<Borrower>(Lifetime::Transient, [](IObjectResolver& r) {
+      return MakeBorrowing<Borrower, Ref<IGreeter>, Ref<Widget>, Journal>(
+          r, [](IGreeter& greeter, const Widget& widget, std::shared_ptr<Journal> journal) {
+            return Borrower(greeter, std::move(journal), widget);
+          });
+    });
+  });
+  auto first = root->Resolve<Borrower>();
+  auto second = root->Resolve<Borrower>();
+  EXPECT_EQ(*alive, 2);
+  EXPECT_NE(&first->greeter, &second->greeter);
+  EXPECT_EQ(first->greeter.Greet(), "hej");
+  first.reset();
+  EXPECT_EQ(*alive, 1);
+  second.reset();
+  EXPECT_EQ(*alive, 0);
+}
+
 template <char Name>
 struct Part {
   explicit Part(std::shared_ptr<Journal> journal) { journal->lines.emplace_back(1, Name); }

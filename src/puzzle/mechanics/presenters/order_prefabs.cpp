@@ -15,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_2d.h"
 #include "engine/runtime/game_object.h"
+#include "engine/runtime/run_once.h"
 #include "engine/ui/anchored_rect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/collider_2d.h"
@@ -227,7 +228,7 @@ const OrderViewsSettings& OrderViewsSettings::Shipped() {
 
 OrderPrefabHandles OrderPrefabHandles::Shipped() {
   const OrderViewsSettings& s = OrderViewsSettings::Shipped();
-  static const bool registered = [&s] {
+  engine::RunOnce([&s] {
     for (std::size_t id = 0; id < s.colors.size(); ++id)
       engine::PrefabRegistry::Register(kOrderViewPrefix + std::to_string(id), [id](engine::Transform* parent) {
         const auto& shipped = OrderViewsSettings::Shipped();
@@ -244,9 +245,7 @@ OrderPrefabHandles OrderPrefabHandles::Shipped() {
     engine::PrefabRegistry::Register(kOrdersLayoutView, [](engine::Transform* parent) {
       return BuildOrderLayout(parent, OrderViewsSettings::Shipped());
     });
-    return true;
-  }();
-  (void)registered;
+  });
   OrderPrefabHandles handles;
   for (std::size_t id = 0; id < s.colors.size(); ++id)
     handles.OrdersView.push_back(kOrderViewPrefix + std::to_string(id));
