@@ -12,7 +12,7 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
-#include "liveops/core/live_ops_composer.h"
+#include "liveops/host/live_ops_composer.h"
 
 namespace app {
 namespace {
