@@ -27,9 +27,9 @@ std::string CheckBody(const Json& body) {
   return {};
 }
 
-constexpr std::array<const char*, 6> kPaths{"/api/v3/init",           "/api/v3/campaigns",
-                                            "/api/v3/catalog",        "/api/v3/events/current",
-                                            "/api/v2/events/open_chests", "/api/v3/piggy_banks/current"};
+constexpr std::array<const char*, 6> kPaths{
+    "/api/v3/init",           "/api/v3/campaigns",          "/api/v3/catalog",
+    "/api/v3/events/current", "/api/v2/events/open_chests", "/api/v3/piggy_banks/current"};
 
 // The parsed file, null when it does not parse.
 Json Parsed(const std::string& text) {
@@ -133,7 +133,8 @@ void LiveOpsRoutes::Register(httplib::Server& server) {
 LiveOpsRoutes::Outcome LiveOpsRoutes::Answer(const std::string& path, const std::string& body, Fault fault) {
   const Json request = Json::parse(body, nullptr, false);
   std::string problem = request.is_discarded() ? "the body is not JSON" : CheckBody(request);
-  if (problem.empty() && path.ends_with("/open_chests") && !request["chests"].is_array()) problem = "chests must be a list";
+  if (problem.empty() && path.ends_with("/open_chests") && !request["chests"].is_array())
+    problem = "chests must be a list";
   if (!problem.empty()) return {400, Json{{"message", problem}}.dump(), false};
   if (fault.status != 0) return {fault.status, Json{{"message", "scripted status"}}.dump(), fault.drop};
   const std::vector<std::string> keys = TriggerKeys(request);

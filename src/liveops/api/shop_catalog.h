@@ -27,8 +27,8 @@ namespace Calmorren::LiveOps {
 
 enum class PriceType : std::int32_t { None = 0, PriceReal = 1, PriceInGame = 2, Ads = 3, Cash = 4, Free = 5 };
 GLIMO_JSON_ENUM_NAMES(PriceType, {PriceType::None, "None"}, {PriceType::PriceReal, "store_product"},
-                      {PriceType::PriceInGame, "in_game_currency"}, {PriceType::Ads, "ads"},
-                      {PriceType::Cash, "cash"}, {PriceType::Free, "free"})
+                      {PriceType::PriceInGame, "in_game_currency"}, {PriceType::Ads, "ads"}, {PriceType::Cash, "cash"},
+                      {PriceType::Free, "free"})
 
 enum class ProductType : std::int32_t { None = 0, CashProduct = 1, GameProduct = 2 };
 GLIMO_JSON_ENUM_NAMES(ProductType, {ProductType::None, "None"}, {ProductType::CashProduct, "cash_product"},
@@ -76,7 +76,8 @@ struct ShopOffer {
 
   // None without a sale and for a sale of an unknown kind.
   [[nodiscard]] ::Calmorren::LiveOps::SaleType SaleType() const {
-    return sale ? std::visit([](const auto& kind) { return kind.saleType; }, *sale) : ::Calmorren::LiveOps::SaleType::None;
+    return sale ? std::visit([](const auto& kind) { return kind.saleType; }, *sale)
+                : ::Calmorren::LiveOps::SaleType::None;
   }
   [[nodiscard]] const PriceCutSaleData* PriceCutSale() const { return SaleAs<PriceCutSaleData>(); }
   [[nodiscard]] const MoreValueSaleData* MoreValueSale() const { return SaleAs<MoreValueSaleData>(); }

@@ -73,15 +73,9 @@ struct JsonCodec<LiveOps::ShopItemSale> {
     LiveOps::SaleType type = LiveOps::SaleType::None;
     if (const auto member = json.find("sale_type"); member != json.end()) FromJson(*member, type);
     switch (type) {
-      case LiveOps::SaleType::PriceCut:
-        out = ReadAs<LiveOps::PriceCutSaleData>(json);
-        return;
-      case LiveOps::SaleType::MoreValue:
-        out = ReadAs<LiveOps::MoreValueSaleData>(json);
-        return;
-      case LiveOps::SaleType::ExtraAmount:
-        out = ReadAs<LiveOps::ExtraAmountSaleData>(json);
-        return;
+      case LiveOps::SaleType::PriceCut: out = ReadAs<LiveOps::PriceCutSaleData>(json); return;
+      case LiveOps::SaleType::MoreValue: out = ReadAs<LiveOps::MoreValueSaleData>(json); return;
+      case LiveOps::SaleType::ExtraAmount: out = ReadAs<LiveOps::ExtraAmountSaleData>(json); return;
       default:
         // An unknown kind keeps None, whatever number it was sent as.
         out = LiveOps::FallbackSaleData{};

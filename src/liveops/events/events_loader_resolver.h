@@ -15,7 +15,8 @@ class IEventsLoaderResolver {
  public:
   virtual ~IEventsLoaderResolver() = default;
   // Stores the loader, replacing one under the same token.
-  virtual void AddEventsLoader(const std::string& token, std::shared_ptr<IDataLoader<EventsCurrentResponse>> loader) = 0;
+  virtual void AddEventsLoader(const std::string& token,
+                               std::shared_ptr<IDataLoader<EventsCurrentResponse>> loader) = 0;
   // Throws std::out_of_range for a token never added.
   [[nodiscard]] virtual std::shared_ptr<IDataLoader<EventsCurrentResponse>> GetEventsLoader(
       const std::string& token) const = 0;

@@ -5,8 +5,7 @@
 
 namespace Calmorren::LiveOps {
 
-ShopModule::ShopModule(Logging::ILoggerFactory& loggerFactory, Services services)
-    : liveOpsUser_(services.liveOpsUser) {
+ShopModule::ShopModule(Logging::ILoggerFactory& loggerFactory, Services services) : liveOpsUser_(services.liveOpsUser) {
   const auto handler = std::make_shared<LoadShopRequestHandler>(
       true, RequestOrder::Waiting, loggerFactory,
       LoadShopRequestHandler::Services{services.liveOpsUser, services.httpConnection, services.requestCreator});

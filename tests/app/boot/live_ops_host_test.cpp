@@ -73,10 +73,10 @@ TEST_F(LiveOpsHostTest, TheHostsLiveOpsServeTheCatalogueEventsAndChestsFromTheSe
       loop_, [&] { return shop.IsCompleted() && events.IsCompleted() && chests.IsCompleted(); },
       std::chrono::seconds(20)));
   ASSERT_TRUE(shop.Result().RequestWasSuccessful);
-  EXPECT_EQ(shop.Result().shop->StoreProductIds,
-            (std::vector<std::string>{"glimo.bundle.starter", "glimo.bundle.standard", "glimo.coins.small",
-                                      "glimo.coins.medium", "glimo.coins.large", "glimo.coins.large.sale",
-                                      "glimo.no_ads"}));
+  EXPECT_EQ(
+      shop.Result().shop->StoreProductIds,
+      (std::vector<std::string>{"glimo.bundle.starter", "glimo.bundle.standard", "glimo.coins.small",
+                                "glimo.coins.medium", "glimo.coins.large", "glimo.coins.large.sale", "glimo.no_ads"}));
   EXPECT_TRUE(std::filesystem::exists(folder_.path() / "LiveOps" / "shop.json"));
   ASSERT_TRUE(events.Result() && events.Result()->events);
   EXPECT_EQ(events.Result()->events->at(0).TypeKey, "weekly_race");

@@ -23,10 +23,14 @@ struct ActivityTypeCase {
 
 TEST(EventModelsTest, ActivityTypesReadByWireNameAndAnythingElseAsNone) {
   const ActivityTypeCase cases[] = {
-      {R"("collection")", ActivityType::Collection},   {R"("objective")", ActivityType::Objective},
-      {R"("race")", ActivityType::Race},               {R"("client_leaderboard")", ActivityType::Leaderboard},
-      {R"("leagues")", ActivityType::Leagues},         {R"("season_pass")", ActivityType::SeasonPass},
-      {R"("treasure_hunt")", ActivityType::None},      {"null", ActivityType::None},
+      {R"("collection")", ActivityType::Collection},
+      {R"("objective")", ActivityType::Objective},
+      {R"("race")", ActivityType::Race},
+      {R"("client_leaderboard")", ActivityType::Leaderboard},
+      {R"("leagues")", ActivityType::Leagues},
+      {R"("season_pass")", ActivityType::SeasonPass},
+      {R"("treasure_hunt")", ActivityType::None},
+      {"null", ActivityType::None},
       {R"("Race")", ActivityType::None},
   };
   for (const auto& c : cases) {
@@ -60,7 +64,8 @@ TEST(EventModelsTest, NewCardsAreThoseWhoseNewIsNotZeroInReceivedOrder) {
 }
 
 TEST(EventModelsTest, PayloadsReadCompactAndAreWrittenBackAsObjects) {
-  const auto event = Read<EventModel>("{\"parameters\": {\"payload\": {\n  \"theme\" : \"winter\",\n  \"n\" : [ 1 ]\n}}}");
+  const auto event =
+      Read<EventModel>("{\"parameters\": {\"payload\": {\n  \"theme\" : \"winter\",\n  \"n\" : [ 1 ]\n}}}");
   EXPECT_EQ(event.ParametersModel->Payload.Text, R"({"theme":"winter","n":[1]})");
   const Json written = Serialization::ToJson(event);
   ASSERT_TRUE(written["parameters"]["payload"].is_object());

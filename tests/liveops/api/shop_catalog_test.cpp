@@ -147,7 +147,8 @@ TEST(ShopCatalogTest, ReadWriteReadGivesTheSameCatalogue) {
                           {"purchase_limit": null, "offer": {"sale": null, "price": null, "product": null}}]}}})"},
       {"numeric enums", R"({"sections": {"a": {"items": [{"offer": {"price_type": 1, "product_type": 7,
                           "price": {"store_product_id": "s", "value": 1}, "sale": {"sale_type": 3}}}]}}})"},
-      {"more value without content", R"({"sections": {"a": {"items": [{"offer": {"sale": {"sale_type": "more_value"}}}]}}})"},
+      {"more value without content",
+       R"({"sections": {"a": {"items": [{"offer": {"sale": {"sale_type": "more_value"}}}]}}})"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,9 +167,7 @@ TEST(ShopCatalogTest, MissingSectionsAndItemsReadAsEmpty) {
 class ShopCatalogLogTest : public ::testing::Test {
  protected:
   ShopCatalogLogTest() { Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Warning); }
-  ~ShopCatalogLogTest() override {
-    Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Error);
-  }
+  ~ShopCatalogLogTest() override { Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Error); }
   engine::LogCapture log;
 };
 

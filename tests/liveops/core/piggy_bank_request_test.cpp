@@ -37,9 +37,9 @@ TEST_F(LiveOpsTest, APiggyBankReplyFeedsTheContainerTwoEntriesWhateverItHolds) {
   ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    backend_.live_ops().ReplyWith(kPiggyBank, c.reply.value_or(engine::ReadWholeFile(
-                                                  std::filesystem::path(GLIMO_SOURCE_DIR) /
-                                                  "tools/backend/liveops/piggy_bank.json")));
+    backend_.live_ops().ReplyWith(kPiggyBank,
+                                  c.reply.value_or(engine::ReadWholeFile(std::filesystem::path(GLIMO_SOURCE_DIR) /
+                                                                         "tools/backend/liveops/piggy_bank.json")));
     backend_.live_ops().ScriptFaults(kPiggyBank, {c.fault});
     const auto piggy = std::make_shared<RecordingPiggyBank>();
     PiggyBankRequestHandler handler(true, RequestOrder::Waiting,

@@ -10,7 +10,8 @@ TEST_F(EventsTest, EveryInitReplyRewritesTheEventsFileAndOneWithoutEventsWritesN
   {
     const auto liveOps = MakeWithEvents();
     InitAndWait(*liveOps);
-    const auto cached = Serialization::JsonSerializer().FromText<EventsCurrentResponse>(engine::ReadWholeFile(EventsFile()));
+    const auto cached =
+        Serialization::JsonSerializer().FromText<EventsCurrentResponse>(engine::ReadWholeFile(EventsFile()));
     ASSERT_TRUE(cached && cached->events);
     EXPECT_EQ(cached->events->at(0).TypeKey, "weekly_race");
     EXPECT_EQ(cached->onboardingEvents->at(0).Position, 1);
@@ -34,8 +35,8 @@ TEST_F(EventsTest, WhileAFailingInitIsInFlightTheCachedEventsComeWithoutWaiting)
   EXPECT_EQ(events->events->at(0).Id, 41);
   const auto lines = log_.Messages(engine::LogType::Log);
   EXPECT_THAT(lines, ::testing::IsSupersetOf({::testing::HasSubstr(" Token is busy."),
-                                               ::testing::HasSubstr("Server is not accessed."),
-                                               ::testing::HasSubstr("Return cached data.")}));
+                                              ::testing::HasSubstr("Server is not accessed."),
+                                              ::testing::HasSubstr("Return cached data.")}));
   EXPECT_TRUE(Requests(kEventsCurrent).empty());
 }
 
@@ -75,7 +76,8 @@ TEST_F(EventsTest, AFailedEventsRequestAnswersTheCacheAndRefreshesOnACappedBackO
     EXPECT_LE(at[i + 1] - at[i], pauses[i] + 1.5) << i;
   }
   // The successful pass stored the server's events.
-  const auto stored = Serialization::JsonSerializer().FromText<EventsCurrentResponse>(engine::ReadWholeFile(EventsFile()));
+  const auto stored =
+      Serialization::JsonSerializer().FromText<EventsCurrentResponse>(engine::ReadWholeFile(EventsFile()));
   EXPECT_EQ(stored->events->at(0).TypeKey, "weekly_race");
   PumpGameSeconds(30);
   EXPECT_EQ(Requests(kEventsCurrent).size(), 5u);

@@ -53,7 +53,8 @@ TEST_F(OpenChestTest, AFailedReplyIsLoggedByItsStatusNameAndAnswersNone) {
 TEST_F(OpenChestTest, RepeatingResendsTheSameChestsOnACappedBackOffUntilDataComes) {
   backend_.live_ops().ScriptFaults(kOpenChests, {Fault{0, 500}, Fault{0, 500}, Fault{0, 500}});
   const auto opened = module_.OpenChest({{"jwt-a", 1}, {"jwt-b", 2}}, true);
-  const auto arrived = ArrivalsUntil(kOpenChests, [&] { return opened.IsCompleted(); }, 0.02);
+  const auto arrived = ArrivalsUntil(
+      kOpenChests, [&] { return opened.IsCompleted(); }, 0.02);
   ASSERT_TRUE(arrived);
   ASSERT_TRUE(opened.Result());
   const std::vector<double>& at = *arrived;

@@ -113,10 +113,10 @@ TEST_F(ShopModuleTest, TheCatalogueRequestStartsOnlyAfterTheInitAndCampaignsHand
   ASSERT_TRUE(Pump([&] { return !Requests(kInit).empty(); }, 0.01));
   const auto pushed = liveOps->Trigger("level_won", Json{{"level", 2}});
   // Wired as the shop module wires its own: behind the init and campaigns tokens.
-  LoadShopRequestHandler handler(true, RequestOrder::Waiting, Logging::LoggerFactory::Default(),
-                                 {liveOps->Locator().GetService<LiveOpsUser>(),
-                                  liveOps->Locator().GetService<Http::IHttpConnection>(),
-                                  liveOps->Locator().GetService<const LiveOpsRequestCreator>()});
+  LoadShopRequestHandler handler(
+      true, RequestOrder::Waiting, Logging::LoggerFactory::Default(),
+      {liveOps->Locator().GetService<LiveOpsUser>(), liveOps->Locator().GetService<Http::IHttpConnection>(),
+       liveOps->Locator().GetService<const LiveOpsRequestCreator>()});
   handler.AddBlockingRequestToken(liveOps->InitRequestHandler().Token());
   handler.AddBlockingRequestToken(liveOps->Locator().GetService<TriggerRequestHandler>()->Token());
   const auto load = handler.InvokeAsync();

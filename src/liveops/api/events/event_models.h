@@ -104,8 +104,8 @@ struct CollectionCard {
   bool operator==(const CollectionCard&) const = default;
   GLIMO_JSON_RECORD(CollectionCard, GLIMO_JSON_NAMED(AssetKey, "asset_key"), GLIMO_JSON_NAMED(Rarity, "rarity"),
                     GLIMO_JSON_NAMED(Quantity, "quantity"), GLIMO_JSON_NAMED(New, "new"),
-                    GLIMO_JSON_NAMED(Position, "position"), GLIMO_JSON_NAMED(DuplicateConversion, "duplicate_conversion"),
-                    GLIMO_JSON_NAMED(Rewards, "rewards"))
+                    GLIMO_JSON_NAMED(Position, "position"),
+                    GLIMO_JSON_NAMED(DuplicateConversion, "duplicate_conversion"), GLIMO_JSON_NAMED(Rewards, "rewards"))
 };
 
 struct CollectionModel {
@@ -117,7 +117,8 @@ struct CollectionModel {
   // The cards whose "new" is not 0, in received order.
   [[nodiscard]] std::vector<CollectionCard> GetNewCards() const {
     std::vector<CollectionCard> cards;
-    if (Cards) std::copy_if(Cards->begin(), Cards->end(), std::back_inserter(cards), [](const auto& c) { return c.New; });
+    if (Cards)
+      std::copy_if(Cards->begin(), Cards->end(), std::back_inserter(cards), [](const auto& c) { return c.New; });
     return cards;
   }
 
@@ -186,7 +187,8 @@ struct LeaderboardModel {
   std::optional<std::vector<LeaderboardBotModel>> Bots;
   std::optional<ParametersModel> ParametersSettingsModel;
   bool operator==(const LeaderboardModel&) const = default;
-  GLIMO_JSON_RECORD(LeaderboardModel, GLIMO_JSON_NAMED(Id, "id"), GLIMO_JSON_NAMED(WinFlowAnimation, "win_flow_animation"),
+  GLIMO_JSON_RECORD(LeaderboardModel, GLIMO_JSON_NAMED(Id, "id"),
+                    GLIMO_JSON_NAMED(WinFlowAnimation, "win_flow_animation"),
                     GLIMO_JSON_NAMED(RankedRewards, "ranked_rewards"), GLIMO_JSON_NAMED(Bots, "bot_sets"),
                     GLIMO_JSON_NAMED(ParametersSettingsModel, "leaderboard_settings"))
 };
@@ -198,7 +200,8 @@ struct ClientLeaderboardModel {
   std::optional<LeaderboardModel> ClientLeaderboard;
   bool operator==(const ClientLeaderboardModel&) const = default;
   GLIMO_JSON_RECORD(ClientLeaderboardModel, GLIMO_JSON_NAMED(Tier, "tier"),
-                    GLIMO_JSON_NAMED(PromotionLevel, "promotion_level"), GLIMO_JSON_NAMED(DemotionLevel, "demotion_level"),
+                    GLIMO_JSON_NAMED(PromotionLevel, "promotion_level"),
+                    GLIMO_JSON_NAMED(DemotionLevel, "demotion_level"),
                     GLIMO_JSON_NAMED(ClientLeaderboard, "client_leaderboard"))
 };
 

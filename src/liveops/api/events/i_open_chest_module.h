@@ -27,8 +27,8 @@ class IOpenChestModule {
   // The events after opening; none when the answer carried no data and
   // `repeatUntilSuccess` is false. Repeating, the chests are sent again on
   // a capped back-off until data comes or the app quits (none then).
-  virtual engine::Task<std::optional<EventsCurrentResponse>> OpenChest(std::vector<ChestRequestModel> chestRequestModels,
-                                                                       bool repeatUntilSuccess) = 0;
+  virtual engine::Task<std::optional<EventsCurrentResponse>> OpenChest(
+      std::vector<ChestRequestModel> chestRequestModels, bool repeatUntilSuccess) = 0;
 };
 
 }  // namespace Calmorren::LiveOps
