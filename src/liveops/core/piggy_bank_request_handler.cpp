@@ -6,10 +6,11 @@ namespace Calmorren::LiveOps {
 
 engine::Task<> PiggyBankRequestHandler::HandleAsync() {
   const auto connection = services_.httpConnection;
+  const engine::CancellationToken disposed = Disposed();
   const LiveOpsRequest request = services_.requestCreator->Create();
   const auto reply = co_await Http::HttpConnectionExtensions::Post<PiggyBankResponse, ErrorResponse>(
-      *connection, Paths::kPiggyBanksCurrent, request, Disposed());
-  Disposed().ThrowIfCancellationRequested();
+      *connection, Paths::kPiggyBanksCurrent, request, disposed);
+  disposed.ThrowIfCancellationRequested();
   const bool read = Http::HttpStatusCodeExtensions::IsSuccess(reply.StatusCode) && reply.Data;
   HandleResponseModel(read ? reply.Data->piggyBank : std::nullopt);
 }

@@ -2,9 +2,8 @@
 
 // The JSON bodies of the live-ops server. Replies ignore members they do
 // not list and keep defaults for missing ones; requests are written with
-// absent members as null. Creatives, lasting creatives, events and the
-// catalogue are kept as the JSON the server sent, for the modules that read
-// them.
+// absent members as null. Creatives and lasting creatives are kept as the
+// JSON the server sent, for the modules that read them.
 
 #include <cstdint>
 #include <optional>

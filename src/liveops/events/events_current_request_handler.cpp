@@ -8,10 +8,11 @@ namespace Calmorren::LiveOps {
 engine::Task<> EventsCurrentRequestHandler::HandleAsync() {
   const auto connection = services_.httpConnection;
   const auto cache = services_.dataCache;
+  const engine::CancellationToken disposed = Disposed();
   const LiveOpsRequest request = services_.requestCreator->Create();
   const auto reply = co_await Http::HttpConnectionExtensions::Post<EventsCurrentResponse, ErrorResponse>(
-      *connection, Paths::kEventsCurrent, request, Disposed());
-  Disposed().ThrowIfCancellationRequested();
+      *connection, Paths::kEventsCurrent, request, disposed);
+  disposed.ThrowIfCancellationRequested();
   const auto mediator = mediator_;
   // The mediator knows its receiver by that interface's address.
   const IEventsCurrentReceiver* self = this;

@@ -35,9 +35,11 @@ OpenChestsRequestHandler::OpenChestsRequestHandler(bool completed, RequestOrder 
 engine::Task<> OpenChestsRequestHandler::HandleAsync() {
   const auto connection = services_.httpConnection;
   const auto distributor = services_.responseDistributor;
+  const engine::CancellationToken disposed = Disposed();
   const OpenChestRequest request = services_.openChestRequestCreator->Create();
   const auto reply = co_await Http::HttpConnectionExtensions::Post<EventsCurrentResponse, ErrorResponse>(
-      *connection, kOpenChestPath, request, Disposed());
+      *connection, kOpenChestPath, request, disposed);
+  disposed.ThrowIfCancellationRequested();
   const bool accepted = Http::HttpStatusCodeExtensions::IsSuccess(reply.StatusCode);
   if (!accepted) {
     Write(logger_->Error(), fmt::format("OpenChestsRequestHandler failed with http status code {}.",

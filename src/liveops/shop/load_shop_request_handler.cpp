@@ -16,9 +16,11 @@ engine::Task<> LoadShopRequestHandler::HandleAsync() {
   Write(logger_->Info(), "Load shop");
   const auto user = services_.liveOpsUser;
   const auto connection = services_.httpConnection;
+  const engine::CancellationToken disposed = Disposed();
   const LiveOpsRequest request = services_.requestCreator->Create();
   const auto reply = co_await Http::HttpConnectionExtensions::Post<LiveOpsResponse, ErrorResponse>(
-      *connection, Paths::kCatalog, request, Disposed());
+      *connection, Paths::kCatalog, request, disposed);
+  disposed.ThrowIfCancellationRequested();
   const bool accepted = Http::HttpStatusCodeExtensions::IsSuccess(reply.StatusCode);
   if (accepted && !reply.Data) Write(logger_->Error(), "Catalogue reply could not be read");
   if (accepted && reply.Data) {
