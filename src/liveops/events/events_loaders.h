@@ -68,7 +68,6 @@ class EventsXCacheUpdatingLoader final : public BaseEventsXLoader {
   EventsXCacheUpdatingLoader& operator=(const EventsXCacheUpdatingLoader&) = delete;
 
   engine::Task<std::optional<EventsCurrentResponse>> LoadDataAsync() override;
-  [[nodiscard]] bool Updating() const { return eventsXCacheUpdating_; }
 
  private:
   engine::Task<> StartEventsXCacheUpdatingAsync();

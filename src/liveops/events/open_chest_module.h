@@ -45,10 +45,6 @@ class OpenChestModule final : public IOpenChestModule {
 
   engine::Task<std::optional<EventsCurrentResponse>> OpenChest(std::vector<ChestRequestModel> chestRequestModels,
                                                                bool repeatUntilSuccess) override;
-  // Replaces the resolver for later calls.
-  void SetEventsLoaderResolver(std::shared_ptr<const IEventsLoaderResolver> resolver) {
-    eventsLoaderResolver_ = std::move(resolver);
-  }
 
  private:
   Logging::ILoggerFactory& loggerFactory_;

@@ -20,7 +20,6 @@ class OpenChestRequestBuilder {
  public:
   void AddChestRequest(ChestRequestModel model) { chestRequestModels_.push_back(std::move(model)); }
   void Build(OpenChestRequest& request);
-  [[nodiscard]] const std::vector<ChestRequestModel>& ChestRequestModels() const { return chestRequestModels_; }
 
  private:
   std::vector<ChestRequestModel> chestRequestModels_;  // a stack: the back is the top

@@ -27,7 +27,6 @@ class ShopCache final : public IShopCache {
 
   std::shared_ptr<const Shop> LoadShop() override;
   void CacheShop(const std::shared_ptr<const Shop>& shop) override;
-  [[nodiscard]] const std::filesystem::path& ShopCacheFilePath() const { return shopCacheFilePath_; }
 
  private:
   std::filesystem::path shopCacheFilePath_;
