@@ -105,6 +105,35 @@ TEST_F(ShopModuleTest, WithNoCatalogueEverReceivedTheFileHoldsNullAndReadsAsNone
   EXPECT_FALSE(ShopCache(Logging::LoggerFactory::Default()).LoadShop());
 }
 
+struct InitCatalogueCase {
+  const char* name;
+  const char* reply;
+  std::size_t items;  // in section "a"; none: no sections
+};
+
+TEST_F(ShopModuleTest, AnInitCatalogueWithoutSectionsOrWithAnUnpricedStoreOfferStillCompletesInitAtOnce) {
+  const InitCatalogueCase cases[] = {
+      {"no sections", R"({"catalog": {"config_ref": "c"}})", 0},
+      {"unpriced store offer", R"({"catalog": {"sections": {"a": {"items": [
+          {"offer": {"product_id": 5, "price_type": "store_product"}},
+          {"offer": {"price_type": "store_product", "price": {"store_product_id": "s", "value": 1}}}]}}}})",
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend_.live_ops().ReplyWith(kInit, c.reply);
+    const std::size_t sent = Requests(kInit).size();
+    const auto liveOps = MakeWithShop();
+    const auto init = liveOps->Init();
+    ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }));
+    EXPECT_EQ(Requests(kInit).size(), sent + 1);  // read at the first attempt
+    ASSERT_TRUE(liveOps->User().Shop());
+    const auto& sections = liveOps->User().Shop()->sections;
+    EXPECT_EQ(sections.empty() ? 0u : sections.at("a").items.size(), c.items);
+  }
+  EXPECT_TRUE(log_.Contains("Store-priced offer 5 of section \"a\" has no price; skipped."));
+}
+
 TEST_F(ShopModuleTest, TheCatalogueRequestStartsOnlyAfterTheInitAndCampaignsHandlersFinished) {
   backend_.live_ops().ScriptFaults(kInit, {Fault{600, 0}});
   backend_.live_ops().ScriptFaults(kCampaigns, {Fault{600, 0}});
