@@ -16,6 +16,8 @@
 // the order listed; members the text has but the record does not list are
 // skipped on reading, and a JSON null leaves a member as constructed. A value
 // that does not fit its member fails naming the member.
+// A record with a member function OnDeserialized() has it run right after
+// its members were read (for values derived from them).
 // Absent values are std::optional. Enumerations are integers unless a
 // GLIMO_JSON_ENUM_NAMES declaration gives their texts.
 
@@ -363,6 +365,7 @@ struct JsonCodec<T> {
               ...);
         },
         T::JsonFields());
+    if constexpr (requires { record.OnDeserialized(); }) record.OnDeserialized();
   }
 };
 

@@ -135,6 +135,21 @@ TEST(JsonSerializer, ReadingSkipsUnknownMembersAndKeepsConstructorValuesForNull)
   EXPECT_FALSE(sample->_name.has_value());
 }
 
+TEST(JsonSerializer, AnAfterReadStepRunsOnceTheMembersAreRead) {
+  struct Totals {
+    std::vector<int> _parts;
+    int sum = -1;  // derived, never written
+    void OnDeserialized() {
+      sum = 0;
+      for (const int part : _parts) sum += part;
+    }
+    GLIMO_JSON_RECORD(Totals, GLIMO_JSON_FIELD(_parts))
+  };
+  EXPECT_EQ(JsonSerializer().FromText<Totals>(R"({"parts": [1, 2, 4]})")->sum, 7);
+  EXPECT_EQ(JsonSerializer().FromText<Totals>("{}")->sum, 0);
+  EXPECT_EQ(JsonSerializer().ToText(Totals{{3}, 3}, false), R"({"parts":[3]})");
+}
+
 TEST(JsonSerializer, RoundTripGivesAnEqualRecord) {
   Sample in;
   in._name = "héllo \"q\"\n";

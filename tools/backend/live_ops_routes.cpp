@@ -27,6 +27,28 @@ std::string CheckBody(const Json& body) {
   return {};
 }
 
+constexpr std::array<const char*, 11> kPaths{"/api/v3/init",
+                                             "/api/v3/campaigns",
+                                             "/api/v3/catalog",
+                                             "/api/v3/events/current",
+                                             "/api/v2/events/open_chests",
+                                             "/api/v3/piggy_banks/current",
+                                             "/api/v3/payments/signed_intent",
+                                             "/api/v3/payments/verify",
+                                             "/api/v3/payments/revoke",
+                                             "/api/v3/payments/restore",
+                                             "/api/v3/rewards/consume"};
+
+// The parsed file, null when it does not parse.
+Json Parsed(const std::string& text) {
+  Json json = Json::parse(text, nullptr, false);
+  return json.is_discarded() ? Json(nullptr) : json;
+}
+// The member of the authored events, an empty list when it is missing.
+Json EventsMember(const Json& events, const char* name) {
+  return events.is_object() && events.contains(name) ? events[name] : Json::array();
+}
+
 std::vector<std::string> TriggerKeys(const Json& body) {
   std::vector<std::string> keys;
   if (!body.contains("triggers") || !body["triggers"].is_array()) return keys;
@@ -58,7 +80,14 @@ LiveOpsRoutes::LiveOpsRoutes(const std::atomic<bool>& stopping, const std::files
     : stopping_(stopping),
       catalogue_(ReadFileOr(contentFolder / "catalog.json", "null")),
       campaigns_(ReadFileOr(contentFolder / "campaigns.json", "[]")),
+      events_(ReadFileOr(contentFolder / "events.json", "{}")),
+      piggyBank_(ReadFileOr(contentFolder / "piggy_bank.json", R"({"piggy_bank": null})")),
       payments_([&signatureKey] { return signatureKey.Value(); }, catalogue_) {}
+
+void LiveOpsRoutes::ReplyWith(const std::string& path, std::string body) {
+  const std::lock_guard guard(lock_);
+  replies_[path] = std::move(body);
+}
 
 void LiveOpsRoutes::ScriptFaults(const std::string& path, const std::vector<Fault>& faults) {
   const std::lock_guard guard(lock_);
@@ -76,9 +105,7 @@ std::vector<LiveOpsRoutes::Request> LiveOpsRoutes::Requests() const {
 }
 
 void LiveOpsRoutes::Register(httplib::Server& server) {
-  for (const char* path : {"/api/v3/init", "/api/v3/campaigns", "/api/v3/payments/signed_intent",
-                           "/api/v3/payments/verify", "/api/v3/payments/revoke", "/api/v3/payments/restore",
-                           "/api/v3/rewards/consume"}) {
+  for (const char* path : kPaths) {
     server.Post(path, [this](const httplib::Request& request, httplib::Response& response) {
       Fault fault = QueryFault(request);
       {
@@ -121,9 +148,10 @@ LiveOpsRoutes::Outcome LiveOpsRoutes::Answer(const std::string& path, const std:
     const PaymentsLedger::Answer answer = payments_.Handle(path, request);
     return Shaped({answer.status, answer.body.dump(), fault.drop}, fault);
   }
-  if (const std::string problem = request.is_discarded() ? "the body is not JSON" : CheckBody(request);
-      !problem.empty())
-    return {400, Json{{"message", problem}}.dump(), false};
+  std::string problem = request.is_discarded() ? "the body is not JSON" : CheckBody(request);
+  if (problem.empty() && path.ends_with("/open_chests") && !request["chests"].is_array())
+    problem = "chests must be a list";
+  if (!problem.empty()) return {400, Json{{"message", problem}}.dump(), false};
   if (fault.status != 0) return ScriptedStatus(fault);
   const std::vector<std::string> keys = TriggerKeys(request);
   const std::lock_guard guard(lock_);
@@ -132,16 +160,25 @@ LiveOpsRoutes::Outcome LiveOpsRoutes::Answer(const std::string& path, const std:
       if (key == refused) return {422, Json{{"message", "trigger refused: " + key}}.dump(), false};
 
   Json reply;
-  if (path.ends_with("/init")) {
+  const Json events = Parsed(events_);
+  if (const auto replaced = replies_.find(path); replaced != replies_.end()) {
+    reply = Parsed(replaced->second);
+  } else if (path.ends_with("/init")) {
     const std::string installId = request["install_id"].is_string() ? request["install_id"].get<std::string>() : "";
-    reply = {{"catalog", Json::parse(catalogue_, nullptr, false)},
+    reply = {{"catalog", Parsed(catalogue_)},
              {"creatives", Json::array()},
              {"lasting_creatives", Json::array()},
-             {"events", Json::array()},
-             {"onboarding_events", Json::array()},
+             {"events", EventsMember(events, "events")},
+             {"onboarding_events", EventsMember(events, "onboarding_events")},
              {"unconsumed_rewards", payments_.UnconsumedRewards(installId)},
              {"non_consumables", {{"store_ids", Json::array()}}}};
-    if (reply["catalog"].is_discarded()) reply["catalog"] = nullptr;
+  } else if (path.ends_with("/catalog")) {
+    reply = {{"catalog", Parsed(catalogue_)}};
+  } else if (path.ends_with("/events/current") || path.ends_with("/open_chests")) {
+    reply = {{"events", EventsMember(events, "events")},
+             {"onboarding_events", EventsMember(events, "onboarding_events")}};
+  } else if (path.ends_with("/piggy_banks/current")) {
+    reply = Parsed(piggyBank_);
   } else {
     Json creatives = Json::array();
     const Json campaigns = Json::parse(campaigns_, nullptr, false);

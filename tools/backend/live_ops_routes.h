@@ -18,14 +18,18 @@ class Server;
 
 namespace glimo::backend {
 
-// POST /api/v3/init and /api/v3/campaigns: the live-ops server. Requests
-// carry no signature. A body that is not an object with every member of
-// the common request is answered 400. Init answers the authored catalogue
-// ("catalog") with empty creatives, events and rewards; campaigns answers
-// the creatives of every authored campaign whose trigger the request
-// carries. A request carrying a refused trigger is answered 422. The
-// payments paths answer from the PaymentsLedger, whose unconsumed rewards
-// the init answer carries.
+// POST /api/v3/init, /api/v3/campaigns, /api/v3/catalog,
+// /api/v3/events/current, /api/v2/events/open_chests and
+// /api/v3/piggy_banks/current: the live-ops server. Requests carry no
+// signature. A body that is not an object with every member of the common
+// request (open chests: and a "chests" list) is answered 400. Init answers
+// the authored catalogue ("catalog") and events with empty creatives and
+// rewards; campaigns answers the creatives of every authored campaign whose
+// trigger the request carries; the catalogue, the events (also after
+// opening chests) and the piggy bank answer their authored files. A
+// request carrying a refused trigger is answered 422. The payments paths
+// answer from the PaymentsLedger, whose unconsumed rewards the init answer
+// carries.
 //
 // Faults, by query (?delay_ms=N, ?status=N, ?code=N, ?drop=1,
 // ?malformed=1, ?fail_first=N answered 500) or scripted for the next
@@ -54,6 +58,8 @@ class LiveOpsRoutes {
   void ScriptFaults(const std::string& path, const std::vector<Fault>& faults);
   // Requests that carry a trigger named `name` are refused from now on.
   void RefuseTrigger(std::string name);
+  // `path` answers `body` from now on instead of its authored content.
+  void ReplyWith(const std::string& path, std::string body);
   [[nodiscard]] std::vector<Request> Requests() const;
   PaymentsLedger& payments() { return payments_; }
 
@@ -68,6 +74,9 @@ class LiveOpsRoutes {
   mutable std::mutex lock_;
   std::string catalogue_;
   std::string campaigns_;
+  std::string events_;
+  std::string piggyBank_;
+  std::map<std::string, std::string> replies_;
   std::map<std::string, std::deque<Fault>> scripts_;
   std::vector<std::string> refused_;
   std::map<std::string, long> counts_;

@@ -112,12 +112,13 @@ void PaymentsLedger::RecordTo(std::filesystem::path path) {
 }
 
 PaymentsLedger::Json PaymentsLedger::ContentOf(const std::string& storeProductId) const {
-  if (catalogue_.is_object() && catalogue_.contains("sections") && catalogue_["sections"].is_array()) {
+  // Sections are keyed by name; each item's offer carries its product.
+  if (catalogue_.is_object() && catalogue_.contains("sections") && catalogue_["sections"].is_object()) {
     for (const auto& section : catalogue_["sections"]) {
       for (const auto& item : section.value("items", Json::array())) {
         const Json offer = item.value("offer", Json::object());
         if (offer.value("price", Json::object()).value("store_product_id", "") != storeProductId) continue;
-        return item.value("product", Json::object()).value("content", Json::array());
+        return offer.value("product", Json::object()).value("content", Json::array());
       }
     }
   }

@@ -31,7 +31,7 @@
 #include "engine/runtime/system_info.h"
 #include "foundation/lifecycle/app_lifecycle_composer.h"
 #include "foundation/lifecycle/utilities_composer.h"
-#include "liveops/core/live_ops_composer.h"
+#include "liveops/host/live_ops_composer.h"
 #include "platform/adjust/adjust_sdk.h"
 #include "platform/crashreport/crash_report_handler.h"
 #include "platform/firebase/firebase_analytics.h"

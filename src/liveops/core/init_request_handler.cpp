@@ -83,7 +83,8 @@ std::optional<InitResponseWithRequest> InitRequestHandler::DeserializeRawInitRes
 }
 
 void InitResponseDistributor::Distribute(const InitResponseWithRequest& response) {
-  liveOpsUser_->SetShop(response.Response.shop);
+  const auto& shop = response.Response.shop;
+  liveOpsUser_->SetShop(shop ? std::make_shared<const Shop>(*shop) : nullptr);
   liveOpsUser_->ClearSentAttributes(response.Request.Attributes.value_or(std::vector<LiveOpsRequest::Attribute>{}));
 }
 

@@ -10,8 +10,6 @@
 namespace Calmorren::LiveOps {
 namespace {
 
-constexpr const char* kEventsCacheFile = "/LiveOps/v2/eventsX.json";
-
 // Unsigned and without authorisation: the body names app and install. The
 // connection logs warnings and errors only: at info level it would write
 // every body, and the init answer holds the player's rewards.
@@ -29,6 +27,8 @@ LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, Li
       connectionLoggers_(std::make_unique<Logging::LoggerFactory>()),
       serviceLocator_(loggerFactory_),
       serverAccessMonitor_(std::make_shared<::Calmorren::LiveOps::ServerAccessMonitor>()) {
+  // Not owned: the default factory outlives every facade.
+  serviceLocator_.RegisterService(std::shared_ptr<Logging::ILoggerFactory>(std::shared_ptr<void>(), &loggerFactory_));
   if (options.processDelegate) serviceLocator_.RegisterService(options.processDelegate);
   serviceLocator_.RegisterService<IServerAccessMonitor>(serverAccessMonitor_);
   auto connection = options.httpConnection
@@ -59,9 +59,6 @@ LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, Li
   initDistributors_ = std::make_shared<DistributorList<InitResponseWithRequest>>();
   initDistributors_->push_back(std::make_shared<InitResponseDistributor>(liveOpsUser_));
   initDistributors_->push_back(std::make_shared<InitResponseCampaignsDistributor>(campaignDistributor));
-  // The events module's distributor: the feed's cache is written from every init.
-  initDistributors_->push_back(std::make_shared<InitResponseEventsDistributor>(
-      std::make_shared<FileDataCache<EventsCurrentResponse>>(loggerFactory_, kEventsCacheFile)));
   serviceLocator_.RegisterService(initDistributors_);
 
   originInitRequestHandler_ = std::make_shared<::Calmorren::LiveOps::InitRequestHandler>(
@@ -87,6 +84,8 @@ LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, Li
   const auto received = std::make_shared<CampaignCreativesReceivedTriggerDistributor>(triggersFacade_, loggerFactory_);
   campaignDistributors_->push_back(received);
   serviceLocator_.RegisterService(received);
+
+  for (const auto& installer : options.installers) installer->Install(serviceLocator_);
 
   purchasingCommunicationModule_ = std::make_shared<::Calmorren::LiveOps::PurchasingCommunicationModule>(
       PaymentsEndpoint(liveOpsProxy.AppId, liveOpsUser_->InstallId(), proxy, loggerFactory_), triggersFacade_,

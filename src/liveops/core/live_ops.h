@@ -7,9 +7,13 @@
 
 #include "foundation/http/i_http_connection.h"
 #include "foundation/logger_factory.h"
+#include "liveops/api/events/i_events_module.h"
+#include "liveops/api/events/i_open_chest_module.h"
 #include "liveops/api/i_server_access_monitor.h"
+#include "liveops/api/i_shop_module.h"
 #include "liveops/api/i_triggers_facade.h"
 #include "liveops/core/init_request_handler.h"
+#include "liveops/core/installer.h"
 #include "liveops/core/live_ops_config.h"
 #include "liveops/core/live_ops_process_delegate.h"
 #include "liveops/core/live_ops_user.h"
@@ -38,6 +42,8 @@ struct LiveOpsOptions {
   std::shared_ptr<IPlatformProvider> platformProvider = std::make_shared<PlatformProvider>(Platform::Android);
   std::function<std::string()> deviceUniqueIdentifier;
   std::optional<std::chrono::seconds> utcOffset;  // the local zone's at construction when empty
+  // The modules (events, open chests, shop, ...), installed in this order.
+  std::vector<std::shared_ptr<IInstaller>> installers;
 };
 
 // The live-ops client's entry and composition root. Construction builds
@@ -70,6 +76,14 @@ class LiveOps {
   // The purchasing package's way to the server (built last).
   [[nodiscard]] std::shared_ptr<IPurchasingCommunicationModule> PurchasingCommunicationModule() const {
     return purchasingCommunicationModule_;
+  }
+  // The installed modules; null (with an error line) when none was installed.
+  [[nodiscard]] std::shared_ptr<IShopModule> ShopModule() const { return serviceLocator_.GetService<IShopModule>(); }
+  [[nodiscard]] std::shared_ptr<IEventsModule> EventsModule() const {
+    return serviceLocator_.GetService<IEventsModule>();
+  }
+  [[nodiscard]] std::shared_ptr<IOpenChestModule> OpenChestModule() const {
+    return serviceLocator_.GetService<IOpenChestModule>();
   }
 
  private:

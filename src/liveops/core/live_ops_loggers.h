@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "foundation/logger_factory.h"
+#include "liveops/api/live_ops_log_tag.h"
 
 namespace Calmorren::LiveOps {
-
-inline constexpr std::string_view kSdkTag = "KVRLiveOps";
 
 inline std::shared_ptr<Logging::ILogger<>> GetLiveOpsLogger(Logging::ILoggerFactory& factory) {
   return factory.GetLogger({kSdkTag});
@@ -20,6 +19,12 @@ inline std::shared_ptr<Logging::ILogger<>> GetFilesLogger(Logging::ILoggerFactor
 }
 inline std::shared_ptr<Logging::ILogger<>> GetPurchasingLogger(Logging::ILoggerFactory& factory) {
   return factory.GetLogger({kSdkTag, "Purchasing"});
+}
+inline std::shared_ptr<Logging::ILogger<>> GetEventsLogger(Logging::ILoggerFactory& factory) {
+  return factory.GetLogger({kSdkTag, "Events"});
+}
+inline std::shared_ptr<Logging::ILogger<>> GetDataLogger(Logging::ILoggerFactory& factory) {
+  return factory.GetLogger({kSdkTag, "Data"});
 }
 inline std::shared_ptr<Logging::ILogger<>> GetServiceLocatorLogger(Logging::ILoggerFactory& factory) {
   return factory.GetLogger({kSdkTag, "ServiceLocator"});

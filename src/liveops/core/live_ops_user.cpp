@@ -42,7 +42,7 @@ void LiveOpsUser::LoadState() {
   }
 }
 
-void LiveOpsUser::SetShop(std::optional<Json> shop) {
+void LiveOpsUser::SetShop(std::shared_ptr<const ::Calmorren::LiveOps::Shop> shop) {
   Write(logger_->Info(), "Shop updated");
   shop_ = std::move(shop);
 }

@@ -34,8 +34,9 @@ class LiveOpsUser {
   [[nodiscard]] const std::deque<LiveOpsRequest::Trigger>& TriggerQueue() const { return triggerQueue_; }
   [[nodiscard]] const std::deque<TriggerRequest>& TriggerRequestQueue() const { return triggerRequestQueue_; }
 
-  [[nodiscard]] const std::optional<Json>& Shop() const { return shop_; }
-  void SetShop(std::optional<Json> shop);
+  // The current catalogue; none until one was received or read.
+  [[nodiscard]] const std::shared_ptr<const ::Calmorren::LiveOps::Shop>& Shop() const { return shop_; }
+  void SetShop(std::shared_ptr<const ::Calmorren::LiveOps::Shop> shop);
   bool LastShopRequestWasSuccessful = false;
 
   void SetAttribute(const std::string& key, Json value);
@@ -65,7 +66,7 @@ class LiveOpsUser {
   Json attributes_ = Json::object();
   std::deque<LiveOpsRequest::Trigger> triggerQueue_;
   std::deque<TriggerRequest> triggerRequestQueue_;
-  std::optional<Json> shop_;
+  std::shared_ptr<const ::Calmorren::LiveOps::Shop> shop_;
 };
 
 }  // namespace Calmorren::LiveOps

@@ -36,5 +36,8 @@ inline constexpr RetrySchedule kInitRetrySchedule{RetrySchedule::Growth::Linear,
 // Campaigns: 1 s, 2 s, 4 s, ... up to one minute.
 inline constexpr RetrySchedule kCampaignsRetrySchedule{RetrySchedule::Growth::Doubling, Milliseconds(1000),
                                                        Milliseconds(60'000)};
+// The events feed's background refresh and loaders repeated until they
+// yield data: 1 s, 2 s, 4 s, ... up to one minute.
+inline constexpr RetrySchedule kRepeatingLoadRetrySchedule = kCampaignsRetrySchedule;
 
 }  // namespace Calmorren::LiveOps

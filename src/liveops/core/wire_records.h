@@ -2,9 +2,8 @@
 
 // The JSON bodies of the live-ops server. Replies ignore members they do
 // not list and keep defaults for missing ones; requests are written with
-// absent members as null. Creatives, lasting creatives, events and the
-// catalogue are kept as the JSON the server sent, for the modules that read
-// them.
+// absent members as null. Creatives and lasting creatives are kept as the
+// JSON the server sent, for the modules that read them.
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +11,11 @@
 #include <vector>
 
 #include "foundation/json_codec.h"
-#include "liveops/core/payload_text.h"
+#include "liveops/api/events/event_models.h"
+#include "liveops/api/events/i_open_chest_module.h"
+#include "liveops/api/item_content.h"
+#include "liveops/api/payload_text.h"
+#include "liveops/api/shop_catalog.h"
 #include "liveops/core/wire_enums.h"
 
 namespace Calmorren::LiveOps {
@@ -59,6 +62,11 @@ struct LiveOpsRequest : BaseLiveOpsRequest {
                     GLIMO_JSON_NAMED(Triggers, "triggers"))
 };
 
+// The common request plus the chests to open.
+struct OpenChestRequest : LiveOpsRequest {
+  std::vector<ChestRequestModel> Chests;
+};
+
 #define GLIMO_LIVEOPS_BASE_FIELDS                                               \
   GLIMO_JSON_NAMED(appId, "app_id"), GLIMO_JSON_NAMED(installId, "install_id"), \
       GLIMO_JSON_NAMED(appVersion, "app_version")
@@ -91,33 +99,21 @@ struct ConsumeRequest : BaseLiveOpsRequest {
 
 struct EmptyBody {};
 
-// One granted item; "quantity" is read as a 64-bit value.
-struct ItemContent {
-  std::optional<std::string> uuid;
-  std::optional<std::string> itemType;
-  std::int64_t quantity = 0;
-  PayloadText payload;
-};
-struct CachedItemContent : ItemContent {
-  std::optional<std::vector<ItemContent>> backup;
-  GLIMO_JSON_RECORD(CachedItemContent, GLIMO_JSON_NAMED(uuid, "uuid"), GLIMO_JSON_NAMED(itemType, "item_type"),
-                    GLIMO_JSON_NAMED(quantity, "quantity"), GLIMO_JSON_NAMED(payload, "payload"),
-                    GLIMO_JSON_NAMED(backup, "backup"))
-};
-
 }  // namespace Calmorren::LiveOps
 
 namespace Calmorren::Serialization {
 template <>
+struct JsonCodec<LiveOps::OpenChestRequest> {
+  static Json Write(const LiveOps::OpenChestRequest& request, NullValueHandling nulls) {
+    Json json = ToJson(static_cast<const LiveOps::LiveOpsRequest&>(request), nulls);
+    json["chests"] = ToJson(request.Chests, nulls);
+    return json;
+  }
+};
+template <>
 struct JsonCodec<LiveOps::EmptyBody> {
   static Json Write(const LiveOps::EmptyBody&, NullValueHandling) { return Json::object(); }
   static void Read(const Json&, LiveOps::EmptyBody&) {}
-};
-// ItemContent alone: the members CachedItemContent lists before "backup".
-template <>
-struct JsonCodec<LiveOps::ItemContent> {
-  static Json Write(const LiveOps::ItemContent& value, NullValueHandling nulls);
-  static void Read(const Json& json, LiveOps::ItemContent& out);
 };
 }  // namespace Calmorren::Serialization
 
@@ -139,15 +135,15 @@ struct NonConsumableCollection {
 
 // The catalogue reply.
 struct LiveOpsResponse {
-  std::optional<Json> shop;
+  std::optional<Shop> shop;
   GLIMO_JSON_RECORD(LiveOpsResponse, GLIMO_JSON_NAMED(shop, "catalog"))
 };
 
 struct InitResponse {
-  std::optional<Json> shop;
-  std::optional<std::vector<Json>> eventModels;
+  std::optional<Shop> shop;
+  EventModels eventModels;
   std::optional<std::vector<UserReward>> unconsumedRewards;
-  std::optional<std::vector<Json>> onboardingEvents;
+  OnboardingEventModels onboardingEvents;
   std::optional<std::vector<Json>> creativeModels;
   std::optional<std::vector<Json>> lastingCreativeModels;
   std::optional<NonConsumableCollection> nonConsumables;
@@ -164,14 +160,6 @@ struct LiveOpsCampaignsResponse {
   std::optional<std::vector<Json>> LastingCreativeModels;
   GLIMO_JSON_RECORD(LiveOpsCampaignsResponse, GLIMO_JSON_NAMED(CreativeModels, "creatives"),
                     GLIMO_JSON_NAMED(LastingCreativeModels, "lasting_creatives"))
-};
-
-// The events feed as the init reply and the events cache carry it.
-struct EventsCurrentResponse {
-  std::optional<std::vector<Json>> events;
-  std::optional<std::vector<Json>> onboardingEvents;
-  GLIMO_JSON_RECORD(EventsCurrentResponse, GLIMO_JSON_NAMED(events, "events"),
-                    GLIMO_JSON_NAMED(onboardingEvents, "onboarding_events"))
 };
 
 struct PiggyBankOptIn {
@@ -221,6 +209,10 @@ using RestoreNonConsumablesErrorResponse = CodedErrorResponse<std::int64_t>;
 namespace Paths {
 inline constexpr const char* kInit = "/api/v3/init";
 inline constexpr const char* kCampaigns = "/api/v3/campaigns";
+inline constexpr const char* kCatalog = "/api/v3/catalog";
+inline constexpr const char* kEventsCurrent = "/api/v3/events/current";
+inline constexpr const char* kOpenChests = "/api/v2/events/open_chests";
+inline constexpr const char* kPiggyBanksCurrent = "/api/v3/piggy_banks/current";
 }  // namespace Paths
 
 // A creative's "id" (none when it has no whole-number id).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/boot/desktop_stand_ins.h"
 #include "app/boot/glimo_host_builder.h"
@@ -12,7 +13,7 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
-#include "liveops/core/live_ops_composer.h"
+#include "liveops/host/live_ops_composer.h"
 
 namespace app {
 namespace {
@@ -50,11 +51,37 @@ TEST_F(LiveOpsHostTest, WithAServerTheHostInitialisesLiveOpsAgainstIt) {
   auto& liveOps = *LiveOpsOf(*host).LiveOps();
   // The token is free before the init starts too: wait for its answer.
   ASSERT_TRUE(glimo::backend::PumpUntil(
-      loop_, [&] { return liveOps.User().Shop().has_value() && liveOps.InitRequestHandler().Token()->Free(); },
+      loop_, [&] { return liveOps.User().Shop() != nullptr && liveOps.InitRequestHandler().Token()->Free(); },
       std::chrono::seconds(20)));
   EXPECT_EQ(InitRequests(), 1u);
   EXPECT_NE(LiveOpsOf(*host).LiveOpsProcessDelegateSetup(), nullptr);
   EXPECT_NE(liveOps.Locator().GetService<Calmorren::LiveOps::ILiveOpsProcessDelegate>(), nullptr);
+}
+
+TEST_F(LiveOpsHostTest, TheHostsLiveOpsServeTheCatalogueEventsAndChestsFromTheServer) {
+  const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
+  host->Initialize();
+  auto& liveOps = *LiveOpsOf(*host).LiveOps();
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return liveOps.User().Shop() != nullptr && liveOps.InitRequestHandler().Token()->Free(); },
+      std::chrono::seconds(20)));
+
+  const auto shop = liveOps.ShopModule()->LoadShopAsync();
+  const auto events = liveOps.EventsModule()->LoadEvents();
+  const auto chests = liveOps.OpenChestModule()->OpenChest({{"jwt", 1}}, false);
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return shop.IsCompleted() && events.IsCompleted() && chests.IsCompleted(); },
+      std::chrono::seconds(20)));
+  ASSERT_TRUE(shop.Result().RequestWasSuccessful);
+  EXPECT_EQ(
+      shop.Result().shop->StoreProductIds,
+      (std::vector<std::string>{"glimo.bundle.starter", "glimo.bundle.standard", "glimo.coins.small",
+                                "glimo.coins.medium", "glimo.coins.large", "glimo.coins.large.sale", "glimo.no_ads"}));
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "LiveOps" / "shop.json"));
+  ASSERT_TRUE(events.Result() && events.Result()->events);
+  EXPECT_EQ(events.Result()->events->at(0).TypeKey, "weekly_race");
+  EXPECT_TRUE(chests.Result());
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "LiveOps" / "v2" / "eventsX.json"));
 }
 
 TEST_F(LiveOpsHostTest, OfflineInitialisingReturnsAtOnceAndLiveOpsKeepsRetrying) {

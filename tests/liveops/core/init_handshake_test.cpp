@@ -27,7 +27,7 @@ TEST_F(LiveOpsTest, AFreshInstallSendsOneUnsignedInitWithTheCommonBodyAndKeepsTh
   EXPECT_EQ(body["attributes"], nlohmann::json::array());
   EXPECT_EQ(body["triggers"], nlohmann::json::array());
   ASSERT_TRUE(liveOps->User().Shop());
-  EXPECT_EQ((*liveOps->User().Shop())["sections"][0]["name"], "shop/section/bundles");
+  EXPECT_EQ(liveOps->User().Shop()->sections.begin()->first, "shop/section/bundles");
   EXPECT_TRUE(log_.Contains("Shop updated"));
 }
 

@@ -92,6 +92,8 @@ TEST(RetryScheduleTest, PausesGrowByTheirRuleAndStopAtTheCap) {
       {kInitRetrySchedule, 0, 0},         {kInitRetrySchedule, 1, 5000},        {kInitRetrySchedule, 3, 15000},
       {kInitRetrySchedule, 12, 60000},    {kInitRetrySchedule, 1000000, 60000}, {kCampaignsRetrySchedule, 1, 1000},
       {kCampaignsRetrySchedule, 4, 8000}, {kCampaignsRetrySchedule, 7, 60000},  {kCampaignsRetrySchedule, 64, 60000},
+      {kRepeatingLoadRetrySchedule, 1, 1000}, {kRepeatingLoadRetrySchedule, 3, 4000},
+      {kRepeatingLoadRetrySchedule, 1000, 60000},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.schedule.DelayAfter(c.failures).count(), c.expectedMs) << c.failures;

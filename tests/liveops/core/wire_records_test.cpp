@@ -80,7 +80,7 @@ TEST(WireRecordsTest, RequestBodiesWriteAbsentMembersAsNull) {
 }
 
 TEST(WireRecordsTest, AnInitReplyWithoutCreativesLeavesThemAbsent) {
-  const auto reply = Read<InitResponse>(R"({"catalog": {"sections": []}, "lasting_creatives": []})");
+  const auto reply = Read<InitResponse>(R"({"catalog": {"sections": {}}, "lasting_creatives": []})");
   EXPECT_FALSE(reply.creativeModels);
   ASSERT_TRUE(reply.lastingCreativeModels);
   EXPECT_TRUE(reply.lastingCreativeModels->empty());
@@ -126,7 +126,7 @@ TEST_F(LiveOpsFilesTest, DeserializeFromFileFallsBackForMissingMalformedAndNullF
 TEST_F(LiveOpsFilesTest, AFileCacheCreatesItsFolderAndReadsBackNullAsNone) {
   FileDataCache<EventsCurrentResponse> cache(loggers_, "/LiveOps/v2/eventsX.json");
   EXPECT_FALSE(cache.LoadData());
-  cache.CacheData(EventsCurrentResponse{std::vector<Json>{}, std::nullopt});
+  cache.CacheData(EventsCurrentResponse{std::vector<EventModel>{}, std::nullopt});
   ASSERT_TRUE(cache.LoadData());
   EXPECT_TRUE(cache.LoadData()->events->empty());
   EXPECT_FALSE(std::filesystem::exists(engine::TemporarySiblingOf(cache.Path())));

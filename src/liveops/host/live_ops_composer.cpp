@@ -1,4 +1,8 @@
-#include "liveops/core/live_ops_composer.h"
+#include "liveops/host/live_ops_composer.h"
+
+#include "liveops/events/events_module.h"
+#include "liveops/events/open_chest_module.h"
+#include "liveops/shop/shop_module.h"
 
 namespace Calmorren::LiveOps {
 
@@ -10,6 +14,8 @@ LiveOpsComposer::LiveOpsComposer(const Needs& needs)
   LiveOpsOptions options;
   options.config.UseServer(needs.serverUrl);
   options.processDelegate = processDelegate_;
+  options.installers = {std::make_shared<EventsModuleInstaller>(), std::make_shared<OpenChestModuleInstaller>(),
+                        std::make_shared<ShopModuleInstaller>()};
   liveOps_ = std::make_shared<::Calmorren::LiveOps::LiveOps>(appInfoProvider_->InstallId(), proxy, std::move(options));
 }
 

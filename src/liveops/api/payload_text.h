@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/json_codec.h"
+#include "foundation/json_serializer.h"
 
 namespace Calmorren::LiveOps {
 
@@ -20,7 +21,15 @@ struct PayloadText {
 namespace Calmorren::Serialization {
 template <>
 struct JsonCodec<LiveOps::PayloadText> {
-  static Json Write(const LiveOps::PayloadText& value, NullValueHandling);
-  static void Read(const Json& json, LiveOps::PayloadText& out);
+  static Json Write(const LiveOps::PayloadText& value, NullValueHandling) {
+    if (!value.Text) return nullptr;
+    const std::optional<Json> object = JsonSerializer::Parse(*value.Text);
+    if (!object || !object->is_object()) throw JsonSerializationException("payload: the text is not a JSON object");
+    return *object;
+  }
+  static void Read(const Json& json, LiveOps::PayloadText& out) {
+    out.Text.reset();
+    if (json.is_object()) out.Text = JsonSerializer::Dump(json, /*formatted=*/false);
+  }
 };
 }  // namespace Calmorren::Serialization

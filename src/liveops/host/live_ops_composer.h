@@ -12,7 +12,8 @@
 
 namespace Calmorren::LiveOps {
 
-// Builds the live-ops facade from the app's identity (environment, app id,
+// Builds the live-ops facade with its modules (events, open chests, shop)
+// from the app's identity (environment, app id,
 // install id) right after the app-info composer, and the host's process
 // delegate, whose providers later composers may set (this game sets none). Initialize starts Init
 // without a trigger and never waits for the server: offline, the init

@@ -1,0 +1,27 @@
+#include "liveops/core/piggy_bank_request_handler.h"
+
+#include "foundation/http/http_connection_extensions.h"
+
+namespace Calmorren::LiveOps {
+
+engine::Task<> PiggyBankRequestHandler::HandleAsync() {
+  const auto connection = services_.httpConnection;
+  const engine::CancellationToken disposed = Disposed();
+  const LiveOpsRequest request = services_.requestCreator->Create();
+  const auto reply = co_await Http::HttpConnectionExtensions::Post<PiggyBankResponse, ErrorResponse>(
+      *connection, Paths::kPiggyBanksCurrent, request, disposed);
+  disposed.ThrowIfCancellationRequested();
+  const bool read = Http::HttpStatusCodeExtensions::IsSuccess(reply.StatusCode) && reply.Data;
+  HandleResponseModel(read ? reply.Data->piggyBank : std::nullopt);
+}
+
+void PiggyBankRequestHandler::HandleResponseModel(const std::optional<PiggyBankModel>& piggyBankModel) {
+  if (piggyBankModel && piggyBankModel->PiggyCreativeModel && piggyBankModel->PiggyIconCreativeModel) {
+    services_.piggyBankCreativeModelsDistributor->Distribute(*piggyBankModel);
+    return;
+  }
+  services_.creativeContainer->EnqueueEmptyCreative();
+  services_.creativeContainer->EnqueueEmptyCreative();
+}
+
+}  // namespace Calmorren::LiveOps
