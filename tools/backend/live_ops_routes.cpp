@@ -44,6 +44,15 @@ LiveOpsRoutes::Fault QueryFault(const httplib::Request& request) {
   return fault;
 }
 
+// Authored creatives name their files under "${server}", the address the
+// request came to.
+void PutServerAddress(std::string& body, const httplib::Request& request) {
+  static constexpr std::string_view kPlaceholder = "${server}";
+  const std::string address = "http://" + request.get_header_value("Host");
+  for (std::size_t at = body.find(kPlaceholder); at != std::string::npos; at = body.find(kPlaceholder, at))
+    body.replace(at, kPlaceholder.size(), address);
+}
+
 }  // namespace
 
 struct LiveOpsRoutes::Outcome {
@@ -55,7 +64,8 @@ struct LiveOpsRoutes::Outcome {
 LiveOpsRoutes::LiveOpsRoutes(const std::atomic<bool>& stopping, const std::filesystem::path& contentFolder)
     : stopping_(stopping),
       catalogue_(ReadFileOr(contentFolder / "catalog.json", "null")),
-      campaigns_(ReadFileOr(contentFolder / "campaigns.json", "[]")) {}
+      campaigns_(ReadFileOr(contentFolder / "campaigns.json", "[]")),
+      initCreatives_(ReadFileOr(contentFolder / "init_creatives.json", "[]")) {}
 
 void LiveOpsRoutes::ScriptFaults(const std::string& path, const std::vector<Fault>& faults) {
   const std::lock_guard guard(lock_);
@@ -89,7 +99,8 @@ void LiveOpsRoutes::Register(httplib::Server& server) {
             {request.path, request.body, request.has_header("Signature") || request.has_header("Authorization"), 0});
       }
       Wait(fault.delayMs, stopping_);
-      const Outcome outcome = Answer(request.path, request.body, fault);
+      Outcome outcome = Answer(request.path, request.body, fault);
+      PutServerAddress(outcome.body, request);
       {
         const std::lock_guard guard(lock_);
         for (auto it = requests_.rbegin(); it != requests_.rend(); ++it) {
@@ -124,13 +135,14 @@ LiveOpsRoutes::Outcome LiveOpsRoutes::Answer(const std::string& path, const std:
   Json reply;
   if (path.ends_with("/init")) {
     reply = {{"catalog", Json::parse(catalogue_, nullptr, false)},
-             {"creatives", Json::array()},
+             {"creatives", Json::parse(initCreatives_, nullptr, false)},
              {"lasting_creatives", Json::array()},
              {"events", Json::array()},
              {"onboarding_events", Json::array()},
              {"unconsumed_rewards", Json::array()},
              {"non_consumables", {{"store_ids", Json::array()}}}};
     if (reply["catalog"].is_discarded()) reply["catalog"] = nullptr;
+    if (!reply["creatives"].is_array()) reply["creatives"] = Json::array();
   } else {
     Json creatives = Json::array();
     const Json campaigns = Json::parse(campaigns_, nullptr, false);

@@ -18,7 +18,7 @@ namespace glimo::backend {
 // POST /api/v3/init and /api/v3/campaigns: the live-ops server. Requests
 // carry no signature. A body that is not an object with every member of
 // the common request is answered 400. Init answers the authored catalogue
-// ("catalog") with empty creatives, events and rewards; campaigns answers
+// ("catalog") and creatives with empty events and rewards; campaigns answers
 // the creatives of every authored campaign whose trigger the request
 // carries. A request carrying a refused trigger is answered 422.
 //
@@ -56,6 +56,7 @@ class LiveOpsRoutes {
   mutable std::mutex lock_;
   std::string catalogue_;
   std::string campaigns_;
+  std::string initCreatives_;
   std::map<std::string, std::deque<Fault>> scripts_;
   std::vector<std::string> refused_;
   std::map<std::string, long> counts_;

@@ -32,6 +32,7 @@
 #include "foundation/lifecycle/app_lifecycle_composer.h"
 #include "foundation/lifecycle/utilities_composer.h"
 #include "liveops/core/live_ops_composer.h"
+#include "liveops/creatives/creative_installers.h"
 #include "platform/adjust/adjust_sdk.h"
 #include "platform/crashreport/crash_report_handler.h"
 #include "platform/firebase/firebase_analytics.h"
@@ -166,8 +167,8 @@ std::shared_ptr<app::Host> Builder::Build() {
   const auto appInfo = Add("AppInfoComposer", std::make_shared<AppInfo::AppInfoComposer>(
                                                   advertisingId, i2loc, remoteConfig, AppDataFor(serverUrl_)));
   *appInfoSlot = appInfo->AppInfoProvider;
-  Add("LiveOpsComposer", std::make_shared<LiveOps::LiveOpsComposer>(
-                             LiveOps::LiveOpsComposer::Needs{appInfo->AppInfoProvider, loggers, serverUrl_}));
+  Add("LiveOpsComposer", std::make_shared<LiveOps::LiveOpsComposer>(LiveOps::LiveOpsComposer::Needs{
+                             appInfo->AppInfoProvider, loggers, serverUrl_, LiveOps::CreativeDeliveryInstallers()}));
   const auto hub = Add("AnalyticsComposer",
                        std::make_shared<Analytics::AnalyticsComposer>(
                            loggers, appInfo->AppInfoProvider, appInfo->StartupTimeProvider, appInfo->DeviceInfoProvider,

@@ -87,6 +87,8 @@ LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, Li
   const auto received = std::make_shared<CampaignCreativesReceivedTriggerDistributor>(triggersFacade_, loggerFactory_);
   campaignDistributors_->push_back(received);
   serviceLocator_.RegisterService(received);
+
+  for (const auto& installer : options.installers) installer->Install(serviceLocator_);
 }
 
 LiveOps::~LiveOps() {

@@ -10,6 +10,7 @@
 #include "liveops/api/i_server_access_monitor.h"
 #include "liveops/api/i_triggers_facade.h"
 #include "liveops/core/init_request_handler.h"
+#include "liveops/core/installer.h"
 #include "liveops/core/live_ops_config.h"
 #include "liveops/core/live_ops_process_delegate.h"
 #include "liveops/core/live_ops_user.h"
@@ -37,6 +38,8 @@ struct LiveOpsOptions {
   std::shared_ptr<IPlatformProvider> platformProvider = std::make_shared<PlatformProvider>(Platform::Android);
   std::function<std::string()> deviceUniqueIdentifier;
   std::optional<std::chrono::seconds> utcOffset;  // the local zone's at construction when empty
+  // The modules, installed in order once the core services are registered.
+  std::vector<std::shared_ptr<IInstaller>> installers;
 };
 
 // The live-ops client's entry and composition root. Construction builds

@@ -10,6 +10,7 @@ LiveOpsComposer::LiveOpsComposer(const Needs& needs)
   LiveOpsOptions options;
   options.config.UseServer(needs.serverUrl);
   options.processDelegate = processDelegate_;
+  options.installers = needs.installers;
   liveOps_ = std::make_shared<::Calmorren::LiveOps::LiveOps>(appInfoProvider_->InstallId(), proxy, std::move(options));
 }
 
