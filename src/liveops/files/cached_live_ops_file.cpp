@@ -9,8 +9,8 @@ engine::Task<std::shared_ptr<const engine::ObjectTemplate>> CachedLiveOpsFile::L
 }
 
 void CachedLiveOpsFile::Unload() {
-  if (filesInUse_->IsFileUsed(*this)) return;
-  cache_.RemoveCache(*this);
+  if (const auto filesInUse = filesInUse_.lock(); filesInUse && filesInUse->IsFileUsed(*this)) return;
+  if (const auto cache = cache_.lock()) cache->RemoveCache(*this);
   load_.reset();
   inner_->Unload();
 }

@@ -22,7 +22,8 @@ engine::Task<std::shared_ptr<ILiveOpsFile>> RuntimeCacheDownloader::DownloadFile
   auto file = co_await inner_->DownloadFileAsync(std::move(model));
   if (!file) co_return nullptr;
   Write(logger_->Info(), "Create cache (" + url + ")");
-  auto cached = std::make_shared<CachedLiveOpsFile>(std::move(file), filesInUse_, *this);
+  auto cached = std::make_shared<CachedLiveOpsFile>(std::move(file), filesInUse_,
+                                                    std::weak_ptr<ILiveOpsFileCache>(weak_from_this()));
   cache_.insert_or_assign(url, cached);
   co_return cached;
 }

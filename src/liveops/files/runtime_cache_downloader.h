@@ -11,7 +11,9 @@ namespace Calmorren::LiveOps {
 
 // One shared file per bundle URL for as long as a creative container uses
 // it.
-class RuntimeCacheDownloader final : public ILiveOpsFileDownloader, public ILiveOpsFileCache {
+class RuntimeCacheDownloader final : public ILiveOpsFileDownloader,
+                                     public ILiveOpsFileCache,
+                                     public std::enable_shared_from_this<RuntimeCacheDownloader> {
  public:
   RuntimeCacheDownloader(std::shared_ptr<ILiveOpsFileDownloader> inner, Logging::ILoggerFactory& loggerFactory,
                          std::shared_ptr<const ILiveOpsFilesInUse> filesInUse);
