@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/async/awaitables.h"
 #include "engine/runtime/log.h"
 
 namespace engine {
@@ -13,17 +14,19 @@ AssetBundleDownload Unreadable(std::int64_t responseCode, std::string why) {
 
 }  // namespace
 
-Task<AssetBundleDownload> AssetBundleWebRequest::Get(std::string url, double timeoutSeconds) {
-  return Fetch(std::move(url), std::nullopt, nullptr, timeoutSeconds);
+Task<AssetBundleDownload> AssetBundleWebRequest::Get(std::string url, double timeoutSeconds,
+                                                     CancellationToken token) {
+  return Fetch(std::move(url), std::nullopt, nullptr, timeoutSeconds, std::move(token));
 }
 
 Task<AssetBundleDownload> AssetBundleWebRequest::Get(std::string url, CacheKey key, const AssetBundleCache& cache,
-                                                     double timeoutSeconds) {
-  return Fetch(std::move(url), std::move(key), &cache, timeoutSeconds);
+                                                     double timeoutSeconds, CancellationToken token) {
+  return Fetch(std::move(url), std::move(key), &cache, timeoutSeconds, std::move(token));
 }
 
 Task<AssetBundleDownload> AssetBundleWebRequest::Fetch(std::string url, std::optional<CacheKey> key,
-                                                       const AssetBundleCache* cache, double timeoutSeconds) {
+                                                       const AssetBundleCache* cache, double timeoutSeconds,
+                                                       CancellationToken token) {
   if (key) {
     if (auto cached = cache->Load(key->name, key->hash))
       co_return AssetBundleDownload{WebRequestResult::Success, 0, {}, std::move(cached), true};
@@ -31,7 +34,8 @@ Task<AssetBundleDownload> AssetBundleWebRequest::Fetch(std::string url, std::opt
   WebRequest request(std::move(url));
   request.SetTimeoutSeconds(timeoutSeconds);
   request.SetMaxBodyBytes(AssetBundle::kMaxBytes);
-  co_await request.SendWebRequest();
+  const Task<> sent = request.SendWebRequest();
+  co_await WaitUntil([&request] { return request.isDone(); }, token);
   if (request.result() != WebRequestResult::Success)
     co_return AssetBundleDownload{request.result(), request.responseCode(), request.error(), nullptr, false};
 

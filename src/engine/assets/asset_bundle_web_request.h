@@ -10,6 +10,7 @@
 #include "engine/assets/hash128.h"
 #include "engine/async/task.h"
 #include "engine/net/web_request.h"
+#include "engine/runtime/cancellation.h"
 
 namespace engine {
 
@@ -23,7 +24,9 @@ struct AssetBundleDownload {
   bool fromCache = false;
 };
 
-// GETs of asset bundles, the body capped at AssetBundle::kMaxBytes.
+// GETs of asset bundles, the body capped at AssetBundle::kMaxBytes. A
+// cancelled token ends the wait (the task is canceled, the request
+// aborted).
 class AssetBundleWebRequest {
  public:
   struct CacheKey {
@@ -32,15 +35,15 @@ class AssetBundleWebRequest {
   };
 
   // A plain download.
-  static Task<AssetBundleDownload> Get(std::string url, double timeoutSeconds);
+  static Task<AssetBundleDownload> Get(std::string url, double timeoutSeconds, CancellationToken token = {});
   // Through `cache`: a bundle cached under the key is served without the
   // network; a downloaded one must hash to the key's hash and is cached.
   static Task<AssetBundleDownload> Get(std::string url, CacheKey key, const AssetBundleCache& cache,
-                                       double timeoutSeconds);
+                                       double timeoutSeconds, CancellationToken token = {});
 
  private:
   static Task<AssetBundleDownload> Fetch(std::string url, std::optional<CacheKey> key, const AssetBundleCache* cache,
-                                         double timeoutSeconds);
+                                         double timeoutSeconds, CancellationToken token);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/async/awaitables.h"
 #include "engine/net/web_request.h"
 #include "liveops/files/file_delivery_loggers.h"
 
@@ -10,11 +11,15 @@ namespace Calmorren::LiveOps {
 LiveOpsPictureLoader::LiveOpsPictureLoader(Logging::ILoggerFactory& loggerFactory)
     : logger_(GetPicturesLogger(loggerFactory)) {}
 
+LiveOpsPictureLoader::~LiveOpsPictureLoader() { disposed_.Cancel(); }
+
 engine::Task<std::shared_ptr<engine::Texture2D>> LiveOpsPictureLoader::LoadPictureAsync(std::string url) {
   engine::WebRequest request(url);
   request.SetTimeoutSeconds(kTimeoutSeconds);
   request.SetMaxBodyBytes(kMaxPictureBytes);
-  co_await request.SendWebRequest();
+  const engine::CancellationToken disposed = disposed_.Token();
+  const engine::Task<> sent = request.SendWebRequest();
+  co_await engine::WaitUntil([&request] { return request.isDone(); }, disposed);
   std::shared_ptr<engine::Texture2D> texture;
   if (request.result() == engine::WebRequestResult::Success) {
     const std::string& bytes = request.text();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/async/task.h"
+#include "engine/runtime/cancellation.h"
 #include "engine/render/texture_2d.h"
 #include "foundation/logger_factory.h"
 
@@ -24,10 +25,15 @@ class LiveOpsPictureLoader final : public IPictureLoader {
   static constexpr double kTimeoutSeconds = 30;
 
   explicit LiveOpsPictureLoader(Logging::ILoggerFactory& loggerFactory);
+  ~LiveOpsPictureLoader() override;
+  LiveOpsPictureLoader(const LiveOpsPictureLoader&) = delete;
+  LiveOpsPictureLoader& operator=(const LiveOpsPictureLoader&) = delete;
+  // Ends with the loader: a download in flight is then aborted.
   engine::Task<std::shared_ptr<engine::Texture2D>> LoadPictureAsync(std::string url) override;
 
  private:
   std::shared_ptr<Logging::ILogger<>> logger_;
+  engine::CancellationTokenSource disposed_;
 };
 
 }  // namespace Calmorren::LiveOps

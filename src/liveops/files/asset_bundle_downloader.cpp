@@ -18,8 +18,8 @@ engine::Task<std::shared_ptr<const engine::AssetBundle>> AssetBundleDownloader::
   const engine::CancellationToken disposed = disposed_.Token();
   for (std::int64_t failures = 1;; ++failures) {
     engine::Task<engine::AssetBundleDownload> attempt =
-        key ? engine::AssetBundleWebRequest::Get(url, *key, cache_, kTimeoutSeconds)
-            : engine::AssetBundleWebRequest::Get(url, kTimeoutSeconds);
+        key ? engine::AssetBundleWebRequest::Get(url, *key, cache_, kTimeoutSeconds, disposed)
+            : engine::AssetBundleWebRequest::Get(url, kTimeoutSeconds, disposed);
     const engine::AssetBundleDownload download = co_await attempt;
     disposed.ThrowIfCancellationRequested();
     if (download.result == engine::WebRequestResult::Success) co_return download.bundle;

@@ -13,6 +13,7 @@
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
 #include "liveops/core/live_ops_composer.h"
+#include "liveops/creatives/creative_module.h"
 
 namespace app {
 namespace {
@@ -55,6 +56,18 @@ TEST_F(LiveOpsHostTest, WithAServerTheHostInitialisesLiveOpsAgainstIt) {
   EXPECT_EQ(InitRequests(), 1u);
   EXPECT_NE(LiveOpsOf(*host).LiveOpsProcessDelegateSetup(), nullptr);
   EXPECT_NE(liveOps.Locator().GetService<Calmorren::LiveOps::ILiveOpsProcessDelegate>(), nullptr);
+}
+
+TEST_F(LiveOpsHostTest, WithAServerTheHostDownloadsTheServersCreative) {
+  const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
+  host->Initialize();
+  const auto creatives = LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ICreativeModule>();
+  ASSERT_NE(creatives, nullptr);
+  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return !creatives->Creatives().empty(); },
+                                        std::chrono::seconds(20), 0.1));
+  EXPECT_EQ(creatives->Creatives().front()->Model().InternalName, "win_offer");
+  EXPECT_EQ(backend_.HitCount("/liveops/files/win_offer.bundle"), 1u);
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "LiveOps" / "CachedAssetBundleManifests.json"));
 }
 
 TEST_F(LiveOpsHostTest, OfflineInitialisingReturnsAtOnceAndLiveOpsKeepsRetrying) {
