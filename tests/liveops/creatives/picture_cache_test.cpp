@@ -30,7 +30,10 @@ TEST_F(CreativesTest, UnreadableCachedPictureIsRemovedAndDownloadsAreCapped) {
   EXPECT_EQ(cache.LoadTexture("https://cdn/broken.png"), nullptr);
   EXPECT_FALSE(std::filesystem::exists(cache.PathOf("https://cdn/broken.png")));
 
-  backend_.live_ops_files().Publish("huge.png", std::string(LiveOpsPictureLoader::kMaxPictureBytes + 1, 'x'));
+  // A readable picture, padded past the cap.
+  const std::string coinsPng =
+      engine::ReadWholeFile(std::filesystem::path(GLIMO_SOURCE_DIR) / "tools/backend/liveops/files/coins.png");
+  backend_.live_ops_files().Publish("huge.png", coinsPng + std::string(LiveOpsPictureLoader::kMaxPictureBytes, '\0'));
   LiveOpsPictureLoader loader(Logging::LoggerFactory::Default());
   auto huge = loader.LoadPictureAsync(FileUrl("huge.png"));
   auto coins = loader.LoadPictureAsync(FileUrl("coins.png"));
