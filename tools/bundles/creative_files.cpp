@@ -3,11 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_bundle_manifest.h"

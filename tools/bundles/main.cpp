@@ -9,7 +9,8 @@
 #include "engine/prefs/atomic_file.h"
 
 int main(int argc, char** argv) {
-  const std::filesystem::path out = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(GLIMO_CREATIVE_FILES_DIR);
+  const std::filesystem::path out =
+      argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(GLIMO_CREATIVE_FILES_DIR);
   try {
     for (const auto& file : glimo::tools::CreativeFiles(GLIMO_CREATIVE_SOURCES_DIR)) {
       engine::WriteFileAtomically(out / file.name, file.bytes);

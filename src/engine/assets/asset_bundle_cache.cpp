@@ -30,7 +30,8 @@ std::shared_ptr<const AssetBundle> AssetBundleCache::Load(std::string_view name,
   if (!std::filesystem::is_regular_file(path, error)) return nullptr;
   std::string problem;
   try {
-    if (std::filesystem::file_size(path) > AssetBundle::kMaxBytes) throw AssetBundleFormatError("larger than the limit");
+    if (std::filesystem::file_size(path) > AssetBundle::kMaxBytes)
+      throw AssetBundleFormatError("larger than the limit");
     std::string bytes = ReadWholeFile(path);
     if (Hash128::Of(bytes) != hash) throw AssetBundleFormatError("content does not match hash " + hash.ToString());
     return AssetBundle::Open(std::move(bytes));

@@ -29,7 +29,8 @@ AssetBundleManifest AssetBundleManifest::Read(const AssetBundle& bundle) {
 std::string AssetBundleManifest::Pack() const {
   nlohmann::json list = nlohmann::json::array();
   for (const Item& item : items_) list.push_back({{"name", item.name}, {"hash", item.hash.ToString()}});
-  return AssetBundle::Pack({{std::string(kManifestEntry), AssetBundle::Kind::Text, nlohmann::json{{"bundles", list}}.dump()}});
+  return AssetBundle::Pack(
+      {{std::string(kManifestEntry), AssetBundle::Kind::Text, nlohmann::json{{"bundles", list}}.dump()}});
 }
 
 std::vector<std::string> AssetBundleManifest::GetAllAssetBundles() const {

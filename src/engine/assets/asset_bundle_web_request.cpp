@@ -14,8 +14,7 @@ AssetBundleDownload Unreadable(std::int64_t responseCode, std::string why) {
 
 }  // namespace
 
-Task<AssetBundleDownload> AssetBundleWebRequest::Get(std::string url, double timeoutSeconds,
-                                                     CancellationToken token) {
+Task<AssetBundleDownload> AssetBundleWebRequest::Get(std::string url, double timeoutSeconds, CancellationToken token) {
   return Fetch(std::move(url), std::nullopt, nullptr, timeoutSeconds, std::move(token));
 }
 

@@ -10,8 +10,8 @@ void CreativeContainer::EnqueueCreative(std::shared_ptr<Creative> creative) {
 }
 
 void CreativeContainer::ReleaseCreative(const Creative& creative) {
-  const auto found = std::find_if(creatives_.begin(), creatives_.end(),
-                                  [&](const auto& held) { return held.get() == &creative; });
+  const auto found =
+      std::find_if(creatives_.begin(), creatives_.end(), [&](const auto& held) { return held.get() == &creative; });
   if (found != creatives_.end()) creatives_.erase(found);
 }
 

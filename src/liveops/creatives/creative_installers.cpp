@@ -25,16 +25,16 @@ void CreativeModuleInstaller::Install(ServiceLocator& serviceLocator) {
   const auto downloader = serviceLocator.GetService<ILiveOpsFileDownloader>();
   const auto filesInUse = serviceLocator.GetService<CompositeLiveOpsFilesInUse>();
   if (!distributors || !downloader || !filesInUse) return;
-  const auto module = std::make_shared<CreativeModule>(Logging::LoggerFactory::Default(), downloader,
-                                                       serviceLocator.GetService<ICreativeModelProcessor>(),
-                                                       *distributors);
+  const auto module =
+      std::make_shared<CreativeModule>(Logging::LoggerFactory::Default(), downloader,
+                                       serviceLocator.GetService<ICreativeModelProcessor>(), *distributors);
   filesInUse->Add(module->Container());
   serviceLocator.RegisterService<ICreativeModule>(module);
 }
 
 std::vector<std::shared_ptr<IInstaller>> CreativeDeliveryInstallers() {
-  return {std::make_shared<LiveOpsQueuedDownloaderInstaller>(), std::make_shared<PictureCreativeModelProcessorInstaller>(),
-          std::make_shared<CreativeModuleInstaller>()};
+  return {std::make_shared<LiveOpsQueuedDownloaderInstaller>(),
+          std::make_shared<PictureCreativeModelProcessorInstaller>(), std::make_shared<CreativeModuleInstaller>()};
 }
 
 }  // namespace Calmorren::LiveOps

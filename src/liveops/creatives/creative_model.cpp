@@ -30,10 +30,17 @@ constexpr std::array<std::pair<std::string_view, ManifestCreativeType>, 8> kCrea
     {"sequential_offer", ManifestCreativeType::SequentialOffer},
 }};
 
-constexpr std::array<std::string_view, 11> kLayoutTypes{
-    "text",    "text_localised",        "offer_container", "app_link_button", "piggy_offer_container",
-    "piggy_bank_container", "piggy_bank_opt_in_container", "creative_close",  "timer",
-    "picture", "offer_container_group"};
+constexpr std::array<std::string_view, 11> kLayoutTypes{"text",
+                                                        "text_localised",
+                                                        "offer_container",
+                                                        "app_link_button",
+                                                        "piggy_offer_container",
+                                                        "piggy_bank_container",
+                                                        "piggy_bank_opt_in_container",
+                                                        "creative_close",
+                                                        "timer",
+                                                        "picture",
+                                                        "offer_container_group"};
 
 const Json* Member(const Json& json, const char* name) {
   if (!json.is_object()) return nullptr;

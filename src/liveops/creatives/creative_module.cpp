@@ -34,8 +34,8 @@ CreativeModule::CreativeModule(Logging::ILoggerFactory& loggerFactory,
     Write(logger_->Info(), "Creative received \"" + creative.Model().InternalName + "\"");
     creativeReceived_.Raise(creative);
   });
-  processor_ = std::make_shared<CreativeProcessor>(container_, std::move(downloader),
-                                                   std::move(creativeModelProcessor), loggerFactory);
+  processor_ = std::make_shared<CreativeProcessor>(container_, std::move(downloader), std::move(creativeModelProcessor),
+                                                   loggerFactory);
   campaignDistributors.push_back(std::make_shared<CampaignCreativesDistributor>(processor_, loggerFactory));
 }
 

@@ -28,7 +28,9 @@ class CreativeProcessor {
   CreativeProcessor(const CreativeProcessor&) = delete;
   CreativeProcessor& operator=(const CreativeProcessor&) = delete;
 
-  void ProcessCreativeModel(std::shared_ptr<CreativeModel> model) { DownloadCreativeModelAsync(std::move(model)).Forget(); }
+  void ProcessCreativeModel(std::shared_ptr<CreativeModel> model) {
+    DownloadCreativeModelAsync(std::move(model)).Forget();
+  }
   engine::Task<> DownloadCreativeModelAsync(std::shared_ptr<CreativeModel> model);
   [[nodiscard]] std::size_t QueueLength() const { return queue_.size(); }
 

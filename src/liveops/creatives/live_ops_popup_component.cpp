@@ -64,11 +64,10 @@ void LiveOpsCloseComponent::Interact() const {
 
 void RegisterLiveOpsPopupComponentTypes() {
   for (const char* ns : {"Calmorren.LiveOps.", "CalMorren.LiveOps."}) {
-    engine::ComponentTypes::Register(std::string(ns) + "LiveOpsPopupComponent",
-                                     [](engine::GameObject& object, const nlohmann::json& record) {
-                                       object.AddComponent<LiveOpsPopupComponent>().set_type(
-                                           record.value("popupType", std::string()));
-                                     });
+    engine::ComponentTypes::Register(
+        std::string(ns) + "LiveOpsPopupComponent", [](engine::GameObject& object, const nlohmann::json& record) {
+          object.AddComponent<LiveOpsPopupComponent>().set_type(record.value("popupType", std::string()));
+        });
   }
   RegisterElement<LiveOpsTextComponent>("LiveOpsTextComponent");
   RegisterElement<LiveOpsPictureComponent>("LiveOpsPictureComponent");

@@ -28,8 +28,7 @@ std::shared_ptr<engine::Texture2D> LiveOpsPictureCache::LoadTexture(const std::s
   try {
     if (std::filesystem::file_size(path) <= kMaxPictureBytes) {
       const std::string bytes = engine::ReadWholeFile(path);
-      texture = engine::Texture2D::Decode(
-          std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+      texture = engine::Texture2D::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     }
   } catch (const std::exception& failure) {
     Write(logger_->Warning(), "Picture data unreadable: " + path.string() + ": " + failure.what());

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/async/task.h"
-#include "engine/runtime/cancellation.h"
 #include "engine/render/texture_2d.h"
+#include "engine/runtime/cancellation.h"
 #include "foundation/logger_factory.h"
 
 namespace Calmorren::LiveOps {

@@ -63,8 +63,8 @@ TEST_F(LiveOpsHostTest, WithAServerTheHostDownloadsTheServersCreative) {
   host->Initialize();
   const auto creatives = LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ICreativeModule>();
   ASSERT_NE(creatives, nullptr);
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return !creatives->Creatives().empty(); },
-                                        std::chrono::seconds(20), 0.1));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return !creatives->Creatives().empty(); }, std::chrono::seconds(20), 0.1));
   EXPECT_EQ(creatives->Creatives().front()->Model().InternalName, "win_offer");
   EXPECT_EQ(backend_.HitCount("/liveops/files/win_offer.bundle"), 1u);
   EXPECT_TRUE(std::filesystem::exists(folder_.path() / "LiveOps" / "CachedAssetBundleManifests.json"));

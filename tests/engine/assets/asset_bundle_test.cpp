@@ -72,7 +72,8 @@ TEST(AssetBundleTest, MalformedFilesAreRefused) {
   };
   for (const auto& c : cases) EXPECT_THROW(AssetBundle::Open(c.bytes), AssetBundleFormatError) << c.what;
 
-  std::string duplicate = AssetBundle::Pack({{"ab", AssetBundle::Kind::Text, "1"}, {"ac", AssetBundle::Kind::Text, "2"}});
+  std::string duplicate =
+      AssetBundle::Pack({{"ab", AssetBundle::Kind::Text, "1"}, {"ac", AssetBundle::Kind::Text, "2"}});
   duplicate[firstEntry + 8 + 2 + 8 + 1] = 'b';  // the second name becomes "ab"
   EXPECT_THROW(AssetBundle::Open(duplicate), AssetBundleFormatError);
 }
@@ -167,7 +168,8 @@ TEST(ObjectTemplateTest, BuildsTheTreeWithRegisteredComponents) {
   ComponentTypes::Register("Test.Tag", [](GameObject& object, const nlohmann::json& record) {
     object.AddComponent<Tag>().label = record.value("label", "");
   });
-  const auto popup = ObjectTemplate::Read("popup", R"({"name": "Popup", "components": [{"type": "Test.Tag", "label": "root"}],
+  const auto popup =
+      ObjectTemplate::Read("popup", R"({"name": "Popup", "components": [{"type": "Test.Tag", "label": "root"}],
       "children": [{"name": "Title", "active": false, "components": [{"type": "Test.Tag", "label": "title"}]}]})");
   GameObject* root = popup->Instantiate();
   ASSERT_NE(root, nullptr);
@@ -188,9 +190,9 @@ TEST(ObjectTemplateTest, BuildsTheTreeWithRegisteredComponents) {
 TEST(ObjectTemplateTest, RefusesRecordsThatAreNoTree) {
   std::string deep = R"({"name": "n"})";
   for (int i = 0; i < ObjectTemplate::kMaxDepth; ++i) deep = R"({"name": "n", "children": [)" + deep + "]}";
-  for (const std::string& text : {std::string("[]"), std::string(R"({"children": []})"),
-                                  std::string(R"({"name": "n", "components": [{}]})"),
-                                  std::string(R"({"name": "n", "active": 1})"), std::string("{"), deep})
+  for (const std::string& text :
+       {std::string("[]"), std::string(R"({"children": []})"), std::string(R"({"name": "n", "components": [{}]})"),
+        std::string(R"({"name": "n", "active": 1})"), std::string("{"), deep})
     EXPECT_THROW(ObjectTemplate::Read("t", text), std::invalid_argument) << text.substr(0, 40);
 }
 

@@ -16,8 +16,8 @@ namespace Calmorren::LiveOps::testing {
 namespace {
 
 std::filesystem::path CachedBundlePath(const std::filesystem::path& dataFolder) {
-  const std::string bundle = engine::ReadWholeFile(std::filesystem::path(GLIMO_SOURCE_DIR) /
-                                                   "tools/backend/liveops/files/win_offer.bundle");
+  const std::string bundle =
+      engine::ReadWholeFile(std::filesystem::path(GLIMO_SOURCE_DIR) / "tools/backend/liveops/files/win_offer.bundle");
   return engine::AssetBundleCache(dataFolder / LiveOpsQueuedDownloaderInstaller::kBundleCacheFolder)
       .PathOf("win_offer", engine::Hash128::Of(bundle));
 }
@@ -75,7 +75,9 @@ TEST_F(CreativesTest, CreativesArriveInReplyOrderWhenOnlyTheSecondsPicturesAreCa
   LiveOpsPictureCache(PicturesFolder(), Logging::LoggerFactory::Default())
       .CacheTexture(cached, engine::Texture2D(8, 8));
   auto liveOps = MakeWithCreatives();
-  liveOps->InitWithRawInitResponse(InitWith({CreativeJson(1, {slow}), CreativeJson(2, {cached}), CreativeJson(3, {plain})}))
+  liveOps
+      ->InitWithRawInitResponse(
+          InitWith({CreativeJson(1, {slow}), CreativeJson(2, {cached}), CreativeJson(3, {plain})}))
       .Forget();
   ASSERT_TRUE(PumpUntilReceived(3));
   EXPECT_EQ(receivedIds_, (std::vector<std::int32_t>{1, 2, 3}));
@@ -179,8 +181,8 @@ TEST_F(CreativesTest, ChangedCachedBundleIsRefusedDeletedAndDownloadedAgain) {
 }
 
 TEST_F(CreativesTest, BundleThatDoesNotMatchItsManifestIsAFailedAttempt) {
-  const std::string good = engine::ReadWholeFile(std::filesystem::path(GLIMO_SOURCE_DIR) /
-                                                 "tools/backend/liveops/files/win_offer.bundle");
+  const std::string good =
+      engine::ReadWholeFile(std::filesystem::path(GLIMO_SOURCE_DIR) / "tools/backend/liveops/files/win_offer.bundle");
   std::string changed = good;
   changed[changed.size() / 2] ^= 0x01;
   backend_.live_ops_files().Publish("changed.bundle", changed);
@@ -203,9 +205,8 @@ TEST_F(CreativesTest, OfflineBundleRequestsRepeatEvery500msUntilTheServerReturns
   const std::string failure = "WebRequest failed with error code: 0";
   const auto failures = [&] {
     const auto messages = log_.Messages();
-    return std::count_if(messages.begin(), messages.end(), [&](const std::string& line) {
-      return line.find(failure) != std::string::npos;
-    });
+    return std::count_if(messages.begin(), messages.end(),
+                         [&](const std::string& line) { return line.find(failure) != std::string::npos; });
   };
   ASSERT_TRUE(Pump([&] { return failures() >= 1; }, 0.1));
   const double start = loop_.time().time();

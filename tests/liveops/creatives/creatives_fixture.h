@@ -21,7 +21,8 @@ class CreativesTest : public LiveOpsTest {
     options.installers = CreativeDeliveryInstallers();
     auto liveOps = Make(std::move(options));
     module_ = liveOps->Locator().GetService<ICreativeModule>();
-    received_ = module_->CreativeReceived().Subscribe([this](Creative& creative) { receivedIds_.push_back(creative.Id()); });
+    received_ =
+        module_->CreativeReceived().Subscribe([this](Creative& creative) { receivedIds_.push_back(creative.Id()); });
     return liveOps;
   }
 
@@ -32,7 +33,8 @@ class CreativesTest : public LiveOpsTest {
   nlohmann::json CreativeJson(int id, const std::vector<std::string>& pictureUrls = {},
                               const std::string& bundleUrl = "") const {
     nlohmann::json layout = nlohmann::json::array();
-    layout.push_back({{"type", "text"}, {"internal_name", "title"}, {"value", {{"text", "Offer " + std::to_string(id)}}}});
+    layout.push_back(
+        {{"type", "text"}, {"internal_name", "title"}, {"value", {{"text", "Offer " + std::to_string(id)}}}});
     for (const auto& url : pictureUrls)
       layout.push_back({{"type", "picture"}, {"internal_name", "picture"}, {"value", {{"url", url}}}});
     return {{"id", id},

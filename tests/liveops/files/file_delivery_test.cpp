@@ -26,7 +26,8 @@ class MemoryDataCache final : public IDataCache<T> {
 // Names each manifest URL's bundle after it.
 class CountingBundleDownloader final : public IAssetBundleDownloader {
  public:
-  engine::Task<std::optional<AssetBundleInformation>> LoadAssetBundleInformationAsync(std::string manifestUrl) override {
+  engine::Task<std::optional<AssetBundleInformation>> LoadAssetBundleInformationAsync(
+      std::string manifestUrl) override {
     ++manifestFetches;
     co_return AssetBundleInformation{"bundle:" + manifestUrl, engine::Hash128::Of(manifestUrl)};
   }
