@@ -135,7 +135,7 @@ LiveOpsRoutes::Outcome LiveOpsRoutes::Answer(const std::string& path, const std:
   Json reply;
   if (path.ends_with("/init")) {
     reply = {{"catalog", Json::parse(catalogue_, nullptr, false)},
-             {"creatives", Json::parse(initCreatives_, nullptr, false)},
+             {"creatives", serveInitCreatives_ ? Json::parse(initCreatives_, nullptr, false) : Json::array()},
              {"lasting_creatives", Json::array()},
              {"events", Json::array()},
              {"onboarding_events", Json::array()},

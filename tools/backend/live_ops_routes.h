@@ -18,7 +18,8 @@ namespace glimo::backend {
 // POST /api/v3/init and /api/v3/campaigns: the live-ops server. Requests
 // carry no signature. A body that is not an object with every member of
 // the common request is answered 400. Init answers the authored catalogue
-// ("catalog") and creatives with empty events and rewards; campaigns answers
+// ("catalog") with empty events and rewards, and the authored creatives
+// when asked to serve them (the game's server does); campaigns answers
 // the creatives of every authored campaign whose trigger the request
 // carries. A request carrying a refused trigger is answered 422.
 //
@@ -46,6 +47,7 @@ class LiveOpsRoutes {
   void ScriptFaults(const std::string& path, const std::vector<Fault>& faults);
   // Requests that carry a trigger named `name` are refused from now on.
   void RefuseTrigger(std::string name);
+  void ServeInitCreatives(bool serve) { serveInitCreatives_ = serve; }
   [[nodiscard]] std::vector<Request> Requests() const;
 
  private:
@@ -57,6 +59,7 @@ class LiveOpsRoutes {
   std::string catalogue_;
   std::string campaigns_;
   std::string initCreatives_;
+  std::atomic<bool> serveInitCreatives_{false};
   std::map<std::string, std::deque<Fault>> scripts_;
   std::vector<std::string> refused_;
   std::map<std::string, long> counts_;

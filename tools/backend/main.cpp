@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     server.events_log().LogTo(stdout);
     server.game_server().LogTo(stdout);
     server.game_server().SetSignatureKey(signature_key);
+    server.live_ops().ServeInitCreatives(true);
     if (!signature_key)
       std::printf("glimo_backend: no signature key set; handshakes, events and uploads will be refused\n");
     const int bound = server.Bind(host, port);

@@ -59,6 +59,7 @@ TEST_F(LiveOpsHostTest, WithAServerTheHostInitialisesLiveOpsAgainstIt) {
 }
 
 TEST_F(LiveOpsHostTest, WithAServerTheHostDownloadsTheServersCreative) {
+  backend_.live_ops().ServeInitCreatives(true);
   const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
   host->Initialize();
   const auto creatives = LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ICreativeModule>();

@@ -25,6 +25,7 @@ std::filesystem::path CachedBundlePath(const std::filesystem::path& dataFolder) 
 // The running game's path: the server's init reply names the authored
 // creative, whose bundle, manifest and picture come from the server.
 TEST_F(CreativesTest, ServerCreativeIsDownloadedShownAndClosed) {
+  backend_.live_ops().ServeInitCreatives(true);
   auto liveOps = MakeWithCreatives();
   liveOps->Init().Forget();
   ASSERT_TRUE(PumpUntilReceived(1));
@@ -124,8 +125,10 @@ TEST_F(CreativesTest, CreativesOfOneBundleShareOneFileUntilTheLastCloses) {
   const auto second = module_->Creatives()[1];
   ASSERT_EQ(first->LiveOpsFile(), second->LiveOpsFile());
 
+  auto preload = first->PreLoadPopupAsync();
   auto showFirst = first->ShowPopupAsync();
-  ASSERT_TRUE(Pump([&] { return showFirst.IsCompleted(); }));
+  ASSERT_TRUE(Pump([&] { return preload.IsCompleted() && showFirst.IsCompleted(); }));
+  ASSERT_NE(showFirst.Result(), nullptr) << "a preload and a show share one template load";
   auto loadAgain = second->LiveOpsFile()->LoadAsync("win_offer");
   ASSERT_TRUE(Pump([&] { return loadAgain.IsCompleted(); }));
   auto loadFirst = first->LiveOpsFile()->LoadAsync("win_offer");
@@ -208,12 +211,19 @@ TEST_F(CreativesTest, OfflineBundleRequestsRepeatEvery500msUntilTheServerReturns
     return std::count_if(messages.begin(), messages.end(),
                          [&](const std::string& line) { return line.find(failure) != std::string::npos; });
   };
-  ASSERT_TRUE(Pump([&] { return failures() >= 1; }, 0.1));
-  const double start = loop_.time().time();
-  ASSERT_TRUE(Pump([&] { return failures() >= 5; }, 0.1));
-  const double perRetry = (loop_.time().time() - start) / 4;
-  EXPECT_GE(perRetry, 0.5 - 1e-6);
-  EXPECT_LE(perRetry, 1.0);
+  // Each pause is 500 ms of game time; the request itself takes a frame or
+  // more. The pauses do not grow.
+  std::vector<double> failedAt;
+  ASSERT_TRUE(Pump(
+      [&] {
+        while (failedAt.size() < static_cast<std::size_t>(failures())) failedAt.push_back(loop_.time().time());
+        return failedAt.size() >= 7;
+      },
+      0.1));
+  for (std::size_t i = 1; i < failedAt.size(); ++i) {
+    EXPECT_GE(failedAt[i] - failedAt[i - 1], 0.5 - 1e-6) << i;
+    EXPECT_LE(failedAt[i] - failedAt[i - 1], 1.5) << i;
+  }
   EXPECT_TRUE(module_->Creatives().empty());
 
   backend_.live_ops_files().SetRefusing(false);

@@ -5,6 +5,7 @@
 #include "engine/async/awaitables.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
+#include "liveops/files/asset_bundle_live_ops_file.h"
 #include "liveops/files/manifest_caching_downloader.h"
 #include "liveops/files/queued_downloader.h"
 
@@ -137,6 +138,29 @@ TEST(LiveOpsQueuedDownloaderTest, DownloadsRunOneAtATimeInCallOrderAndFailuresLe
   EXPECT_NE(b.Result(), nullptr);
   EXPECT_EQ(queue.QueueLength(), 0u);
   EXPECT_TRUE(log.Contains("Failed to download DownloadFileModel none"));
+}
+
+TEST(AssetBundleLiveOpsFileTest, LoadsItsTemplateOnceAndWarnsOnRepeatedLoadOrUnload) {
+  engine::LogCapture log;
+  engine::PlayerLoop loop;
+  Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Info);
+  AssetBundleLiveOpsFile file(
+      engine::AssetBundle::Open(engine::AssetBundle::Pack(
+          {{"popup", engine::AssetBundle::Kind::ObjectTemplate, R"({"name": "Popup"})"}})),
+      Logging::LoggerFactory::Default());
+  auto first = file.LoadAsync("popup");
+  EXPECT_TRUE(file.Loaded()) << "loaded from the start of the load";
+  auto second = file.LoadAsync("popup");
+  loop.StepFrames(2, 0.1);
+  ASSERT_NE(first.Result(), nullptr);
+  EXPECT_EQ(first.Result()->record()["name"], "Popup");
+  EXPECT_EQ(second.Result(), nullptr);
+  EXPECT_TRUE(log.Contains("Try load loaded AssetBundle popup"));
+  file.Unload();
+  EXPECT_FALSE(file.Loaded());
+  EXPECT_FALSE(log.Contains("Try to unload unloaded AssetBundle"));
+  file.Unload();
+  EXPECT_TRUE(log.Contains("Try to unload unloaded AssetBundle"));
 }
 
 }  // namespace
