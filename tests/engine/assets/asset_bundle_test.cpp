@@ -239,5 +239,11 @@ TEST_F(AssetBundleWebRequestTest, UnreadableOrMismatchedBytesAreDataProcessingEr
   EXPECT_EQ(missing.responseCode, 404);
 }
 
+TEST_F(AssetBundleWebRequestTest, DownloadsStopAtTheBundleSizeLimit) {
+  backend_.live_ops_files().Publish("huge.bundle", std::string(AssetBundle::kMaxBytes + 1, 'x'));
+  const auto huge = Run(AssetBundleWebRequest::Get(Url("huge.bundle"), 10));
+  EXPECT_EQ(huge.result, WebRequestResult::ConnectionError) << huge.error;
+}
+
 }  // namespace
 }  // namespace engine
