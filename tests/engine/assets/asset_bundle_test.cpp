@@ -239,9 +239,12 @@ TEST_F(AssetBundleWebRequestTest, UnreadableOrMismatchedBytesAreDataProcessingEr
   EXPECT_EQ(missing.responseCode, 404);
 }
 
-TEST_F(AssetBundleWebRequestTest, DownloadsStopAtTheBundleSizeLimit) {
+TEST_F(AssetBundleWebRequestTest, DownloadsStopAtTheBundleSizeLimitWhateverTheDefault) {
+  const std::uint64_t saved = WebRequest::DefaultMaxBodyBytes();
+  WebRequest::SetDefaultMaxBodyBytes(0);  // no limit of its own
   backend_.live_ops_files().Publish("huge.bundle", std::string(AssetBundle::kMaxBytes + 1, 'x'));
   const auto huge = Run(AssetBundleWebRequest::Get(Url("huge.bundle"), 10));
+  WebRequest::SetDefaultMaxBodyBytes(saved);
   EXPECT_EQ(huge.result, WebRequestResult::ConnectionError) << huge.error;
 }
 

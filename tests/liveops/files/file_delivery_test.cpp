@@ -144,10 +144,9 @@ TEST(AssetBundleLiveOpsFileTest, LoadsItsTemplateOnceAndWarnsOnRepeatedLoadOrUnl
   engine::LogCapture log;
   engine::PlayerLoop loop;
   Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Info);
-  AssetBundleLiveOpsFile file(
-      engine::AssetBundle::Open(engine::AssetBundle::Pack(
-          {{"popup", engine::AssetBundle::Kind::ObjectTemplate, R"({"name": "Popup"})"}})),
-      Logging::LoggerFactory::Default());
+  AssetBundleLiveOpsFile file(engine::AssetBundle::Open(engine::AssetBundle::Pack(
+                                  {{"popup", engine::AssetBundle::Kind::ObjectTemplate, R"({"name": "Popup"})"}})),
+                              Logging::LoggerFactory::Default());
   auto first = file.LoadAsync("popup");
   EXPECT_TRUE(file.Loaded()) << "loaded from the start of the load";
   auto second = file.LoadAsync("popup");
