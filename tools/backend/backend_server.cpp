@@ -25,7 +25,8 @@ BackendServer::BackendServer()
     : server_(std::make_unique<httplib::Server>()),
       events_log_(signatureKey_),
       game_server_(stopping_, signatureKey_, GameConfigDocument()),
-      live_ops_(stopping_, GLIMO_LIVEOPS_CONTENT_DIR, signatureKey_) {
+      live_ops_(stopping_, GLIMO_LIVEOPS_CONTENT_DIR, signatureKey_),
+      live_ops_files_(stopping_, std::filesystem::path(GLIMO_LIVEOPS_CONTENT_DIR) / "files") {
   // Clients keep connections open; give every one a worker so a pool of
   // idle keep-alive connections cannot starve new ones.
   server_->new_task_queue = [] { return new httplib::ThreadPool(64); };
@@ -48,6 +49,7 @@ BackendServer::BackendServer()
   game_server_.Register(*server_);
   level_packs_.Register(*server_);
   live_ops_.Register(*server_);
+  live_ops_files_.Register(*server_);
   events_log_.KnowTokensBy([this](const std::string& token) { return game_server_.IsIssued(token); });
 }
 

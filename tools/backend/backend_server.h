@@ -13,6 +13,7 @@
 #include "backend/events_log_route.h"
 #include "backend/game_server_routes.h"
 #include "backend/level_pack_routes.h"
+#include "backend/live_ops_files_route.h"
 #include "backend/live_ops_routes.h"
 #include "backend/push_tokens_route.h"
 #include "backend/signature_key.h"
@@ -60,6 +61,7 @@ class BackendServer {
   PushTokensRoute& push_tokens() { return push_tokens_; }
   GameServerRoutes& game_server() { return game_server_; }
   LiveOpsRoutes& live_ops() { return live_ops_; }
+  LiveOpsFilesRoute& live_ops_files() { return live_ops_files_; }
 
  private:
   std::unique_ptr<httplib::Server> server_;
@@ -79,6 +81,7 @@ class BackendServer {
   GameServerRoutes game_server_;
   LevelPackRoutes level_packs_;
   LiveOpsRoutes live_ops_;
+  LiveOpsFilesRoute live_ops_files_;
 };
 
 }  // namespace glimo::backend

@@ -2,8 +2,6 @@
 
 #include <httplib.h>
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -11,14 +9,6 @@
 #include "backend/route_helpers.h"
 
 namespace glimo::backend {
-namespace {
-
-bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name.front() != '.' &&
-         std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; });
-}
-
-}  // namespace
 
 void LevelPackRoutes::Register(httplib::Server& server) {
   server.Get(R"(/level-packs/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {

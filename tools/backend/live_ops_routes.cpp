@@ -67,6 +67,15 @@ LiveOpsRoutes::Fault QueryFault(const httplib::Request& request) {
   return fault;
 }
 
+// Authored creatives name their files under "${server}", the address the
+// request came to.
+void PutServerAddress(std::string& body, const httplib::Request& request) {
+  static constexpr std::string_view kPlaceholder = "${server}";
+  const std::string address = "http://" + request.get_header_value("Host");
+  for (std::size_t at = body.find(kPlaceholder); at != std::string::npos; at = body.find(kPlaceholder, at))
+    body.replace(at, kPlaceholder.size(), address);
+}
+
 }  // namespace
 
 struct LiveOpsRoutes::Outcome {
@@ -82,6 +91,7 @@ LiveOpsRoutes::LiveOpsRoutes(const std::atomic<bool>& stopping, const std::files
       campaigns_(ReadFileOr(contentFolder / "campaigns.json", "[]")),
       events_(ReadFileOr(contentFolder / "events.json", "{}")),
       piggyBank_(ReadFileOr(contentFolder / "piggy_bank.json", R"({"piggy_bank": null})")),
+      initCreatives_(ReadFileOr(contentFolder / "init_creatives.json", "[]")),
       payments_([&signatureKey] { return signatureKey.Value(); }, catalogue_) {}
 
 void LiveOpsRoutes::ReplyWith(const std::string& path, std::string body) {
@@ -121,7 +131,8 @@ void LiveOpsRoutes::Register(httplib::Server& server) {
             {request.path, request.body, request.has_header("Signature") || request.has_header("Authorization"), 0});
       }
       Wait(fault.delayMs, stopping_);
-      const Outcome outcome = Answer(request.path, request.body, fault);
+      Outcome outcome = Answer(request.path, request.body, fault);
+      PutServerAddress(outcome.body, request);
       {
         const std::lock_guard guard(lock_);
         for (auto it = requests_.rbegin(); it != requests_.rend(); ++it) {
@@ -166,12 +177,13 @@ LiveOpsRoutes::Outcome LiveOpsRoutes::Answer(const std::string& path, const std:
   } else if (path.ends_with("/init")) {
     const std::string installId = request["install_id"].is_string() ? request["install_id"].get<std::string>() : "";
     reply = {{"catalog", Parsed(catalogue_)},
-             {"creatives", Json::array()},
+             {"creatives", serveInitCreatives_ ? Parsed(initCreatives_) : Json::array()},
              {"lasting_creatives", Json::array()},
              {"events", EventsMember(events, "events")},
              {"onboarding_events", EventsMember(events, "onboarding_events")},
              {"unconsumed_rewards", payments_.UnconsumedRewards(installId)},
              {"non_consumables", {{"store_ids", Json::array()}}}};
+    if (!reply["creatives"].is_array()) reply["creatives"] = Json::array();
   } else if (path.ends_with("/catalog")) {
     reply = {{"catalog", Parsed(catalogue_)}};
   } else if (path.ends_with("/events/current") || path.ends_with("/open_chests")) {

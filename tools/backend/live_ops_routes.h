@@ -23,8 +23,8 @@ namespace glimo::backend {
 // /api/v3/piggy_banks/current: the live-ops server. Requests carry no
 // signature. A body that is not an object with every member of the common
 // request (open chests: and a "chests" list) is answered 400. Init answers
-// the authored catalogue ("catalog") and events with empty creatives and
-// rewards; campaigns answers the creatives of every authored campaign whose
+// the authored catalogue ("catalog") and events, and the authored creatives
+// when asked to serve them (the game's server does); campaigns answers the creatives of every authored campaign whose
 // trigger the request carries; the catalogue, the events (also after
 // opening chests) and the piggy bank answer their authored files. A
 // request carrying a refused trigger is answered 422. The payments paths
@@ -60,6 +60,7 @@ class LiveOpsRoutes {
   void RefuseTrigger(std::string name);
   // `path` answers `body` from now on instead of its authored content.
   void ReplyWith(const std::string& path, std::string body);
+  void ServeInitCreatives(bool serve) { serveInitCreatives_ = serve; }
   [[nodiscard]] std::vector<Request> Requests() const;
   PaymentsLedger& payments() { return payments_; }
 
@@ -77,6 +78,8 @@ class LiveOpsRoutes {
   std::string events_;
   std::string piggyBank_;
   std::map<std::string, std::string> replies_;
+  std::string initCreatives_;
+  std::atomic<bool> serveInitCreatives_{false};
   std::map<std::string, std::deque<Fault>> scripts_;
   std::vector<std::string> refused_;
   std::map<std::string, long> counts_;

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     server.game_server().LogTo(stdout);
     server.game_server().SetSignatureKey(signature_key);
     if (!payments_record.empty()) server.live_ops().payments().RecordTo(payments_record);
+    server.live_ops().ServeInitCreatives(true);
     if (!signature_key)
       std::printf("glimo_backend: no signature key set; handshakes, events and uploads will be refused\n");
     const int bound = server.Bind(host, port);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -25,6 +27,13 @@ void SendHalfAndDrop(httplib::Response& response, std::string body, const char* 
 
 // The whole file, or `fallback` when it cannot be read.
 std::string ReadFileOr(const std::filesystem::path& path, std::string fallback);
+
+// Letters, digits, "_", "-" and "." with no leading ".": a name that
+// cannot reach outside the folder it is looked up in.
+inline bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name.front() != '.' &&
+         std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; });
+}
 
 // The next scripted status, taken off the script; 200 once it is used up.
 inline int TakeScriptedStatus(std::deque<int>& script) {

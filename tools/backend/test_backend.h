@@ -36,6 +36,7 @@ class TestBackend {
   PushTokensRoute& push_tokens() { return server_.push_tokens(); }
   GameServerRoutes& game_server() { return server_.game_server(); }
   LiveOpsRoutes& live_ops() { return server_.live_ops(); }
+  LiveOpsFilesRoute& live_ops_files() { return server_.live_ops_files(); }
   std::optional<std::string> ServeLevelPacks(const std::filesystem::path& folder) {
     return server_.ServeLevelPacks(folder);
   }

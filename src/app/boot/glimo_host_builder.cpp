@@ -31,6 +31,7 @@
 #include "engine/runtime/system_info.h"
 #include "foundation/lifecycle/app_lifecycle_composer.h"
 #include "foundation/lifecycle/utilities_composer.h"
+#include "liveops/creatives/creative_installers.h"
 #include "liveops/host/live_ops_composer.h"
 #include "platform/adjust/adjust_sdk.h"
 #include "platform/crashreport/crash_report_handler.h"
@@ -163,8 +164,9 @@ std::shared_ptr<app::Host> Builder::Build() {
                                                   advertisingId, i2loc, remoteConfig, AppDataFor(serverUrl_)));
   *appInfoSlot = appInfo->AppInfoProvider;
   const auto liveOps =
-      Add("LiveOpsComposer", std::make_shared<LiveOps::LiveOpsComposer>(
-                                 LiveOps::LiveOpsComposer::Needs{appInfo->AppInfoProvider, loggers, serverUrl_}))
+      Add("LiveOpsComposer",
+          std::make_shared<LiveOps::LiveOpsComposer>(LiveOps::LiveOpsComposer::Needs{
+              appInfo->AppInfoProvider, loggers, serverUrl_, LiveOps::CreativeDeliveryInstallers()}))
           ->LiveOps();
   const auto hub = Add("AnalyticsComposer",
                        std::make_shared<Analytics::AnalyticsComposer>(

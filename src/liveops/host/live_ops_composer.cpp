@@ -14,8 +14,12 @@ LiveOpsComposer::LiveOpsComposer(const Needs& needs)
   LiveOpsOptions options;
   options.config.UseServer(needs.serverUrl);
   options.processDelegate = processDelegate_;
+<<<<<<< HEAD:src/liveops/host/live_ops_composer.cpp
   options.installers = {std::make_shared<EventsModuleInstaller>(), std::make_shared<OpenChestModuleInstaller>(),
                         std::make_shared<ShopModuleInstaller>()};
+=======
+  options.installers = needs.installers;
+>>>>>>> wip/lo3:src/liveops/core/live_ops_composer.cpp
   liveOps_ = std::make_shared<::Calmorren::LiveOps::LiveOps>(appInfoProvider_->InstallId(), proxy, std::move(options));
 }
 

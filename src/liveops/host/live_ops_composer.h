@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/api/i_app_info_provider.h"
 #include "foundation/lifecycle/host_composer.h"
@@ -25,6 +26,8 @@ class LiveOpsComposer final : public Host::Builder::IHostComposer {
     Logging::ILoggerFactory& loggerFactory;
     // The server named at launch, for every environment; none: offline.
     std::optional<std::string> serverUrl;
+    // The live-ops modules to install (LiveOpsOptions::installers).
+    std::vector<std::shared_ptr<IInstaller>> installers;
   };
 
   explicit LiveOpsComposer(const Needs& needs);

@@ -13,6 +13,7 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
+#include "liveops/creatives/creative_module.h"
 #include "liveops/host/live_ops_composer.h"
 
 namespace app {
@@ -82,6 +83,19 @@ TEST_F(LiveOpsHostTest, TheHostsLiveOpsServeTheCatalogueEventsAndChestsFromTheSe
   EXPECT_EQ(events.Result()->events->at(0).TypeKey, "weekly_race");
   EXPECT_TRUE(chests.Result());
   EXPECT_TRUE(std::filesystem::exists(folder_.path() / "LiveOps" / "v2" / "eventsX.json"));
+}
+
+TEST_F(LiveOpsHostTest, WithAServerTheHostDownloadsTheServersCreative) {
+  backend_.live_ops().ServeInitCreatives(true);
+  const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
+  host->Initialize();
+  const auto creatives = LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ICreativeModule>();
+  ASSERT_NE(creatives, nullptr);
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return !creatives->Creatives().empty(); }, std::chrono::seconds(20), 0.1));
+  EXPECT_EQ(creatives->Creatives().front()->Model().InternalName, "win_offer");
+  EXPECT_EQ(backend_.HitCount("/liveops/files/win_offer.bundle"), 1u);
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "LiveOps" / "CachedAssetBundleManifests.json"));
 }
 
 TEST_F(LiveOpsHostTest, OfflineInitialisingReturnsAtOnceAndLiveOpsKeepsRetrying) {

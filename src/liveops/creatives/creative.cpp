@@ -1,0 +1,67 @@
+#include "liveops/creatives/creative.h"
+
+#include <stdexcept>
+
+#include "engine/runtime/game_object.h"
+#include "engine/runtime/log.h"
+#include "liveops/files/file_delivery_loggers.h"
+
+namespace Calmorren::LiveOps {
+
+Creative::Creative(std::shared_ptr<CreativeModel> model, std::shared_ptr<ILiveOpsFile> liveOpsFile,
+                   Logging::ILoggerFactory& loggerFactory)
+    : model_(std::move(model)), liveOpsFile_(std::move(liveOpsFile)), logger_(GetCreativeLogger(loggerFactory)) {}
+
+engine::Task<std::shared_ptr<const engine::ObjectTemplate>> Creative::LoadPopupAsync() {
+  if (!loadPopupComponentTask_) loadPopupComponentTask_ = liveOpsFile_->LoadAsync(model_->InternalName);
+  return *loadPopupComponentTask_;
+}
+
+engine::Task<> Creative::PreLoadPopupAsync() {
+  const auto self = shared_from_this();
+  try {
+    co_await LoadPopupAsync();
+  } catch (const std::exception& error) {
+    Write(logger_->Error(), "Failed to preload popup \"" + model_->InternalName + "\"");
+    engine::Log::Exception(error);
+  }
+}
+
+engine::Task<LiveOpsPopupComponent*> Creative::ShowPopupAsync() {
+  const auto self = shared_from_this();
+  try {
+    const auto popupTemplate = co_await LoadPopupAsync();
+    if (!popupTemplate) throw std::runtime_error("the file holds no template " + model_->InternalName);
+    engine::GameObject* instance = popupTemplate->Instantiate();
+    LiveOpsPopupComponent* popup = instance->GetComponent<LiveOpsPopupComponent>();
+    if (!popup) {
+      engine::Object::Destroy(instance);
+      throw std::runtime_error("the template has no LiveOpsPopupComponent");
+    }
+    popupComponent_ = popup;
+    const std::weak_ptr<Creative> weak = self;
+    popup->Show(*model_, [weak] {
+      if (const auto creative = weak.lock()) creative->Close();
+    });
+    Displayed.Raise(*this);
+    co_return popup;
+  } catch (const std::exception& error) {
+    Write(logger_->Error(), "Failed to instantiate popup \"" + model_->InternalName + "\"");
+    engine::Log::Exception(error);
+  }
+  co_return nullptr;
+}
+
+void Creative::Close() {
+  const auto self = shared_from_this();
+  if (LiveOpsPopupComponent* popup = popupComponent_.get()) {
+    popup->Detach();
+    popup->gameObject().SetActive(false);
+    engine::Object::Destroy(&popup->gameObject());
+  }
+  popupComponent_ = nullptr;
+  Closed.Raise(*this);
+  if (liveOpsFile_->Loaded()) liveOpsFile_->Unload();
+}
+
+}  // namespace Calmorren::LiveOps

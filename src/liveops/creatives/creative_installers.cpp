@@ -1,0 +1,40 @@
+#include "liveops/creatives/creative_installers.h"
+
+#include "engine/runtime/application.h"
+#include "liveops/creatives/creative_module.h"
+#include "liveops/creatives/live_ops_popup_component.h"
+#include "liveops/creatives/picture_cache.h"
+#include "liveops/creatives/picture_creative_model_processor.h"
+#include "liveops/creatives/picture_loader.h"
+#include "liveops/files/composite_files_in_use.h"
+#include "liveops/files/queued_downloader_installer.h"
+
+namespace Calmorren::LiveOps {
+
+void PictureCreativeModelProcessorInstaller::Install(ServiceLocator& serviceLocator) {
+  auto& loggerFactory = Logging::LoggerFactory::Default();
+  const std::filesystem::path folder = engine::Application::PersistentDataPath().string() + kPicturesCacheDirectory;
+  serviceLocator.RegisterService<ICreativeModelProcessor>(std::make_shared<PictureCreativeModelProcessor>(
+      loggerFactory, std::make_shared<LiveOpsPictureLoader>(loggerFactory),
+      std::make_shared<LiveOpsPictureCache>(folder, loggerFactory)));
+}
+
+void CreativeModuleInstaller::Install(ServiceLocator& serviceLocator) {
+  RegisterLiveOpsPopupComponentTypes();
+  const auto distributors = serviceLocator.GetService<DistributorList<LiveOpsCampaignsResponse>>();
+  const auto downloader = serviceLocator.GetService<ILiveOpsFileDownloader>();
+  const auto filesInUse = serviceLocator.GetService<CompositeLiveOpsFilesInUse>();
+  if (!distributors || !downloader || !filesInUse) return;
+  const auto module =
+      std::make_shared<CreativeModule>(Logging::LoggerFactory::Default(), downloader,
+                                       serviceLocator.GetService<ICreativeModelProcessor>(), *distributors);
+  filesInUse->Add(module->Container());
+  serviceLocator.RegisterService<ICreativeModule>(module);
+}
+
+std::vector<std::shared_ptr<IInstaller>> CreativeDeliveryInstallers() {
+  return {std::make_shared<LiveOpsQueuedDownloaderInstaller>(),
+          std::make_shared<PictureCreativeModelProcessorInstaller>(), std::make_shared<CreativeModuleInstaller>()};
+}
+
+}  // namespace Calmorren::LiveOps

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "liveops/core/installer.h"
+
+namespace Calmorren::LiveOps {
+
+// Registers ICreativeModelProcessor: pictures cached in kPicturesCacheDirectory
+// under the persistent data folder.
+class PictureCreativeModelProcessorInstaller final : public IInstaller {
+ public:
+  static constexpr const char* kPicturesCacheDirectory = "/LiveOps/Pictures";
+  void Install(ServiceLocator& serviceLocator) override;
+};
+
+// Registers ICreativeModule over the file downloader, the picture processor
+// and the campaign distributor list; its container joins the files in use.
+class CreativeModuleInstaller final : public IInstaller {
+ public:
+  void Install(ServiceLocator& serviceLocator) override;
+};
+
+// The file chain, the pictures and the creatives, in the order they build
+// on each other.
+std::vector<std::shared_ptr<IInstaller>> CreativeDeliveryInstallers();
+
+}  // namespace Calmorren::LiveOps

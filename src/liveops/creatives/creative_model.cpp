@@ -1,0 +1,102 @@
+#include "liveops/creatives/creative_model.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace Calmorren::LiveOps {
+namespace {
+
+struct CreativeModelRecord {
+  std::int32_t Id = 0;
+  std::string InstanceId;
+  std::uint32_t VariantId = 0;
+  std::string ConfigRef;
+  std::string InternalName;
+  DownloadFileModel DownloadFileModel;
+  GLIMO_JSON_RECORD(CreativeModelRecord, GLIMO_JSON_NAMED(Id, "id"), GLIMO_JSON_NAMED(InstanceId, "instance_id"),
+                    GLIMO_JSON_NAMED(VariantId, "variant_id"), GLIMO_JSON_NAMED(ConfigRef, "config_ref"),
+                    GLIMO_JSON_NAMED(InternalName, "internal_name"), GLIMO_JSON_NAMED(DownloadFileModel, "file"))
+};
+
+constexpr std::array<std::pair<std::string_view, ManifestCreativeType>, 8> kCreativeTypes{{
+    {"offer", ManifestCreativeType::Offer},
+    {"piggy", ManifestCreativeType::Piggy},
+    {"piggy_icon", ManifestCreativeType::PiggyIcon},
+    {"generic", ManifestCreativeType::Generic},
+    {"creative_icon", ManifestCreativeType::CreativeIcon},
+    {"shop_creative", ManifestCreativeType::ShopCreative},
+    {"quit_offer", ManifestCreativeType::QuitOffer},
+    {"sequential_offer", ManifestCreativeType::SequentialOffer},
+}};
+
+constexpr std::array<std::string_view, 11> kLayoutTypes{"text",
+                                                        "text_localised",
+                                                        "offer_container",
+                                                        "app_link_button",
+                                                        "piggy_offer_container",
+                                                        "piggy_bank_container",
+                                                        "piggy_bank_opt_in_container",
+                                                        "creative_close",
+                                                        "timer",
+                                                        "picture",
+                                                        "offer_container_group"};
+
+const Json* Member(const Json& json, const char* name) {
+  if (!json.is_object()) return nullptr;
+  const auto found = json.find(name);
+  return found == json.end() || found->is_null() ? nullptr : &*found;
+}
+
+ElementLayout ReadLayoutEntry(const Json& entry) {
+  ElementLayout layout;
+  if (const Json* type = Member(entry, "type"); type && type->is_string()) layout.Type = type->get<std::string>();
+  if (std::find(kLayoutTypes.begin(), kLayoutTypes.end(), layout.Type) == kLayoutTypes.end()) return layout;
+  if (const Json* name = Member(entry, "internal_name"); name && name->is_string())
+    layout.InternalName = name->get<std::string>();
+  if (const Json* value = Member(entry, "value")) layout.Value = *value;
+  return layout;
+}
+
+}  // namespace
+
+ManifestCreativeType CreativeTypeFromText(std::string_view text) {
+  for (const auto& [name, type] : kCreativeTypes)
+    if (name == text) return type;
+  return ManifestCreativeType::None;
+}
+
+std::optional<std::string> ElementLayout::PictureUrl() const {
+  if (!IsPicture()) return std::nullopt;
+  const Json* url = Member(Value, "url");
+  if (!url || !url->is_string()) return std::nullopt;
+  return url->get<std::string>();
+}
+
+std::shared_ptr<CreativeModel> CreativeModel::Read(const Json& json) {
+  CreativeModelRecord record;
+  Serialization::FromJson(json, record);
+  auto model = std::make_shared<CreativeModel>();
+  model->Id = record.Id;
+  model->InstanceId = std::move(record.InstanceId);
+  model->VariantId = record.VariantId;
+  model->ConfigRef = std::move(record.ConfigRef);
+  model->InternalName = std::move(record.InternalName);
+  model->DownloadFileModel = std::move(record.DownloadFileModel);
+  if (const Json* type = Member(json, "type"); type && type->is_string())
+    model->CreativeType = CreativeTypeFromText(type->get<std::string>());
+  if (const Json* layout = Member(json, "layout"); layout && layout->is_array()) {
+    model->Layout.emplace();
+    for (const Json& entry : *layout) model->Layout->push_back(ReadLayoutEntry(entry));
+  }
+  return model;
+}
+
+ElementLayout* CreativeModel::FindLayout(std::string_view internalName) {
+  if (!Layout) return nullptr;
+  const auto found = std::find_if(Layout->begin(), Layout->end(),
+                                  [&](const ElementLayout& entry) { return entry.InternalName == internalName; });
+  return found == Layout->end() ? nullptr : &*found;
+}
+
+}  // namespace Calmorren::LiveOps

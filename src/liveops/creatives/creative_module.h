@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/runtime/event.h"
+#include "foundation/logger_factory.h"
+#include "liveops/core/response_distributor.h"
+#include "liveops/core/wire_records.h"
+#include "liveops/creatives/creative_container.h"
+#include "liveops/creatives/creative_processor.h"
+
+namespace Calmorren::LiveOps {
+
+// Hands every creative of a campaigns reply (and of the init reply, which
+// passes its creatives on as one) to the processor, in reply order. A
+// creative whose record cannot be read is logged and skipped.
+class CampaignCreativesDistributor final : public IResponseDistributor<LiveOpsCampaignsResponse> {
+ public:
+  CampaignCreativesDistributor(std::shared_ptr<CreativeProcessor> processor, Logging::ILoggerFactory& loggerFactory);
+  void Distribute(const LiveOpsCampaignsResponse& response) override;
+
+  // Raised for each model before it is processed.
+  engine::Event<CreativeModel&> CreativeModelReceived;
+
+ private:
+  std::shared_ptr<CreativeProcessor> processor_;
+  std::shared_ptr<Logging::ILogger<>> logger_;
+};
+
+class ICreativeModule {
+ public:
+  virtual ~ICreativeModule() = default;
+  [[nodiscard]] virtual const std::vector<std::shared_ptr<Creative>>& Creatives() const = 0;
+  virtual engine::Event<Creative&>& CreativeReceived() = 0;
+};
+
+// The creatives of campaigns: received models go through the processor
+// into the module's container, which announces each creative.
+class CreativeModule final : public ICreativeModule {
+ public:
+  CreativeModule(Logging::ILoggerFactory& loggerFactory, std::shared_ptr<ILiveOpsFileDownloader> downloader,
+                 std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor,
+                 DistributorList<LiveOpsCampaignsResponse>& campaignDistributors);
+
+  [[nodiscard]] const std::vector<std::shared_ptr<Creative>>& Creatives() const override {
+    return container_->Creatives();
+  }
+  engine::Event<Creative&>& CreativeReceived() override { return creativeReceived_; }
+  [[nodiscard]] const std::shared_ptr<CreativeContainer>& Container() const { return container_; }
+  [[nodiscard]] CreativeProcessor& Processor() const { return *processor_; }
+
+ private:
+  std::shared_ptr<Logging::ILogger<>> logger_;
+  engine::Event<Creative&> creativeReceived_;
+  std::shared_ptr<CreativeContainer> container_;
+  engine::Subscription containerReceived_;
+  std::shared_ptr<CreativeProcessor> processor_;
+};
+
+}  // namespace Calmorren::LiveOps

@@ -1,0 +1,59 @@
+#include "liveops/creatives/creative_processor.h"
+
+#include <exception>
+
+#include "engine/runtime/log.h"
+#include "liveops/files/file_delivery_loggers.h"
+#include "liveops/files/queue_ticket.h"
+
+namespace Calmorren::LiveOps {
+
+CreativeProcessor::CreativeProcessor(std::shared_ptr<ICreativeContainer> container,
+                                     std::shared_ptr<ILiveOpsFileDownloader> downloader,
+                                     std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor,
+                                     Logging::ILoggerFactory& loggerFactory)
+    : container_(std::move(container)),
+      downloader_(std::move(downloader)),
+      creativeModelProcessor_(std::move(creativeModelProcessor)),
+      loggerFactory_(loggerFactory),
+      logger_(GetCreativeLogger(loggerFactory)) {}
+
+CreativeProcessor::~CreativeProcessor() { disposed_.Cancel(); }
+
+engine::Task<> CreativeProcessor::DownloadCreativeModelAsync(std::shared_ptr<CreativeModel> model) {
+  const engine::CancellationToken disposed = disposed_.Token();
+  const QueueTicket ticket(queue_, nextTicket_++, disposed);
+  co_await ticket.WaitForTurn();
+  std::shared_ptr<ILiveOpsFile> file;
+  try {
+    if (creativeModelProcessor_) co_await creativeModelProcessor_->ProcessCreativeModelAsync(model);
+    disposed.ThrowIfCancellationRequested();
+    file = co_await downloader_->DownloadFileAsync(model->DownloadFileModel);
+    disposed.ThrowIfCancellationRequested();
+  } catch (const engine::OperationCanceledException&) {
+    throw;
+  } catch (const std::exception& error) {
+    engine::Log::Exception(error);
+  }
+  if (!file) {
+    Write(logger_->Error(), "Failed to download creative " + model->InternalName);
+    if (creativeModelProcessor_) creativeModelProcessor_->ReleaseCreativeModel(*model);
+    co_return;
+  }
+  HandleCreativeModel(std::move(model), std::move(file));
+}
+
+void CreativeProcessor::HandleCreativeModel(std::shared_ptr<CreativeModel> model, std::shared_ptr<ILiveOpsFile> file) {
+  auto creative = std::make_shared<Creative>(std::move(model), std::move(file), loggerFactory_);
+  closedSubscriptions_.insert_or_assign(
+      creative.get(), creative->Closed.Subscribe([this](Creative& closed) { OnCreativeClosed(closed); }));
+  container_->EnqueueCreative(std::move(creative));
+}
+
+void CreativeProcessor::OnCreativeClosed(Creative& creative) {
+  closedSubscriptions_.erase(&creative);
+  if (creativeModelProcessor_) creativeModelProcessor_->ReleaseCreativeModel(creative.Model());
+  container_->ReleaseCreative(creative);
+}
+
+}  // namespace Calmorren::LiveOps

@@ -1,0 +1,101 @@
+#include "liveops/creatives/creative_processor.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/async/awaitables.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/player_loop.h"
+
+namespace Calmorren::LiveOps {
+namespace {
+
+class FakeFile final : public ILiveOpsFile {
+ public:
+  [[nodiscard]] bool Loaded() const override { return false; }
+  engine::Task<std::shared_ptr<const engine::ObjectTemplate>> LoadAsync(std::string) override {
+    return engine::Task<std::shared_ptr<const engine::ObjectTemplate>>::FromResult(nullptr);
+  }
+  void Unload() override {}
+};
+
+// Answers by the bundle URL: "none" gives no file, "throws" faults, any
+// other a file; each after one frame.
+class FakeDownloader final : public ILiveOpsFileDownloader {
+ public:
+  engine::Task<std::shared_ptr<ILiveOpsFile>> DownloadFileAsync(DownloadFileModel model) override {
+    co_await engine::NextFrame();
+    const std::string& url = model.DownloadAssetBundleModel.AssetBundleUrl;
+    if (url == "throws") throw std::runtime_error("bundle unreadable");
+    if (url == "none") co_return nullptr;
+    co_return std::make_shared<FakeFile>();
+  }
+};
+
+// Throws in the picture step of the model with id 1.
+class Pictures final : public ICreativeModelProcessor {
+ public:
+  engine::Task<> ProcessCreativeModelAsync(std::shared_ptr<CreativeModel> model) override {
+    co_await engine::NextFrame();
+    if (model->Id == 1) throw std::runtime_error("picture step failed");
+  }
+  void ReleaseCreativeModel(CreativeModel& model) override { released.push_back(model.Id); }
+  std::vector<std::int32_t> released;
+};
+
+std::shared_ptr<CreativeModel> Model(std::int32_t id, std::string url) {
+  auto model = std::make_shared<CreativeModel>();
+  model->Id = id;
+  model->InternalName = "creative_" + std::to_string(id);
+  model->DownloadFileModel.DownloadAssetBundleModel.AssetBundleUrl = std::move(url);
+  return model;
+}
+
+TEST(CreativeProcessorTest, AFailedModelLeavesTheQueueAndTheNextOneGoesOn) {
+  const struct {
+    const char* what;
+    std::int32_t id;
+    const char* url;
+  } cases[] = {
+      {"picture step throws", 1, "good"},
+      {"download faults", 2, "throws"},
+      {"download yields no file", 3, "none"},
+  };
+  for (const auto& c : cases) {
+    engine::LogCapture log;
+    engine::PlayerLoop loop;
+    const auto container = std::make_shared<CreativeContainer>();
+    const auto pictures = std::make_shared<Pictures>();
+    CreativeProcessor processor(container, std::make_shared<FakeDownloader>(), pictures,
+                                Logging::LoggerFactory::Default());
+    processor.ProcessCreativeModel(Model(c.id, c.url));
+    processor.ProcessCreativeModel(Model(10, "good"));
+    loop.StepFrames(10, 0.1);
+    ASSERT_EQ(container->Creatives().size(), 1u) << c.what;
+    EXPECT_EQ(container->Creatives().front()->Id(), 10) << c.what;
+    EXPECT_EQ(processor.QueueLength(), 0u) << c.what;
+    EXPECT_TRUE(log.Contains("Failed to download creative creative_" + std::to_string(c.id))) << c.what;
+    EXPECT_EQ(pictures->released, std::vector<std::int32_t>{c.id}) << c.what << ": its pictures are let go";
+  }
+}
+
+TEST(CreativeProcessorTest, ClosingReleasesPicturesAndLeavesTheContainer) {
+  engine::LogCapture log;
+  engine::PlayerLoop loop;
+  const auto container = std::make_shared<CreativeContainer>();
+  const auto pictures = std::make_shared<Pictures>();
+  CreativeProcessor processor(container, std::make_shared<FakeDownloader>(), pictures,
+                              Logging::LoggerFactory::Default());
+  processor.ProcessCreativeModel(Model(7, "good"));
+  loop.StepFrames(5, 0.1);
+  ASSERT_EQ(container->Creatives().size(), 1u);
+  const auto creative = container->Creatives().front();
+  EXPECT_TRUE(container->IsFileUsed(*creative->LiveOpsFile()));
+  creative->Close();  // never shown
+  EXPECT_TRUE(container->Creatives().empty());
+  EXPECT_EQ(pictures->released, std::vector<std::int32_t>{7});
+}
+
+}  // namespace
+}  // namespace Calmorren::LiveOps

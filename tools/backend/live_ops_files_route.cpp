@@ -1,0 +1,65 @@
+#include "backend/live_ops_files_route.h"
+
+#include <httplib.h>
+
+#include "backend/route_helpers.h"
+
+namespace glimo::backend {
+namespace {
+
+const char* ContentType(const std::string& name) {
+  if (name.ends_with(".png")) return "image/png";
+  if (name.ends_with(".jpg") || name.ends_with(".jpeg")) return "image/jpeg";
+  return "application/octet-stream";
+}
+
+}  // namespace
+
+LiveOpsFilesRoute::LiveOpsFilesRoute(const std::atomic<bool>& stopping, std::filesystem::path folder)
+    : stopping_(stopping), folder_(std::move(folder)) {}
+
+void LiveOpsFilesRoute::Publish(const std::string& name, std::string bytes) {
+  const std::lock_guard guard(lock_);
+  published_.insert_or_assign(name, std::move(bytes));
+}
+
+std::optional<std::string> LiveOpsFilesRoute::File(const std::string& name) const {
+  if (!IsPlainFileName(name)) return std::nullopt;
+  {
+    const std::lock_guard guard(lock_);
+    if (const auto found = published_.find(name); found != published_.end()) return found->second;
+  }
+  const std::string bytes = ReadFileOr(folder_ / name, "");
+  if (bytes.empty()) return std::nullopt;
+  return bytes;
+}
+
+void LiveOpsFilesRoute::Register(httplib::Server& server) {
+  server.Get(R"(/liveops/files/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
+    const std::string name = request.matches[1];
+    if (refusing_) {
+      SendHalfAndDrop(response, "down", ContentType(name));
+      return;
+    }
+    Wait(ParamAsLong(request, "delay_ms", 0, 0, kMaxWaitMillis), stopping_);
+    if (const long status = ParamAsLong(request, "status", 0, 0, 599); status != 0) {
+      response.status = static_cast<int>(status);
+      response.set_content("scripted status", "text/plain");
+      return;
+    }
+    std::optional<std::string> body = File(name);
+    if (!body) {
+      response.status = 404;
+      response.set_content("no such file", "text/plain");
+      return;
+    }
+    if (request.has_param("corrupt")) (*body)[body->size() / 2] = static_cast<char>((*body)[body->size() / 2] ^ 0x5A);
+    if (request.has_param("drop")) {
+      SendHalfAndDrop(response, std::move(*body), ContentType(name));
+      return;
+    }
+    response.set_content(std::move(*body), ContentType(name));
+  });
+}
+
+}  // namespace glimo::backend

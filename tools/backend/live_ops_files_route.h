@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace httplib {
+class Server;
+}
+
+namespace glimo::backend {
+
+// GET /liveops/files/<name>: the creative files (asset bundles, their
+// manifests, PNG and JPEG pictures) of one folder, or bytes a test
+// published under that name. Only plain file names are served.
+//
+// Faults, by query: ?status=N, ?delay_ms=N, ?drop=1 (half the body, then
+// hang up), ?corrupt=1 (one byte changed). While refusing, every request is
+// hung up on before a reply, as if the server were down.
+class LiveOpsFilesRoute {
+ public:
+  static constexpr const char* kPrefix = "/liveops/files/";
+
+  LiveOpsFilesRoute(const std::atomic<bool>& stopping, std::filesystem::path folder);
+
+  void Register(httplib::Server& server);
+  void Publish(const std::string& name, std::string bytes);
+  void SetRefusing(bool refusing) { refusing_ = refusing; }
+
+ private:
+  std::optional<std::string> File(const std::string& name) const;
+
+  const std::atomic<bool>& stopping_;
+  std::filesystem::path folder_;
+  std::atomic<bool> refusing_{false};
+  mutable std::mutex lock_;
+  std::map<std::string, std::string> published_;
+};
+
+}  // namespace glimo::backend
