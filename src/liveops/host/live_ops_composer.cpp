@@ -14,12 +14,10 @@ LiveOpsComposer::LiveOpsComposer(const Needs& needs)
   LiveOpsOptions options;
   options.config.UseServer(needs.serverUrl);
   options.processDelegate = processDelegate_;
-<<<<<<< HEAD:src/liveops/host/live_ops_composer.cpp
   options.installers = {std::make_shared<EventsModuleInstaller>(), std::make_shared<OpenChestModuleInstaller>(),
                         std::make_shared<ShopModuleInstaller>()};
-=======
-  options.installers = needs.installers;
->>>>>>> wip/lo3:src/liveops/core/live_ops_composer.cpp
+  // The creatives' delivery and any module the host adds come after the game's own.
+  options.installers.insert(options.installers.end(), needs.installers.begin(), needs.installers.end());
   liveOps_ = std::make_shared<::Calmorren::LiveOps::LiveOps>(appInfoProvider_->InstallId(), proxy, std::move(options));
 }
 

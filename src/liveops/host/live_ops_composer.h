@@ -26,7 +26,7 @@ class LiveOpsComposer final : public Host::Builder::IHostComposer {
     Logging::ILoggerFactory& loggerFactory;
     // The server named at launch, for every environment; none: offline.
     std::optional<std::string> serverUrl;
-    // The live-ops modules to install (LiveOpsOptions::installers).
+    // Modules installed after events, open chests and the shop.
     std::vector<std::shared_ptr<IInstaller>> installers;
   };
 
