@@ -2,7 +2,8 @@
 // frame's draw list built as on a phone with a GPU: a tap on the lobby's
 // start button to the first frame of an 11-bottle level, the win screen's
 // build, and idle frames of the lobby and of a level with both bars. Times
-// are the main thread's CPU; allocations are counted on the heap.
+// are the main thread's CPU (the saves written, as the host writes them, by
+// the background writer); allocations are counted on the heap.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -25,6 +26,7 @@
 #include "app/boot/project_lifetime_scope.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/input/input.h"
+#include "engine/prefs/background_file_writer.h"
 #include "engine/prefs/scoped_data_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -91,6 +93,7 @@ class Session {
       // A first run saves the player's progress; the lobby reads it at start.
       engine::PlayerLoop first;
       first.Service<engine::World>();
+      saves_.EndFramesOf(first);
       app::StartGame(first, {});
       first.StepUntil([] { return app::ProjectLifetimeScope::FindLoaded() != nullptr; }, 120, kFrame);
       if (Scope() == nullptr) return;
@@ -104,6 +107,7 @@ class Session {
     loop_ = std::make_unique<engine::PlayerLoop>();
     loop_->time().set_target_frame_rate(60);
     loop_->Service<engine::Input>();
+    saves_.EndFramesOf(*loop_);
     auto& render = loop_->Service<engine::RenderSystem>();
     render.set_screen_size(backend_->size());
     render.set_backend(backend_.get());
@@ -240,6 +244,9 @@ class Session {
   }
 
   engine::testing::ScopedDataFolder folder_;
+  // The game's saves go through the host's writer; it outlives the loops.
+  engine::BackgroundFileWriter saves_;
+  engine::ScopedFileSaver savesInUse_{saves_};
   std::unique_ptr<engine::SoftwareRenderBackend> backend_;
   std::unique_ptr<engine::PlayerLoop> loop_;
   std::map<std::string, app::AutoplayBot::Moves> solutions_;

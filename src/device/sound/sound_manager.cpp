@@ -176,12 +176,13 @@ bool SoundManager::Finish(const std::shared_ptr<AudioEvent>& event) {
 void SoundManager::Update() {
   RunFades(static_cast<float>(engine::PlayerLoop::Current().time().unscaled_delta_time()));
   // Routines started during this pass begin watching next frame.
-  const auto running = routines_;
-  std::vector<std::shared_ptr<AudioEvent>> finished;
-  for (const auto& event : running)
-    if (Finish(event)) finished.push_back(event);
+  watching_.assign(routines_.begin(), routines_.end());
+  for (const auto& event : watching_)
+    if (Finish(event)) finished_.push_back(event);
   std::erase_if(routines_,
-                [&](const auto& e) { return std::find(finished.begin(), finished.end(), e) != finished.end(); });
+                [&](const auto& e) { return std::find(finished_.begin(), finished_.end(), e) != finished_.end(); });
+  watching_.clear();
+  finished_.clear();
 }
 
 std::shared_ptr<SoundManager::AudioEvent> SoundManager::FindEvent(const SoundEffect& effect) const {

@@ -105,6 +105,9 @@ class SoundManager : public engine::ComponentBase<SoundManager> {
   std::vector<engine::AudioSource*> audioSourcePool_;
   std::map<std::string, std::vector<std::shared_ptr<AudioEvent>>> audioEvents_;
   std::vector<std::shared_ptr<AudioEvent>> routines_;
+  // Update's buffers, kept between frames.
+  std::vector<std::shared_ptr<AudioEvent>> watching_;
+  std::vector<std::shared_ptr<AudioEvent>> finished_;
   std::map<engine::AudioSource*, Fade> fades_;
   engine::ScopedSubscription configurationChanged_;
 };

@@ -44,7 +44,7 @@ PlayerLoop::HandlerId PlayerLoop::Add(LoopPhase phase, std::function<void()> han
   const HandlerId id = ++last_handler_id_;
   auto at =
       std::upper_bound(handlers.begin(), handlers.end(), order, [](int o, const Handler& h) { return o < h.order; });
-  handlers.insert(at, Handler{id, order, std::move(handler)});
+  handlers.insert(at, Handler{id, order, std::make_shared<const std::function<void()>>(std::move(handler))});
   return id;
 }
 
@@ -67,9 +67,9 @@ void PlayerLoop::RunPhase(int phase) {
   for (const HandlerId id : ids) {
     auto it = std::find_if(handlers.begin(), handlers.end(), [id](const Handler& h) { return h.id == id; });
     if (it == handlers.end() || !it->fn) continue;
-    auto fn = it->fn;
+    const auto fn = it->fn;
     try {
-      fn();
+      (*fn)();
     } catch (...) {
       Log::Exception(std::current_exception());
     }

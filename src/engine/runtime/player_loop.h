@@ -109,7 +109,9 @@ class PlayerLoop {
   struct Handler {
     HandlerId id;
     int order;
-    std::function<void()> fn;
+    // Shared, so a frame holds a running handler that removes itself at the
+    // cost of a count, not a copy.
+    std::shared_ptr<const std::function<void()>> fn;
   };
   struct ServiceEntry {
     std::type_index type;

@@ -2,9 +2,11 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
@@ -21,6 +23,22 @@ bool EnsureTtf() {
   return true;
 }
 
+// Faces asked for last stay open while nothing holds them, so screens built
+// again and auto-sized labels trying sizes find them open with their glyphs
+// loaded.
+constexpr std::size_t kFacesKeptOpen = 16;
+
+void KeepRecent(const std::shared_ptr<Font>& font) {
+  static std::vector<std::shared_ptr<Font>> recent;
+  const auto found = std::find(recent.begin(), recent.end(), font);
+  if (found != recent.end())
+    std::rotate(recent.begin(), found, found + 1);
+  else {
+    if (recent.size() == kFacesKeptOpen) recent.pop_back();
+    recent.insert(recent.begin(), font);
+  }
+}
+
 }  // namespace
 
 std::filesystem::path Font::FileFor(FontStyle style) {
@@ -32,7 +50,10 @@ std::shared_ptr<Font> Font::Get(FontStyle style, int pixel_size) {
   static std::map<std::pair<FontStyle, int>, std::weak_ptr<Font>> open;
   pixel_size = std::max(1, pixel_size);
   auto& slot = open[{style, pixel_size}];
-  if (auto font = slot.lock()) return font;
+  if (auto font = slot.lock()) {
+    KeepRecent(font);
+    return font;
+  }
   if (!EnsureTtf()) return nullptr;
   const auto path = FileFor(style);
   TTF_Font* handle = TTF_OpenFont(path.string().c_str(), pixel_size);
@@ -42,6 +63,7 @@ std::shared_ptr<Font> Font::Get(FontStyle style, int pixel_size) {
   }
   std::shared_ptr<Font> font(new Font(handle, style, pixel_size));
   slot = font;
+  KeepRecent(font);
   return font;
 }
 

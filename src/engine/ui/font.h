@@ -23,7 +23,7 @@ struct GlyphImage {
 
 // The game's typeface (DejaVu Sans, regular and bold) at one pixel size,
 // through SDL2_ttf. Faces are opened once and shared while anything holds
-// them.
+// them; the sixteen asked for last stay open besides.
 class Font {
  public:
   // Null (logged) when the font file cannot be opened.

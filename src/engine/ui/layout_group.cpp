@@ -8,36 +8,35 @@
 
 namespace engine {
 
-std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
-  std::vector<RectTransform*> out;
+void LayoutGroup::MeasureChildren() const {
+  children_.clear();
   for (Transform* child : transform().children()) {
     auto* rt = ComponentCast<RectTransform>(child);
     if (rt == nullptr || !rt->gameObject().activeSelf()) continue;
     if (const auto* element = rt->GetComponent<LayoutElement>();
         element && element->enabled() && element->ignoreLayout())
       continue;
-    out.push_back(rt);
+    children_.push_back(rt);
   }
-  return out;
+  items_.clear();
+  for (const RectTransform* child : children_) items_.push_back(LayoutRebuilder::Measure(*child));
 }
 
-std::vector<LayoutItem> LayoutGroup::ChildItems(const std::vector<RectTransform*>& children) const {
-  std::vector<LayoutItem> items;
-  items.reserve(children.size());
-  for (const RectTransform* child : children) items.push_back(LayoutRebuilder::Measure(*child));
-  return items;
+LayoutItem LayoutGroup::MeasureSelf() const {
+  MeasureChildren();
+  return Measure(items_);
 }
 
 void LayoutGroup::SetLayout() {
   auto* own = ComponentCast<RectTransform>(&transform());
   if (own == nullptr) return;
-  const auto children = LaidOutChildren();
-  const auto items = ChildItems(children);
+  MeasureChildren();
   const Rect area = own->rect();
-  const auto slots = Solve({area.width, area.height}, items);
-  for (std::size_t i = 0; i < children.size(); ++i) {
-    RectTransform& child = *children[i];
-    const LayoutSlot& slot = slots[i];
+  slots_.resize(children_.size());
+  Solve({area.width, area.height}, items_, slots_);
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    RectTransform& child = *children_[i];
+    const LayoutSlot& slot = slots_[i];
     // Anchored at the group's upper left, as the slots are measured.
     AnchoredRect placed = child.layout();
     placed.anchor_min = placed.anchor_max = {0, 1};
@@ -50,8 +49,8 @@ void LayoutGroup::SetLayout() {
   }
 }
 
-LayoutSizes LayoutGroup::LayoutWidth() const { return Measure(ChildItems(LaidOutChildren())).width; }
-LayoutSizes LayoutGroup::LayoutHeight() const { return Measure(ChildItems(LaidOutChildren())).height; }
+LayoutSizes LayoutGroup::LayoutWidth() const { return MeasureSelf().width; }
+LayoutSizes LayoutGroup::LayoutHeight() const { return MeasureSelf().height; }
 
 LinearLayout HorizontalOrVerticalLayoutGroup::Settings() const {
   LinearLayout s = settings_;
@@ -60,8 +59,9 @@ LinearLayout HorizontalOrVerticalLayoutGroup::Settings() const {
   return s;
 }
 
-std::vector<LayoutSlot> HorizontalOrVerticalLayoutGroup::Solve(Vector2 size, std::span<const LayoutItem> items) const {
-  return SolveLayout(Settings(), size, items);
+void HorizontalOrVerticalLayoutGroup::Solve(Vector2 size, std::span<const LayoutItem> items,
+                                            std::span<LayoutSlot> slots) const {
+  SolveLayout(Settings(), size, items, slots);
 }
 
 LayoutItem HorizontalOrVerticalLayoutGroup::Measure(std::span<const LayoutItem> items) const {
@@ -75,8 +75,8 @@ GridLayout GridLayoutGroup::Settings() const {
   return g;
 }
 
-std::vector<LayoutSlot> GridLayoutGroup::Solve(Vector2 size, std::span<const LayoutItem> items) const {
-  return SolveLayout(Settings(), size, items.size());
+void GridLayoutGroup::Solve(Vector2 size, std::span<const LayoutItem>, std::span<LayoutSlot> slots) const {
+  SolveLayout(Settings(), size, slots);
 }
 
 LayoutItem GridLayoutGroup::Measure(std::span<const LayoutItem> items) const {

@@ -31,15 +31,21 @@ class LayoutGroup : public Component, public ILayoutElement {
   LayoutGroup() = default;
   LayoutGroup(const LayoutGroup&) = default;
 
-  [[nodiscard]] virtual std::vector<LayoutSlot> Solve(Vector2 size, std::span<const LayoutItem> items) const = 0;
+  // Fills `slots`, one per item.
+  virtual void Solve(Vector2 size, std::span<const LayoutItem> items, std::span<LayoutSlot> slots) const = 0;
   [[nodiscard]] virtual LayoutItem Measure(std::span<const LayoutItem> items) const = 0;
 
  private:
-  [[nodiscard]] std::vector<RectTransform*> LaidOutChildren() const;
-  [[nodiscard]] std::vector<LayoutItem> ChildItems(const std::vector<RectTransform*>& children) const;
+  // The laid-out children and what they ask for, in buffers kept between
+  // frames.
+  void MeasureChildren() const;
+  [[nodiscard]] LayoutItem MeasureSelf() const;
 
   RectOffset padding_;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
+  mutable std::vector<RectTransform*> children_;
+  mutable std::vector<LayoutItem> items_;
+  std::vector<LayoutSlot> slots_;
 };
 
 // Children in a row or a column.
@@ -62,7 +68,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) { settings_.vertical = vertical; }
   HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
 
-  [[nodiscard]] std::vector<LayoutSlot> Solve(Vector2 size, std::span<const LayoutItem> items) const override;
+  void Solve(Vector2 size, std::span<const LayoutItem> items, std::span<LayoutSlot> slots) const override;
   [[nodiscard]] LayoutItem Measure(std::span<const LayoutItem> items) const override;
 
  private:
@@ -95,7 +101,7 @@ class GridLayoutGroup : public ComponentBase<GridLayoutGroup, LayoutGroup> {
   void set_constraintCount(int count) { grid_.constraint_count = count < 1 ? 1 : count; }
 
  protected:
-  [[nodiscard]] std::vector<LayoutSlot> Solve(Vector2 size, std::span<const LayoutItem> items) const override;
+  void Solve(Vector2 size, std::span<const LayoutItem> items, std::span<LayoutSlot> slots) const override;
   [[nodiscard]] LayoutItem Measure(std::span<const LayoutItem> items) const override;
 
  private:

@@ -88,7 +88,7 @@ void SetSlot(LayoutSlot& slot, bool vertical, float position, float size) {
 }
 
 void SolveAxis(const LinearLayout& layout, const Axis& axis, float available, std::span<const LayoutItem> items,
-               std::vector<LayoutSlot>& slots) {
+               std::span<LayoutSlot> slots) {
   const std::size_t n = items.size();
   auto item_at = [&](std::size_t i) -> const LayoutItem& { return items[layout.reverse ? n - 1 - i : i]; };
   auto slot_at = [&](std::size_t i) -> LayoutSlot& { return slots[layout.reverse ? n - 1 - i : i]; };
@@ -140,11 +140,10 @@ void SolveAxis(const LinearLayout& layout, const Axis& axis, float available, st
 float HorizontalFraction(TextAnchor anchor) { return Fraction(static_cast<int>(anchor) % 3); }
 float VerticalFraction(TextAnchor anchor) { return Fraction(static_cast<int>(anchor) / 3); }
 
-std::vector<LayoutSlot> SolveLayout(const LinearLayout& layout, Vector2 size, std::span<const LayoutItem> items) {
-  std::vector<LayoutSlot> slots(items.size());
+void SolveLayout(const LinearLayout& layout, Vector2 size, std::span<const LayoutItem> items,
+                 std::span<LayoutSlot> slots) {
   SolveAxis(layout, AxisOf(layout, false), size.x, items, slots);
   SolveAxis(layout, AxisOf(layout, true), size.y, items, slots);
-  return slots;
 }
 
 LayoutItem MeasureLayout(const LinearLayout& layout, std::span<const LayoutItem> items) {
@@ -155,9 +154,9 @@ LayoutItem MeasureLayout(const LinearLayout& layout, std::span<const LayoutItem>
   return result;
 }
 
-std::vector<LayoutSlot> SolveLayout(const GridLayout& layout, Vector2 size, std::size_t count) {
-  std::vector<LayoutSlot> slots(count);
-  if (count == 0) return slots;
+void SolveLayout(const GridLayout& layout, Vector2 size, std::span<LayoutSlot> slots) {
+  const std::size_t count = slots.size();
+  if (count == 0) return;
   const auto fits = [](float available, float cell, float spacing) {
     return std::max(1, static_cast<int>(std::floor((available + spacing + 0.001f) / (cell + spacing))));
   };
@@ -184,7 +183,6 @@ std::vector<LayoutSlot> SolveLayout(const GridLayout& layout, Vector2 size, std:
                                           start_y + row * (layout.cell_size.y + layout.spacing.y), layout.cell_size.x,
                                           layout.cell_size.y};
   }
-  return slots;
 }
 
 }  // namespace engine

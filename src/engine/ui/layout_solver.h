@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "engine/runtime/math.h"
 
@@ -75,10 +74,11 @@ struct LayoutSlot {
   bool operator==(const LayoutSlot&) const = default;
 };
 
-// Places children in a group of the given size.
-[[nodiscard]] std::vector<LayoutSlot> SolveLayout(const LinearLayout& layout, Vector2 size,
-                                                  std::span<const LayoutItem> items);
-[[nodiscard]] std::vector<LayoutSlot> SolveLayout(const GridLayout& layout, Vector2 size, std::size_t count);
+// Places children in a group of the given size: slot i for item i (the
+// caller's buffer, one slot per child, so a frame's layout allocates nothing).
+void SolveLayout(const LinearLayout& layout, Vector2 size, std::span<const LayoutItem> items,
+                 std::span<LayoutSlot> slots);
+void SolveLayout(const GridLayout& layout, Vector2 size, std::span<LayoutSlot> slots);
 
 // What a group itself asks for, from its children (for nesting groups).
 [[nodiscard]] LayoutItem MeasureLayout(const LinearLayout& layout, std::span<const LayoutItem> items);

@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/painted_sprite_cache.h"
+#include "engine/render/render_system.h"
 #include "engine/render/texture_2d.h"
+#include "engine/runtime/player_loop.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
 
-std::shared_ptr<Texture2D> Rasterize(const Font& font, const TextLayout& layout, float align) {
-  const Vector2 size = layout.size();
-  const int width = std::max(1, static_cast<int>(std::ceil(size.x)));
-  const int height = std::max(1, static_cast<int>(std::ceil(size.y)));
+// The text's lines drawn white into `texture`, whose size is the layout's
+// rounded up.
+void Rasterize(const Font& font, const TextLayout& layout, float align, Texture2D& texture) {
+  const int width = texture.width();
+  const int height = texture.height();
   std::vector<Color32> texels(static_cast<std::size_t>(width) * height, Color32{255, 255, 255, 0});
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const GlyphImage glyphs = font.Render(layout.lines[i].text);
@@ -30,10 +34,20 @@ std::shared_ptr<Texture2D> Rasterize(const Font& font, const TextLayout& layout,
       }
     }
   }
-  auto texture = Texture2D::Create(width, height);
-  texture->SetPixels32(0, 0, width, height, texels);
-  texture->Apply();
-  return texture;
+  texture.SetPixels32(0, 0, width, height, texels);
+}
+
+// The drawn text, shared by every label that shows the same lines in the
+// same face and size: screens built again find their text drawn.
+std::shared_ptr<Sprite> DrawnText(const Font& font, const TextLayout& layout, float align) {
+  const Vector2 size = layout.size();
+  std::string lines = font.style() == FontStyle::Bold ? "text bold" : "text";
+  for (const TextLayout::Line& line : layout.lines) (lines += '\n') += line.text;
+  PaintedSpriteKey key(std::move(lines), std::max(1, static_cast<int>(std::ceil(size.x))),
+                       std::max(1, static_cast<int>(std::ceil(size.y))));
+  key.With(static_cast<float>(font.pixelSize())).With(align);
+  return PlayerLoop::Current().Service<RenderSystem>().painted_sprites().Get(
+      key, [&](Texture2D& texture) { Rasterize(font, layout, align, texture); });
 }
 
 // The code points of UTF-8 text with the byte offset after each.
@@ -161,14 +175,22 @@ const TextLabel::Built& TextLabel::Build() const {
                  LayoutAt(size, scale, wrap_width),
                  Font::Get(style_, pixel_size),
                  nullptr,
-                 {}};
-  if (built_.font && !text_.empty()) {
-    built_.texture = Rasterize(*built_.font, built_.layout, HorizontalFraction(alignment_));
-    const Vector2 texture{static_cast<float>(built_.texture->width()), static_cast<float>(built_.texture->height())};
-    built_.info =
-        LayCharacters(*built_.font, built_.layout, HorizontalFraction(alignment_), texture, TextRect(built_), scale);
-  }
+                 std::nullopt};
+  if (built_.font && !text_.empty())
+    built_.text_sprite = DrawnText(*built_.font, built_.layout, HorizontalFraction(alignment_));
   return built_;
+}
+
+const TextInfo& TextLabel::CharacterInfo() const {
+  const Built& built = Build();
+  if (!built.info) {
+    if (!built.text_sprite) return built_.info.emplace();
+    const Texture2D& drawn = *built.text_sprite->texture();
+    const Vector2 texture{static_cast<float>(drawn.width()), static_cast<float>(drawn.height())};
+    built_.info =
+        LayCharacters(*built.font, built.layout, HorizontalFraction(alignment_), texture, TextRect(built), built.scale);
+  }
+  return *built_.info;
 }
 
 void TextLabel::ForceMeshUpdate() const { Build(); }
@@ -203,16 +225,20 @@ LayoutSizes TextLabel::LayoutHeight() const {
   return {0, h, -1};
 }
 
-const Texture2D* TextLabel::mainTexture() const { return Build().texture.get(); }
+const Texture2D* TextLabel::mainTexture() const {
+  const Built& built = Build();
+  return built.text_sprite ? built.text_sprite->texture().get() : nullptr;
+}
 
 void TextLabel::UpdateVertexData() const {
-  rendered_ = Build().info;
+  rendered_ = CharacterInfo();
   pre_render_.Raise(rendered_);
 }
 
 void TextLabel::PopulateMesh(UIMesh& mesh) const {
   const Built& built = Build();
-  if (!built.texture) return;
+  if (!built.text_sprite) return;
+  const Texture2D& texture = *built.text_sprite->texture();
   if (character_mesh_) {
     UpdateVertexData();
     for (const TextInfo::Character& c : rendered_.characterInfo) {
@@ -227,8 +253,8 @@ void TextLabel::PopulateMesh(UIMesh& mesh) const {
   const Vector2 size = built.layout.size() / built.scale;
   const Rect r = TextRect(built);
   // The texture may be up to a pixel larger than the text box (rounding up).
-  const float u = size.x * built.scale / static_cast<float>(built.texture->width());
-  const float v = size.y * built.scale / static_cast<float>(built.texture->height());
+  const float u = size.x * built.scale / static_cast<float>(texture.width());
+  const float v = size.y * built.scale / static_cast<float>(texture.height());
   mesh.AddRect(r, {0, 1 - v, u, v}, color());
 }
 

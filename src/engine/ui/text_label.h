@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/bounds.h"
@@ -14,6 +15,7 @@
 
 namespace engine {
 
+class Sprite;
 class Texture2D;
 
 // A text label in its rect: sizes are canvas units, drawn crisp at the
@@ -53,7 +55,7 @@ class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElemen
   [[nodiscard]] bool characterMesh() const { return character_mesh_; }
   void set_characterMesh(bool value) { character_mesh_ = value; }
   // The characters as laid out, straight.
-  [[nodiscard]] const TextInfo& textInfo() const { return Build().info; }
+  [[nodiscard]] const TextInfo& textInfo() const { return CharacterInfo(); }
   // Raised with a fresh copy of the text info each time the character mesh
   // is rebuilt; handlers may move the vertices.
   [[nodiscard]] Event<TextInfo&>& OnPreRenderText() const { return pre_render_; }
@@ -81,8 +83,8 @@ class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElemen
     float scale = 1;             // pixels per canvas unit
     TextLayout layout;           // in pixels
     std::shared_ptr<Font> font;  // kept open while the label shows it
-    std::shared_ptr<Texture2D> texture;
-    TextInfo info;
+    std::shared_ptr<Sprite> text_sprite;
+    std::optional<TextInfo> info;  // laid out when first asked for
   };
 
   [[nodiscard]] float CanvasScale() const;
@@ -91,6 +93,7 @@ class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElemen
   [[nodiscard]] TextLayout LayoutAt(float size, float scale, float wrap_width_units) const;
   [[nodiscard]] float FitSize(float scale, Vector2 box) const;
   const Built& Build() const;
+  const TextInfo& CharacterInfo() const;
   [[nodiscard]] Rect TextRect(const Built& built) const;
 
   std::string text_;

@@ -21,9 +21,9 @@ void PowerUpUndoController::Start() {
 
 void PowerUpUndoController::Tick() {
   if (powerUpUndoService_->CanUndo())
-    powerUpModel_->Blocker().UnblockBy(UNDO_STACK_IS_EMPTY);
+    powerUpModel_->Blocker().UnblockBy(undoStackIsEmpty_);
   else
-    powerUpModel_->Blocker().BlockBy(UNDO_STACK_IS_EMPTY);
+    powerUpModel_->Blocker().BlockBy(undoStackIsEmpty_);
 }
 
 void PowerUpUndoController::Dispose() {

@@ -29,6 +29,8 @@ class PowerUpUndoController final : public engine::di::IStartable,
   std::shared_ptr<PowerUpUndoService> powerUpUndoService_;
   std::shared_ptr<PowerUpModel> powerUpModel_;
   std::vector<engine::ScopedSubscription> subscriptions_;
+  // Made once: the text is too long to be copied each frame for free.
+  const BlockerToken undoStackIsEmpty_{UNDO_STACK_IS_EMPTY};
 };
 
 }  // namespace puzzle

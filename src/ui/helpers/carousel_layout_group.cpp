@@ -16,18 +16,16 @@ void CarouselLayoutGroup::SetScrollPosition(float position) {
   SetLayout();
 }
 
-std::vector<engine::LayoutSlot> CarouselLayoutGroup::Solve(engine::Vector2 size,
-                                                           std::span<const engine::LayoutItem> items) const {
+void CarouselLayoutGroup::Solve(engine::Vector2 size, std::span<const engine::LayoutItem> items,
+                                std::span<engine::LayoutSlot> slots) const {
   const engine::RectOffset& p = padding();
   const float width = size.x - p.horizontal();
   const float height = size.y - p.vertical();
   const float step = width + spacing_;
   const float count = static_cast<float>(items.size());
   const float start = p.left - step * (count - 1) * std::clamp(scrollPosition_, 0.0f, 1.0f);
-  std::vector<engine::LayoutSlot> slots(items.size());
   for (std::size_t i = 0; i < slots.size(); ++i)
     slots[i] = {start + step * static_cast<float>(i), p.top, width, height};
-  return slots;
 }
 
 engine::LayoutItem CarouselLayoutGroup::Measure(std::span<const engine::LayoutItem> items) const {

@@ -18,8 +18,8 @@ class CarouselLayoutGroup final : public engine::ComponentBase<CarouselLayoutGro
   void SetScrollPosition(float position);
 
  protected:
-  [[nodiscard]] std::vector<engine::LayoutSlot> Solve(engine::Vector2 size,
-                                                      std::span<const engine::LayoutItem> items) const override;
+  void Solve(engine::Vector2 size, std::span<const engine::LayoutItem> items,
+             std::span<engine::LayoutSlot> slots) const override;
   [[nodiscard]] engine::LayoutItem Measure(std::span<const engine::LayoutItem> items) const override;
 
  private:

@@ -47,10 +47,9 @@ engine::LayoutItem PatternBasedLayoutGroup::Measure(std::span<const engine::Layo
   return {{width, width, -1}, {height, height, -1}, {width, height}};
 }
 
-std::vector<engine::LayoutSlot> PatternBasedLayoutGroup::Solve(engine::Vector2 size,
-                                                               std::span<const engine::LayoutItem> items) const {
-  std::vector<engine::LayoutSlot> slots;
-  if (items.empty()) return slots;
+void PatternBasedLayoutGroup::Solve(engine::Vector2 size, std::span<const engine::LayoutItem> items,
+                                    std::span<engine::LayoutSlot> slots) const {
+  if (items.empty()) return;
   const ActiveValues a = Active(items.size());
   const engine::RectOffset& p = a.padding;
   const auto alignment = childAlignment();
@@ -60,9 +59,9 @@ std::vector<engine::LayoutSlot> PatternBasedLayoutGroup::Solve(engine::Vector2 s
   const float yFraction = engine::VerticalFraction(alignment);
   const int rows = Rows(items.size(), a.columns);
   const float top = p.top + (size.y - Span(rows, a.cellSize.y, a.spacing.y) - p.vertical()) * yFraction;
-  slots.reserve(items.size());
+  std::size_t placed = 0;
   for (int row = 0; row < rows; ++row) {
-    const int columns = std::min(a.columns, static_cast<int>(items.size() - slots.size()));
+    const int columns = std::min(a.columns, static_cast<int>(items.size() - placed));
     const float left = p.left + (size.x - Span(columns, a.cellSize.x, a.spacing.x) - p.horizontal()) * xFraction;
     const float y = top + (a.cellSize.y + a.spacing.y) * static_cast<float>(row);
     for (int column = 0; column < columns; ++column) {
@@ -71,11 +70,10 @@ std::vector<engine::LayoutSlot> PatternBasedLayoutGroup::Solve(engine::Vector2 s
         const float t = static_cast<float>(column) / static_cast<float>(columns - 1) * 2 - 1;
         shift = (t * t - 1) * a.curveIntensity;
       }
-      slots.push_back(
-          {left + (a.cellSize.x + a.spacing.x) * static_cast<float>(column), y + shift, a.cellSize.x, a.cellSize.y});
+      slots[placed++] = {left + (a.cellSize.x + a.spacing.x) * static_cast<float>(column), y + shift, a.cellSize.x,
+                         a.cellSize.y};
     }
   }
-  return slots;
 }
 
 }  // namespace ui::helpers

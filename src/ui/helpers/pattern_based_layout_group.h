@@ -46,8 +46,8 @@ class PatternBasedLayoutGroup final : public engine::ComponentBase<PatternBasedL
   [[nodiscard]] ActiveValues Active(std::size_t childCount) const;
 
  protected:
-  [[nodiscard]] std::vector<engine::LayoutSlot> Solve(engine::Vector2 size,
-                                                      std::span<const engine::LayoutItem> items) const override;
+  void Solve(engine::Vector2 size, std::span<const engine::LayoutItem> items,
+             std::span<engine::LayoutSlot> slots) const override;
   [[nodiscard]] engine::LayoutItem Measure(std::span<const engine::LayoutItem> items) const override;
 };
 

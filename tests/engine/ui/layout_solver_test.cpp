@@ -32,7 +32,8 @@ class LinearLayoutTest : public ::testing::TestWithParam<LinearCase> {};
 
 TEST_P(LinearLayoutTest, PlacesChildren) {
   const LinearCase& c = GetParam();
-  const auto slots = SolveLayout(c.layout, c.size, c.items);
+  std::vector<LayoutSlot> slots(c.items.size());
+  SolveLayout(c.layout, c.size, c.items, slots);
   ASSERT_EQ(slots.size(), c.expected.size());
   for (std::size_t i = 0; i < slots.size(); ++i) {
     EXPECT_NEAR(slots[i].x, c.expected[i].x, 1e-3) << "child " << i;
@@ -114,7 +115,9 @@ class GridLayoutTest : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(GridLayoutTest, PlacesCells) {
   const GridCase& c = GetParam();
-  EXPECT_EQ(SolveLayout(c.layout, c.size, c.count), c.expected);
+  std::vector<LayoutSlot> slots(c.count);
+  SolveLayout(c.layout, c.size, slots);
+  EXPECT_EQ(slots, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

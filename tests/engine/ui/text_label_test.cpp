@@ -51,6 +51,15 @@ TEST(FontTest, BothFacesShipWithTheGame) {
   }
 }
 
+TEST(FontTest, FacesAskedForLastStayOpenWhenNothingHoldsThem) {
+  std::weak_ptr<Font> face = Font::Get(FontStyle::Bold, 23);
+  ASSERT_FALSE(face.expired());
+  EXPECT_EQ(Font::Get(FontStyle::Bold, 23), face.lock());
+  // Sixteen other faces asked for push it out.
+  for (int size = 40; size < 56; ++size) ASSERT_NE(Font::Get(FontStyle::Normal, size), nullptr);
+  EXPECT_TRUE(face.expired());
+}
+
 class TextLabelTest : public ::testing::Test {
  protected:
   TextLabelTest() {
@@ -117,6 +126,41 @@ TEST_F(TextLabelTest, PreferredWidthIsTheUnwrappedTextWidth) {
   EXPECT_NEAR(label->textBounds().size().x, preferred, 1e-3);
   label->set_text("WideWide");
   EXPECT_NEAR(label->LayoutWidth().preferred, 2 * preferred, 2);
+}
+
+TEST_F(TextLabelTest, LabelsShowingTheSameTextShareItsDrawing) {
+  const PaintedSpriteCache& drawings = loop.Service<RenderSystem>().painted_sprites();
+  const std::size_t before = drawings.size();
+  RectTransform& other = MakeRect("Other", label->rectTransform());
+  other.set_layout(AnchoredRect::Stretch());
+  auto& twin = other.gameObject().AddComponent<TextLabel>();
+  for (TextLabel* each : {label, &twin}) {
+    each->set_text("Level 12");
+    each->set_fontSize(30);
+    each->ForceMeshUpdate();
+  }
+  EXPECT_EQ(drawings.size(), before + 1);
+
+  twin.set_fontStyle(FontStyle::Bold);
+  twin.ForceMeshUpdate();
+  twin.set_fontStyle(FontStyle::Normal);
+  twin.set_text("Level 13");
+  twin.ForceMeshUpdate();
+  EXPECT_EQ(drawings.size(), before + 3);
+}
+
+TEST_F(TextLabelTest, CharacterBoxesFollowTheDrawnText) {
+  label->set_text("Hi you");
+  label->set_fontSize(30);
+  label->set_alignment(TextAnchor::MiddleCenter);
+  const TextInfo& info = label->textInfo();
+  ASSERT_EQ(info.characterCount, 6);
+  EXPECT_FALSE(info.characterInfo[2].isVisible);
+  const Bounds text = label->textBounds();
+  EXPECT_NEAR(info.characterInfo.front().vertices[0].x, text.min().x, 1.0f);
+  EXPECT_NEAR(info.characterInfo.back().vertices[2].x, text.max().x, 1.0f);
+  for (std::size_t i = 1; i < info.characterInfo.size(); ++i)
+    EXPECT_NEAR(info.characterInfo[i].vertices[0].x, info.characterInfo[i - 1].vertices[2].x, 1e-3) << i;
 }
 
 TEST_F(TextLabelTest, EmptyTextDrawsNothing) {
