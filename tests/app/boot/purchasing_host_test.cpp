@@ -29,16 +29,16 @@ TEST(PurchasingHostTest, TheHostsRewardsManagerAnnouncesTheRewardsTheServerStill
   backend.game_server().SetSignatureKey("key");
 
   const auto host = Calmorren::Game::Builder().WithServer(backend.BaseUrl()).Build();
-  ASSERT_NE(host->RewardsManager, nullptr);
+  ASSERT_NE(host->Services().RewardsManager, nullptr);
   // A purchase of an earlier run the server verified and nobody consumed.
   const auto answer = backend.live_ops().payments().Handle(
       "/api/v3/payments/verify", {{"app_id", "glimo"},
-                                  {"install_id", host->AppInfoProvider->InstallId()},
+                                  {"install_id", host->Services().AppInfoProvider->InstallId()},
                                   {"app_version", "1"},
                                   {"receipt", platform::store::SignReceipt("key", {"glimo.bundle.starter", "txn-1"})}});
   ASSERT_EQ(answer.status, 200);
   std::vector<std::int64_t> announced;
-  const auto subscription = host->RewardsManager->RewardReceived().Subscribe(
+  const auto subscription = host->Services().RewardsManager->RewardReceived().Subscribe(
       [&](const shop::UserReward& reward, const std::string&) { announced.push_back(reward.userRewardId); });
 
   host->Initialize();
