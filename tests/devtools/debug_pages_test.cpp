@@ -154,7 +154,10 @@ class ResetUser : public DevtoolsTest {
   }
   ~ResetUser() override { std::filesystem::remove_all(folder_); }
 
-  const std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) / "devtools_reset_user";
+  // One folder per test: the runner starts the tests of this file side by side.
+  const std::filesystem::path folder_ =
+      std::filesystem::path(::testing::TempDir()) /
+      ("devtools_reset_user_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   int quits_ = 0;
 };
 

@@ -55,7 +55,7 @@ TEST_F(PurchaseRequestsTest, AReceiptCheckPausesOneThenTwoSecondsBetweenFailures
   ASSERT_EQ(result.Verification->Rewards.size(), 1u);
   EXPECT_EQ(result.Verification->Rewards[0].status, shop::UserRewardStatus::Unconsumed);
   EXPECT_EQ(result.Verification->Rewards[0].content,
-            (std::vector<shop::UserRewardContent>{{"coins", 500}, {"undo", 3}}));
+            (std::vector<shop::UserRewardContent>{{"coins", 500}, {"undo", 3}, {"remove_ads", 1}}));
   EXPECT_EQ(Body(Requests(Paths::kVerifyReceipt)[2])["install_id"], "install-1");
 }
 
