@@ -134,16 +134,22 @@ void StepUntil(engine::PlayerLoop& loop, const std::function<bool()>& done) {
 
 // Without buying: runs until the init answer's unconsumed rewards were
 // taken, every paid purchase is confirmed and no consumption waits to be
-// reported.
+// reported. Ids left queued by a run whose consumption did reach the server
+// stay on disk: start-up sends nothing when the server lists no unconsumed
+// reward and nothing is announced, so only then may a queue remain.
 [[noreturn]] void Recover(const std::string& serverUrl, const fs::path& storeFolder) {
   engine::PlayerLoop loop;
   GameRun run(serverUrl, storeFolder);
+  int announced = 0;
+  const engine::Subscription counting = run.purchasing.composer->RewardsManager()->RewardReceived().Subscribe(
+      [&announced](const shop::UserReward&, const std::string&) { ++announced; });
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   StepUntil(loop, [&] {
     if (std::chrono::steady_clock::now() > deadline) ::_exit(4);
     for (const std::string& transactionId : run.store->Paid())
       if (!run.store->Confirmed(transactionId)) return false;
-    return run.init.IsCompleted() && run.purchasing.composer->RewardsManager()->Data()._pendingRewardIdQueue.empty();
+    return run.init.IsCompleted() &&
+           (announced == 0 || run.purchasing.composer->RewardsManager()->Data()._pendingRewardIdQueue.empty());
   });
   ::_exit(0);
 }
