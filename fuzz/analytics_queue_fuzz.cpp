@@ -30,17 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // A small bound, so growth stays cheap.
   Calmorren::Analytics::BinaryQueue queue(QueuePath(), 1024 * 1024);
-  try {
-    queue.Initialize();
-    std::size_t total = 0;
-    queue.ForEach([&](std::string_view element) {
-      total += element.size();
-      if (total > size) __builtin_trap();  // more than the file holds
-      (void)Calmorren::Analytics::Stat::FromQueueElement(element);
-    });
-    queue.Add(Calmorren::Analytics::Stat{R"({"id":1})"}.ToQueueElement());
-    queue.Dequeue(queue.elementCount());
-  } catch (const Calmorren::Analytics::BinaryQueueException&) {
-  }
+  // A refusal is a result; anything thrown is a finding.
+  if (!queue.Initialize().Ok()) return 0;
+  std::size_t total = 0;
+  const auto read = queue.ForEach([&](std::string_view element) {
+    total += element.size();
+    if (total > size) __builtin_trap();  // more than the file holds
+    (void)Calmorren::Analytics::Stat::FromQueueElement(element);
+  });
+  if (!read.Ok()) return 0;
+  if (!queue.Add(Calmorren::Analytics::Stat{R"({"id":1})"}.ToQueueElement()).Ok()) return 0;
+  (void)queue.Dequeue(queue.elementCount());
   return 0;
 }

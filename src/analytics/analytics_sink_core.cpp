@@ -45,46 +45,52 @@ void AnalyticsSinkCore::Initialize() {
 }
 
 void AnalyticsSinkCore::LoadQueue() {
-  try {
-    _fileQueue = std::make_unique<BinaryQueue>(_queuePath);
-    _fileQueue->Initialize();
-    std::int32_t lastId = 0;
-    _fileQueue->ForEach([this, &lastId](std::string_view element) {
-      auto record = Stat::FromQueueElement(element);
-      if (!record) throw BinaryQueueException("Corrupt analytics record in the queue file");
-      lastId = std::max(lastId, record->Id().value_or(0));
-      _events.push_back(Queued{std::move(*record), element.size() + 4});
-      _queuedBytes += element.size() + 4;
-    });
-    // A crash after a record's write and before its id's save.
-    _eventIdProvider.Consume(lastId);
-    return;
-  } catch (const std::exception& error) {
-    _events.clear();
-    _queuedBytes = 0;
+  const QueueStatus loaded = ReadQueueFile();
+  if (loaded.Ok()) return;
+  _events.clear();
+  _queuedBytes = 0;
+  _fileQueue.reset();
+  KeepQueueAside(loaded.message);
+  _fileQueue = std::make_unique<BinaryQueue>(_queuePath);
+  if (const QueueStatus made = _fileQueue->Initialize(); !made.Ok()) {
     _fileQueue.reset();
-    KeepQueueAside(error);
-  }
-  try {
-    _fileQueue = std::make_unique<BinaryQueue>(_queuePath);
-    _fileQueue->Initialize();
-  } catch (const std::exception& error) {
-    _fileQueue.reset();
-    Write(_logger->Error(),
-          std::string("Analytics queue file cannot be made; events are kept in memory only: ") + error.what());
+    Write(_logger->Error(), "Analytics queue file cannot be made; events are kept in memory only: {}", made.message);
   }
 }
 
-void AnalyticsSinkCore::KeepQueueAside(const std::exception& error) {
+QueueStatus AnalyticsSinkCore::ReadQueueFile() {
+  _fileQueue = std::make_unique<BinaryQueue>(_queuePath);
+  if (QueueStatus opened = _fileQueue->Initialize(); !opened.Ok()) return opened;
+  std::int32_t lastId = 0;
+  bool undecodable = false;
+  QueueStatus read = _fileQueue->ForEach([this, &lastId, &undecodable](std::string_view element) {
+    if (undecodable) return;
+    auto record = Stat::FromQueueElement(element);
+    if (!record) {
+      undecodable = true;
+      return;
+    }
+    lastId = std::max(lastId, record->Id().value_or(0));
+    _events.push_back(Queued{std::move(*record), element.size() + 4});
+    _queuedBytes += element.size() + 4;
+  });
+  if (!read.Ok()) return read;
+  if (undecodable) return {QueueStatus::Code::Corrupt, "Corrupt analytics record in the queue file"};
+  // A crash after a record's write and before its id's save.
+  _eventIdProvider.Consume(lastId);
+  return {};
+}
+
+void AnalyticsSinkCore::KeepQueueAside(std::string_view reason) {
   std::error_code missing;
   if (!std::filesystem::exists(_queuePath, missing)) return;
   try {
     const std::filesystem::path aside = engine::KeepAside(_queuePath);
-    Write(_logger->Error(), "Analytics queue file [{}] cannot be read ({}); kept as [{}]", _queuePath.string(),
-          error.what(), aside.string());
-  } catch (const std::exception& moved) {
+    Write(_logger->Error(), "Analytics queue file [{}] cannot be read ({}); kept as [{}]", _queuePath.string(), reason,
+          aside.string());
+  } catch (const std::filesystem::filesystem_error& moved) {
     Write(_logger->Error(), "Analytics queue file [{}] cannot be read ({}) nor kept aside: {}", _queuePath.string(),
-          error.what(), moved.what());
+          reason, moved.what());
   }
 }
 
@@ -124,7 +130,7 @@ void AnalyticsSinkCore::Enqueue(Stat record) {
   while (!_events.empty() && _queuedBytes + bytes > kMaxQueuedBytes) DropOldest();
   _events.push_back(Queued{std::move(record), bytes});
   _queuedBytes += bytes;
-  FileStep([&element](BinaryQueue& queue) { queue.Add(element); });
+  FileStep([&element](BinaryQueue& queue) { return queue.Add(element); });
 }
 
 void AnalyticsSinkCore::DropOldest() {
@@ -139,20 +145,18 @@ void AnalyticsSinkCore::RemoveFront(std::size_t count) {
     _queuedBytes -= _events.front().bytes;
     _events.pop_front();
   }
-  FileStep([count](BinaryQueue& queue) { queue.Dequeue(static_cast<std::int64_t>(count)); });
+  FileStep([count](BinaryQueue& queue) { return queue.Dequeue(static_cast<std::int64_t>(count)); });
 }
 
-void AnalyticsSinkCore::FileStep(const std::function<void(BinaryQueue&)>& step) {
+void AnalyticsSinkCore::FileStep(const std::function<QueueStatus(BinaryQueue&)>& step) {
   if (!_fileQueue) return;
   const DateTime start = _proxy->GetDateTimeNowUtc();
-  try {
-    step(*_fileQueue);
-  } catch (const std::exception& error) {
+  if (const QueueStatus done = step(*_fileQueue); !done.Ok()) {
     // The file no longer follows the queue: it is left as it is (what it
     // holds may come again after a restart) and the run goes on from memory.
     _fileQueue.reset();
     Write(_logger->Error(), "Analytics queue file [{}] cannot be written; events are kept in memory only: {}",
-          _queuePath.string(), error.what());
+          _queuePath.string(), done.message);
     return;
   }
   Logging::ILogHandler* verbose = _logger->Verbose();
@@ -199,14 +203,8 @@ engine::Task<> AnalyticsSinkCore::RunSendLoop() {
   while (!_events.empty()) {
     _inFlight = std::min(_events.size(), kBatchSize);
     Write(_logger->Verbose(), "Sending {} events to server", _inFlight);
-    int status = 0;
-    try {
-      BuildBody(_inFlight);
-      status = co_await _proxy->SendAnalyticsEventsAsync(_requestBuilder);
-    } catch (const std::exception& error) {
-      if (destroyed.IsCancellationRequested()) co_return;
-      Write(_logger->Error(), std::string("Sending analytics events failed: ") + error.what());
-    }
+    BuildBody(_inFlight);
+    const int status = co_await _proxy->SendAnalyticsEventsAsync(_requestBuilder);
     if (destroyed.IsCancellationRequested()) co_return;
     const std::size_t sent = std::exchange(_inFlight, 0);
     if (IsAccepted(status)) {

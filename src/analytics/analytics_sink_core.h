@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <deque>
-#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "analytics/api/analytics_event.h"
 #include "analytics/api/i_analytics_proxy.h"
@@ -68,11 +68,14 @@ class AnalyticsSinkCore {
 
   void LogEvent(const AnalyticsEvent& analyticsEvent) const;
   void LoadQueue();
-  void KeepQueueAside(const std::exception& error);
+  // Opens the queue file and loads its records; not Ok when it cannot be
+  // read or holds a record that cannot be decoded.
+  QueueStatus ReadQueueFile();
+  void KeepQueueAside(std::string_view reason);
   void Enqueue(Stat record);
   void DropOldest();
   void RemoveFront(std::size_t count);
-  void FileStep(const std::function<void(BinaryQueue&)>& step);
+  void FileStep(const std::function<QueueStatus(BinaryQueue&)>& step);
   [[nodiscard]] std::int32_t BatchingDelayMs() const;
   void BuildBody(std::size_t count);
   engine::Task<> WaitForTokenAndDelay();

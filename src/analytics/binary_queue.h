@@ -4,15 +4,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace Calmorren::Analytics {
 
-// A corrupt queue file or a failed read or write.
-class BinaryQueueException : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+// The outcome of a queue operation that the file can make fail: a corrupt
+// file, a failed read or write, or a queue at its upper bound. `message` is
+// for the log.
+struct [[nodiscard]] QueueStatus {
+  enum class Code { Ok, Corrupt, Io, Full };
+  Code code = Code::Ok;
+  std::string message;
+  [[nodiscard]] bool Ok() const { return code == Code::Ok; }
 };
 
 // A first-in-first-out queue of byte elements in one file: a 40-byte header
@@ -22,7 +26,8 @@ class BinaryQueueException : public std::runtime_error {
 // and its bytes, and never straddles the end of the data area. Every change
 // rewrites the header and flushes, so a crash leaves the old or the new
 // state. Every length and position read from the file is checked; a bad
-// one throws BinaryQueueException. Main thread only, one owner.
+// one is reported as Corrupt. Misuse (an unopened queue, a bad dequeue
+// count) throws. Main thread only, one owner.
 class BinaryQueue {
  public:
   static constexpr std::int64_t kHeaderSize = 40;
@@ -33,18 +38,24 @@ class BinaryQueue {
   explicit BinaryQueue(std::filesystem::path path, std::int64_t maxBufferSize = kDefaultMaxBufferSize);
 
   // Creates the file when missing (through a temporary file), then opens it
-  // and checks its header and elements. A second call does nothing.
-  void Initialize();
-  void Add(std::string_view element);
+  // and checks its header and elements. A second call does nothing. On
+  // failure the queue stays closed.
+  QueueStatus Initialize();
+  // Full when the element cannot fit within the upper bound.
+  QueueStatus Add(std::string_view element);
   // Drops `count` elements from the front.
-  void Dequeue(std::int64_t count);
+  QueueStatus Dequeue(std::int64_t count);
   // Visits every element body, oldest first.
-  void ForEach(const std::function<void(std::string_view element)>& action);
+  QueueStatus ForEach(const std::function<void(std::string_view element)>& action);
 
   [[nodiscard]] bool Ringed() const { return lastElementEnd_ < firstElementStart_; }
   [[nodiscard]] std::int64_t UsedBytes() const;
   [[nodiscard]] std::int64_t TotalFileSize() const { return kHeaderSize + bufferSize_; }
-  [[nodiscard]] bool Exists() const { return std::filesystem::exists(path_); }
+  // False also when the file system cannot tell.
+  [[nodiscard]] bool Exists() const {
+    std::error_code unknown;
+    return std::filesystem::exists(path_, unknown);
+  }
   void Delete();
 
   [[nodiscard]] std::int64_t bufferSize() const { return bufferSize_; }
@@ -59,17 +70,19 @@ class BinaryQueue {
     bool wrapped;
   };
 
-  void CreateFile();
-  void ReadHeader();
-  void WriteHeader();
-  void Expand();
-  void CheckElements();
+  void RequireOpen() const;
+  QueueStatus Open();
+  QueueStatus CreateFile();
+  QueueStatus ReadHeader();
+  QueueStatus WriteHeader();
+  QueueStatus Expand();
+  QueueStatus CheckElements();
   // The length of the element at the cursor, checked against its segment;
   // moves the cursor to 40 first when the tail part is used up.
-  std::int32_t ReadLength(Cursor& cursor);
-  void ReadAt(std::int64_t position, char* data, std::int64_t size);
-  void WriteAt(std::int64_t position, const char* data, std::int64_t size);
-  void Flush();
+  QueueStatus ReadLength(Cursor& cursor, std::int32_t& length);
+  QueueStatus ReadAt(std::int64_t position, char* data, std::int64_t size);
+  QueueStatus WriteAt(std::int64_t position, const char* data, std::int64_t size);
+  QueueStatus Flush();
 
   std::filesystem::path path_;
   std::int64_t maxBufferSize_;

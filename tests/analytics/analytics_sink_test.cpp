@@ -91,7 +91,7 @@ class AnalyticsSinkTest : public ::testing::Test {
   }
   [[nodiscard]] std::int64_t StoredCount() const {
     BinaryQueue queue(folder_.path() / AnalyticsSinkCore::kQueueFileName);
-    queue.Initialize();
+    EXPECT_TRUE(queue.Initialize().Ok());
     return queue.elementCount();
   }
   std::vector<glimo::backend::EventsLogRoute::Batch> Batches() { return backend_.events_log().Batches(); }
@@ -265,9 +265,9 @@ TEST_F(AnalyticsSinkTest, ACorruptQueueFileIsKeptAsideWithAnErrorLineAndANewOneS
   const auto path = folder_.path() / AnalyticsSinkCore::kQueueFileName;
   {
     BinaryQueue queue(path);
-    queue.Initialize();
-    queue.Add(Stat{R"({"id":1})"}.ToQueueElement());
-    queue.Add(std::string("\x01\x05{\"id\"", 7));  // a text cut short
+    EXPECT_TRUE(queue.Initialize().Ok());
+    EXPECT_TRUE(queue.Add(Stat{R"({"id":1})"}.ToQueueElement()).Ok());
+    EXPECT_TRUE(queue.Add(std::string("\x01\x05{\"id\"", 7)).Ok());  // a text cut short
   }
   const std::string corrupt = engine::ReadWholeFile(path);
   const auto sink = StartSink();

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 #include "analytics/binary_queue.h"
@@ -26,22 +27,23 @@ std::string Element(std::int64_t id) {
 // append has returned.
 [[noreturn]] void AppendForever(const std::filesystem::path& path, std::int64_t next, int report) {
   BinaryQueue queue(path);
-  queue.Initialize();
+  if (!queue.Initialize().Ok()) ::_exit(4);
   for (;; ++next) {
-    queue.Add(Element(next));
+    if (!queue.Add(Element(next)).Ok()) ::_exit(4);
     if (::write(report, &next, sizeof next) != sizeof next) ::_exit(3);
   }
 }
 
 std::vector<std::int64_t> StoredIds(const std::filesystem::path& path) {
   BinaryQueue queue(path);
-  queue.Initialize();
+  if (const QueueStatus opened = queue.Initialize(); !opened.Ok()) throw std::runtime_error(opened.message);
   std::vector<std::int64_t> ids;
-  queue.ForEach([&](std::string_view element) {
+  const QueueStatus read = queue.ForEach([&](std::string_view element) {
     const auto record = Stat::FromQueueElement(element);
-    if (!record) throw BinaryQueueException("undecodable element");
+    if (!record) throw std::runtime_error("undecodable element");
     ids.push_back(nlohmann::json::parse(record->Json)["id"].get<std::int64_t>());
   });
+  if (!read.Ok()) throw std::runtime_error(read.message);
   return ids;
 }
 
@@ -83,8 +85,8 @@ TEST(BinaryQueueCrashTest, AKilledAppenderLosesAtMostTheRecordInFlight) {
     // Hand the records over, as a sent batch would, and go on.
     next += static_cast<std::int64_t>(ids.size());
     BinaryQueue queue(path);
-    queue.Initialize();
-    queue.Dequeue(queue.elementCount());
+    ASSERT_TRUE(queue.Initialize().Ok());
+    ASSERT_TRUE(queue.Dequeue(queue.elementCount()).Ok());
   }
   EXPECT_GT(next, 100) << "the children appended too little to test anything";
 }

@@ -35,14 +35,14 @@ class BinaryQueueTest : public ::testing::Test {
   }
   static std::vector<std::string> Contents(BinaryQueue& queue) {
     std::vector<std::string> bodies;
-    queue.ForEach([&](std::string_view body) { bodies.emplace_back(body); });
+    EXPECT_TRUE(queue.ForEach([&](std::string_view body) { bodies.emplace_back(body); }).Ok());
     return bodies;
   }
   // Fills the tail, frees the front, then wraps one element to 40.
   void MakeRinged(BinaryQueue& queue) {
-    for (int i = 0; i < 101; ++i) queue.Add(Body(i));
-    queue.Dequeue(10);
-    queue.Add(Body(101));
+    for (int i = 0; i < 101; ++i) EXPECT_TRUE(queue.Add(Body(i)).Ok());
+    EXPECT_TRUE(queue.Dequeue(10).Ok());
+    EXPECT_TRUE(queue.Add(Body(101)).Ok());
   }
 
   engine::testing::ScopedDataFolder folder_;
@@ -52,8 +52,8 @@ class BinaryQueueTest : public ::testing::Test {
 TEST_F(BinaryQueueTest, ANewFileIsTheHeaderAndAnEmptyDataArea) {
   BinaryQueue queue(path_);
   EXPECT_FALSE(queue.Exists());
-  queue.Initialize();
-  queue.Initialize();
+  EXPECT_TRUE(queue.Initialize().Ok());
+  EXPECT_TRUE(queue.Initialize().Ok());
   EXPECT_EQ(std::filesystem::file_size(path_), 102'440u);
   EXPECT_EQ(FileHeader(), (Header{102400, 40, 40, 40, 0}));
   EXPECT_EQ(queue.TotalFileSize(), 102'440);
@@ -63,7 +63,7 @@ TEST_F(BinaryQueueTest, ANewFileIsTheHeaderAndAnEmptyDataArea) {
 
 TEST_F(BinaryQueueTest, AnElementThatDoesNotFitTheTailWrapsToTheDataStart) {
   BinaryQueue queue(path_);
-  queue.Initialize();
+  EXPECT_TRUE(queue.Initialize().Ok());
   MakeRinged(queue);
   EXPECT_TRUE(queue.Ringed());
   EXPECT_EQ(FileHeader(), (Header{102400, 40 + 10 * 1004, 40 + 101 * 1004, 40 + 1004, 92}));
@@ -71,25 +71,25 @@ TEST_F(BinaryQueueTest, AnElementThatDoesNotFitTheTailWrapsToTheDataStart) {
   for (int i = 10; i <= 101; ++i) expected.push_back(Body(i));
   EXPECT_THAT(Contents(queue), ElementsAreArray(expected));
 
-  queue.Dequeue(91);  // the whole tail part
+  EXPECT_TRUE(queue.Dequeue(91).Ok());  // the whole tail part
   EXPECT_EQ(queue.firstElementStart(), queue.lastUnringedElementEnd());
   EXPECT_THAT(Contents(queue), ElementsAre(Body(101)));
-  queue.Dequeue(1);
+  EXPECT_TRUE(queue.Dequeue(1).Ok());
   EXPECT_EQ(FileHeader(), (Header{102400, 40 + 1004, 40 + 1004, 40 + 1004, 0}));
   EXPECT_FALSE(queue.Ringed());
 
   // An empty queue keeps its positions; the next element goes behind them.
-  queue.Add("next");
+  EXPECT_TRUE(queue.Add("next").Ok());
   EXPECT_EQ(FileHeader(), (Header{102400, 40 + 1004, 40 + 1004 + 8, 40 + 1004 + 8, 1}));
 }
 
 TEST_F(BinaryQueueTest, ARingedQueueThatIsFullMovesItsWrappedPartAndDoubles) {
   BinaryQueue queue(path_);
-  queue.Initialize();
+  EXPECT_TRUE(queue.Initialize().Ok());
   MakeRinged(queue);
-  for (int i = 102; i < 110; ++i) queue.Add(Body(i));  // fills the front up to the first element
+  for (int i = 102; i < 110; ++i) EXPECT_TRUE(queue.Add(Body(i)).Ok());  // fills the front up to the first element
   EXPECT_EQ(queue.bufferSize(), 102'400);
-  queue.Add(Body(110));
+  EXPECT_TRUE(queue.Add(Body(110)).Ok());
   EXPECT_FALSE(queue.Ringed());
   EXPECT_EQ(queue.bufferSize(), 204'800);
   EXPECT_EQ(std::filesystem::file_size(path_), 204'840u);
@@ -102,16 +102,16 @@ TEST_F(BinaryQueueTest, ARingedQueueThatIsFullMovesItsWrappedPartAndDoubles) {
 // One doubling leaves less room than these elements need.
 TEST_F(BinaryQueueTest, ALargeElementGrowsTheQueueUntilItFits) {
   BinaryQueue queue(path_);
-  queue.Initialize();
+  EXPECT_TRUE(queue.Initialize().Ok());
   const std::string large = Body(3, 300'000);
-  queue.Add("small");
-  queue.Add(large);
+  EXPECT_TRUE(queue.Add("small").Ok());
+  EXPECT_TRUE(queue.Add(large).Ok());
   EXPECT_EQ(queue.bufferSize(), 409'600);
   MakeRinged(queue);
-  queue.Add(Body(4, 500'000));
+  EXPECT_TRUE(queue.Add(Body(4, 500'000)).Ok());
   EXPECT_LE(queue.lastElementEnd(), 40 + queue.bufferSize());
   BinaryQueue reopened(path_);
-  reopened.Initialize();
+  EXPECT_TRUE(reopened.Initialize().Ok());
   const auto bodies = Contents(reopened);
   ASSERT_GE(bodies.size(), 2u);
   EXPECT_EQ(bodies.back(), Body(4, 500'000));
@@ -119,19 +119,19 @@ TEST_F(BinaryQueueTest, ALargeElementGrowsTheQueueUntilItFits) {
 
 TEST_F(BinaryQueueTest, DequeueChecksItsCount) {
   BinaryQueue queue(path_);
-  queue.Initialize();
-  queue.Add("one");
+  EXPECT_TRUE(queue.Initialize().Ok());
+  EXPECT_TRUE(queue.Add("one").Ok());
   const Header before = FileHeader();
-  queue.Dequeue(0);
+  EXPECT_TRUE(queue.Dequeue(0).Ok());
   EXPECT_EQ(FileHeader(), before);
   try {
-    queue.Dequeue(2);
+    static_cast<void>(queue.Dequeue(2));
     ADD_FAILURE();
   } catch (const std::out_of_range& error) {
     EXPECT_STREQ(error.what(), "You tried to dequeue more items than are in the binary queue.");
   }
   try {
-    queue.Dequeue(-1);
+    static_cast<void>(queue.Dequeue(-1));
     ADD_FAILURE();
   } catch (const std::invalid_argument& error) {
     EXPECT_STREQ(error.what(), "You tried to dequeue negative number of events. This is not allowed.");
@@ -142,11 +142,11 @@ TEST_F(BinaryQueueTest, DequeueChecksItsCount) {
 TEST_F(BinaryQueueTest, ARestartReadsBackTheSameBodiesInOrder) {
   {
     BinaryQueue queue(path_);
-    queue.Initialize();
+    EXPECT_TRUE(queue.Initialize().Ok());
     MakeRinged(queue);
   }
   BinaryQueue reopened(path_);
-  reopened.Initialize();
+  EXPECT_TRUE(reopened.Initialize().Ok());
   EXPECT_TRUE(reopened.Ringed());
   const auto bodies = Contents(reopened);
   ASSERT_EQ(bodies.size(), 92u);
@@ -156,17 +156,17 @@ TEST_F(BinaryQueueTest, ARestartReadsBackTheSameBodiesInOrder) {
 
 TEST_F(BinaryQueueTest, TheQueueStopsAtItsUpperBound) {
   BinaryQueue queue(path_, 204'800);
-  queue.Initialize();
-  for (int i = 0; i < 150; ++i) queue.Add(Body(i));
-  EXPECT_THROW(queue.Add(Body(150, 60'000)), BinaryQueueException);
-  EXPECT_THROW(queue.Add(Body(0, 110'000)), BinaryQueueException);
+  EXPECT_TRUE(queue.Initialize().Ok());
+  for (int i = 0; i < 150; ++i) EXPECT_TRUE(queue.Add(Body(i)).Ok());
+  EXPECT_EQ(queue.Add(Body(150, 60'000)).code, QueueStatus::Code::Full);
+  EXPECT_EQ(queue.Add(Body(0, 110'000)).code, QueueStatus::Code::Full);
 }
 
 // Damaged files are refused at open, never read past their data.
 TEST_F(BinaryQueueTest, ACorruptFileIsRefused) {
   {
     BinaryQueue queue(path_);
-    queue.Initialize();
+    EXPECT_TRUE(queue.Initialize().Ok());
     MakeRinged(queue);
   }
   const std::string good = engine::ReadWholeFile(path_);
@@ -204,11 +204,26 @@ TEST_F(BinaryQueueTest, ACorruptFileIsRefused) {
     bytes.replace(damage.offset, value.size(), value);
     engine::WriteFileAtomically(path_, bytes);
     BinaryQueue queue(path_);
-    EXPECT_THROW(queue.Initialize(), BinaryQueueException);
+    EXPECT_EQ(queue.Initialize().code, QueueStatus::Code::Corrupt);
   }
   engine::WriteFileAtomically(path_, good.substr(0, 30));
   BinaryQueue cut(path_);
-  EXPECT_THROW(cut.Initialize(), BinaryQueueException);
+  EXPECT_EQ(cut.Initialize().code, QueueStatus::Code::Corrupt);
+}
+
+// A file that cannot be made or read is an outcome, and the queue stays closed.
+TEST_F(BinaryQueueTest, AFileSystemFailureIsAnIoResult) {
+  engine::WriteFileAtomically(folder_.path() / "plain", "not a folder");
+  const std::filesystem::path unreachable[] = {folder_.path() / "plain" / "queue",
+                                               folder_.path() / "missing" / "queue"};
+  for (const std::filesystem::path& path : unreachable) {
+    SCOPED_TRACE(path.string());
+    BinaryQueue queue(path);
+    const QueueStatus opened = queue.Initialize();
+    EXPECT_EQ(opened.code, QueueStatus::Code::Io);
+    EXPECT_THAT(opened.message, ::testing::HasSubstr(path.filename().string()));
+    EXPECT_THROW(static_cast<void>(queue.Add("one")), std::logic_error) << "a closed queue is misuse";
+  }
 }
 
 }  // namespace

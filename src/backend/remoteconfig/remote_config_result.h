@@ -7,7 +7,7 @@
 namespace Calmorren::RemoteConfig {
 
 // A value, or one error text that lists every problem found.
-template <class T = void>
+template <class T>
 class RemoteConfigResult {
  public:
   static RemoteConfigResult Success(T value) { return RemoteConfigResult(std::move(value), std::nullopt); }
@@ -21,20 +21,6 @@ class RemoteConfigResult {
  private:
   RemoteConfigResult(T value, std::optional<std::string> message)
       : Value(std::move(value)), ErrorMessage(std::move(message)) {}
-};
-
-template <>
-class RemoteConfigResult<void> {
- public:
-  static RemoteConfigResult Success() { return RemoteConfigResult(std::nullopt); }
-  static RemoteConfigResult Error(std::string message) { return RemoteConfigResult(std::move(message)); }
-
-  [[nodiscard]] bool IsError() const { return ErrorMessage.has_value(); }
-
-  std::optional<std::string> ErrorMessage;
-
- private:
-  explicit RemoteConfigResult(std::optional<std::string> message) : ErrorMessage(std::move(message)) {}
 };
 
 }  // namespace Calmorren::RemoteConfig

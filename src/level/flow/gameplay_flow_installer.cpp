@@ -158,10 +158,9 @@ void GameplayStateInstaller::Install(engine::di::ContainerBuilder& builder) {
                    app::LoseRevivableTrigger, app::WinTrigger>(Lifetime::Singleton);
   builder.Register<WinGameplayState, ITopBarGameplayScreenPresenter, IMainGameplayScreenPresenter,
                    IWinGameplayScreenPresenter, IBottomBarGameplayScreenPresenter, IDebugGameplayScreenPresenter,
-                   app::ReturnToMenuConfirmedTrigger, app::ITransitionScreenService, meta::IUserProgression,
+                   app::ReturnToMenuConfirmedTrigger, app::ITransitionScreenService, meta::ILevelWinSettlement,
                    ILevelProgression, ads::IAdManager, analytics::IGameDataCounter, meta::IUserLivesService,
-                   Calmorren::Data::IMutableDataSource<app::LastSeenProgress>, meta::IUserCoinsService,
-                   analytics::IAnalyticsService, meta::IGlimoRewardsService, IGameStartEndAnalyticsService,
+                   meta::IUserCoinsService, analytics::IAnalyticsService, IGameStartEndAnalyticsService,
                    analytics::IMetaDataAnalytics, device::INotificationTip>(Lifetime::Singleton);
   builder.Register<LoseGameplayState, ILoseGameplayScreenPresenter, app::ReturnToMenuConfirmedTrigger,
                    app::ReloadGameSceneTrigger, app::ITransitionScreenService, ILevelProgression,

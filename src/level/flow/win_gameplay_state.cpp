@@ -8,7 +8,6 @@ namespace level::gameplay {
 namespace {
 constexpr double kInputDelaySeconds = 0.1;
 constexpr float kAdFailureTipSeconds = 3;
-constexpr const char* kCoins = "coins";
 }  // namespace
 
 WinGameplayState::WinGameplayState(
@@ -19,13 +18,10 @@ WinGameplayState::WinGameplayState(
     std::shared_ptr<IDebugGameplayScreenPresenter> debugPresenter,
     std::shared_ptr<app::ReturnToMenuConfirmedTrigger> returnToMenuConfirmedTrigger,
     std::shared_ptr<app::ITransitionScreenService> transitionScreenService,
-    std::shared_ptr<meta::IUserProgression> userProgression, std::shared_ptr<ILevelProgression> levelProgression,
+    std::shared_ptr<meta::ILevelWinSettlement> settlement, std::shared_ptr<ILevelProgression> levelProgression,
     std::shared_ptr<ads::IAdManager> adManager, std::shared_ptr<analytics::IGameDataCounter> gameDataCounter,
-    std::shared_ptr<meta::IUserLivesService> userLivesService,
-    std::shared_ptr<Calmorren::Data::IMutableDataSource<app::LastSeenProgress>> lastSeenProgress,
-    std::shared_ptr<meta::IUserCoinsService> userCoinsService,
+    std::shared_ptr<meta::IUserLivesService> userLivesService, std::shared_ptr<meta::IUserCoinsService> userCoinsService,
     std::shared_ptr<analytics::IAnalyticsService> analyticsService,
-    std::shared_ptr<meta::IGlimoRewardsService> rewardsService,
     std::shared_ptr<IGameStartEndAnalyticsService> gameStartEndAnalyticsService,
     std::shared_ptr<analytics::IMetaDataAnalytics> metaDataAnalytics,
     std::shared_ptr<device::INotificationTip> notificationTip)
@@ -36,15 +32,13 @@ WinGameplayState::WinGameplayState(
       debugPresenter_(std::move(debugPresenter)),
       returnToMenuConfirmedTrigger_(std::move(returnToMenuConfirmedTrigger)),
       transitionScreenService_(std::move(transitionScreenService)),
-      userProgression_(std::move(userProgression)),
+      settlement_(std::move(settlement)),
       levelProgression_(std::move(levelProgression)),
       adManager_(std::move(adManager)),
       gameDataCounter_(std::move(gameDataCounter)),
       userLivesService_(std::move(userLivesService)),
-      lastSeenProgress_(std::move(lastSeenProgress)),
       userCoinsService_(std::move(userCoinsService)),
       analyticsService_(std::move(analyticsService)),
-      rewardsService_(std::move(rewardsService)),
       gameStartEndAnalyticsService_(std::move(gameStartEndAnalyticsService)),
       metaDataAnalytics_(std::move(metaDataAnalytics)),
       notificationTip_(std::move(notificationTip)) {}
@@ -52,11 +46,10 @@ WinGameplayState::WinGameplayState(
 engine::Task<> WinGameplayState::Enter() {
   showingAd_ = false;
   leaving_ = false;
-  wonLevelNumber_ = userProgression_->CurrentLevelNumber();
   levelProgression_->GameplayStatus().ChangeStatus(IGameplayStatus::Status::Victory);
   // The debug lose switch belongs to the level that ends here.
   levelProgression_->SetForceLose(false);
-  ProcessLevelWinRewards();
+  win_ = settlement_->SettleWin(levelProgression_->IsReplay());
   analyticsService_->LevelProgression(analytics::ScreenType::WinGameScreen);
   gameStartEndAnalyticsService_->HandleGameEnd(analytics::ScreenType::WinGameScreen, "Win",
                                                userLivesService_->LockedLives());
@@ -67,7 +60,7 @@ engine::Task<> WinGameplayState::Enter() {
   debugPresenter_->Exit().Forget();
   topBarPresenter_->Exit().Forget();
   bottomBarPresenter_->Exit().Forget();
-  winPresenter_->SetCoinsRewards(coinsForLevelWin_, coinsForRewardAd_);
+  winPresenter_->SetCoinsRewards(win_.forWin, win_.forRewardedAd);
   winPresenter_->Enter().Forget();
 
   co_await engine::Delay(kInputDelaySeconds);
@@ -81,25 +74,10 @@ engine::Task<> WinGameplayState::Exit() {
   return engine::Task<>::CompletedTask();
 }
 
-void WinGameplayState::ProcessLevelWinRewards() {
-  userLivesService_->UnlockLives();
-  coinsForLevelWin_ = userCoinsService_->GetCoinsForLevelWin(wonLevelNumber_);
-  coinsForRewardAd_ = userCoinsService_->GetCoinsForRewardedAd(wonLevelNumber_);
-  rewardsService_->GrantReward(kCoins, coinsForLevelWin_);
-  SaveCoinsFromLastWin(coinsForLevelWin_);
-  userProgression_->IncrementLevelProgress(!levelProgression_->IsReplay());
-}
-
-void WinGameplayState::SaveCoinsFromLastWin(int collectedCoins) {
-  app::LastSeenProgress progress = lastSeenProgress_->Load().Result.value_or(app::LastSeenProgress{});
-  progress.coinsFromLastWin = collectedCoins;
-  Calmorren::Data::LogIfSaveFailed(lastSeenProgress_->Save(progress), "Last seen progress");
-}
-
 void WinGameplayState::OnCollectClicked() {
   if (!TakesChoices()) return;
   leaving_ = true;
-  analyticsService_->CoinsTransaction(analytics::ScreenType::WinGameScreen, coinsForLevelWin_,
+  analyticsService_->CoinsTransaction(analytics::ScreenType::WinGameScreen, win_.forWin,
                                       userCoinsService_->CurrentCoins(), "level_common", std::nullopt, std::nullopt);
   OnClickedReturnToMenuAsync().Forget();
 }
@@ -132,11 +110,9 @@ engine::Task<> WinGameplayState::ShowAdAndMultiplyReward() {
 }
 
 void WinGameplayState::GrantRewardedVideoRewards() {
-  const int bonus = userCoinsService_->GetCoinsForRewardedAd(wonLevelNumber_);
-  rewardsService_->GrantReward(kCoins, bonus);
+  const int bonus = settlement_->PayRewardedBonus(win_);
   analyticsService_->CoinsTransaction(analytics::ScreenType::WinGameScreen, bonus, userCoinsService_->CurrentCoins(),
                                       "coins_extra", std::nullopt, std::nullopt);
-  SaveCoinsFromLastWin(bonus + coinsForLevelWin_);
 }
 
 engine::Task<> WinGameplayState::OnClickedReturnToMenuAsync() {

@@ -8,23 +8,20 @@
 #include "analytics/api/i_meta_data_analytics.h"
 #include "app/api/app_triggers.h"
 #include "app/api/i_transition_screen_service.h"
-#include "app/api/last_seen_progress.h"
 #include "device/api/i_notification_tip.h"
 #include "flow/api/app_state.h"
-#include "foundation/data_source.h"
 #include "level/api/gameplay_screen_presenters.h"
 #include "level/api/i_game_start_end_analytics_service.h"
 #include "level/api/i_level_progression.h"
-#include "meta/api/i_glimo_rewards_service.h"
+#include "meta/api/i_level_win_settlement.h"
 #include "meta/api/i_user_coins_service.h"
 #include "meta/api/i_user_lives_service.h"
-#include "meta/api/i_user_progression.h"
 
 namespace level::gameplay {
 
-// Ends a won level: settles its rewards on entry (life back, win coins,
-// progress), shows the win screen and leaves for the lobby on collect or
-// after a rewarded video that pays the bonus.
+// Ends a won level: has the economy settle it on entry, shows the win screen
+// and leaves for the lobby on collect or after a rewarded video that pays the
+// bonus.
 class WinGameplayState final : public ::flow::AppState {
  public:
   WinGameplayState(std::shared_ptr<ITopBarGameplayScreenPresenter> topBarPresenter,
@@ -34,14 +31,12 @@ class WinGameplayState final : public ::flow::AppState {
                    std::shared_ptr<IDebugGameplayScreenPresenter> debugPresenter,
                    std::shared_ptr<app::ReturnToMenuConfirmedTrigger> returnToMenuConfirmedTrigger,
                    std::shared_ptr<app::ITransitionScreenService> transitionScreenService,
-                   std::shared_ptr<meta::IUserProgression> userProgression,
+                   std::shared_ptr<meta::ILevelWinSettlement> settlement,
                    std::shared_ptr<ILevelProgression> levelProgression, std::shared_ptr<ads::IAdManager> adManager,
                    std::shared_ptr<analytics::IGameDataCounter> gameDataCounter,
                    std::shared_ptr<meta::IUserLivesService> userLivesService,
-                   std::shared_ptr<Calmorren::Data::IMutableDataSource<app::LastSeenProgress>> lastSeenProgress,
                    std::shared_ptr<meta::IUserCoinsService> userCoinsService,
                    std::shared_ptr<analytics::IAnalyticsService> analyticsService,
-                   std::shared_ptr<meta::IGlimoRewardsService> rewardsService,
                    std::shared_ptr<IGameStartEndAnalyticsService> gameStartEndAnalyticsService,
                    std::shared_ptr<analytics::IMetaDataAnalytics> metaDataAnalytics,
                    std::shared_ptr<device::INotificationTip> notificationTip);
@@ -51,12 +46,10 @@ class WinGameplayState final : public ::flow::AppState {
 
   void OnCollectClicked();
   void OnWatchAdClicked();
-  [[nodiscard]] int CoinsForLevelWin() const { return coinsForLevelWin_; }
-  [[nodiscard]] int CoinsForRewardAd() const { return coinsForRewardAd_; }
+  [[nodiscard]] int CoinsForLevelWin() const { return win_.forWin; }
+  [[nodiscard]] int CoinsForRewardAd() const { return win_.forRewardedAd; }
 
  private:
-  void ProcessLevelWinRewards();
-  void SaveCoinsFromLastWin(int collectedCoins);
   engine::Task<> ShowAdAndMultiplyReward();
   void GrantRewardedVideoRewards();
   engine::Task<> OnClickedReturnToMenuAsync();
@@ -72,22 +65,18 @@ class WinGameplayState final : public ::flow::AppState {
   std::shared_ptr<IDebugGameplayScreenPresenter> debugPresenter_;
   std::shared_ptr<app::ReturnToMenuConfirmedTrigger> returnToMenuConfirmedTrigger_;
   std::shared_ptr<app::ITransitionScreenService> transitionScreenService_;
-  std::shared_ptr<meta::IUserProgression> userProgression_;
+  std::shared_ptr<meta::ILevelWinSettlement> settlement_;
   std::shared_ptr<ILevelProgression> levelProgression_;
   std::shared_ptr<ads::IAdManager> adManager_;
   std::shared_ptr<analytics::IGameDataCounter> gameDataCounter_;
   std::shared_ptr<meta::IUserLivesService> userLivesService_;
-  std::shared_ptr<Calmorren::Data::IMutableDataSource<app::LastSeenProgress>> lastSeenProgress_;
   std::shared_ptr<meta::IUserCoinsService> userCoinsService_;
   std::shared_ptr<analytics::IAnalyticsService> analyticsService_;
-  std::shared_ptr<meta::IGlimoRewardsService> rewardsService_;
   std::shared_ptr<IGameStartEndAnalyticsService> gameStartEndAnalyticsService_;
   std::shared_ptr<analytics::IMetaDataAnalytics> metaDataAnalytics_;
   std::shared_ptr<device::INotificationTip> notificationTip_;
 
-  int wonLevelNumber_ = 0;
-  int coinsForLevelWin_ = 0;
-  int coinsForRewardAd_ = 0;
+  meta::LevelWinCoins win_;
   bool showingAd_ = false;
   bool leaving_ = false;
   engine::Subscription collect_;

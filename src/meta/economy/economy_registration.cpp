@@ -2,6 +2,7 @@
 
 #include "foundation/game_clock_service.h"
 #include "foundation/inventory/inventory_builder.h"
+#include "meta/economy/level_win_settlement.h"
 #include "meta/economy/persistent_data_source_inventory_storage.h"
 #include "meta/economy/user_coins_service.h"
 #include "meta/economy/user_infinite_lives_service.h"
@@ -51,6 +52,10 @@ void RegisterEconomy(engine::di::ContainerBuilder& builder) {
                 r.Resolve<foundation::IPlayerPrefs>(), r.Resolve<analytics::IAnalyticsService>());
           })
       .As<UserLivesRestorer, engine::di::IInitializable>();
+  builder
+      .Register<LevelWinSettlement, IUserLivesService, IUserCoinsService, IGlimoRewardsService, IUserProgression,
+                Calmorren::Data::IMutableDataSource<app::LastSeenProgress>>(Lifetime::Singleton)
+      .As<ILevelWinSettlement>();
 }
 
 }  // namespace meta

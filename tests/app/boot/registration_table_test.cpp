@@ -57,6 +57,7 @@
 #include "level/api/i_tutorial_service.h"
 #include "level/level_end_conditions.h"
 #include "meta/api/i_glimo_rewards_service.h"
+#include "meta/api/i_level_win_settlement.h"
 #include "meta/api/i_user_coins_service.h"
 #include "meta/api/i_user_infinite_lives_service.h"
 #include "meta/api/i_user_lives_service.h"
@@ -241,6 +242,7 @@ std::vector<Row> Rows() {
       {65, "UiSafeAreaService", Singleton<UiSafeAreaService>()},
       {66, "TransitionScreenService", Singleton<ITransitionScreenService>()},
       {67, "ConfigLoaderTracker", Singleton<ConfigLoaderTracker>()},
+      {68, "LevelWinSettlement", Singleton<meta::ILevelWinSettlement>()},
   };
 }
 

@@ -16,6 +16,7 @@
 #include "level/flow/gameplay_state_composer.h"
 #include "level/flow/notice_screen.h"
 #include "level/level_progression.h"
+#include "meta/economy/level_win_settlement.h"
 #include "shop_doubles.h"
 #include "support/fixed_user_progression.h"
 
@@ -116,6 +117,11 @@ class LevelFlowRig {
     b.RegisterInstance(coins).As<meta::IUserCoinsService>();
     b.RegisterInstance(rewards).As<meta::IGlimoRewardsService>();
     b.RegisterInstance(progression).As<meta::IUserProgression>();
+    // The real settlement over the doubles: the win state's bookkeeping shows through them.
+    b.Register<meta::LevelWinSettlement, meta::IUserLivesService, meta::IUserCoinsService, meta::IGlimoRewardsService,
+               meta::IUserProgression, Calmorren::Data::IMutableDataSource<app::LastSeenProgress>>(
+         engine::di::Lifetime::Singleton)
+        .As<meta::ILevelWinSettlement>();
     b.RegisterInstance(levelProgression).As<ILevelProgression>();
     b.RegisterInstance(loader).As<ILevelLoader>();
     b.RegisterInstance(gameStartEnd).As<IGameStartEndAnalyticsService>();
