@@ -30,6 +30,16 @@ StorePurchaseFailure FailureOf(PurchaseScript script) {
   return StorePurchaseFailure::PurchasingUnavailable;
 }
 
+// A store does not let what its listener throws from a later callback
+// escape into the frame loop.
+void RunCallback(const std::function<void()>& callback) {
+  try {
+    callback();
+  } catch (const std::exception& error) {
+    engine::Log::Exception(error);
+  }
+}
+
 }  // namespace
 
 DesktopStore::DesktopStore(engine::PlayerLoop& loop, std::vector<DesktopStoreProduct> table,
@@ -39,7 +49,7 @@ DesktopStore::DesktopStore(engine::PlayerLoop& loop, std::vector<DesktopStorePro
                              [this] {
                                auto due = std::move(deferred_);
                                deferred_.clear();
-                               for (auto& callback : due) callback();
+                               for (auto& callback : due) RunCallback(callback);
                              })),
       table_(std::move(table)),
       stateFile_(std::move(stateFile)),

@@ -102,6 +102,16 @@ TEST_F(DesktopStoreTest, InitialisationFailures) {
   {
     auto store = MakeStore();
     RecordingListener listener;
+    listener.throwOnFailure = true;
+    store->ScriptNextInitialization({StoreInitFailure::PurchasingUnavailable, false});
+    store->Initialize(listener, {{"com.glimo.no_ads", DesktopProductKind::NonConsumable}});
+    EXPECT_NO_THROW(loop_.StepFrame(1.0 / 60.0)) << "a later failure's exception stays in the store";
+    EXPECT_EQ(listener.calls, std::vector<std::string>{"init failed 0"});
+    EXPECT_EQ(log_.Count(engine::LogType::Exception), 1u);
+  }
+  {
+    auto store = MakeStore();
+    RecordingListener listener;
     store->ScriptNextInitialization({StoreInitFailure::AppNotKnown, false});
     Initialize(*store, listener);
     EXPECT_EQ(listener.calls, std::vector<std::string>{"init failed 2"});
