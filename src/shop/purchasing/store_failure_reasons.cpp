@@ -2,28 +2,20 @@
 
 #include <array>
 
+#include "shop/purchasing/purchase_failure_reason.h"
+
 namespace Calmorren::Purchasing {
-namespace {
 
-template <std::size_t N, class Enum>
-std::string_view NameOf(const std::array<std::string_view, N>& names, Enum value) {
-  const auto index = static_cast<std::size_t>(value);
-  return index < N ? names[index] : std::string_view("Unknown");
-}
-
-}  // namespace
-
+// A purchase failure keeps the store's number and name.
 std::string_view ToString(StorePurchaseFailureReason reason) {
-  static constexpr std::array<std::string_view, 8> kNames{
-      "PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",   "SignatureInvalid",
-      "UserCancelled",         "PaymentDeclined",         "DuplicateTransaction", "Unknown"};
-  return NameOf(kNames, reason);
+  return ToString(FailureReasonOf(static_cast<std::int32_t>(reason)));
 }
 
 std::string_view ToString(StoreInitFailureReason reason) {
   static constexpr std::array<std::string_view, 3> kNames{"PurchasingUnavailable", "NoProductsAvailable",
                                                           "AppNotKnown"};
-  return NameOf(kNames, reason);
+  const auto index = static_cast<std::size_t>(reason);
+  return index < kNames.size() ? kNames[index] : std::string_view("Unknown");
 }
 
 }  // namespace Calmorren::Purchasing

@@ -1,29 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/store/desktop_store.h"
+
 namespace Calmorren::Purchasing {
 
-// Why the store refused a purchase; the names are what analytics receives.
-enum class StorePurchaseFailureReason : std::int32_t {
-  PurchasingUnavailable = 0,
-  ExistingPurchasePending = 1,
-  ProductUnavailable = 2,
-  SignatureInvalid = 3,
-  UserCancelled = 4,
-  PaymentDeclined = 5,
-  DuplicateTransaction = 6,
-  Unknown = 7,
-};
-
-// Why a store initialisation failed; the names are what analytics receives.
-enum class StoreInitFailureReason : std::int32_t {
-  PurchasingUnavailable = 0,
-  NoProductsAvailable = 1,
-  AppNotKnown = 2
-};
+// The store's reasons as the store layer gives them; their names are what
+// analytics receives.
+using StorePurchaseFailureReason = platform::store::StorePurchaseFailure;
+using StoreInitFailureReason = platform::store::StoreInitFailure;
 
 std::string_view ToString(StorePurchaseFailureReason reason);
 std::string_view ToString(StoreInitFailureReason reason);

@@ -72,9 +72,7 @@ void UnityPlatformPurchasing::ConfirmPendingPurchase(const shop::StoreProduct& p
   store_.ConfirmPendingPurchase(product.TransactionId);
 }
 
-void UnityPlatformPurchasing::OnInitializeFailed(platform::store::StoreInitFailure storeReason,
-                                                 const std::string& message) {
-  const auto reason = static_cast<StoreInitFailureReason>(storeReason);
+void UnityPlatformPurchasing::OnInitializeFailed(StoreInitFailureReason reason, const std::string& message) {
   analytics_.SendIapInitFailedEvent(std::string(ToString(reason)), message);
   const std::string line = fmt::format("The store initialisation failed: {}. {}", ToString(reason), message);
   Logging::Write(logger_->Error(), line);
@@ -99,7 +97,7 @@ platform::store::ProcessingResult UnityPlatformPurchasing::ProcessPurchase(
 
 void UnityPlatformPurchasing::OnPurchaseFailed(const std::string& productId,
                                                platform::store::StorePurchaseFailure reason) {
-  productPurchaseFailed_.Raise(ProductOf(productId), static_cast<StorePurchaseFailureReason>(reason));
+  productPurchaseFailed_.Raise(ProductOf(productId), reason);
 }
 
 void UnityPlatformPurchasing::OnInitialized() {
