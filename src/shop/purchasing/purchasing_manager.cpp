@@ -1,0 +1,116 @@
+#include "shop/purchasing/purchasing_manager.h"
+
+#include <fmt/format.h>
+
+#include "shop/purchasing/purchasing_constants.h"
+
+namespace Calmorren::Purchasing {
+namespace {
+
+// Prices are plain decimals ("4.99"), never exponent forms.
+Analytics::Decimal PriceOf(double price) { return Analytics::Decimal(fmt::format("{:.2f}", price)); }
+
+}  // namespace
+
+PurchasingManager::PurchasingManager(Logging::ILoggerFactory& loggerFactory, Analytics::IAnalytics& analytics,
+                                     Services services)
+    : logger_(loggerFactory.GetLogger({"KVRSDK", PurchasingConstants::LogTag})),
+      analytics_(analytics),
+      services_(std::move(services)),
+      storeFailures_(services_.store->ProductPurchaseFailed().Subscribe(
+          [this](const shop::StoreProduct& product, StorePurchaseFailureReason reason) {
+            OnPurchaseFailed(product, reason).Forget();
+          })) {}
+
+engine::Task<> PurchasingManager::Initialize() {
+  const auto nonConsumables = services_.accessPoint->NonConsumables();
+  services_.store->SetNonConsumableStoreProductIds(co_await nonConsumables->LoadNonConsumables());
+  initialized_.TrySetResult();
+}
+
+engine::Task<> PurchasingManager::InitializeUnityPurchasing(std::vector<std::string> storeProductIds) {
+  co_await initialized_.GetTask();
+  Logging::Write(logger_->Info(), "Initializing platform purchasing.");
+  storeProductIds_.insert(storeProductIds.begin(), storeProductIds.end());
+  co_await services_.store->Initialize({storeProductIds_.begin(), storeProductIds_.end()});
+}
+
+void PurchasingManager::InitiatePurchase(PurchaseRequest request) {
+  InitiatePurchaseAsync(std::move(request)).Forget();
+}
+
+engine::Task<> PurchasingManager::InitiatePurchaseAsync(PurchaseRequest request) {
+  PurchasingData data = LoadData();
+  ++data._purchaseAttemptCounter;
+  data._price = request.price;
+  data._purchasingProductId = request.productId;
+  data._purchasingStoreProductId = request.storeProductId;
+  data._purchasingCatalogProductId = request.catalogProductId.value_or(0);
+  data._itemType = request.itemType;
+  data._hasCatalogProductId = request.catalogProductId.has_value();
+  Data::LogIfSaveFailed(services_.purchasingData->Save(data), PurchasingConstants::PurchasingDataPath);
+  Logging::Write(logger_->Info(), "Starting purchase {} for product \"{}\" with store id \"{}\"",
+                 data._purchaseAttemptCounter, request.productId, request.storeProductId);
+  analytics_.SendIapMakePurchaseEvent(request.productId, request.storeProductId,
+                                      std::to_string(data._purchaseAttemptCounter));
+  const Attribution attribution = CatalogAttribution();
+  analytics_.SendStoreProductPurchaseStartedEvent(request.productId, attribution.catalogId, request.storeProductId,
+                                                  PriceOf(request.price), request.itemType, attribution.configRef);
+
+  const LiveOps::IntentVerificationResult answer = co_await services_.verifier->VerifyIntent(request.intentJwt);
+  if (answer == LiveOps::IntentVerificationResult::Success) {
+    if (services_.store->IsAvailable()) {
+      services_.store->InitiatePurchase(request.storeProductId);
+      co_return;
+    }
+    Logging::Write(logger_->Error(), "Cannot purchase \"{}\": the platform store is not initialised yet",
+                   request.storeProductId);
+    shop::StoreProduct product;
+    product.StoreProductId = request.storeProductId;
+    product.StoreSpecificId = request.storeProductId;
+    co_await RevokeAndFail(product, FailureReason::PurchasingUnavailable);
+    co_return;
+  }
+  if (answer == LiveOps::IntentVerificationResult::DuplicateIntent) {
+    Logging::Write(logger_->Error(), "Attempting to revoke current intent to fix \"Duplicate intent\" error");
+    co_await services_.verifier->RevokeStoreProduct(request.storeProductId);
+    FailPurchase(std::nullopt, FailureReason::DuplicateIntent);
+    co_return;
+  }
+  FailPurchase(std::nullopt, FailureReasonOf(static_cast<std::int32_t>(answer)));
+}
+
+engine::Task<> PurchasingManager::OnPurchaseFailed(shop::StoreProduct product, StorePurchaseFailureReason reason) {
+  analytics_.SendIapPurchaseFailedEvent(product.StoreProductId, std::string(ToString(reason)));
+  Logging::Write(logger_->Error(), "OnPurchaseFailed(\"{}\", {})", product.StoreProductId, ToString(reason));
+  co_await RevokeAndFail(std::move(product), FailureReasonOf(static_cast<std::int32_t>(reason)));
+}
+
+engine::Task<> PurchasingManager::RevokeAndFail(shop::StoreProduct product, FailureReason reason) {
+  co_await services_.verifier->RevokeStoreProduct(product.StoreProductId);
+  FailPurchase(product, reason);
+}
+
+void PurchasingManager::FailPurchase(const std::optional<shop::StoreProduct>& product, FailureReason reason) {
+  Logging::Write(logger_->Error(), "Purchase failed. Reason: {}", ToString(reason));
+  purchaseFailed_.Raise(product, reason);
+  const Attribution attribution = CatalogAttribution();
+  const PurchasingData data = LoadData();
+  analytics_.SendStoreProductPurchaseFailureEvent(data._purchasingProductId, attribution.catalogId,
+                                                  data._purchasingStoreProductId, PriceOf(data._price), data._itemType,
+                                                  attribution.configRef, std::string(ToString(reason)));
+  services_.catalogCache->InvalidateCache();
+}
+
+PurchasingManager::Attribution PurchasingManager::CatalogAttribution() const {
+  const auto cached = services_.catalogCache->GetCachedCatalog();
+  if (!cached || !cached->ShopResult().shop) return {};
+  const LiveOps::Shop& shop = *cached->ShopResult().shop;
+  return {shop.configRef.value_or(""), shop.id};
+}
+
+PurchasingData PurchasingManager::LoadData() const {
+  return services_.purchasingData->Load().Result.value_or(PurchasingData{});
+}
+
+}  // namespace Calmorren::Purchasing

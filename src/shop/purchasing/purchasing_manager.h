@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "analytics/api/i_analytics.h"
+#include "engine/async/completion_source.h"
+#include "engine/runtime/event.h"
+#include "foundation/data_source.h"
+#include "foundation/logger_factory.h"
+#include "shop/purchasing/live_ops_purchase_verifier.h"
+#include "shop/purchasing/purchase_failure_reason.h"
+#include "shop/purchasing/purchasing_data.h"
+#include "shop/purchasing/shop_configuration_response.h"
+#include "shop/purchasing/unity_platform_purchasing.h"
+
+namespace Calmorren::Purchasing {
+
+// A purchase to start, as the catalogue offers it.
+struct PurchaseRequest {
+  std::string productId;
+  std::string storeProductId;
+  std::optional<std::uint32_t> catalogProductId;
+  std::string intentJwt;
+  double price = 0;
+  std::string itemType;
+};
+
+// The start of every purchase: the attempt is recorded and reported, the
+// server checks the intent, and only then is the store asked. Each failure
+// revokes what the server holds for the product and raises PurchaseFailed
+// once; a store that is unavailable once the intent was accepted is such a
+// failure (PurchasingUnavailable), so no caller waits for an outcome that
+// never comes.
+class PurchasingManager {
+ public:
+  struct Services {
+    std::shared_ptr<IUnityPlatformPurchasing> store;
+    std::shared_ptr<Data::IMutableDataSource<PurchasingData>> purchasingData;
+    std::shared_ptr<IPurchaseVerifier> verifier;
+    std::shared_ptr<IPurchasingAccessPoint> accessPoint;
+    std::shared_ptr<IShopCatalogCache> catalogCache;
+  };
+  PurchasingManager(Logging::ILoggerFactory& loggerFactory, Analytics::IAnalytics& analytics, Services services);
+
+  // The product is absent when the server refused the intent.
+  engine::Event<const std::optional<shop::StoreProduct>&, FailureReason>& PurchaseFailed() { return purchaseFailed_; }
+  [[nodiscard]] bool IsAvailable() const { return services_.store->IsAvailable(); }
+  // Hands the server's non-consumable ids to the store once the live-ops
+  // init delivered them.
+  engine::Task<> Initialize();
+  // After Initialize: initialises the store over every id seen so far.
+  engine::Task<> InitializeUnityPurchasing(std::vector<std::string> storeProductIds);
+  // Returns at once; the outcome arrives as an event.
+  void InitiatePurchase(PurchaseRequest request);
+
+ private:
+  struct Attribution {
+    std::string configRef;
+    std::int32_t catalogId = 0;
+  };
+  engine::Task<> InitiatePurchaseAsync(PurchaseRequest request);
+  engine::Task<> OnPurchaseFailed(shop::StoreProduct product, StorePurchaseFailureReason reason);
+  engine::Task<> RevokeAndFail(shop::StoreProduct product, FailureReason reason);
+  void FailPurchase(const std::optional<shop::StoreProduct>& product, FailureReason reason);
+  [[nodiscard]] Attribution CatalogAttribution() const;
+  [[nodiscard]] PurchasingData LoadData() const;
+
+  std::shared_ptr<Logging::ILogger<>> logger_;
+  Analytics::IAnalytics& analytics_;
+  Services services_;
+  std::set<std::string> storeProductIds_;
+  engine::TaskCompletionSource<> initialized_;
+  engine::Event<const std::optional<shop::StoreProduct>&, FailureReason> purchaseFailed_;
+  engine::Subscription storeFailures_;
+};
+
+}  // namespace Calmorren::Purchasing

@@ -1,0 +1,154 @@
+#include "shop/purchasing/purchasing_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/memory_data_sources.h"
+#include "purchasing_fixture.h"
+#include "support/analytics_stub.h"
+
+namespace Calmorren::Purchasing::testing {
+namespace {
+
+using platform::store::PurchaseScript;
+
+class EventNames final : public ::testing_support::AnalyticsStub {
+ public:
+  void SendEvent(Analytics::AnalyticsEvent& analyticsEvent) override { names.push_back(analyticsEvent.Name); }
+  std::vector<std::string> names;
+};
+
+// The server's checks as a script; every call is written down in order.
+class ScriptedVerifier final : public IPurchaseVerifier {
+ public:
+  engine::Task<LiveOps::IntentVerificationResult> VerifyIntent(std::string intentJwt) override {
+    calls.push_back("intent " + intentJwt);
+    return engine::Task<LiveOps::IntentVerificationResult>::FromResult(intentAnswer);
+  }
+  engine::Task<> RevokeStoreProduct(std::string storeProductId) override {
+    calls.push_back("revoke " + storeProductId);
+    return engine::Task<>::CompletedTask();
+  }
+  engine::Task<LiveOps::ReceiptVerificationActionResult> VerifyReceipt(std::string) override {
+    calls.push_back("verify");
+    return engine::Task<LiveOps::ReceiptVerificationActionResult>::FromResult(
+        LiveOps::ReceiptVerificationActionResult{});
+  }
+  void ClaimProduct(std::uint32_t) override { calls.push_back("claim"); }
+
+  LiveOps::IntentVerificationResult intentAnswer = LiveOps::IntentVerificationResult::Success;
+  std::vector<std::string> calls;
+};
+
+class PurchasingManagerTest : public PurchasingTest {
+ protected:
+  PurchasingManagerTest() {
+    desktopStore.SetAutomaticAnswer(std::nullopt);
+    failures = manager.PurchaseFailed().Subscribe(
+        [this](const std::optional<shop::StoreProduct>& product, FailureReason reason) {
+          failed.emplace_back(product ? product->StoreProductId : "none", reason);
+        });
+  }
+  void InitializeStore() {
+    manager.Initialize().Forget();
+    manager.InitializeUnityPurchasing({"coins"}).Forget();
+    loop.StepFrame(1.0 / 60.0);
+    ASSERT_TRUE(manager.IsAvailable());
+  }
+  void Buy() {
+    manager.InitiatePurchase({"17", "coins", 5, "jwt", 1.99, "coins"});
+    loop.StepFrames(2, 1.0 / 60.0);
+  }
+
+  EventNames analytics;
+  platform::store::DesktopStore desktopStore{
+      loop,
+      {{"coins", platform::store::DesktopProductKind::Consumable, "$1.99", "1.99", "USD"}},
+      DataFile("DesktopStore/state.json"),
+      "key"};
+  std::shared_ptr<UnityPlatformPurchasing> store =
+      std::make_shared<UnityPlatformPurchasing>(loggers, analytics, desktopStore);
+  std::shared_ptr<Data::InMemoryDataSource<PurchasingData>> data =
+      std::make_shared<Data::InMemoryDataSource<PurchasingData>>();
+  std::shared_ptr<ScriptedVerifier> verifier = std::make_shared<ScriptedVerifier>();
+  std::shared_ptr<ShopCatalogCache> cache = std::make_shared<ShopCatalogCache>();
+  PurchasingManager manager{loggers, analytics, {store, data, verifier, accessPoint, cache}};
+  std::vector<std::pair<std::string, FailureReason>> failed;
+  engine::Subscription failures;
+};
+
+TEST_F(PurchasingManagerTest, OutcomeTable) {
+  struct Case {
+    const char* name;
+    LiveOps::IntentVerificationResult intent;
+    std::optional<PurchaseScript> store;
+    std::vector<std::string> serverCalls;
+    std::pair<std::string, FailureReason> failure;
+  };
+  const auto intent = [](int number) { return static_cast<LiveOps::IntentVerificationResult>(number); };
+  const std::vector<Case> cases{
+      {"intent unanswered", intent(0), {}, {"intent jwt"}, {"none", FailureReason::PurchasingUnavailable}},
+      {"duplicate intent", intent(4103), {}, {"intent jwt", "revoke coins"}, {"none", FailureReason::DuplicateIntent}},
+      {"unlisted server code", intent(4000), {}, {"intent jwt"}, {"none", FailureReason::Unknown}},
+      {"fake intent", intent(4105), {}, {"intent jwt"}, {"none", FailureReason::FakeIntent}},
+      {"the player cancels",
+       intent(1),
+       PurchaseScript::UserCancelled,
+       {"intent jwt", "revoke coins"},
+       {"coins", FailureReason::UserCancelled}},
+      {"the store drops out during the purchase",
+       intent(1),
+       PurchaseScript::StoreUnavailable,
+       {"intent jwt", "revoke coins"},
+       {"coins", FailureReason::PurchasingUnavailable}},
+  };
+  InitializeStore();
+  std::int32_t attempts = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!desktopStore.IsInitialized()) InitializeStore();
+    verifier->calls.clear();
+    verifier->intentAnswer = c.intent;
+    failed.clear();
+    analytics.names.clear();
+    cache->UpdateCache({});
+    if (c.store) desktopStore.ScriptNextPurchase(*c.store);
+    Buy();
+    EXPECT_EQ(verifier->calls, c.serverCalls);
+    EXPECT_EQ(failed, (std::vector{c.failure})) << "exactly one outcome";
+    std::vector<std::string> expected{"IAP_Make_Purchase", "Store_Product_Purchase_Started"};
+    if (c.store) expected.emplace_back("IAP_Purchase_Failed");
+    expected.emplace_back("Store_Product_Purchase_Failure");
+    EXPECT_EQ(analytics.names, expected);
+    EXPECT_FALSE(cache->GetCachedCatalog().has_value()) << "every failure empties the catalogue cache";
+    EXPECT_EQ(data->Load().Result->_purchaseAttemptCounter, ++attempts);
+  }
+}
+
+// Once the server accepted the intent, a store that is not ready must not
+// leave the caller waiting: the intent is revoked and the purchase fails.
+TEST_F(PurchasingManagerTest, AStoreUnavailableAfterTheIntentRevokesItAndFails) {
+  Buy();
+  EXPECT_EQ(verifier->calls, (std::vector<std::string>{"intent jwt", "revoke coins"}));
+  EXPECT_EQ(failed,
+            (std::vector<std::pair<std::string, FailureReason>>{{"coins", FailureReason::PurchasingUnavailable}}));
+  EXPECT_TRUE(log.Contains("the platform store is not initialised yet"));
+}
+
+TEST_F(PurchasingManagerTest, TheStoreIsInitialisedOnlyAfterTheNonConsumablesOverEveryIdSeen) {
+  auto first = manager.InitializeUnityPurchasing({"coins"});
+  loop.StepFrame(1.0 / 60.0);
+  EXPECT_FALSE(first.IsCompleted()) << "waits for Initialize";
+  EXPECT_FALSE(manager.IsAvailable());
+  manager.Initialize().Forget();
+  loop.StepFrame(1.0 / 60.0);
+  EXPECT_TRUE(first.IsCompleted());
+  EXPECT_TRUE(manager.IsAvailable());
+  auto second = manager.InitializeUnityPurchasing({"gems"});
+  EXPECT_FALSE(manager.IsAvailable()) << "pending again";
+  loop.StepFrame(1.0 / 60.0);
+  EXPECT_TRUE(second.IsCompleted());
+  EXPECT_TRUE(desktopStore.Product("coins").has_value()) << "ids seen earlier stay registered";
+}
+
+}  // namespace
+}  // namespace Calmorren::Purchasing::testing
