@@ -152,6 +152,9 @@ class AdManager final : public IAdManager, public IAdsFacade {
 
   engine::Task<> StartProviders();
   void LoadRemoteConfigSettings();
+  // The first request of a format, once its prefetch delay has passed.
+  void StartInitialRequest(AdFormat format);
+  static engine::Task<> InitialRequest(AdManager* manager, AdFormat format, engine::CancellationToken token);
   void OnApplicationPause(bool paused);
   void Request(AdFormat format, const char* operation);
   [[nodiscard]] AdProvider* ProviderNamed(const std::string& mediation) const;
