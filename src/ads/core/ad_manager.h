@@ -138,6 +138,10 @@ class AdManager final : public IAdManager, public IAdsFacade {
   // request operations load; else one that loads each time `parent` has
   // loaded, its limits reset and its units' base floor the parent ad's CPM.
   void AddSlotLoader(AdFormat format, std::shared_ptr<IAdSlotLoader> loader, IAdSlotLoader* parent = nullptr);
+  // Every slot of `format` in the order added: top-level, children and all.
+  [[nodiscard]] const std::vector<std::shared_ptr<IAdSlotLoader>>& AllSlotLoaders(AdFormat format) const {
+    return format == AdFormat::Interstitial ? interstitial_.all : rewarded_.all;
+  }
   // Lets the provider drop the expired ads of the top-level slots.
   void CheckIfAdsExpired();
   // The prefetch delays before the first requests, from the configuration.
