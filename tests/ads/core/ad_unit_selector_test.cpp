@@ -79,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         SelectCase{"ALoadedUnitComesFirst", false, 0.001, 0.5, {"i2", "i1"}, std::nullopt},
         SelectCase{"ARicherRewardedWinsOnCpm", true, 0.001, 0.002, {"r1", "i2", "i1"}, "cpm"},
         SelectCase{"APoorerRewardedLoses", true, 0.003, 0.002, {"i2", "r1", "i1"}, std::nullopt},
-        SelectCase{"ARewardedFillsWhenNoInterstitialLoaded", true, std::nullopt, 0.002, {"r1", "i1", "i2"},
-                   "no_fill"}),
+        SelectCase{"ARewardedFillsWhenNoInterstitialLoaded", true, std::nullopt, 0.002, {"r1", "i1", "i2"}, "no_fill"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
