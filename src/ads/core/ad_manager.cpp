@@ -1,8 +1,8 @@
 #include "ads/core/ad_manager.h"
 
-#include "ads/providers/i_ad_unit.h"
 #include <fmt/format.h>
 
+#include "ads/providers/i_ad_unit.h"
 #include "engine/assets/prefab.h"
 #include "engine/async/awaitables.h"
 #include "engine/prefs/player_prefs.h"
@@ -201,12 +201,15 @@ void AdManager::SetPublisherSignals() {
   if (seams_.setPublisherSignals) seams_.setPublisherSignals();
 }
 
+// Until a start-up has given the manager a provider, the stand-in shows.
 AdShowResult AdManager::ShowRewardedVideo(const RewardedVideoPlacement& placement) {
-  return showStandIn_->ShowRewardedVideo(placement);
+  if (!adProvider_) return showStandIn_->ShowRewardedVideo(placement);
+  return showFlow_.Show(AdFormat::Rewarded, placement.Name);
 }
 
 AdShowResult AdManager::ShowInterstitial(const InterstitialPlacement& placement) {
-  return showStandIn_->ShowInterstitial(placement);
+  if (!adProvider_) return showStandIn_->ShowInterstitial(placement);
+  return showFlow_.Show(AdFormat::Interstitial, placement.Name);
 }
 
 std::shared_ptr<IDelayedAdWrapper> AdManager::TryGetDelayedInterstitialWrapper(const std::string& placement) {

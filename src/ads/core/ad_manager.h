@@ -8,6 +8,7 @@
 
 #include "ads/api/i_ad_manager.h"
 #include "ads/core/ad_controllers.h"
+#include "ads/core/ad_show_flow.h"
 #include "ads/core/ads_config_manager.h"
 #include "ads/host/i_proxy.h"
 #include "ads/providers/ad_provider.h"
@@ -64,7 +65,7 @@ class AdManager final : public IAdManager, public IAdsFacade {
 
   engine::Task<bool> Init() override;
   [[nodiscard]] bool Initialized() const override { return initialized_; }
-  [[nodiscard]] bool IsShowingAd() const override { return showStandIn_->IsShowingAd(); }
+  [[nodiscard]] bool IsShowingAd() const override { return showFlow_.IsShowingAd() || showStandIn_->IsShowingAd(); }
   [[nodiscard]] bool IsShowingBanner() const override { return showStandIn_->IsShowingBanner(); }
   [[nodiscard]] const AdsConfig& Config() const override { return configManager_.Config(); }
   AdStats& Stats() override { return stats_; }
@@ -75,8 +76,12 @@ class AdManager final : public IAdManager, public IAdsFacade {
   AdShowResult ShowInterstitial(const InterstitialPlacement& placement) override;
   std::shared_ptr<IDelayedAdWrapper> TryGetDelayedInterstitialWrapper(const std::string& placement) override;
   std::shared_ptr<IDelayedAdWrapper> TryGetDelayedRewardedWrapper(const std::string& placement) override;
-  [[nodiscard]] bool HasCachedRewardedVideo() const override { return showStandIn_->HasCachedRewardedVideo(); }
-  [[nodiscard]] bool HasCachedInterstitial() const override { return showStandIn_->HasCachedInterstitial(); }
+  [[nodiscard]] bool HasCachedRewardedVideo() const override {
+    return adProvider_ ? showFlow_.HasCached(AdFormat::Rewarded) : showStandIn_->HasCachedRewardedVideo();
+  }
+  [[nodiscard]] bool HasCachedInterstitial() const override {
+    return adProvider_ ? showFlow_.HasCached(AdFormat::Interstitial) : showStandIn_->HasCachedInterstitial();
+  }
   [[nodiscard]] BannerType GetBannerType() const override { return showStandIn_->GetBannerType(); }
   void ShowBanner() override { showStandIn_->ShowBanner(); }
   void HideBanner() override { showStandIn_->HideBanner(); }
@@ -188,6 +193,7 @@ class AdManager final : public IAdManager, public IAdsFacade {
   engine::Subscription configSettingsUpdated_;
   engine::Subscription audioRestart_;
   std::vector<engine::Subscription> childSlots_;
+  AdShowFlow showFlow_{*this};
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
