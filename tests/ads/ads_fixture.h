@@ -104,6 +104,13 @@ class RecordingAnalytics final : public testing_support::AnalyticsStub {
       for (const auto& plugin : added) postprocessors.emplace_back(category, plugin);
   }
 
+  // The events named `name`, in order.
+  [[nodiscard]] std::vector<Calmorren::Analytics::AnalyticsEvent> Named(const std::string& name) const {
+    std::vector<Calmorren::Analytics::AnalyticsEvent> found;
+    for (const auto& event : events)
+      if (event.Name == name) found.push_back(event);
+    return found;
+  }
   // The names of the events sent, in order.
   [[nodiscard]] std::vector<std::string> Names() const {
     std::vector<std::string> names;

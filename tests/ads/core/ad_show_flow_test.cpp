@@ -112,5 +112,37 @@ TEST_F(AdShowFlowTest, AWasShownSubscriberThatThrowsLeavesNoAdOnScreen) {
   EXPECT_FALSE(manager.IsShowingAd());
 }
 
+TEST_F(AdShowFlowTest, AShowEndsWithTheTimeScaleAtZero) {
+  LoadRewarded();
+  loop.time().set_time_scale(0);
+  const auto result = manager.ShowRewardedVideo(Placements::RewardedLives);
+  loop.StepFrames(20, 0.1);
+  loop.time().set_time_scale(1);
+  EXPECT_TRUE(result.Task.IsCompletedSuccessfully()) << "the show is timed in real time";
+  EXPECT_FALSE(manager.IsShowingAd());
+}
+
+TEST_F(AdShowFlowTest, ARicherRewardedWinsAnInterstitialCallOnCpm) {
+  remoteConfig->Apply(std::string(kSlots).insert(std::string(kSlots).find('{', 1) + 1,
+                                                 R"("ads_enable_rewarded_instead_interstitial":true,)"));
+  manager.RequestInterstitial();
+  AdInfo interstitial = AdInfo::Empty("i1");
+  interstitial.Revenue = 0.001;
+  Dummy().DebugLoad(AdFormat::Interstitial, interstitial, "i1");
+  LoadRewarded();
+  EXPECT_TRUE(manager.HasCachedInterstitial());
+
+  const auto result = manager.ShowInterstitial(Placements::InterstitialGameEndWin);
+  ASSERT_TRUE(result.WasShown);
+  const auto calls = analytics->Named("Ad_Call_Interstitial");
+  ASSERT_EQ(calls.size(), 1u);
+  const auto* reason = calls[0].Payload->Find("swap_reason");
+  ASSERT_NE(reason, nullptr);
+  EXPECT_EQ(std::get<std::string>(*reason), "cpm");
+  loop.StepFrames(20, 0.1);
+  EXPECT_TRUE(result.Task.IsCompletedSuccessfully());
+  EXPECT_EQ(analytics->Named("Ad_Impression_Interstitial").size(), 1u);
+}
+
 }  // namespace
 }  // namespace ads
