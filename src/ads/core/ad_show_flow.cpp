@@ -84,6 +84,7 @@ struct AdShowFlow::ShowContext {
   AdInfo adInfo;
   std::chrono::steady_clock::time_point shownAt = std::chrono::steady_clock::now();
   engine::TaskCompletionSource<bool> completion;
+  std::shared_ptr<std::vector<AdInfo>> ads = std::make_shared<std::vector<AdInfo>>();
   bool finished = false;
 };
 
@@ -93,12 +94,25 @@ bool AdShowFlow::HasCached(AdFormat format) const {
   return !units.empty() && units.front()->IsLoaded();
 }
 
+AdUnitSelector::AdUnitList AdShowFlow::Select(AdFormat format, const std::string& placement, AdPayload& payload) {
+  Log::Info(fmt::format("[KVRSDK][Ads] {}({})", Names(format).show, placement));
+  auto units = adManager_.Initialized() ? Selector(format).Select(&payload) : AdUnitSelector::AdUnitList{};
+  // After the selection: a unit found expired now is still a candidate.
+  adManager_.CheckIfAdsExpired();
+  return units;
+}
+
+int AdShowFlow::BackToBackFrequency(const std::string& placement) const {
+  const auto& placements = adManager_.Config().Placements;
+  if (!placements) return -1;
+  const auto it = placements->find(placement);
+  return it != placements->end() ? it->second.BackToBackFrequency : -1;
+}
+
 AdShowResult AdShowFlow::Show(AdFormat format, const std::string& placement) {
   const FormatNames& names = Names(format);
-  Log::Info(fmt::format("[KVRSDK][Ads] {}({})", names.show, placement));
   AdPayload payload;
-  auto units = adManager_.Initialized() ? Selector(format).Select(&payload) : AdUnitSelector::AdUnitList{};
-  adManager_.CheckIfAdsExpired();
+  auto units = Select(format, placement, payload);
   if (IsShowingAd()) return Fail(names, "Already showing an ad");
   if (format == AdFormat::Interstitial &&
       !adManager_.InterstitialController().ShouldShowForPlacement(placement, units.empty() ? nullptr : units[0].get()))
@@ -107,13 +121,17 @@ AdShowResult AdShowFlow::Show(AdFormat format, const std::string& placement) {
 }
 
 AdShowResult AdShowFlow::Start(AdFormat format, const std::string& placement, AdUnitSelector::AdUnitList units,
-                               AdPayload payload) {
+                               AdPayload payload, const std::shared_ptr<ShowContext>& first) {
   const FormatNames& names = Names(format);
   const bool interstitial = format == AdFormat::Interstitial;
   AdStats& stats = adManager_.Stats();
   const std::shared_ptr<IAdUnit> unit = units.empty() ? nullptr : units.front();
   const int count = ++(interstitial ? stats.InterstitialShowCount : stats.RewardedShowCount);
   auto show = std::make_shared<ShowContext>(ShowContext{format, placement, std::move(payload), AdInfo::Empty("")});
+  if (first) {
+    show->completion = first->completion;
+    show->ads = first->ads;
+  }
   show->payload.Set("count", count);
   show->payload.Set("placement", placement);
   if (unit) show->payload.Set("funnel_id", unit->FunnelId());
@@ -143,12 +161,25 @@ AdShowResult AdShowFlow::Start(AdFormat format, const std::string& placement, Ad
   proxy.SetCrashMetadata("creative_id", show->adInfo.CreativeId);
   ++(interstitial ? stats.InterstitialShowSuccessCount : stats.RewardedShowSuccessCount);
   showing_ = show;
+  show->ads->push_back(show->adInfo);
   Subscribe(show, *unit);
+  bool pair = false;
+  if (interstitial) {
+    const int counter =
+        impressionsBeforeBackToBack_.try_emplace(placement, BackToBackFrequency(placement)).first->second;
+    Log::Info(fmt::format("[KVRSDK][Ads] Back to back interstitial counter is {}", counter));
+    pair = units.size() >= 2 && counter == 0;
+  }
   Log::Info(fmt::format("[KVRSDK][Ads] Show adunit {}", unit->ToString()));
   if (interstitial) adManager_.ConfigManager().InterstitialWillBeShown(unit->AdUnitId(), placement);
-  const AdShowResult result{true, show->completion.GetTask()};
+  const AdShowResult result{true, show->completion.GetTask(), show->ads};
   try {
-    unit->Show([this, show](bool closedResult) { Finish(show, closedResult); });
+    unit->Show([this, show, pair](bool closedResult) {
+      if (pair)
+        ShowSecondOfPair(show);
+      else
+        Finish(show, closedResult);
+    });
   } catch (const std::exception& error) {
     // A screen that cannot open still ends the show.
     engine::Log::Exception(error);
@@ -188,12 +219,27 @@ void AdShowFlow::Subscribe(const std::shared_ptr<ShowContext>& show, IAdUnit& un
   unitSubscriptions_[&unit] = std::move(subscriptions);
 }
 
+void AdShowFlow::ShowSecondOfPair(const std::shared_ptr<ShowContext>& first) {
+  Log::Info("[KVRSDK][Ads] Only first interstitial finished");
+  // Read again: a remote change of the frequency takes effect here.
+  int& counter = impressionsBeforeBackToBack_[first->placement];
+  counter = BackToBackFrequency(first->placement);
+  if (counter >= 0) ++counter;
+  AdPayload payload;
+  auto units = Select(AdFormat::Interstitial, first->placement, payload);
+  if (!Start(AdFormat::Interstitial, first->placement, std::move(units), std::move(payload), first).WasShown)
+    Finish(first, true);
+}
+
 void AdShowFlow::Finish(const std::shared_ptr<ShowContext>& show, bool result) {
   if (show->finished) return;
   show->finished = true;
   const bool interstitial = show->format == AdFormat::Interstitial;
   Log::Info(
       fmt::format("[KVRSDK][Ads] {} finished with result: {}", Names(show->format).show, result ? "True" : "False"));
+  if (interstitial) {
+    if (int& counter = impressionsBeforeBackToBack_[show->placement]; counter > 0) --counter;
+  }
   // Whatever a subscriber does, the show ends below.
   try {
     auto& configManager = adManager_.ConfigManager();
@@ -202,7 +248,8 @@ void AdShowFlow::Finish(const std::shared_ptr<ShowContext>& show, bool result) {
     else
       configManager.RewardedVideoShown(show->placement, show->adInfo.NetworkName);
     adManager_.Proxy().SetCrashMetadata("successful_creative_id", show->adInfo.CreativeId);
-    const AdWasShownEventArgs args{show->placement, {show->adInfo.AdUnitId}};
+    AdWasShownEventArgs args{show->placement, {}};
+    for (const auto& ad : *show->ads) args.Ads.push_back(ad.AdUnitId);
     adManager_.AdWasShown().Raise(args);
     (interstitial ? adManager_.InterstitialWasShown() : adManager_.RewardedVideoWasShown()).Raise(args);
   } catch (const std::exception& error) {

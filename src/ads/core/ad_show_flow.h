@@ -21,7 +21,10 @@ class AdManager;
 // that order and writes the crash keys. A started show always finishes:
 // when the unit closes, fails to display or cannot open at all, the
 // was-shown events fire, IsShowingAd turns false and the task completes
-// (true for interstitials, the reward flag for rewarded videos).
+// (true for interstitials, the reward flag for rewarded videos). With a
+// placement's back-to-back frequency F (-1: never) an interstitial shows F
+// single ads and then a pair, the second right after the first closes,
+// both under one task and one was-shown event.
 class AdShowFlow {
  public:
   explicit AdShowFlow(AdManager& adManager)
@@ -42,8 +45,14 @@ class AdShowFlow {
   [[nodiscard]] const AdUnitSelector& Selector(AdFormat format) const {
     return format == AdFormat::Interstitial ? interstitialSelector_ : rewardedSelector_;
   }
-  AdShowResult Start(AdFormat format, const std::string& placement, AdUnitSelector::AdUnitList units,
-                     AdPayload payload);
+  // `first` is the first show of an interstitial pair, whose task and ads
+  // the second shares.
+  AdShowResult Start(AdFormat format, const std::string& placement, AdUnitSelector::AdUnitList units, AdPayload payload,
+                     const std::shared_ptr<ShowContext>& first = nullptr);
+  AdUnitSelector::AdUnitList Select(AdFormat format, const std::string& placement, AdPayload& payload);
+  [[nodiscard]] int BackToBackFrequency(const std::string& placement) const;
+  // After the first ad of a pair: shows the second, or ends as a single.
+  void ShowSecondOfPair(const std::shared_ptr<ShowContext>& first);
   void Subscribe(const std::shared_ptr<ShowContext>& show, IAdUnit& unit);
   void Finish(const std::shared_ptr<ShowContext>& show, bool result);
   void LogEvent(const ShowContext& show, const char* eventName) const;
@@ -52,6 +61,8 @@ class AdShowFlow {
   AdUnitSelector interstitialSelector_;
   AdUnitSelector rewardedSelector_;
   std::shared_ptr<ShowContext> showing_;
+  // Per placement: single interstitials still to show before a pair.
+  std::map<std::string, int> impressionsBeforeBackToBack_;
   // The show events of the unit last shown, heard until it shows again.
   std::map<const IAdUnit*, std::vector<engine::Subscription>> unitSubscriptions_;
 };

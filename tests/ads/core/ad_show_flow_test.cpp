@@ -7,6 +7,7 @@
 #include "ads/api/placements.h"
 #include "ads/core/ads_start_up.h"
 #include "ads/desktop_ad_manager.h"
+#include "ads/providers/ad_unit_settings.h"
 #include "ads/providers/dummy_ad_provider.h"
 #include "ads/providers/providers_fixture.h"
 #include "engine/prefs/player_prefs.h"
@@ -142,6 +143,40 @@ TEST_F(AdShowFlowTest, ARicherRewardedWinsAnInterstitialCallOnCpm) {
   loop.StepFrames(20, 0.1);
   EXPECT_TRUE(result.Task.IsCompletedSuccessfully());
   EXPECT_EQ(analytics->Named("Ad_Impression_Interstitial").size(), 1u);
+}
+
+TEST_F(AdShowFlowTest, EveryThirdShowIsAPairWithABackToBackFrequencyOfTwo) {
+  remoteConfig->Apply(R"({"ad_remote_config":{
+      "placements":{"game_end_win":{"interstitial_probability":1,"interstitial_back_to_back_frequency":2}},
+      "interstitial_adslots":{"adslots":{
+        "a":{"adunits":[{"adunit":{"mediation":"dummy","android_adunit_id":"i1"}}]}}}}})");
+  // A second slot beside the one the start-up built.
+  manager.AddSlotLoader(AdFormat::Interstitial,
+                        std::make_shared<AdSlotLoader>(
+                            manager, "main", "int",
+                            std::make_shared<ProxyAdSlotLayout>(IAdSlotLayout::AdUnitList{Dummy().GetInterstitialAdUnit(
+                                "i2", "tag", std::make_shared<AdUnitSettings>([] { return std::string("i2"); }))})));
+  int wasShown = 0;
+  const auto was = manager.AdWasShown().Subscribe([&](const AdWasShownEventArgs&) { ++wasShown; });
+  std::vector<std::size_t> ads;
+  for (int show = 1; show <= 6; ++show) {
+    for (const auto* id : {"i1", "i2"}) {
+      AdInfo info = AdInfo::Empty(id);
+      info.Revenue = 0.001;
+      Dummy().DebugLoad(AdFormat::Interstitial, info, std::string(id));
+    }
+    const int before = manager.Stats().InterstitialShowCount;
+    const int shownBefore = wasShown;
+    const auto result = manager.ShowInterstitial(Placements::InterstitialGameEndWin);
+    ASSERT_TRUE(result.WasShown) << "show " << show;
+    loop.StepFrames(20, 0.1);
+    ASSERT_TRUE(result.Task.IsCompletedSuccessfully()) << "show " << show;
+    ads.push_back(result.Ads->size());
+    EXPECT_EQ(manager.Stats().InterstitialShowCount - before, static_cast<int>(result.Ads->size()));
+    EXPECT_EQ(wasShown - shownBefore, 1) << "one was-shown event per call";
+    EXPECT_FALSE(manager.IsShowingAd());
+  }
+  EXPECT_EQ(ads, (std::vector<std::size_t>{1, 1, 2, 1, 1, 2}));
 }
 
 }  // namespace
