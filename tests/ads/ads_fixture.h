@@ -16,6 +16,7 @@
 #include "backend/api/remote_config_registry.h"
 #include "backend/remoteconfig/remote_config_processor.h"
 #include "backend/support/fake_clock_and_lifecycle.h"
+#include "engine/async/completion_source.h"
 #include "engine/prefs/scoped_data_folder.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
@@ -48,7 +49,9 @@ class DocumentRemoteConfig final : public Calmorren::RemoteConfig::IRemoteConfig
     updated_.Raise();
   }
 
-  engine::Task<> FetchedConfigAppliedTask() override { return engine::Task<>::CompletedTask(); }
+  engine::Task<> FetchedConfigAppliedTask() override {
+    return heldFetch ? heldFetch->GetTask() : engine::Task<>::CompletedTask();
+  }
   void Initialize() override {}
   ConfigRecord GetRecord(const ConfigType& type) override { return Find(inForce_, type); }
   ConfigRecord GetBuiltInRecord(const ConfigType& type) override { return Find(builtIn_, type); }
@@ -76,6 +79,12 @@ class DocumentRemoteConfig final : public Calmorren::RemoteConfig::IRemoteConfig
 
   Records builtIn_;
   Records inForce_;
+
+ public:
+  // When set, the fetched configuration is applied only when it completes.
+  std::optional<engine::TaskCompletionSource<>> heldFetch;
+
+ private:
   ConfigUpdatedEvent updated_;
   ConfigUpdatedForTypeEvent updatedForType_;
 };
@@ -95,6 +104,13 @@ class RecordingAnalytics final : public testing_support::AnalyticsStub {
       for (const auto& plugin : added) postprocessors.emplace_back(category, plugin);
   }
 
+  // The events named `name`, in order.
+  [[nodiscard]] std::vector<Calmorren::Analytics::AnalyticsEvent> Named(const std::string& name) const {
+    std::vector<Calmorren::Analytics::AnalyticsEvent> found;
+    for (const auto& event : events)
+      if (event.Name == name) found.push_back(event);
+    return found;
+  }
   // The names of the events sent, in order.
   [[nodiscard]] std::vector<std::string> Names() const {
     std::vector<std::string> names;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "ads/api/ad_info.h"
 #include "engine/async/task.h"
 
 namespace ads {
@@ -10,6 +14,8 @@ struct AdShowResult {
   bool WasShown = false;
   // Completes with true when the reward was earned, false otherwise.
   engine::Task<bool> Task;
+  // The ads of a started show; an interstitial pair adds its second.
+  std::shared_ptr<const std::vector<AdInfo>> Ads;
 };
 
 }  // namespace ads

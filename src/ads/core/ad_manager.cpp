@@ -1,9 +1,13 @@
 #include "ads/core/ad_manager.h"
 
+#include <fmt/format.h>
+
 #include "ads/providers/i_ad_unit.h"
 #include "engine/assets/prefab.h"
+#include "engine/async/awaitables.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/runtime/log.h"
+#include "engine/runtime/player_loop.h"
 #include "foundation/command_line.h"
 #include "foundation/logger_factory.h"
 
@@ -80,6 +84,8 @@ engine::Task<> AdManager::StartProviders() {
     if (alive.expired()) co_return;
     initializeCompleted_.Raise();
     initialized_ = true;
+    StartInitialRequest(AdFormat::Interstitial);
+    StartInitialRequest(AdFormat::Rewarded);
     completion.TrySetResult(true);
   } catch (const std::exception& error) {
     engine::Log::Exception(error);
@@ -90,6 +96,28 @@ engine::Task<> AdManager::StartProviders() {
 void AdManager::LoadRemoteConfigSettings() {
   interstitialRequestAt_ = Config().InterstitialPrefetchDelay;
   rewardedRequestAt_ = Config().RewardedVideoPrefetchDelay;
+}
+
+void AdManager::StartInitialRequest(AdFormat format) {
+  coroutineHelper_.StartCoroutine(
+      [this, format](engine::CancellationToken token) { return InitialRequest(this, format, std::move(token)); });
+}
+
+engine::Task<> AdManager::InitialRequest(AdManager* manager, AdFormat format, engine::CancellationToken token) {
+  const bool interstitial = format == AdFormat::Interstitial;
+  const auto requestAt = [manager, interstitial] {
+    return interstitial ? manager->interstitialRequestAt_ : manager->rewardedRequestAt_;
+  };
+  Log::Info(fmt::format("[KVRSDK][Ads] Initial delay before {} request {} seconds",
+                        interstitial ? "interstitial" : "rewarded video", requestAt()));
+  // Real time, tested each frame: a remote update moves the target.
+  const double start = engine::PlayerLoop::Current().time().unscaled_time();
+  co_await engine::WaitUntil(
+      [&] { return engine::PlayerLoop::Current().time().unscaled_time() - start >= requestAt(); }, token);
+  if (interstitial)
+    manager->RequestInterstitial();
+  else
+    manager->RequestRewardedVideo();
 }
 
 void AdManager::OnApplicationPause(bool paused) {
@@ -173,12 +201,15 @@ void AdManager::SetPublisherSignals() {
   if (seams_.setPublisherSignals) seams_.setPublisherSignals();
 }
 
+// Until a start-up has given the manager a provider, the stand-in shows.
 AdShowResult AdManager::ShowRewardedVideo(const RewardedVideoPlacement& placement) {
-  return showStandIn_->ShowRewardedVideo(placement);
+  if (!adProvider_) return showStandIn_->ShowRewardedVideo(placement);
+  return showFlow_.Show(AdFormat::Rewarded, placement.Name);
 }
 
 AdShowResult AdManager::ShowInterstitial(const InterstitialPlacement& placement) {
-  return showStandIn_->ShowInterstitial(placement);
+  if (!adProvider_) return showStandIn_->ShowInterstitial(placement);
+  return showFlow_.Show(AdFormat::Interstitial, placement.Name);
 }
 
 std::shared_ptr<IDelayedAdWrapper> AdManager::TryGetDelayedInterstitialWrapper(const std::string& placement) {

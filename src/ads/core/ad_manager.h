@@ -8,6 +8,7 @@
 
 #include "ads/api/i_ad_manager.h"
 #include "ads/core/ad_controllers.h"
+#include "ads/core/ad_show_flow.h"
 #include "ads/core/ads_config_manager.h"
 #include "ads/host/i_proxy.h"
 #include "ads/providers/ad_provider.h"
@@ -64,7 +65,7 @@ class AdManager final : public IAdManager, public IAdsFacade {
 
   engine::Task<bool> Init() override;
   [[nodiscard]] bool Initialized() const override { return initialized_; }
-  [[nodiscard]] bool IsShowingAd() const override { return showStandIn_->IsShowingAd(); }
+  [[nodiscard]] bool IsShowingAd() const override { return showFlow_.IsShowingAd() || showStandIn_->IsShowingAd(); }
   [[nodiscard]] bool IsShowingBanner() const override { return showStandIn_->IsShowingBanner(); }
   [[nodiscard]] const AdsConfig& Config() const override { return configManager_.Config(); }
   AdStats& Stats() override { return stats_; }
@@ -75,8 +76,12 @@ class AdManager final : public IAdManager, public IAdsFacade {
   AdShowResult ShowInterstitial(const InterstitialPlacement& placement) override;
   std::shared_ptr<IDelayedAdWrapper> TryGetDelayedInterstitialWrapper(const std::string& placement) override;
   std::shared_ptr<IDelayedAdWrapper> TryGetDelayedRewardedWrapper(const std::string& placement) override;
-  [[nodiscard]] bool HasCachedRewardedVideo() const override { return showStandIn_->HasCachedRewardedVideo(); }
-  [[nodiscard]] bool HasCachedInterstitial() const override { return showStandIn_->HasCachedInterstitial(); }
+  [[nodiscard]] bool HasCachedRewardedVideo() const override {
+    return adProvider_ ? showFlow_.HasCached(AdFormat::Rewarded) : showStandIn_->HasCachedRewardedVideo();
+  }
+  [[nodiscard]] bool HasCachedInterstitial() const override {
+    return adProvider_ ? showFlow_.HasCached(AdFormat::Interstitial) : showStandIn_->HasCachedInterstitial();
+  }
   [[nodiscard]] BannerType GetBannerType() const override { return showStandIn_->GetBannerType(); }
   void ShowBanner() override { showStandIn_->ShowBanner(); }
   void HideBanner() override { showStandIn_->HideBanner(); }
@@ -138,6 +143,10 @@ class AdManager final : public IAdManager, public IAdsFacade {
   // request operations load; else one that loads each time `parent` has
   // loaded, its limits reset and its units' base floor the parent ad's CPM.
   void AddSlotLoader(AdFormat format, std::shared_ptr<IAdSlotLoader> loader, IAdSlotLoader* parent = nullptr);
+  // Every slot of `format` in the order added: top-level, children and all.
+  [[nodiscard]] const std::vector<std::shared_ptr<IAdSlotLoader>>& AllSlotLoaders(AdFormat format) const {
+    return format == AdFormat::Interstitial ? interstitial_.all : rewarded_.all;
+  }
   // Lets the provider drop the expired ads of the top-level slots.
   void CheckIfAdsExpired();
   // The prefetch delays before the first requests, from the configuration.
@@ -152,6 +161,9 @@ class AdManager final : public IAdManager, public IAdsFacade {
 
   engine::Task<> StartProviders();
   void LoadRemoteConfigSettings();
+  // The first request of a format, once its prefetch delay has passed.
+  void StartInitialRequest(AdFormat format);
+  static engine::Task<> InitialRequest(AdManager* manager, AdFormat format, engine::CancellationToken token);
   void OnApplicationPause(bool paused);
   void Request(AdFormat format, const char* operation);
   [[nodiscard]] AdProvider* ProviderNamed(const std::string& mediation) const;
@@ -181,6 +193,7 @@ class AdManager final : public IAdManager, public IAdsFacade {
   engine::Subscription configSettingsUpdated_;
   engine::Subscription audioRestart_;
   std::vector<engine::Subscription> childSlots_;
+  AdShowFlow showFlow_{*this};
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

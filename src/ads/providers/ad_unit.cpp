@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "ads/providers/ads_facade.h"
+#include "engine/async/awaitables.h"
 #include "foundation/logger_factory.h"
 
 namespace ads {
@@ -118,10 +119,26 @@ void AdUnit::Request(int retryCount) {
   requestStartedTime_ = adManager_.Proxy().UtcNow();
   if (!provider_->Initialized() || adUnitId_.empty()) return;
   isLoading_ = true;
+  LimitLoadTime();
   if (format_ == AdFormat::Interstitial)
     provider_->RequestInterstitial(adUnitId_, cpmFloor_, *settings_);
   else
     provider_->RequestRewardedVideo(adUnitId_, cpmFloor_, *settings_);
+}
+
+void AdUnit::LimitLoadTime() {
+  const int load = ++*loadNumber_;
+  adManager_.CoroutineHelper().StartCoroutine([this, load](engine::CancellationToken token) {
+    return FailLoadAfterTimeLimit(this, loadNumber_, load, std::move(token));
+  });
+}
+
+engine::Task<> AdUnit::FailLoadAfterTimeLimit(AdUnit* unit, std::weak_ptr<int> loadNumber, int load,
+                                              engine::CancellationToken token) {
+  co_await engine::Delay(kLoadTimeLimitSeconds, engine::DelayType::Unscaled, token);
+  const auto current = loadNumber.lock();
+  if (!current || *current != load || !unit->isLoading_) co_return;
+  unit->OnProviderFailedToLoad(ErrorInfo{unit->adUnitId_, std::nullopt, "Load timed out"});
 }
 
 void AdUnit::OnProviderLoaded(const ads::AdInfo& adInfo) {
@@ -140,6 +157,8 @@ void AdUnit::OnProviderLoaded(const ads::AdInfo& adInfo) {
 }
 
 void AdUnit::OnProviderFailedToLoad(const ErrorInfo& error) {
+  // A load that timed out was failed already.
+  if (!isLoading_) return;
   const auto& names = Names(format_);
   isLoading_ = false;
   isLoaded_ = false;

@@ -7,6 +7,8 @@
 #include "ads/providers/ad_provider.h"
 #include "ads/providers/i_ad_unit.h"
 #include "ads/stats/ad_analytics.h"
+#include "engine/async/task.h"
+#include "engine/runtime/cancellation.h"
 
 namespace ads {
 
@@ -16,9 +18,12 @@ class IAdsFacade;
 // the run's statistics, takes a lifetime funnel id and sends its request
 // event; it reaches the provider only once the provider is initialised.
 // Every event it sends carries its id, tag, mediation, slot, funnel id and
-// request-slot id.
+// request-slot id. A load the provider leaves unanswered fails after
+// kLoadTimeLimitSeconds of real time, so its slot never waits for good.
 class AdUnit : public IAdUnit {
  public:
+  static constexpr float kLoadTimeLimitSeconds = 60;
+
   AdUnit(AdFormat format, AdProvider& provider, IAdsFacade& adManager, std::string tag,
          std::shared_ptr<IAdUnitSettings> settings);
   AdUnit(const AdUnit&) = delete;
@@ -71,6 +76,9 @@ class AdUnit : public IAdUnit {
   void OnProviderLoaded(const ads::AdInfo& adInfo);
   void OnProviderFailedToLoad(const ErrorInfo& error);
   void OnProviderExpired();
+  void LimitLoadTime();
+  static engine::Task<> FailLoadAfterTimeLimit(AdUnit* unit, std::weak_ptr<int> loadNumber, int load,
+                                               engine::CancellationToken token);
   void ResetAdInfo() { adInfo_ = ads::AdInfo::Empty(adUnitId_); }
   [[nodiscard]] double MillisecondsSinceRequest() const;
   void LogEvent(const std::string& eventName, AdPayload payload) const;
@@ -101,6 +109,9 @@ class AdUnit : public IAdUnit {
   SafeEvent<IAdUnit&, const ErrorInfo&> onFailedToDisplay_;
   SafeEvent<IAdUnit&> onExpired_;
   std::vector<engine::Subscription> providerSubscriptions_;
+  // Counts the loads started; a time limit ends only its own. Gone with
+  // the unit, which ends the limits still waiting.
+  std::shared_ptr<int> loadNumber_ = std::make_shared<int>(0);
 };
 
 // Ranks by revenue × ranking multiplier × the remote multiplier of the

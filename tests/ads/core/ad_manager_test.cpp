@@ -80,8 +80,15 @@ TEST_F(AdManagerTest, InitWiresTheOverlayTheAudioRestartAndTheSignals) {
 }
 
 TEST_F(AdManagerTest, DelayedShowsAreHandedOutOnlyWhenAnAdIsReady) {
-  Start();
-  EXPECT_EQ(manager.TryGetDelayedInterstitialWrapper("game_end_win"), nullptr) << "the stand-in has no interstitials";
+  Start(R"({"ad_remote_config":{"rewarded_video_adslots":{"adslots":{"main":{"adunits":[
+      {"adunit":{"mediation":"dummy","android_adunit_id":"r1"}}]}}}}})");
+  manager.AddSlotLoader(AdFormat::Rewarded, std::make_shared<AdSlotLoader>(manager, "main", "rv",
+                                                                           std::make_shared<CustomAdSlotLayout>(
+                                                                               manager, "main", AdFormat::Rewarded)));
+  manager.RequestRewardedVideo();
+  EXPECT_EQ(manager.TryGetDelayedRewardedWrapper("rewarded_lives"), nullptr) << "while the unit loads";
+  dummy->DebugLoad(AdFormat::Rewarded, std::nullopt, "r1");
+  EXPECT_EQ(manager.TryGetDelayedInterstitialWrapper("game_end_win"), nullptr) << "no interstitial is loaded";
   const auto wrapper = manager.TryGetDelayedRewardedWrapper("rewarded_lives");
   ASSERT_NE(wrapper, nullptr);
   std::vector<std::string> placements;

@@ -65,6 +65,32 @@ TEST_F(AdUnitTest, ARewardedFailureNeverNamesItsAuctionAndADestroyedUnitHearsNot
   EXPECT_EQ(failures, 1);
 }
 
+TEST_F(AdUnitTest, ALoadThatIsNeverAnsweredFailsAfterItsTimeLimitInRealTime) {
+  Start();
+  const auto unit = Unit(AdFormat::Interstitial, "a");
+  std::vector<std::string> failures;
+  const auto failed =
+      unit->OnFailedToLoad().Subscribe([&](IAdUnit&, const ErrorInfo& error) { failures.push_back(error.Message); });
+  loop.time().set_time_scale(0);
+  unit->Request(0);
+  loop.StepFrames(10, AdUnit::kLoadTimeLimitSeconds / 20);
+  EXPECT_TRUE(unit->IsLoading()) << "within the limit the unit waits";
+  loop.StepFrames(12, AdUnit::kLoadTimeLimitSeconds / 20);
+  loop.time().set_time_scale(1);
+  EXPECT_FALSE(unit->IsLoading()) << "the limit runs in real time, even with the game paused";
+  EXPECT_EQ(failures, std::vector<std::string>{"Load timed out"});
+  EXPECT_EQ(Events("Ad_Request_FailedToLoad_Interstitial").size(), 1u);
+
+  dummy->Callbacks(AdFormat::Interstitial).FailedToLoad.Raise(ErrorInfo{"a", std::nullopt, "late"});
+  EXPECT_EQ(failures.size(), 1u) << "a late answer to a timed-out load is not a second failure";
+
+  unit->Request(0);
+  dummy->DebugLoad(AdFormat::Interstitial, std::nullopt, "a");
+  loop.StepFrames(30, AdUnit::kLoadTimeLimitSeconds / 20);
+  EXPECT_TRUE(unit->IsLoaded()) << "an answered load is left alone";
+  EXPECT_EQ(failures.size(), 1u);
+}
+
 TEST_F(AdUnitTest, AnInterstitialRanksByItsNetworksRemoteMultiplier) {
   Start(R"({"ad_remote_config":{"network_ranking_multiplier":{"interstitial":{"Meta":2}}}})");
   const auto meta = Unit(AdFormat::Interstitial, "m");

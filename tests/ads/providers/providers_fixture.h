@@ -44,10 +44,7 @@ struct ProvidersFixture : AdsFixture {
 
   // The events named `name`, in order.
   [[nodiscard]] std::vector<Calmorren::Analytics::AnalyticsEvent> Events(const std::string& name) const {
-    std::vector<Calmorren::Analytics::AnalyticsEvent> found;
-    for (const auto& event : analytics->events)
-      if (event.Name == name) found.push_back(event);
-    return found;
+    return analytics->Named(name);
   }
 
   // The units interstitial requests went out for, in order.

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ads/api/ad_show_result.h"
+#include "ads/core/ad_unit_selector.h"
+#include "engine/async/completion_source.h"
+#include "engine/runtime/event.h"
+
+namespace ads {
+
+class AdManager;
+
+// Shows the best loaded unit of a format for a placement: refuses while an
+// ad is on screen and, for interstitials, when the pacing rules say no;
+// sends the call, cached, success, impression, revenue and close events in
+// that order and writes the crash keys. A started show always finishes:
+// when the unit closes, fails to display or cannot open at all, the
+// was-shown events fire, IsShowingAd turns false and the task completes
+// (true for interstitials, the reward flag for rewarded videos). With a
+// placement's back-to-back frequency F (-1: never) an interstitial shows F
+// single ads and then a pair, the second right after the first closes,
+// both under one task and one was-shown event.
+class AdShowFlow {
+ public:
+  explicit AdShowFlow(AdManager& adManager)
+      : adManager_(adManager),
+        interstitialSelector_(adManager, AdFormat::Interstitial),
+        rewardedSelector_(adManager, AdFormat::Rewarded) {}
+  AdShowFlow(const AdShowFlow&) = delete;
+  AdShowFlow& operator=(const AdShowFlow&) = delete;
+
+  AdShowResult Show(AdFormat format, const std::string& placement);
+  [[nodiscard]] bool IsShowingAd() const { return showing_ != nullptr; }
+  // The best unit of the format is loaded.
+  [[nodiscard]] bool HasCached(AdFormat format) const;
+
+ private:
+  struct ShowContext;
+
+  [[nodiscard]] const AdUnitSelector& Selector(AdFormat format) const {
+    return format == AdFormat::Interstitial ? interstitialSelector_ : rewardedSelector_;
+  }
+  // `first` is the first show of an interstitial pair, whose task and ads
+  // the second shares.
+  AdShowResult Start(AdFormat format, const std::string& placement, AdUnitSelector::AdUnitList units, AdPayload payload,
+                     const std::shared_ptr<ShowContext>& first = nullptr);
+  AdUnitSelector::AdUnitList Select(AdFormat format, const std::string& placement, AdPayload& payload);
+  [[nodiscard]] int BackToBackFrequency(const std::string& placement) const;
+  // After the first ad of a pair: shows the second, or ends as a single.
+  void ShowSecondOfPair(const std::shared_ptr<ShowContext>& first);
+  void Subscribe(const std::shared_ptr<ShowContext>& show, IAdUnit& unit);
+  void Finish(const std::shared_ptr<ShowContext>& show, bool result);
+  void LogEvent(const ShowContext& show, const char* eventName) const;
+
+  AdManager& adManager_;
+  AdUnitSelector interstitialSelector_;
+  AdUnitSelector rewardedSelector_;
+  std::shared_ptr<ShowContext> showing_;
+  // Per placement: single interstitials still to show before a pair.
+  std::map<std::string, int> impressionsBeforeBackToBack_;
+  // The show events of the unit last shown, heard until it shows again.
+  std::map<const IAdUnit*, std::vector<engine::Subscription>> unitSubscriptions_;
+};
+
+}  // namespace ads

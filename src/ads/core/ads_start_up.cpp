@@ -1,0 +1,128 @@
+#include "ads/core/ads_start_up.h"
+
+#include <chrono>
+#include <map>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "ads/providers/ad_slot_layout.h"
+#include "engine/async/awaitables.h"
+#include "engine/async/completion_source.h"
+#include "foundation/logger_factory.h"
+
+namespace ads {
+namespace {
+
+using Calmorren::Logging::Log;
+
+// What one start-up keeps for the rest of the run.
+struct StartUpState {
+  std::shared_ptr<RequestThrottler> interstitialThrottler;
+  std::shared_ptr<RequestThrottler> rewardedThrottler;
+  std::vector<std::shared_ptr<IAdSlotLoader>> topLevel;
+  engine::Subscription sessionStarted;
+  engine::Subscription configUpdated;
+};
+
+void LoadThresholds(const AdsConfig& config, StartUpState& state) {
+  state.interstitialThrottler->SetThreshold(config.InterstitialRequestThrottlingThreshold);
+  state.rewardedThrottler->SetThreshold(config.RewardedVideoRequestThrottlingThreshold);
+}
+
+engine::Task<> Complete(engine::Task<> task, engine::TaskCompletionSource<> done) {
+  try {
+    co_await task;
+  } catch (const std::exception&) {
+    // A failed fetch ends the wait as well.
+  }
+  done.TrySetResult();
+}
+
+// Whichever ends first: the fetched configuration applied, or the delay.
+engine::Task<> AwaitFetchOrForegroundDelay(IProxy& proxy, float seconds) {
+  const engine::TaskCompletionSource<> done;
+  Complete(proxy.RemoteConfig().FetchingTask(), done).Forget();
+  Complete(engine::Delay(seconds, engine::DelayType::Scaled), done).Forget();
+  co_await done.GetTask();
+}
+
+void InitSlotLoaders(AdManager& manager, AdFormat format, const AdSlotsConfig& config,
+                     const std::shared_ptr<RequestThrottler>& throttler, StartUpState& state) {
+  const bool interstitial = format == AdFormat::Interstitial;
+  Log::Info(interstitial ? "[KVRSDK][Ads] Using server controlled interstitial adslot layout"
+                         : "[KVRSDK][Ads] Using server controlled rewarded video adslot layout");
+  Calmorren::Validation::ValidationResult validation;
+  config.Validate(validation);
+  if (const auto* errors = validation.Errors(); errors != nullptr && !errors->empty()) {
+    std::string error = errors->front();
+    for (auto at = error.find("AdSlotsConfig: "); at != std::string::npos; at = error.find("AdSlotsConfig: "))
+      error.erase(at, 15);
+    Log::Warning("[KVRSDK][Ads] Incorrect configuration. " + error);
+  }
+  if (!config.AdSlots) return;
+  // Every loader first: a child may come before its parent.
+  std::map<std::string, std::shared_ptr<AdSlotLoader>> byName;
+  for (const auto& [name, slot] : *config.AdSlots) {
+    auto loader = std::make_shared<AdSlotLoader>(manager, name, interstitial ? "int" : "rv",
+                                                 std::make_shared<CustomAdSlotLayout>(manager, name, format));
+    loader->SetRequestThrottler(throttler);
+    byName.emplace(name, std::move(loader));
+  }
+  for (const auto& [name, slot] : *config.AdSlots) {
+    const auto& loader = byName.at(name);
+    if (!slot.Parent || slot.Parent->empty()) {
+      state.topLevel.push_back(loader);
+      manager.AddSlotLoader(format, loader);
+    } else if (const auto parent = byName.find(*slot.Parent); parent != byName.end()) {
+      manager.AddSlotLoader(format, loader, parent->second.get());
+    } else {
+      Log::Warning(
+          fmt::format("[KVRSDK][Ads] Failed to find parent adslot \"{}\" for adslot \"{}\"", *slot.Parent, name));
+    }
+  }
+}
+
+void InitAdLoaders(AdManager& manager, StartUpState& state) {
+  const AdsConfig& config = manager.Config();
+  if (config.InterstitialAdSlots)
+    InitSlotLoaders(manager, AdFormat::Interstitial, *config.InterstitialAdSlots, state.interstitialThrottler, state);
+  else
+    Log::Info("[KVRSDK][Ads] No adslot layout for interstitials");
+  if (config.RewardedAdSlots)
+    InitSlotLoaders(manager, AdFormat::Rewarded, *config.RewardedAdSlots, state.rewardedThrottler, state);
+  else
+    Log::Info("[KVRSDK][Ads] No adslot layout for rewarded videos");
+}
+
+engine::Task<> StartUp(std::shared_ptr<StartUpState> state, AdManager& manager) {
+  IProxy& proxy = manager.Proxy();
+  if (proxy.FirstStartup()) co_await AwaitFetchOrForegroundDelay(proxy, AdManager::kMediationInitMaxDelay);
+  auto primary = manager.AdProviderFactory().Create();
+  manager.SetProviders(primary, {});
+  const auto started = std::chrono::steady_clock::now();
+  Log::Info("[KVRSDK][Ads] Waiting for ad provider to be initialized");
+  co_await primary->Init(manager);
+  AdPayload payload;
+  payload.Add("time", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+  manager.LogEvent(AnalyticEvents::AdManagerInitialized, std::move(payload));
+  Log::Info("[KVRSDK][Ads] Ad provider initalized");
+  state->sessionStarted = proxy.SessionStarted().Subscribe([state = state.get()] {
+    for (const auto& loader : state->topLevel) loader->ResetRequestLimit();
+  });
+  InitAdLoaders(manager, *state);
+  LoadThresholds(manager.Config(), *state);
+  state->configUpdated = proxy.RemoteConfig().Updated().Subscribe(
+      [state = state.get(), &manager] { LoadThresholds(manager.Config(), *state); });
+}
+
+}  // namespace
+
+AdManager::ProviderStartUp MakeAdsStartUp(RequestThrottler::MemorySampler usedMemoryBytes) {
+  auto state = std::make_shared<StartUpState>();
+  state->interstitialThrottler = std::make_shared<RequestThrottler>(usedMemoryBytes);
+  state->rewardedThrottler = std::make_shared<RequestThrottler>(std::move(usedMemoryBytes));
+  return [state](AdManager& manager) { return StartUp(state, manager); };
+}
+
+}  // namespace ads
