@@ -90,7 +90,7 @@ class DebugService final : public IDebugService, public engine::IDisposable {
   bool isInitialized_ = false;
   // A fetch was handled; later ones are not.
   bool fetched_ = false;
-  engine::ScopedSubscription configFetched_;
+  engine::Subscription configFetched_;
   engine::CancellationTokenSource lifetime_;
 };
 

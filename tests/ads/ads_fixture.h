@@ -56,7 +56,7 @@ class DocumentRemoteConfig final : public Calmorren::RemoteConfig::IRemoteConfig
   ConfigRecord GetRecord(const ConfigType& type) override { return Find(inForce_, type); }
   ConfigRecord GetBuiltInRecord(const ConfigType& type) override { return Find(builtIn_, type); }
   void HandleFetchedConfig(const std::optional<std::string>&) override {}
-  [[nodiscard]] engine::ScopedSubscription SubscribeConfigFetched(std::function<void()>) override { return {}; }
+  [[nodiscard]] engine::Subscription SubscribeConfigFetched(std::function<void()>) override { return {}; }
   void ApplyFetchedConfig() override {}
   ConfigUpdatedEvent& ConfigUpdated() override { return updated_; }
   ConfigUpdatedForTypeEvent& ConfigUpdatedForType() override { return updatedForType_; }

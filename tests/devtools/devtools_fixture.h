@@ -29,7 +29,7 @@ class ScriptedRemoteConfig final : public Calmorren::RemoteConfig::IRemoteConfig
     return {};
   }
   void HandleFetchedConfig(const std::optional<std::string>&) override { fetched_.Raise(); }
-  engine::ScopedSubscription SubscribeConfigFetched(std::function<void()> handler) override {
+  engine::Subscription SubscribeConfigFetched(std::function<void()> handler) override {
     return fetched_.Subscribe(std::move(handler));
   }
   void ApplyFetchedConfig() override { applied_.TrySetResult(); }

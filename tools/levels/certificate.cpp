@@ -78,7 +78,7 @@ Certificate ReplayInGame(const Game::Configs::LevelConfig& level, Goal goal, std
   std::size_t decidedAt = moves.size();
   const auto decide = [&] { decidedAt = std::min(decidedAt, poured); };
   // The bottle presenter locks a bottle once it reports its completion.
-  std::vector<engine::ScopedSubscription> locks;
+  std::vector<engine::Subscription> locks;
   for (const auto& [index, bottle] : *bottles)
     locks.emplace_back(bottle->OnFullColorCompleted, OnBottle([](puzzle::BottleModel& completed) {
                          completed.BlockerForPush().BlockBy("COMPLETED_BOTTLE");
@@ -91,10 +91,10 @@ Certificate ReplayInGame(const Game::Configs::LevelConfig& level, Goal goal, std
   auto winTrigger = std::make_shared<app::WinTrigger>();
   auto progression = std::make_shared<level::LevelProgression>(std::make_shared<level::UlvenardeLevel>(level));
   bool won = false;
-  engine::ScopedSubscription onWin(winTrigger->Fired, std::function<void()>([&won] { won = true; }));
+  engine::Subscription onWin(winTrigger->Fired, std::function<void()>([&won] { won = true; }));
   std::shared_ptr<puzzle::LevelWinController> winController;
   std::unique_ptr<ReplayOrders> orders;
-  engine::ScopedSubscription onAllOrders;
+  engine::Subscription onAllOrders;
   if (goal == Goal::FillNeedFill) {
     auto controller = std::make_shared<puzzle::LevelWinWhenAllCompletedBigBottlesController>(
         std::make_shared<puzzle::BottleNeedFillConfigs>(level.BottlesNeedFill), bottles, winTrigger, tasks, progression,
@@ -110,7 +110,7 @@ Certificate ReplayInGame(const Game::Configs::LevelConfig& level, Goal goal, std
                                                                                          tasks, progression, stats);
     controller->Start();
     winController = std::move(controller);
-    onAllOrders = engine::ScopedSubscription(orders->Model()->OnAllOrdersCompleted, std::function<void()>(decide));
+    onAllOrders = engine::Subscription(orders->Model()->OnAllOrdersCompleted, std::function<void()>(decide));
   }
 
   puzzle::BottlesMovesController controller(stats);

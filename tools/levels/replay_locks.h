@@ -33,7 +33,7 @@ class ReplayLocks {
   // Released models leave their dictionaries; the subscriptions to them
   // must not outlive them.
   std::vector<std::shared_ptr<void>> keepAlive_;
-  std::vector<engine::ScopedSubscription> subscriptions_;
+  std::vector<engine::Subscription> subscriptions_;
 };
 
 }  // namespace levels

@@ -70,7 +70,7 @@ class ReplayOrders {
   // Delivered bottles leave the dictionary; the subscriptions to them must
   // not outlive them.
   std::vector<std::shared_ptr<puzzle::BottleModel>> keepAlive_;
-  std::vector<engine::ScopedSubscription> subscriptions_;
+  std::vector<engine::Subscription> subscriptions_;
   engine::PlayerLoop::HandlerId tick_ = 0;
   bool isOrdersCompleted_ = false;
   std::size_t currentSlotCheck_ = 0;

@@ -58,7 +58,7 @@ LevelSession::LevelSession(Game::Configs::LevelConfig level, int levelNumber, st
       progression_(std::make_shared<level::LevelProgression>()),
       winTrigger_(std::make_shared<app::WinTrigger>()),
       screen_(std::make_shared<WorldScreenPresenter>(area.centre, area.size, area.ordersCentre, area.ordersSize)) {
-  winCounter_ = engine::ScopedSubscription(winTrigger_->Fired, std::function<void()>([this] { ++wins_; }));
+  winCounter_ = engine::Subscription(winTrigger_->Fired, std::function<void()>([this] { ++wins_; }));
   progression_->SetCurrentLevel(std::make_shared<level::UlvenardeLevel>(std::move(level)));
   progression_->SetLevelNumber(levelNumber);
 

@@ -86,7 +86,7 @@ class LevelSession {
   std::shared_ptr<puzzle::TasksGroupService> tasks_;
   std::shared_ptr<puzzle::BottlesLevelRoot> board_;
   int wins_ = 0;
-  engine::ScopedSubscription winCounter_;
+  engine::Subscription winCounter_;
 };
 
 }  // namespace sandbox

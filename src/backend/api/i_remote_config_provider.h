@@ -50,7 +50,7 @@ class IRemoteConfigProvider {
   virtual void HandleFetchedConfig(const std::optional<std::string>& json) = 0;
   // Subscribes to successful fetches. Once a fetch has succeeded, the new
   // handler (only it) is also called at once, inside this call.
-  [[nodiscard]] virtual engine::ScopedSubscription SubscribeConfigFetched(std::function<void()> handler) = 0;
+  [[nodiscard]] virtual engine::Subscription SubscribeConfigFetched(std::function<void()> handler) = 0;
   // Caches the pending document, puts its records in force and raises
   // ConfigUpdatedForType per record type, then ConfigUpdated. Nothing
   // pending: does nothing.

@@ -44,7 +44,7 @@ class RemoteConfigDataSource final : public Data::IDataSource<T> {
   std::shared_ptr<IRemoteConfigProvider> _remoteConfigProvider;
   std::optional<T> _defaultData;
   typename Data::IDataSource<T>::UpdatedEvent updated_;
-  engine::ScopedSubscription updatedForType_;
+  engine::Subscription updatedForType_;
 };
 
 }  // namespace Calmorren::RemoteConfig

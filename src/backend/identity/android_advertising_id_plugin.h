@@ -35,8 +35,8 @@ class AndroidAdvertisingIdPlugin final : public IAdvertisingIdPlugin {
 
   engine::ObjectRef<AdvertisingIdPluginCallback> _callback;
   std::vector<AdvertisingIdCallback> pendingCallbacks_;
-  engine::ScopedSubscription successSubscription_;
-  engine::ScopedSubscription errorSubscription_;
+  engine::Subscription successSubscription_;
+  engine::Subscription errorSubscription_;
 };
 
 }  // namespace Calmorren::AdvertisingId

@@ -50,7 +50,7 @@ class AndroidAppSetDataProvider final : public AppSetDataProvider {
  private:
   engine::ObjectRef<AppSetDataReceiver> _receiver;
   std::optional<engine::TaskCompletionSource<std::string>> _taskCompletionSource;
-  engine::ScopedSubscription receivedSubscription_;
+  engine::Subscription receivedSubscription_;
   std::string appSetId_;
 };
 

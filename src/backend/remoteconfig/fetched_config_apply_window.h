@@ -34,7 +34,7 @@ class FetchedConfigApplyWindow {
   std::shared_ptr<IRemoteConfigProvider> provider_;
   engine::CancellationTokenSource timeout_;
   engine::Task<> wait_;
-  engine::ScopedSubscription fetched_;
+  engine::Subscription fetched_;
 };
 
 }  // namespace Calmorren::RemoteConfig

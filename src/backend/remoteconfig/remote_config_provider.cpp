@@ -132,8 +132,8 @@ void RemoteConfigProvider::HandleFetchedConfig(const std::optional<std::string>&
   configFetched_.Raise();
 }
 
-engine::ScopedSubscription RemoteConfigProvider::SubscribeConfigFetched(std::function<void()> handler) {
-  engine::ScopedSubscription subscription(configFetched_, handler);
+engine::Subscription RemoteConfigProvider::SubscribeConfigFetched(std::function<void()> handler) {
+  engine::Subscription subscription(configFetched_, handler);
   if (_fetchCompletion.IsCompleted()) handler();
   return subscription;
 }

@@ -34,7 +34,7 @@ class RemoteConfigProvider : public IRemoteConfigProvider {
   ConfigRecord GetRecord(const ConfigType& type) override;
   ConfigRecord GetBuiltInRecord(const ConfigType& type) override;
   void HandleFetchedConfig(const std::optional<std::string>& json) override;
-  [[nodiscard]] engine::ScopedSubscription SubscribeConfigFetched(std::function<void()> handler) override;
+  [[nodiscard]] engine::Subscription SubscribeConfigFetched(std::function<void()> handler) override;
   void ApplyFetchedConfig() override;
   ConfigUpdatedEvent& ConfigUpdated() override { return configUpdated_; }
   ConfigUpdatedForTypeEvent& ConfigUpdatedForType() override { return configUpdatedForType_; }

@@ -70,7 +70,7 @@ HapticService::HapticService(std::shared_ptr<foundation::IUnityEventsService> un
 
 void HapticService::Initialize() {
   eachFrame_ =
-      engine::ScopedSubscription(unityEventsService_->EachFrame(), std::function<void()>([this] { OnEachFrame(); }));
+      engine::Subscription(unityEventsService_->EachFrame(), std::function<void()>([this] { OnEachFrame(); }));
   RegisterCustomShapes();
 }
 

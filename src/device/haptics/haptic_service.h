@@ -63,7 +63,7 @@ class HapticService final : public IHapticService, public engine::di::IInitializ
   std::queue<HapticRequest> hapticQueue_;
   std::mutex hapticQueueLock_;
   float lastHapticTime_ = 0;
-  engine::ScopedSubscription eachFrame_;
+  engine::Subscription eachFrame_;
 };
 
 }  // namespace device

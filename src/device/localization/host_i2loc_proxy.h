@@ -37,7 +37,7 @@ class HostI2LocProxy final : public platform::localization::II2LocProxy {
   std::shared_ptr<Data::IDataSource<LocalizationConfigInfo>> _config;
   std::function<LocalizationAppData()> _appData;
   std::function<void(const std::string&)> _callback;
-  engine::ScopedSubscription _updated;
+  engine::Subscription _updated;
 };
 
 }  // namespace Calmorren::I2Loc::Proxy::Host

@@ -44,7 +44,7 @@ class AndroidLocalNotifications {
   engine::Event<const NotificationData&> _opened;
   engine::Event<const NotificationData&> _received;
   std::int32_t _previousNotificationId = 0;
-  engine::ScopedSubscription _focus;
+  engine::Subscription _focus;
 };
 
 // A fresh notification id: the 32-bit hash of the local time text

@@ -54,7 +54,7 @@ class AndroidRemotePushNotifications {
   bool _callbackCreated = false;
   std::int64_t _lastNotificationId = 0;
   int _requestTokenAttempts = 0;
-  engine::ScopedSubscription _focus;
+  engine::Subscription _focus;
   // Cancelled in the destructor: a token retry still waiting then stops.
   engine::CancellationTokenSource destroyed_;
   // The receiver's handlers outlive this channel harmlessly; last.

@@ -36,7 +36,7 @@ class HostPushNotificationsProxy {
   std::shared_ptr<Logging::ILogger<>> _logger;
   HostPushNotificationsData _record;
   engine::Event<bool> _applicationFocus;
-  engine::ScopedSubscription _focus;
+  engine::Subscription _focus;
 };
 
 }  // namespace Calmorren::PushNotifications::Proxy::Host

@@ -55,7 +55,7 @@ class PushNotifications final : public IPushNotifications {
   engine::Event<const NotificationData&> _opened;
   engine::Event<PermissionStatus> _permissionChanged;
   std::optional<NotificationData> _cachedOpenedNotificationData;
-  std::vector<engine::ScopedSubscription> _subscriptions;
+  std::vector<engine::Subscription> _subscriptions;
 };
 
 }  // namespace Calmorren::PushNotifications

@@ -38,7 +38,7 @@ class AndroidPushNotificationsPermissions {
   std::shared_ptr<platform::push::NotificationPermissionPlatform> _platform;
   std::shared_ptr<Logging::ILogger<>> _logger;
   engine::Event<PermissionStatus> _changed;
-  engine::ScopedSubscription _focus;
+  engine::Subscription _focus;
 };
 
 }  // namespace Calmorren::PushNotifications

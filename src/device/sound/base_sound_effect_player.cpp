@@ -26,7 +26,7 @@ BaseSoundEffectPlayer::BaseSoundEffectPlayer(const BaseSoundEffectPlayer& other)
       soundManager_(other.soundManager_) {}
 
 void BaseSoundEffectPlayer::Awake() {
-  quitting_ = engine::ScopedSubscription(engine::PlayerLoop::Current().quitting(),
+  quitting_ = engine::Subscription(engine::PlayerLoop::Current().quitting(),
                                          std::function<void()>([this] { isQuitting_ = true; }));
 }
 

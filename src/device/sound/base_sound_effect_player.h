@@ -71,7 +71,7 @@ class BaseSoundEffectPlayer : public engine::Component,
   engine::ObjectRef<engine::Selectable> selectable_;
   engine::ObjectRef<SoundManager> soundManager_;
   bool isQuitting_ = false;
-  engine::ScopedSubscription quitting_;
+  engine::Subscription quitting_;
 };
 
 }  // namespace Calmorren::Sound

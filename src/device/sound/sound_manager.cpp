@@ -61,7 +61,7 @@ void SoundManager::Awake() {
 
 void SoundManager::Start() {
   ApplyVolumes();
-  configurationChanged_ = engine::ScopedSubscription(engine::PlayerLoop::Current().audio_configuration_changed(),
+  configurationChanged_ = engine::Subscription(engine::PlayerLoop::Current().audio_configuration_changed(),
                                                      std::function<void(bool)>([this](bool) { ApplyVolumes(); }));
   OnStart();
 }

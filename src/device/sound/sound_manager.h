@@ -109,7 +109,7 @@ class SoundManager : public engine::ComponentBase<SoundManager> {
   std::vector<std::shared_ptr<AudioEvent>> watching_;
   std::vector<std::shared_ptr<AudioEvent>> finished_;
   std::map<engine::AudioSource*, Fade> fades_;
-  engine::ScopedSubscription configurationChanged_;
+  engine::Subscription configurationChanged_;
 };
 
 // The event of a group that the others yield to: the highest priority

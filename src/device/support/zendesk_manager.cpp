@@ -19,8 +19,8 @@ std::string_view NameOf(InitialisationStatus status) {
 }
 
 template <class... Args>
-engine::ScopedSubscription On(engine::Event<Args...>& event, std::function<void(Args...)> handler) {
-  return engine::ScopedSubscription(event, std::move(handler));
+engine::Subscription On(engine::Event<Args...>& event, std::function<void(Args...)> handler) {
+  return engine::Subscription(event, std::move(handler));
 }
 
 }  // namespace

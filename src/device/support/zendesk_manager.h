@@ -73,7 +73,7 @@ class ZendeskManager final : public IZendeskManager {
   std::optional<Zendesk::UserCredentials> userCredentials_;
   bool isOpened_ = false;
   std::optional<engine::TaskCompletionSource<InitialisationStatus>> initialisation_;
-  std::vector<engine::ScopedSubscription> sdkEvents_;
+  std::vector<engine::Subscription> sdkEvents_;
   // Cancelled in the destructor: an initialisation still waiting then ends.
   engine::CancellationTokenSource destroyed_;
 };

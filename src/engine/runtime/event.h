@@ -65,9 +65,6 @@ class [[nodiscard]] Subscription {
   std::uint64_t id_ = 0;
 };
 
-// The name the subscribers' members use; one type.
-using ScopedSubscription = Subscription;
-
 // A multicast event.
 //
 // - Handlers run in subscription order.

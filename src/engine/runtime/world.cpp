@@ -38,11 +38,11 @@ World::World(PlayerLoop& loop) : loop_(loop), scenes_(loop.Service<SceneManager>
   handlers_.push_back(loop_.Add(LoopPhase::LateUpdate, [this] { RunLateUpdates(); }));
   handlers_.push_back(loop_.Add(LoopPhase::Destroy, [this] { RunPendingDestroys(); }));
   pause_subscription_ =
-      ScopedSubscription(loop_.application_pause(), std::function<void(bool)>([this](bool paused) {
+      Subscription(loop_.application_pause(), std::function<void(bool)>([this](bool paused) {
                            ForEachEnabled([paused](Component& c) { c.OnApplicationPause(paused); }, false);
                          }));
   focus_subscription_ =
-      ScopedSubscription(loop_.application_focus(), std::function<void(bool)>([this](bool focused) {
+      Subscription(loop_.application_focus(), std::function<void(bool)>([this](bool focused) {
                            ForEachEnabled([focused](Component& c) { c.OnApplicationFocus(focused); }, false);
                          }));
 }

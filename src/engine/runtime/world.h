@@ -69,8 +69,8 @@ class World {
   std::vector<Component*> components_;  // null where removed
   std::vector<ObjectRef<Object>> pending_destroy_;
   std::vector<PlayerLoop::HandlerId> handlers_;
-  ScopedSubscription pause_subscription_;
-  ScopedSubscription focus_subscription_;
+  Subscription pause_subscription_;
+  Subscription focus_subscription_;
   int iterating_ = 0;         // update passes running over components_
   std::size_t holes_ = 0;     // null slots in components_
   int destroying_depth_ = 0;  // removal hooks running

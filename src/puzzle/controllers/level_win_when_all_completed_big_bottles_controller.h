@@ -41,7 +41,7 @@ class LevelWinWhenAllCompletedBigBottlesController final : public LevelWinContro
   std::shared_ptr<BottleNeedFillConfigs> bottleNeedFillConfigs_;
   std::shared_ptr<BottleModelDictionary> bottleModelDictionary_;
   bool isCompleted_ = false;
-  std::vector<engine::ScopedSubscription> subscriptions_;
+  std::vector<engine::Subscription> subscriptions_;
 };
 
 }  // namespace puzzle

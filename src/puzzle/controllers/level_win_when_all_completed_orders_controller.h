@@ -29,7 +29,7 @@ class LevelWinWhenAllCompletedOrdersController final : public LevelWinController
 
  private:
   std::shared_ptr<BottleOrdersModel> bottleOrdersModel_;
-  std::vector<engine::ScopedSubscription> subscriptions_;
+  std::vector<engine::Subscription> subscriptions_;
 };
 
 }  // namespace puzzle

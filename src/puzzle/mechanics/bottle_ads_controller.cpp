@@ -28,8 +28,8 @@ void BottleAdsController::Start() {
     followed_.insert_or_assign(
         model.get(),
         Followed{model,
-                 engine::ScopedSubscription(model->OnTryUnlock, Handler([this](BottleAdsModel& m) { OnTryUnlock(m); })),
-                 engine::ScopedSubscription(model->OnUnlocked, Handler([this](BottleAdsModel& m) { OnUnlocked(m); }))});
+                 engine::Subscription(model->OnTryUnlock, Handler([this](BottleAdsModel& m) { OnTryUnlock(m); })),
+                 engine::Subscription(model->OnUnlocked, Handler([this](BottleAdsModel& m) { OnUnlocked(m); }))});
   }
 }
 

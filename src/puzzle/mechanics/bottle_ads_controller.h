@@ -38,8 +38,8 @@ class BottleAdsController final : public engine::di::IStartable,
  private:
   struct Followed {
     std::shared_ptr<BottleAdsModel> model;
-    engine::ScopedSubscription tryUnlock;
-    engine::ScopedSubscription unlocked;
+    engine::Subscription tryUnlock;
+    engine::Subscription unlocked;
   };
 
   std::shared_ptr<BottleAdsModelDictionary> bottleAdsModelDictionary_;

@@ -24,7 +24,7 @@ void BottleCompletionFollower::Stop() {
 
 void BottleCompletionFollower::Follow(std::int32_t index, const std::shared_ptr<BottleModel>& bottle) {
   if (!bottle) return;
-  engine::ScopedSubscription subscription(bottle->OnFullColorCompleted,
+  engine::Subscription subscription(bottle->OnFullColorCompleted,
                                           std::function<void(BottleModel&)>([this](BottleModel& b) { handler_(b); }));
   followed_.insert_or_assign(index, std::make_pair(bottle, std::move(subscription)));
 }

@@ -32,8 +32,8 @@ class BottleCompletionFollower {
   Handler handler_;
   std::shared_ptr<BottleModelDictionary> bottles_;
   // Each bottle is kept alive while its subscription exists.
-  std::map<std::int32_t, std::pair<std::shared_ptr<BottleModel>, engine::ScopedSubscription>> followed_;
-  std::vector<engine::ScopedSubscription> dictionarySubscriptions_;
+  std::map<std::int32_t, std::pair<std::shared_ptr<BottleModel>, engine::Subscription>> followed_;
+  std::vector<engine::Subscription> dictionarySubscriptions_;
 };
 
 }  // namespace puzzle

@@ -31,7 +31,7 @@ class CountdownLockController : public engine::di::IStartable, public engine::ID
     for (const auto& [index, model] : *models_) {
       if (const auto bottle = bottles_->TryGetValue(model->BottleIndex())) BlockBottle(*bottle, Token(*model));
       completions_.insert_or_assign(
-          model.get(), std::make_pair(model, engine::ScopedSubscription(
+          model.get(), std::make_pair(model, engine::Subscription(
                                                  model->OnCompleted,
                                                  std::function<void(TModel&)>([this](TModel& m) { OnComplete(m); }))));
     }
@@ -67,7 +67,7 @@ class CountdownLockController : public engine::di::IStartable, public engine::ID
   std::shared_ptr<TDictionary> models_;
   std::shared_ptr<BottleModelDictionary> bottles_;
   std::string tokenLabel_;
-  std::map<const TModel*, std::pair<std::shared_ptr<TModel>, engine::ScopedSubscription>> completions_;
+  std::map<const TModel*, std::pair<std::shared_ptr<TModel>, engine::Subscription>> completions_;
   std::vector<std::shared_ptr<TModel>> released_;
   BottleCompletionFollower follower_;
 };

@@ -37,7 +37,7 @@ class OrdersController final : public engine::di::IStartable, public engine::di:
   std::shared_ptr<OrderPresenterDictionary> orderPresenterDictionary_;
   bool isOrdersCompleted_ = false;
   std::size_t currentSlotCheck_ = 0;
-  std::vector<engine::ScopedSubscription> slotSubscriptions_;
+  std::vector<engine::Subscription> slotSubscriptions_;
   BottleCompletionFollower follower_;
 };
 

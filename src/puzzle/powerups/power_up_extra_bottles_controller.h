@@ -59,7 +59,7 @@ class PowerUpExtraBottlesController final : public engine::di::IStartable,
   std::shared_ptr<meta::AudioService> audioService_;
   std::shared_ptr<PowerUpModel> powerUpModel_;
   std::int32_t newIndex_ = 0;
-  std::vector<engine::ScopedSubscription> subscriptions_;
+  std::vector<engine::Subscription> subscriptions_;
 };
 
 }  // namespace puzzle

@@ -51,7 +51,7 @@ class PowerUpPresenter {
   std::shared_ptr<PowerUpModel> model_;
   level::PowerUpButtonView* view_ = nullptr;
   // The view's handlers run only while this presenter lives.
-  std::vector<engine::ScopedSubscription> modelSubscriptions_;
+  std::vector<engine::Subscription> modelSubscriptions_;
 };
 
 }  // namespace puzzle

@@ -60,7 +60,7 @@ void PowerUpShuffleController::OnDiscarded() {
 
 void PowerUpShuffleController::OnAdded(const std::shared_ptr<PowerUpShuffleModel>& model) {
   model->CanPerform = [this] { return CanPay(); };
-  performedSubscriptions_[model.get()] = engine::ScopedSubscription(
+  performedSubscriptions_[model.get()] = engine::Subscription(
       model->Performed, std::function<void(PowerUpShuffleModel&)>([this](PowerUpShuffleModel& m) { OnPerformed(m); }));
 }
 

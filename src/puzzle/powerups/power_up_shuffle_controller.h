@@ -40,8 +40,8 @@ class PowerUpShuffleController final : public engine::di::IStartable, public eng
   std::shared_ptr<meta::AudioService> audioService_;
   std::shared_ptr<PowerUpModel> powerUpModel_;
 
-  std::vector<engine::ScopedSubscription> subscriptions_;
-  std::map<const PowerUpShuffleModel*, engine::ScopedSubscription> performedSubscriptions_;
+  std::vector<engine::Subscription> subscriptions_;
+  std::map<const PowerUpShuffleModel*, engine::Subscription> performedSubscriptions_;
 };
 
 }  // namespace puzzle

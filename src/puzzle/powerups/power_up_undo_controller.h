@@ -28,7 +28,7 @@ class PowerUpUndoController final : public engine::di::IStartable,
  private:
   std::shared_ptr<PowerUpUndoService> powerUpUndoService_;
   std::shared_ptr<PowerUpModel> powerUpModel_;
-  std::vector<engine::ScopedSubscription> subscriptions_;
+  std::vector<engine::Subscription> subscriptions_;
   // Made once: the text is too long to be copied each frame for free.
   const BlockerToken undoStackIsEmpty_{UNDO_STACK_IS_EMPTY};
 };

@@ -37,7 +37,7 @@ void PowerUpUndoService::Stop() {
 }
 
 void PowerUpUndoService::FollowBottle(const std::shared_ptr<BottleModel>& bottle) {
-  std::vector<engine::ScopedSubscription> subscriptions;
+  std::vector<engine::Subscription> subscriptions;
   subscriptions.emplace_back(
       bottle->OnColorMoved,
       std::function<void(BottleModel&, BottleModel&, ColorArray)>(
@@ -51,7 +51,7 @@ void PowerUpUndoService::FollowBottle(const std::shared_ptr<BottleModel>& bottle
 }
 
 void PowerUpUndoService::FollowShuffle(const std::shared_ptr<PowerUpShuffleModel>& model) {
-  std::vector<engine::ScopedSubscription> subscriptions;
+  std::vector<engine::Subscription> subscriptions;
   subscriptions.emplace_back(model->BeforePerformed,
                              std::function<void(PowerUpShuffleModel&, const PowerUpShuffleModel::Colors&)>(
                                  [this](PowerUpShuffleModel& shuffled, const PowerUpShuffleModel::Colors& oldColors) {

@@ -39,8 +39,8 @@ class PowerUpUndoService {
   std::vector<std::unique_ptr<IUndoCommand>> undoStack_;
 
   // Keyed by the followed object; the subscriptions go before the objects.
-  std::map<const void*, std::pair<std::shared_ptr<void>, std::vector<engine::ScopedSubscription>>> followed_;
-  std::vector<engine::ScopedSubscription> dictionarySubscriptions_;
+  std::map<const void*, std::pair<std::shared_ptr<void>, std::vector<engine::Subscription>>> followed_;
+  std::vector<engine::Subscription> dictionarySubscriptions_;
 };
 
 }  // namespace puzzle

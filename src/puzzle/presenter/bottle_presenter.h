@@ -168,7 +168,7 @@ class BottlePresenter : public std::enable_shared_from_this<BottlePresenter> {
   int queuedPours_ = 0;
 
   // After the model they listen to, so they go first.
-  std::vector<engine::ScopedSubscription> modelSubscriptions_;
+  std::vector<engine::Subscription> modelSubscriptions_;
   // View events go with their objects: unsubscribed only while those live.
   engine::ObjectRef<BottleClickHandler> clickHandler_;
   engine::ObjectRef<BottleSignals> signals_;

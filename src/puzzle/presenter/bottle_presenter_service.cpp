@@ -32,7 +32,7 @@ engine::Task<> BottlePresenterService::StartAsync(engine::CancellationToken canc
     loads.push_back(presenter->Initialize(model, false, cancellation));
   }
   onAdded_ =
-      engine::ScopedSubscription(bottleModelDictionary_->OnAdded,
+      engine::Subscription(bottleModelDictionary_->OnAdded,
                                  std::function<void(const std::int32_t&, const BottleModelDictionary::Value&)>(
                                      [this](const std::int32_t& index, const BottleModelDictionary::Value& model) {
                                        OnCreateBottle(index, model);

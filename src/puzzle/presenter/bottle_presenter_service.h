@@ -42,7 +42,7 @@ class BottlePresenterService final : public engine::di::IAsyncStartable {
   std::shared_ptr<BottlesLevelRoot> bottlesLevelRoot_;
   std::shared_ptr<level::ILevelProgression> levelProgression_;
   // After the dictionary it listens to.
-  engine::ScopedSubscription onAdded_;
+  engine::Subscription onAdded_;
 };
 
 }  // namespace puzzle

@@ -86,10 +86,10 @@ class DeadEndTipsController final : public engine::di::IStartable,
   struct Followed {
     // Kept alive while followed; the subscriptions go first.
     std::shared_ptr<void> object;
-    std::vector<engine::ScopedSubscription> subscriptions;
+    std::vector<engine::Subscription> subscriptions;
   };
   std::map<const void*, Followed> followed_;
-  std::vector<engine::ScopedSubscription> dictionarySubscriptions_;
+  std::vector<engine::Subscription> dictionarySubscriptions_;
   // Shared with the running show, which must not touch a disposed controller.
   // Cancelled on disposal and destruction: a finger still moving then leaves
   // the controller alone.

@@ -76,7 +76,7 @@ class FakeRemoteConfigProvider final : public RemoteConfig::IRemoteConfigProvide
   }
   RemoteConfig::ConfigRecord GetBuiltInRecord(const RemoteConfig::ConfigType&) override { return nullptr; }
   void HandleFetchedConfig(const std::optional<std::string>&) override {}
-  engine::ScopedSubscription SubscribeConfigFetched(std::function<void()> handler) override {
+  engine::Subscription SubscribeConfigFetched(std::function<void()> handler) override {
     return fetched_.Subscribe(std::move(handler));
   }
   void ApplyFetchedConfig() override {}

@@ -26,7 +26,7 @@ class FakeRemoteConfig final : public Calmorren::RemoteConfig::IRemoteConfigProv
     pending = true;
     fetched_.Raise();
   }
-  engine::ScopedSubscription SubscribeConfigFetched(std::function<void()> handler) override {
+  engine::Subscription SubscribeConfigFetched(std::function<void()> handler) override {
     return fetched_.Subscribe(std::move(handler));
   }
   void ApplyFetchedConfig() override {

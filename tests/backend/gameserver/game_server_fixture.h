@@ -83,7 +83,7 @@ class RecordingRemoteConfig final : public RemoteConfig::IRemoteConfigProvider {
   RemoteConfig::ConfigRecord GetRecord(const RemoteConfig::ConfigType&) override { return nullptr; }
   RemoteConfig::ConfigRecord GetBuiltInRecord(const RemoteConfig::ConfigType&) override { return nullptr; }
   void HandleFetchedConfig(const std::optional<std::string>& json) override { fetched.push_back(json); }
-  engine::ScopedSubscription SubscribeConfigFetched(std::function<void()> handler) override {
+  engine::Subscription SubscribeConfigFetched(std::function<void()> handler) override {
     return fetchedEvent_.Subscribe(std::move(handler));
   }
   void ApplyFetchedConfig() override {}

@@ -44,7 +44,7 @@ class AdvertisingIdTest : public ::testing::Test {
   std::unique_ptr<Testing::CommandLineGuard> args_;
   std::shared_ptr<Testing::CountingDataSource<std::string>> file_;
   std::vector<std::string> announced_;
-  engine::ScopedSubscription subscription_;
+  engine::Subscription subscription_;
 };
 
 TEST_F(AdvertisingIdTest, TheAnswerArrivesByMessageOnTheNextFrameAndIsSavedAndAnnouncedOnce) {

@@ -93,7 +93,7 @@ TEST_F(ExternalConfigLoaderTest, AnAppliedDocumentPointingAtAFileRaisesTheTypeOn
   provider->Initialize();
   RemoteConfigDataSource<TelemetryConfig> telemetry(provider, std::nullopt);
   int updates = 0;
-  const engine::ScopedSubscription counting(
+  const engine::Subscription counting(
       telemetry.Updated(), std::function<void(const std::optional<TelemetryConfig>&)>(
                                [&](const std::optional<TelemetryConfig>& value) { updates += value ? 1 : 100; }));
   const std::string url = backend_.Url("/remote-config/files/t.json");

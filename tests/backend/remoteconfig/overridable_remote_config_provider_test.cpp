@@ -57,9 +57,9 @@ TEST_F(OverridableProviderTest, NewOverridesReloadRaiseEveryTypeAndReprocessTheP
   int perType = 0;
   int updated = 0;
   int fetched = 0;
-  const engine::ScopedSubscription a(provider->ConfigUpdatedForType(),
+  const engine::Subscription a(provider->ConfigUpdatedForType(),
                                      std::function<void(const ConfigType&)>([&](const ConfigType&) { ++perType; }));
-  const engine::ScopedSubscription b(provider->ConfigUpdated(), std::function<void()>([&] { ++updated; }));
+  const engine::Subscription b(provider->ConfigUpdated(), std::function<void()>([&] { ++updated; }));
   const auto c = provider->SubscribeConfigFetched([&] { ++fetched; });
   fetched = 0;
 

@@ -36,7 +36,7 @@ TEST_F(RemoteConfigProviderTest, AFetchedDocumentGoesIntoForceOnlyWhenAppliedAnd
   EXPECT_EQ(lives.Load().Result->maxLives, 5);
   EXPECT_EQ(lives.Load().ErrorCode, Data::ErrorCode::None);
   int updates = 0;
-  const engine::ScopedSubscription counting(lives.Updated(), std::function<void(const std::optional<LivesConfig>&)>(
+  const engine::Subscription counting(lives.Updated(), std::function<void(const std::optional<LivesConfig>&)>(
                                                                  [&](const std::optional<LivesConfig>& value) {
                                                                    ++updates;
                                                                    EXPECT_EQ(value->maxLives, 7);
@@ -222,9 +222,9 @@ TEST_F(RemoteConfigProviderTest, FetchEventsAndTheAppliedTask) {
   EXPECT_FALSE(provider->FetchedConfigAppliedTask().IsCompleted());
   int perType = 0;
   int updated = 0;
-  const engine::ScopedSubscription a(provider->ConfigUpdatedForType(),
+  const engine::Subscription a(provider->ConfigUpdatedForType(),
                                      std::function<void(const ConfigType&)>([&](const ConfigType&) { ++perType; }));
-  const engine::ScopedSubscription b(provider->ConfigUpdated(), std::function<void()>([&] { ++updated; }));
+  const engine::Subscription b(provider->ConfigUpdated(), std::function<void()>([&] { ++updated; }));
   provider->ApplyFetchedConfig();
   EXPECT_TRUE(provider->FetchedConfigAppliedTask().IsCompleted());
   // One per registered record type in force (missing optional keys included), then one overall.

@@ -33,7 +33,7 @@ class OneRecordProvider final : public RemoteConfig::IRemoteConfigProvider {
   }
   RemoteConfig::ConfigRecord GetBuiltInRecord(const RemoteConfig::ConfigType&) override { return nullptr; }
   void HandleFetchedConfig(const std::optional<std::string>&) override {}
-  [[nodiscard]] engine::ScopedSubscription SubscribeConfigFetched(std::function<void()>) override { return {}; }
+  [[nodiscard]] engine::Subscription SubscribeConfigFetched(std::function<void()>) override { return {}; }
   void ApplyFetchedConfig() override {}
   ConfigUpdatedEvent& ConfigUpdated() override { return updated_; }
   ConfigUpdatedForTypeEvent& ConfigUpdatedForType() override { return updatedForType_; }

@@ -93,7 +93,7 @@ TEST(ReactiveProperty, ScopedSubscriptionUnsubscribesOnDestruction) {
   ReactiveProperty<int> property;
   int calls = 0;
   {
-    ScopedSubscription guard(property.changed(), std::function<void(const int&)>([&](const int&) { ++calls; }));
+    Subscription guard(property.changed(), std::function<void(const int&)>([&](const int&) { ++calls; }));
     property.set_value(1);
   }
   property.set_value(2);

@@ -121,13 +121,13 @@ TEST(Subscription, EventDestroyedByItsOwnHandler) {
   EXPECT_FALSE(second.Active());
 }
 
-TEST(ScopedSubscription, UnsubscribesWhenDestroyedOrReset) {
+TEST(Subscription, UnsubscribesWhenDestroyedOrReset) {
   Event<int> event;
   int sum = 0;
   {
-    ScopedSubscription guard(event, std::function<void(int)>([&](int v) { sum += v; }));
+    Subscription guard(event, std::function<void(int)>([&](int v) { sum += v; }));
     event.Raise(2);
-    ScopedSubscription moved = std::move(guard);
+    Subscription moved = std::move(guard);
     event.Raise(3);
   }
   event.Raise(100);

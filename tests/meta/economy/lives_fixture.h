@@ -39,7 +39,7 @@ class AppliedRemoteConfig final : public Calmorren::RemoteConfig::IRemoteConfigP
     return {};
   }
   void HandleFetchedConfig(const std::optional<std::string>&) override {}
-  engine::ScopedSubscription SubscribeConfigFetched(std::function<void()>) override { return {}; }
+  engine::Subscription SubscribeConfigFetched(std::function<void()>) override { return {}; }
   void ApplyFetchedConfig() override {}
   ConfigUpdatedEvent& ConfigUpdated() override { return updated; }
   ConfigUpdatedForTypeEvent& ConfigUpdatedForType() override { return updatedForType; }

@@ -27,7 +27,7 @@ class FakeProvider final : public Calmorren::RemoteConfig::IRemoteConfigProvider
   }
   ConfigRecord GetBuiltInRecord(const ConfigType&) override { return nullptr; }
   void HandleFetchedConfig(const std::optional<std::string>&) override {}
-  engine::ScopedSubscription SubscribeConfigFetched(std::function<void()>) override { return {}; }
+  engine::Subscription SubscribeConfigFetched(std::function<void()>) override { return {}; }
   void ApplyFetchedConfig() override { updated_(); }
   ConfigUpdatedEvent& ConfigUpdated() override { return updated_; }
   ConfigUpdatedForTypeEvent& ConfigUpdatedForType() override { return updatedForType_; }

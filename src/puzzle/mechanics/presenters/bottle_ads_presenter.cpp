@@ -27,10 +27,10 @@ engine::Task<> BottleAdsPresenter::Initialize(std::shared_ptr<BottleAdsModel> in
   adsView_->Initialize();
   adsAnimation_ = view->AdsAnimation;
   if (view->ClickHandler) clickHandler_ = view->ClickHandler->GetComponent<BottleClickHandler>();
-  unlocked_ = engine::ScopedSubscription(
+  unlocked_ = engine::Subscription(
       model_->OnUnlocked, std::function<void(BottleAdsModel&)>([this](BottleAdsModel& m) { OnUnlocked(m); }));
   tryUnlock_ =
-      engine::ScopedSubscription(model_->OnTryUnlock, std::function<void(BottleAdsModel&)>([](BottleAdsModel&) {}));
+      engine::Subscription(model_->OnTryUnlock, std::function<void(BottleAdsModel&)>([](BottleAdsModel&) {}));
   if (clickHandler_) clickSubscription_ = clickHandler_->OnClicked.Subscribe([this] { OnClicked(); });
 }
 

@@ -52,8 +52,8 @@ class BottleAdsPresenter final : public engine::IDisposable, public std::enable_
   engine::ObjectRef<BottleClickHandler> clickHandler_;
   engine::Subscription clickSubscription_;
   // After the model they listen to, so they go first.
-  engine::ScopedSubscription unlocked_;
-  engine::ScopedSubscription tryUnlock_;
+  engine::Subscription unlocked_;
+  engine::Subscription tryUnlock_;
   engine::CancellationTokenSource lifetime_;
 };
 

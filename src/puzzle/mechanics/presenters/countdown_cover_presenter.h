@@ -36,10 +36,10 @@ class CountdownCoverPresenter : public engine::IDisposable,
     bottlePresenter_ = std::move(bottlePresenter);
     model_ = std::move(model);
     // Before the view exists, so no spend is missed while it loads.
-    spended_ = engine::ScopedSubscription(
+    spended_ = engine::Subscription(
         model_->OnSpended,
         std::function<void(TModel&, std::int32_t)>([this](TModel& m, std::int32_t a) { OnSpended(m, a); }));
-    completed_ = engine::ScopedSubscription(model_->OnCompleted,
+    completed_ = engine::Subscription(model_->OnCompleted,
                                             std::function<void(TModel&)>([this](TModel& m) { OnCompleted(m); }));
     const auto keepAlive = this->shared_from_this();
     co_await bottlePresenter_->WaitViewAvailable(token);
@@ -81,8 +81,8 @@ class CountdownCoverPresenter : public engine::IDisposable,
   std::shared_ptr<TModel> model_;
   std::shared_ptr<BottlePresenter> bottlePresenter_;
   // After the model they listen to, so they go first.
-  engine::ScopedSubscription spended_;
-  engine::ScopedSubscription completed_;
+  engine::Subscription spended_;
+  engine::Subscription completed_;
   engine::CancellationTokenSource lifetime_;
 };
 

@@ -47,7 +47,7 @@ class PowerUpShufflePresenter : public std::enable_shared_from_this<PowerUpShuff
   std::shared_ptr<BottlePresenter> bottlePresenter_;
   engine::ObjectRef<BottleClickHandler> clickHandler_;
   engine::Subscription clickSubscription_;
-  std::vector<engine::ScopedSubscription> modelSubscriptions_;
+  std::vector<engine::Subscription> modelSubscriptions_;
 };
 
 }  // namespace puzzle

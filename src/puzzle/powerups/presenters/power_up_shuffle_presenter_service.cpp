@@ -42,7 +42,7 @@ void PowerUpShufflePresenterService::OnActivated() {
   engine::Log::Info("OnActivated and create screen");
   screen_->Enter().Forget();
   std::weak_ptr<PowerUpModel> model = powerUpModel_;
-  overlayClick_ = engine::ScopedSubscription(screen_->Clicked, std::function<void()>([model] {
+  overlayClick_ = engine::Subscription(screen_->Clicked, std::function<void()>([model] {
                                                if (const auto m = model.lock()) m->Discard();
                                              }));
 }

@@ -44,8 +44,8 @@ class PowerUpShufflePresenterService final : public engine::di::IStartable, publ
   std::shared_ptr<BottleModelDictionary> bottleModelDictionary_;
   std::shared_ptr<level::PowerUpShuffleGameplayScreenPresenter> screen_;
   std::shared_ptr<PowerUpModel> powerUpModel_;
-  std::vector<engine::ScopedSubscription> subscriptions_;
-  engine::ScopedSubscription overlayClick_;
+  std::vector<engine::Subscription> subscriptions_;
+  engine::Subscription overlayClick_;
 };
 
 }  // namespace puzzle

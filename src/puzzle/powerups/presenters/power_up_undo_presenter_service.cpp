@@ -11,7 +11,7 @@ PowerUpUndoPresenterService::PowerUpUndoPresenterService(
       bottlePresenterDictionary_(std::move(bottlePresenterDictionary)) {}
 
 void PowerUpUndoPresenterService::Start() {
-  subscription_ = engine::ScopedSubscription(
+  subscription_ = engine::Subscription(
       powerUpUndoService_->UndoPerformed,
       std::function<void(IUndoCommand&)>([this](IUndoCommand& command) { OnUndoPerformed(command); }));
 }

@@ -23,7 +23,7 @@ class PowerUpUndoPresenterService final : public engine::di::IStartable, public 
 
   std::shared_ptr<PowerUpUndoService> powerUpUndoService_;
   std::shared_ptr<BottlePresenterDictionary> bottlePresenterDictionary_;
-  engine::ScopedSubscription subscription_;
+  engine::Subscription subscription_;
 };
 
 }  // namespace puzzle
