@@ -9,7 +9,7 @@
 namespace Calmorren::Versioning {
 namespace {
 
-constexpr const char* kSemVerRulesAddress = "https://semver.org/spec/v2.0.0.html";
+constexpr const char* kSemVerRulesAddress = "https://semver.org/";
 
 // A 32-bit decimal with white space around it and an optional sign.
 std::optional<std::int32_t> ParseInt32(std::string_view text) {

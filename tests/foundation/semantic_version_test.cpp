@@ -72,19 +72,19 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, InvalidVersions,
     ::testing::Values(BadVersion{"1.2",
                                  "Input version '1.2' doesn't match semantic versioning 2.0.0 pattern. "
-                                 "https://semver.org/spec/v2.0.0.html"},
+                                 "https://semver.org/"},
                       BadVersion{"1.2.3.4",
                                  "Input version '1.2.3.4' doesn't match semantic versioning 2.0.0 pattern. "
-                                 "https://semver.org/spec/v2.0.0.html"},
+                                 "https://semver.org/"},
                       BadVersion{"1.x.3",
                                  "Input version '1.x.3' doesn't match semantic versioning 2.0.0 pattern. "
-                                 "https://semver.org/spec/v2.0.0.html"},
+                                 "https://semver.org/"},
                       BadVersion{"1.2.99999999999",
                                  "Input version '1.2.99999999999' doesn't match semantic versioning 2.0.0 "
-                                 "pattern. https://semver.org/spec/v2.0.0.html"},
+                                 "pattern. https://semver.org/"},
                       BadVersion{"",
                                  "Input version '' doesn't match semantic versioning 2.0.0 pattern. "
-                                 "https://semver.org/spec/v2.0.0.html"},
+                                 "https://semver.org/"},
                       BadVersion{"1.2.3-beta.x",
                                  "Input version '1.2.3-beta.x' pre release part doesn't match pattern "
                                  "(alpha|beta|rc)(.number)"},
