@@ -15,7 +15,7 @@ struct AdShowResult {
   // Completes with true when the reward was earned, false otherwise.
   engine::Task<bool> Task;
   // The ads of a started show; an interstitial pair adds its second.
-  std::shared_ptr<const std::vector<AdInfo>> Ads;
+  std::shared_ptr<const std::vector<AdInfo>> Ads{};
 };
 
 }  // namespace ads

@@ -83,7 +83,7 @@ struct AdShowFlow::ShowContext {
   AdPayload payload;
   AdInfo adInfo;
   std::chrono::steady_clock::time_point shownAt = std::chrono::steady_clock::now();
-  engine::TaskCompletionSource<bool> completion;
+  engine::TaskCompletionSource<bool> completion{};
   std::shared_ptr<std::vector<AdInfo>> ads = std::make_shared<std::vector<AdInfo>>();
   bool finished = false;
 };

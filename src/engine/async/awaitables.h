@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -26,6 +27,14 @@ Task<> DelayFrames(int frames, CancellationToken token = {});
 Task<> Delay(double seconds, DelayType type = DelayType::Scaled, CancellationToken token = {});
 inline Task<> Delay(double seconds, CancellationToken token) {
   return Delay(seconds, DelayType::Scaled, std::move(token));
+}
+template <class Rep, class Period>
+Task<> Delay(std::chrono::duration<Rep, Period> wait, DelayType type = DelayType::Scaled, CancellationToken token = {}) {
+  return Delay(std::chrono::duration<double>(wait).count(), type, std::move(token));
+}
+template <class Rep, class Period>
+Task<> Delay(std::chrono::duration<Rep, Period> wait, CancellationToken token) {
+  return Delay(wait, DelayType::Scaled, std::move(token));
 }
 // The predicate is tested at once, then once per frame in the Tasks phase;
 // an exception it throws faults the task.

@@ -40,7 +40,7 @@ class RepeatUntilNotNullDataLoader final : public IDataLoader<T> {
       const Milliseconds pause = kRepeatingLoadRetrySchedule.DelayAfter(failures);
       Write(logger->Info(), fmt::format("Result data is null, retrying to load with delay {}ms.", pause.count()));
       try {
-        co_await engine::Delay(static_cast<double>(pause.count()) / 1000.0, engine::DelayType::Scaled, exit);
+        co_await engine::Delay(pause, exit);
       } catch (const engine::OperationCanceledException&) {
         co_return std::nullopt;
       }

@@ -4,14 +4,12 @@
 
 #include "engine/async/awaitables.h"
 #include "engine/runtime/log.h"
-#include "foundation/http/http_connection_extensions.h"
 
 namespace Calmorren::LiveOps {
 
 InitRequestHandler::InitRequestHandler(bool completed, RequestOrder requestOrder,
                                        Logging::ILoggerFactory& loggerFactory, Services services)
-    : BaseRequestHandler(completed, requestOrder),
-      services_(std::move(services)),
+    : PostingRequestHandler(completed, requestOrder, std::move(services)),
       logger_(GetLiveOpsLogger(loggerFactory)) {}
 
 void InitRequestHandler::SetRawInitResponse(std::string rawInitResponse) {
@@ -27,7 +25,7 @@ engine::Task<> InitRequestHandler::HandleAsync() {
     disposed.ThrowIfCancellationRequested();
     ++failures;
     const Milliseconds pause = kInitRetrySchedule.DelayAfter(failures);
-    co_await engine::Delay(static_cast<double>(pause.count()) / 1000.0, engine::DelayType::Scaled, disposed);
+    co_await engine::Delay(pause, disposed);
   }
 }
 
@@ -56,11 +54,9 @@ engine::Task<bool> InitRequestHandler::AttemptAsync() {
 engine::Task<std::optional<InitResponseWithRequest>> InitRequestHandler::SendInitResponse(LiveOpsRequest request) {
   Write(logger_->Info(), "Initializing LiveOps with /api/v3/init request");
   const auto user = services_.liveOpsUser;
-  const auto connection = services_.httpConnection;
   request.Triggers = std::vector<LiveOpsRequest::Trigger>(user->TriggerQueue().begin(), user->TriggerQueue().end());
   const std::size_t sent = request.Triggers->size();
-  const auto reply = co_await Http::HttpConnectionExtensions::Post<InitResponse, ErrorResponse>(
-      *connection, Paths::kInit, request, Disposed());
+  const auto reply = co_await PostAsync<InitResponse>(Paths::kInit, request);
   if (!Http::HttpStatusCodeExtensions::IsSuccess(reply.StatusCode)) {
     Write(logger_->Info(), fmt::format("Init request failed with status {}", static_cast<int>(reply.StatusCode)));
     co_return std::nullopt;

@@ -9,7 +9,7 @@
 #include "liveops/core/file_data_cache.h"
 #include "liveops/core/live_ops_request_creator.h"
 #include "liveops/core/live_ops_user.h"
-#include "liveops/core/request_handler.h"
+#include "liveops/core/posting_request_handler.h"
 #include "liveops/core/response_distributor.h"
 #include "liveops/core/retry_schedule.h"
 #include "liveops/core/wire_records.h"
@@ -21,19 +21,20 @@ struct InitResponseWithRequest {
   LiveOpsRequest Request;
 };
 
+struct InitRequestServices {
+  std::shared_ptr<LiveOpsUser> liveOpsUser;
+  std::shared_ptr<Http::IHttpConnection> httpConnection;
+  std::shared_ptr<IResponseDistributor<InitResponseWithRequest>> responseDistributor;
+  std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+};
+
 // POST "/api/v3/init" with the whole trigger queue until one 2xx reply that
 // reads has been distributed. Every attempt builds a fresh request. A
 // failed attempt (any other status, an unreadable 2xx body, an exception
 // while building, sending or distributing) waits kInitRetrySchedule of
 // scaled frame time and tries again, for as long as the handler lives.
-class InitRequestHandler final : public BaseRequestHandler {
+class InitRequestHandler final : public PostingRequestHandler<InitRequestServices> {
  public:
-  struct Services {
-    std::shared_ptr<LiveOpsUser> liveOpsUser;
-    std::shared_ptr<Http::IHttpConnection> httpConnection;
-    std::shared_ptr<IResponseDistributor<InitResponseWithRequest>> responseDistributor;
-    std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
-  };
   InitRequestHandler(bool completed, RequestOrder requestOrder, Logging::ILoggerFactory& loggerFactory,
                      Services services);
 
@@ -50,7 +51,6 @@ class InitRequestHandler final : public BaseRequestHandler {
   engine::Task<std::optional<InitResponseWithRequest>> SendInitResponse(LiveOpsRequest request);
   std::optional<InitResponseWithRequest> DeserializeRawInitResponse(LiveOpsRequest request) const;
 
-  Services services_;
   std::shared_ptr<Logging::ILogger<>> logger_;
   std::optional<std::string> rawInitResponse_;
 };

@@ -30,5 +30,4 @@ inline std::shared_ptr<Logging::ILogger<>> GetServiceLocatorLogger(Logging::ILog
   return factory.GetLogger({kSdkTag, "ServiceLocator"});
 }
 
-// Writes `message` when the level is on.
 }  // namespace Calmorren::LiveOps

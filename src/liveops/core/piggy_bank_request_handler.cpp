@@ -1,15 +1,12 @@
 #include "liveops/core/piggy_bank_request_handler.h"
 
-#include "foundation/http/http_connection_extensions.h"
 
 namespace Calmorren::LiveOps {
 
 engine::Task<> PiggyBankRequestHandler::HandleAsync() {
-  const auto connection = services_.httpConnection;
   const engine::CancellationToken disposed = Disposed();
   const LiveOpsRequest request = services_.requestCreator->Create();
-  const auto reply = co_await Http::HttpConnectionExtensions::Post<PiggyBankResponse, ErrorResponse>(
-      *connection, Paths::kPiggyBanksCurrent, request, disposed);
+  const auto reply = co_await PostAsync<PiggyBankResponse>(Paths::kPiggyBanksCurrent, request);
   disposed.ThrowIfCancellationRequested();
   const bool read = Http::HttpStatusCodeExtensions::IsSuccess(reply.StatusCode) && reply.Data;
   HandleResponseModel(read ? reply.Data->piggyBank : std::nullopt);

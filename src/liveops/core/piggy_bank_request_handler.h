@@ -4,7 +4,7 @@
 
 #include "foundation/http/i_http_connection.h"
 #include "liveops/core/live_ops_request_creator.h"
-#include "liveops/core/request_handler.h"
+#include "liveops/core/posting_request_handler.h"
 #include "liveops/core/response_distributor.h"
 #include "liveops/core/wire_records.h"
 
@@ -18,28 +18,27 @@ class IPiggyBankCreativeContainer {
   virtual void EnqueueEmptyCreative() = 0;
 };
 
+struct PiggyBankRequestServices {
+  std::shared_ptr<Http::IHttpConnection> httpConnection;
+  std::shared_ptr<IResponseDistributor<PiggyBankModel>> piggyBankCreativeModelsDistributor;
+  std::shared_ptr<IPiggyBankCreativeContainer> creativeContainer;
+  std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+};
+
 // POST "/api/v3/piggy_banks/current", one attempt per invocation, after
 // init. A 2xx reply that reads with both a piggy and an icon goes to the
 // distributor; any other outcome fills the container with two empty
 // creatives, so it always gets its two entries.
-class PiggyBankRequestHandler final : public BaseRequestHandler {
+class PiggyBankRequestHandler final : public PostingRequestHandler<PiggyBankRequestServices> {
  public:
-  struct Services {
-    std::shared_ptr<Http::IHttpConnection> httpConnection;
-    std::shared_ptr<IResponseDistributor<PiggyBankModel>> piggyBankCreativeModelsDistributor;
-    std::shared_ptr<IPiggyBankCreativeContainer> creativeContainer;
-    std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
-  };
   PiggyBankRequestHandler(bool completed, RequestOrder requestOrder, Services services)
-      : BaseRequestHandler(completed, requestOrder), services_(std::move(services)) {}
+      : PostingRequestHandler(completed, requestOrder, std::move(services)) {}
 
  protected:
   engine::Task<> HandleAsync() override;
 
  private:
   void HandleResponseModel(const std::optional<PiggyBankModel>& piggyBankModel);
-
-  Services services_;
 };
 
 }  // namespace Calmorren::LiveOps

@@ -12,7 +12,7 @@ namespace {
 // Waits the pause; a cancellation only ends it early.
 engine::Task<> RetryCooldown(Milliseconds pause, engine::CancellationToken cancellation) {
   try {
-    co_await engine::Delay(static_cast<double>(pause.count()) / 1000.0, engine::DelayType::Scaled, cancellation);
+    co_await engine::Delay(pause, cancellation);
   } catch (const engine::OperationCanceledException&) {
   }
 }

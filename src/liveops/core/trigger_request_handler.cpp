@@ -4,7 +4,6 @@
 
 #include "engine/async/awaitables.h"
 #include "engine/runtime/log.h"
-#include "foundation/http/http_connection_extensions.h"
 #include "liveops/core/live_ops_loggers.h"
 #include "liveops/core/live_ops_triggers.h"
 
@@ -12,8 +11,7 @@ namespace Calmorren::LiveOps {
 
 TriggerRequestHandler::TriggerRequestHandler(bool completed, RequestOrder requestOrder,
                                              Logging::ILoggerFactory& loggerFactory, Services services)
-    : BaseRequestHandler(completed, requestOrder),
-      services_(std::move(services)),
+    : PostingRequestHandler(completed, requestOrder, std::move(services)),
       logger_(GetLiveOpsLogger(loggerFactory)) {}
 
 engine::Task<> TriggerRequestHandler::HandleAsync() {
@@ -38,7 +36,7 @@ engine::Task<> TriggerRequestHandler::RetryLater(Milliseconds pause) {
   retryScheduled_ = true;
   const engine::CancellationToken disposed = Disposed();
   try {
-    co_await engine::Delay(static_cast<double>(pause.count()) / 1000.0, engine::DelayType::Scaled, disposed);
+    co_await engine::Delay(pause, disposed);
   } catch (const engine::OperationCanceledException&) {
     co_return;
   }
@@ -48,13 +46,11 @@ engine::Task<> TriggerRequestHandler::RetryLater(Milliseconds pause) {
 
 engine::Task<TriggerRequestHandler::Outcome> TriggerRequestHandler::SendTriggersAsync(std::size_t count) {
   const auto user = services_.liveOpsUser;
-  const auto connection = services_.httpConnection;
   const auto distributor = services_.responseDistributor;
   LiveOpsRequest request = services_.requestCreator->Create();
   request.Triggers = std::vector<LiveOpsRequest::Trigger>(
       user->TriggerQueue().begin(), user->TriggerQueue().begin() + static_cast<std::ptrdiff_t>(count));
-  const auto reply = co_await Http::HttpConnectionExtensions::Post<LiveOpsCampaignsResponse, ErrorResponse>(
-      *connection, Paths::kCampaigns, request, Disposed());
+  const auto reply = co_await PostAsync<LiveOpsCampaignsResponse>(Paths::kCampaigns, request);
   const auto status = static_cast<int>(reply.StatusCode);
   if (!Http::HttpStatusCodeExtensions::IsSuccess(reply.StatusCode)) {
     if (status >= 400 && status <= 499) OnRefused(count);

@@ -9,11 +9,18 @@
 #include "liveops/api/i_triggers_facade.h"
 #include "liveops/core/live_ops_request_creator.h"
 #include "liveops/core/live_ops_user.h"
-#include "liveops/core/request_handler.h"
+#include "liveops/core/posting_request_handler.h"
 #include "liveops/core/response_distributor.h"
 #include "liveops/core/retry_schedule.h"
 
 namespace Calmorren::LiveOps {
+
+struct TriggerRequestServices {
+  std::shared_ptr<LiveOpsUser> liveOpsUser;
+  std::shared_ptr<Http::IHttpConnection> httpConnection;
+  std::shared_ptr<IResponseDistributor<LiveOpsCampaignsResponse>> responseDistributor;
+  std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+};
 
 // POST "/api/v3/campaigns" with the queued triggers, pass after pass while
 // the queue is not empty (the first pass is sent even when it is empty).
@@ -24,14 +31,8 @@ namespace Calmorren::LiveOps {
 // front trigger alone, and when that alone is refused with 4xx it is set
 // aside with an error line, so one poison trigger neither blocks the
 // others nor makes a request a second for ever.
-class TriggerRequestHandler final : public BaseRequestHandler {
+class TriggerRequestHandler final : public PostingRequestHandler<TriggerRequestServices> {
  public:
-  struct Services {
-    std::shared_ptr<LiveOpsUser> liveOpsUser;
-    std::shared_ptr<Http::IHttpConnection> httpConnection;
-    std::shared_ptr<IResponseDistributor<LiveOpsCampaignsResponse>> responseDistributor;
-    std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
-  };
   TriggerRequestHandler(bool completed, RequestOrder requestOrder, Logging::ILoggerFactory& loggerFactory,
                         Services services);
 
@@ -44,7 +45,6 @@ class TriggerRequestHandler final : public BaseRequestHandler {
   void OnRefused(std::size_t sent);
   engine::Task<> RetryLater(Milliseconds pause);
 
-  Services services_;
   std::shared_ptr<Logging::ILogger<>> logger_;
   std::int64_t failures_ = 0;
   bool frontAlone_ = false;

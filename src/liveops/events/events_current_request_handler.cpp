@@ -1,17 +1,14 @@
 #include "liveops/events/events_current_request_handler.h"
 
-#include "foundation/http/http_connection_extensions.h"
 #include "liveops/core/wire_records.h"
 
 namespace Calmorren::LiveOps {
 
 engine::Task<> EventsCurrentRequestHandler::HandleAsync() {
-  const auto connection = services_.httpConnection;
   const auto cache = services_.dataCache;
   const engine::CancellationToken disposed = Disposed();
   const LiveOpsRequest request = services_.requestCreator->Create();
-  const auto reply = co_await Http::HttpConnectionExtensions::Post<EventsCurrentResponse, ErrorResponse>(
-      *connection, Paths::kEventsCurrent, request, disposed);
+  const auto reply = co_await PostAsync<EventsCurrentResponse>(Paths::kEventsCurrent, request);
   disposed.ThrowIfCancellationRequested();
   const auto mediator = mediator_;
   // The mediator knows its receiver by that interface's address.

@@ -5,23 +5,25 @@
 #include "foundation/http/i_http_connection.h"
 #include "liveops/core/file_data_cache.h"
 #include "liveops/core/live_ops_request_creator.h"
-#include "liveops/core/request_handler.h"
+#include "liveops/core/posting_request_handler.h"
 #include "liveops/events/events_current_received_mediator.h"
 
 namespace Calmorren::LiveOps {
 
+struct EventsCurrentRequestServices {
+  std::shared_ptr<Http::IHttpConnection> httpConnection;
+  std::shared_ptr<IDataCache<EventsCurrentResponse>> dataCache;
+  std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+};
+
 // POST "/api/v3/events/current", one attempt per invocation. A 2xx reply
 // that reads is cached and announced; any other outcome (an unreadable 2xx
 // included) announces what the cache holds.
-class EventsCurrentRequestHandler final : public BaseRequestHandler, public IEventsCurrentReceiver {
+class EventsCurrentRequestHandler final : public PostingRequestHandler<EventsCurrentRequestServices>,
+                                          public IEventsCurrentReceiver {
  public:
-  struct Services {
-    std::shared_ptr<Http::IHttpConnection> httpConnection;
-    std::shared_ptr<IDataCache<EventsCurrentResponse>> dataCache;
-    std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
-  };
   EventsCurrentRequestHandler(bool completed, RequestOrder requestOrder, Services services)
-      : BaseRequestHandler(completed, requestOrder), services_(std::move(services)) {}
+      : PostingRequestHandler(completed, requestOrder, std::move(services)) {}
 
   void SetEventsCurrentReceivedMediator(std::shared_ptr<IMediator<EventsCurrentResponse>> mediator) override {
     mediator_ = std::move(mediator);
@@ -31,7 +33,6 @@ class EventsCurrentRequestHandler final : public BaseRequestHandler, public IEve
   engine::Task<> HandleAsync() override;
 
  private:
-  Services services_;
   std::shared_ptr<IMediator<EventsCurrentResponse>> mediator_;
 };
 

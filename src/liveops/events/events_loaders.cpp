@@ -73,7 +73,7 @@ engine::Task<> EventsXCacheUpdatingLoader::StartEventsXCacheUpdatingAsync() {
   const auto handler = requestHandler_;
   for (std::int64_t failures = 1;; ++failures) {
     const Milliseconds pause = kRepeatingLoadRetrySchedule.DelayAfter(failures);
-    co_await engine::Delay(static_cast<double>(pause.count()) / 1000.0, engine::DelayType::Scaled, disposed);
+    co_await engine::Delay(pause, disposed);
     const engine::Task<bool> reached = monitor->CheckServerAccessAsync();
     co_await handler->InvokeAsync();
     const bool accessed = co_await reached;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "foundation/http/http_connection_extensions.h"
 #include "foundation/http/http_status_code.h"
 #include "liveops/core/live_ops_loggers.h"
 
@@ -28,17 +27,14 @@ void OpenChestResponseDistributor::Distribute(const std::optional<EventsCurrentR
 
 OpenChestsRequestHandler::OpenChestsRequestHandler(bool completed, RequestOrder requestOrder,
                                                    Logging::ILoggerFactory& loggerFactory, Services services)
-    : BaseRequestHandler(completed, requestOrder),
-      services_(std::move(services)),
+    : PostingRequestHandler(completed, requestOrder, std::move(services)),
       logger_(GetLiveOpsLogger(loggerFactory)) {}
 
 engine::Task<> OpenChestsRequestHandler::HandleAsync() {
-  const auto connection = services_.httpConnection;
   const auto distributor = services_.responseDistributor;
   const engine::CancellationToken disposed = Disposed();
   const OpenChestRequest request = services_.openChestRequestCreator->Create();
-  const auto reply = co_await Http::HttpConnectionExtensions::Post<EventsCurrentResponse, ErrorResponse>(
-      *connection, kOpenChestPath, request, disposed);
+  const auto reply = co_await PostAsync<EventsCurrentResponse>(kOpenChestPath, request);
   disposed.ThrowIfCancellationRequested();
   const bool accepted = Http::HttpStatusCodeExtensions::IsSuccess(reply.StatusCode);
   if (!accepted) {

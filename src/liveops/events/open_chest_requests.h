@@ -7,7 +7,7 @@
 #include "foundation/logger_factory.h"
 #include "liveops/api/events/i_open_chest_module.h"
 #include "liveops/core/live_ops_request_creator.h"
-#include "liveops/core/request_handler.h"
+#include "liveops/core/posting_request_handler.h"
 #include "liveops/core/response_distributor.h"
 #include "liveops/core/wire_records.h"
 #include "liveops/events/events_current_received_mediator.h"
@@ -52,18 +52,19 @@ class OpenChestResponseDistributor final : public IResponseDistributor<std::opti
   std::shared_ptr<IMediator<EventsCurrentResponse>> mediator_;
 };
 
+struct OpenChestsRequestServices {
+  std::shared_ptr<Http::IHttpConnection> httpConnection;
+  std::shared_ptr<IResponseDistributor<std::optional<EventsCurrentResponse>>> responseDistributor;
+  std::shared_ptr<const OpenChestRequestCreator> openChestRequestCreator;
+};
+
 // POST "/api/v2/events/open_chests", one attempt per invocation, waiting
 // for no other handler. A non-2xx reply is logged with its status's name;
 // the reply's data (none after any failure) goes to the distributor.
-class OpenChestsRequestHandler final : public BaseRequestHandler {
+class OpenChestsRequestHandler final : public PostingRequestHandler<OpenChestsRequestServices> {
  public:
   static constexpr const char* kOpenChestPath = Paths::kOpenChests;
 
-  struct Services {
-    std::shared_ptr<Http::IHttpConnection> httpConnection;
-    std::shared_ptr<IResponseDistributor<std::optional<EventsCurrentResponse>>> responseDistributor;
-    std::shared_ptr<const OpenChestRequestCreator> openChestRequestCreator;
-  };
   OpenChestsRequestHandler(bool completed, RequestOrder requestOrder, Logging::ILoggerFactory& loggerFactory,
                            Services services);
 
@@ -71,7 +72,6 @@ class OpenChestsRequestHandler final : public BaseRequestHandler {
   engine::Task<> HandleAsync() override;
 
  private:
-  Services services_;
   std::shared_ptr<Logging::ILogger<>> logger_;
 };
 

@@ -28,7 +28,7 @@ engine::Task<std::shared_ptr<const engine::AssetBundle>> AssetBundleDownloader::
     } else {
       Write(logger_->Info(), fmt::format("WebRequest failed with error code: {}", download.responseCode));
     }
-    co_await engine::Delay(static_cast<double>(kRetrySchedule.DelayAfter(failures).count()) / 1000.0, disposed);
+    co_await engine::Delay(kRetrySchedule.DelayAfter(failures), disposed);
   }
 }
 

@@ -1,6 +1,5 @@
 #include "liveops/shop/load_shop_request_handler.h"
 
-#include "foundation/http/http_connection_extensions.h"
 #include "liveops/core/live_ops_loggers.h"
 #include "liveops/core/wire_records.h"
 
@@ -8,18 +7,15 @@ namespace Calmorren::LiveOps {
 
 LoadShopRequestHandler::LoadShopRequestHandler(bool completed, RequestOrder requestOrder,
                                                Logging::ILoggerFactory& loggerFactory, Services services)
-    : BaseRequestHandler(completed, requestOrder),
-      services_(std::move(services)),
+    : PostingRequestHandler(completed, requestOrder, std::move(services)),
       logger_(GetLiveOpsLogger(loggerFactory)) {}
 
 engine::Task<> LoadShopRequestHandler::HandleAsync() {
   Write(logger_->Info(), "Load shop");
   const auto user = services_.liveOpsUser;
-  const auto connection = services_.httpConnection;
   const engine::CancellationToken disposed = Disposed();
   const LiveOpsRequest request = services_.requestCreator->Create();
-  const auto reply = co_await Http::HttpConnectionExtensions::Post<LiveOpsResponse, ErrorResponse>(
-      *connection, Paths::kCatalog, request, disposed);
+  const auto reply = co_await PostAsync<LiveOpsResponse>(Paths::kCatalog, request);
   disposed.ThrowIfCancellationRequested();
   const bool accepted = Http::HttpStatusCodeExtensions::IsSuccess(reply.StatusCode);
   if (accepted && !reply.Data) Write(logger_->Error(), "Catalogue reply could not be read");
