@@ -29,7 +29,7 @@ void AnalyticsEventReporter::Report(Metric metric, const std::optional<std::stri
   if (!enabled_) return;
   const auto found = metric2AnalyticEvent_.find(metric);
   if (found == metric2AnalyticEvent_.end()) {
-    LogError(*logger_, Format("ReportEvent: {0} not implemented", MetricName(metric)));
+    Write(logger_->Error(), Format("ReportEvent: {0} not implemented", MetricName(metric)));
     return;
   }
   found->second(text, value);

@@ -69,12 +69,12 @@ void FPSCollector::HandleReporting(float deltaTime) {
 
 void FPSCollector::SendReport(std::int32_t lowSamples, float aggregated, std::int32_t totalSamples) {
   if (totalSamples == 0) {
-    LogWarning(Logger(), "No frame data collected during the report period.");
+    Write(Logger().Warning(), "No frame data collected during the report period.");
     return;
   }
   const float average = aggregated / static_cast<float>(totalSamples);
   if (average > 3.0f * static_cast<float>(targetFPS_)) {
-    LogWarning(Logger(), "Discarding unrealistic data");
+    Write(Logger().Warning(), "Discarding unrealistic data");
     return;
   }
   ReportEvent(Metric::FrameStability, static_cast<float>(lowSamples) * 100.0f / static_cast<float>(totalSamples));

@@ -14,8 +14,8 @@ LoadTimeCollector::LoadTimeCollector(std::shared_ptr<IMetricReporter> reporter, 
 
 void LoadTimeCollector::ReportLoadTime(std::int64_t millisecondsSinceStartup) {
   if (millisecondsSinceStartup < 0 || millisecondsSinceStartup > kMaxStartupMilliseconds) {
-    LogWarning(Logger(),
-               Format("Invalid startup time: {0}ms, using realtimeSinceStartup as fallback", millisecondsSinceStartup));
+    Write(Logger().Warning(),
+          Format("Invalid startup time: {0}ms, using realtimeSinceStartup as fallback", millisecondsSinceStartup));
     const double seconds = engine::PlayerLoop::Current().time().realtime_since_startup();
     ReportTime(static_cast<std::int32_t>(std::trunc(seconds * 1000.0)));
     return;

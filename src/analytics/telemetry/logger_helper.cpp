@@ -6,14 +6,6 @@
 #include "foundation/logger_factory.h"
 
 namespace Calmorren::Telemetry {
-namespace {
-
-}  // namespace
-
-void LogVerbose(const Logging::ILogger<>& logger, std::string_view message) { Write(logger.Verbose(), message); }
-void LogInfo(const Logging::ILogger<>& logger, std::string_view message) { Write(logger.Info(), message); }
-void LogWarning(const Logging::ILogger<>& logger, std::string_view message) { Write(logger.Warning(), message); }
-void LogError(const Logging::ILogger<>& logger, std::string_view message) { Write(logger.Error(), message); }
 
 void LogException(std::string_view message) {
   engine::Log::Write(engine::LogType::Exception, "[KVRSDK][Telemetry] " + std::string(message));

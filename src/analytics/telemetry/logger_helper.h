@@ -9,12 +9,6 @@ namespace Calmorren::Telemetry {
 
 using TelemetryLogger = std::shared_ptr<Logging::ILogger<>>;
 
-// Writes to one level of `logger` only when that level is on, so a message
-// is built only for a level someone reads.
-void LogVerbose(const Logging::ILogger<>& logger, std::string_view message);
-void LogInfo(const Logging::ILogger<>& logger, std::string_view message);
-void LogWarning(const Logging::ILogger<>& logger, std::string_view message);
-void LogError(const Logging::ILogger<>& logger, std::string_view message);
 // Writes "[KVRSDK][Telemetry] <message>" to the engine log as an exception.
 void LogException(std::string_view message);
 
@@ -23,10 +17,10 @@ void LogException(std::string_view message);
 class LoggerHelper {
  public:
   static const Logging::ILogger<>& Logger();
-  static void LogVerbose(std::string_view message) { Telemetry::LogVerbose(Logger(), message); }
-  static void Log(std::string_view message) { Telemetry::LogInfo(Logger(), message); }
-  static void LogWarning(std::string_view message) { Telemetry::LogWarning(Logger(), message); }
-  static void LogError(std::string_view message) { Telemetry::LogError(Logger(), message); }
+  static void LogVerbose(std::string_view message) { Write(Logger().Verbose(), message); }
+  static void Log(std::string_view message) { Write(Logger().Info(), message); }
+  static void LogWarning(std::string_view message) { Write(Logger().Warning(), message); }
+  static void LogError(std::string_view message) { Write(Logger().Error(), message); }
 };
 
 }  // namespace Calmorren::Telemetry

@@ -15,7 +15,7 @@ void MetricCollector::Setup(const std::optional<std::vector<Metric>>& metricsToC
   if (!metricsToCollect) return;
   for (const Metric metric : *metricsToCollect) {
     if (!collectableMetrics_.contains(metric)) continue;
-    LogVerbose(*logger_, Format("Enable Metric: {0}", MetricName(metric)));
+    Write(logger_->Verbose(), Format("Enable Metric: {0}", MetricName(metric)));
     enabledMetrics_.insert(metric);
   }
   SetEnabled(!enabledMetrics_.empty());
@@ -41,7 +41,7 @@ engine::Task<> MetricCollector::ReportMeasurementAsync(Metric metric, engine::Ta
     if (destroyed.IsCancellationRequested()) co_return;
     ReportEvent(metric, static_cast<float>(value));
   } catch (const std::exception& error) {
-    if (!destroyed.IsCancellationRequested()) LogError(*logger_, failure + error.what());
+    if (!destroyed.IsCancellationRequested()) Write(logger_->Error(), failure + error.what());
   }
 }
 

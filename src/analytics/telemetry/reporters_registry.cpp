@@ -25,28 +25,28 @@ ReportersRegistry::ReportersRegistry(std::shared_ptr<ITraceReporter> traceReport
     : eventReporter_(std::move(eventReporter)), traceReporter_(std::move(traceReporter)), logger_(std::move(logger)) {}
 
 void ReportersRegistry::SetEnabled(bool enable) {
-  LogVerbose(*logger_, Format("SetEnabled: {0}", enable));
+  Write(logger_->Verbose(), Format("SetEnabled: {0}", enable));
   traceReporter_->SetEnabled(enable);
   eventReporter_->SetEnabled(enable);
 }
 
 void ReportersRegistry::ReportEvent(Metric metric, const std::string& value) {
-  LogVerbose(*logger_, Format("ReportEvent: {0} Value: {1}", MetricName(metric), value));
+  Write(logger_->Verbose(), Format("ReportEvent: {0} Value: {1}", MetricName(metric), value));
   eventReporter_->ReportEvent(metric, value);
 }
 
 void ReportersRegistry::ReportEvent(Metric metric, float value) {
-  LogVerbose(*logger_, Format("ReportEvent: {0} Value: {1}", MetricName(metric), value));
+  Write(logger_->Verbose(), Format("ReportEvent: {0} Value: {1}", MetricName(metric), value));
   eventReporter_->ReportEvent(metric, value);
 }
 
 void ReportersRegistry::ReportTrace(Metric metric, std::int32_t millisecondsDuration) {
   const std::string* name = TraceNames::Find(metric);
   if (name == nullptr) {
-    LogError(*logger_, Format("ReportEvent Unknown Metric: {0}", MetricName(metric)));
+    Write(logger_->Error(), Format("ReportEvent Unknown Metric: {0}", MetricName(metric)));
     return;
   }
-  LogVerbose(*logger_, Format("ReportTrace: {0} Duration: {1}", MetricName(metric), millisecondsDuration));
+  Write(logger_->Verbose(), Format("ReportTrace: {0} Duration: {1}", MetricName(metric), millisecondsDuration));
   traceReporter_->StartTrace(*name);
   StopAfter(traceReporter_, *name, millisecondsDuration).Forget();
 }

@@ -16,11 +16,11 @@ Telemetry::Telemetry(const ITelemetryProxy& proxy, std::shared_ptr<ICollectorsRe
 
 void Telemetry::Initialize() {
   if (initialized_) {
-    LogWarning(*logger_, "Telemetry is already initialized.");
+    Write(logger_->Warning(), "Telemetry is already initialized.");
     return;
   }
   try {
-    LogVerbose(*logger_, "Initialize Telemetry");
+    Write(logger_->Verbose(), "Initialize Telemetry");
     OnConfigUpdated(remoteConfig_->Config());
     configUpdated_ = remoteConfig_->TelemetryConfigUpdated().Subscribe(
         [this](TelemetryConfigPtr config) { OnConfigUpdated(config); });
@@ -40,12 +40,12 @@ void Telemetry::OnConfigUpdated(const TelemetryConfigPtr& config) {
 bool Telemetry::ShouldEnableTelemetry(const TelemetryConfigPtr& config) const {
   if (!config || !config->Enabled()) return false;
   if (!config->LowEndDevicesEnabled() && isLowEndDevice_) {
-    LogVerbose(*logger_, "Telemetry Initialization discarded due to LowEndDevice rules");
+    Write(logger_->Verbose(), "Telemetry Initialization discarded due to LowEndDevice rules");
     return false;
   }
   if (activationRateValue_ > config->ActivationRate()) {
-    LogVerbose(*logger_,
-               Format("Telemetry Initialization discarded due to activation rate of {0}", config->ActivationRate()));
+    Write(logger_->Verbose(),
+          Format("Telemetry Initialization discarded due to activation rate of {0}", config->ActivationRate()));
     return false;
   }
   return true;
@@ -53,7 +53,7 @@ bool Telemetry::ShouldEnableTelemetry(const TelemetryConfigPtr& config) const {
 
 bool Telemetry::CheckInitialized(const char* operation) const {
   if (initialized_) return true;
-  LogError(*logger_, Format("Cannot invoke Telemetry.{0} before Telemetry is initialized.", operation));
+  Write(logger_->Error(), Format("Cannot invoke Telemetry.{0} before Telemetry is initialized.", operation));
   return false;
 }
 

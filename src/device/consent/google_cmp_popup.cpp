@@ -20,16 +20,16 @@ bool GoogleCmpPopup::ShouldIncrementAppStartCount(std::int32_t appStartCount) {
 bool GoogleCmpPopup::ShouldShow(const TriggerCondition& condition) {
   if (!_manager->ValidateIntegration() || !Popup::ShouldShow(condition)) return false;
   const bool required = _manager->ConsentRequired();
-  LogInfo(std::string("ConsentRequired: ") + (required ? "True" : "False"));
+  Write(Logger().Info(), std::string("ConsentRequired: ") + (required ? "True" : "False"));
   return required;
 }
 
 engine::Task<> GoogleCmpPopup::Show(std::string source) {
-  LogInfo("GoogleCmpPopup.Show(" + source + ")");
+  Write(Logger().Info(), "GoogleCmpPopup.Show(" + source + ")");
   _analytics->SendGdprViewEvent(GoogleCmpPopupConstants::GdprPopupType);
   co_await _manager->ShowPopup();
   const bool consent = _manager->HasConsent();
-  LogInfo("GoogleCmpPopup.Show(" + source + ") Consent: " + (consent ? "True" : "False"));
+  Write(Logger().Info(), "GoogleCmpPopup.Show(" + source + ") Consent: " + (consent ? "True" : "False"));
   if (consent) {
     _dataRegulations->AcceptGdprConsent();
     _analytics->SendGoogleCmpGdprConsentEvent(GoogleCmpPopupConstants::GdprPopupType,

@@ -32,13 +32,13 @@ std::shared_ptr<Logging::ILogger<>>& AndroidFeedbackFactory::Logger() {
 bool AndroidFeedbackFactory::IsValidDevice(const std::string& manufacturer, const std::string& device) {
   const HapticFeedbackConfig config = HapticFeedbackConfigProvider::GetHapticFeedbackConfig();
   const auto& log = *Logger();
-  LogInfo(log, "Manufacturer: " + manufacturer + ", device: " + device);
+  Write(log.Info(), "Manufacturer: " + manufacturer + ", device: " + device);
   bool trusted = true;
   if (Contains(config.ExcludedManufacturers(), manufacturer)) {
-    LogInfo(log, "Manufacturer is not valid");
+    Write(log.Info(), "Manufacturer is not valid");
     trusted = Contains(config.TrustedDevices(), device);
   }
-  LogInfo(log, trusted ? "Device is trusted" : "Device is not trusted");
+  Write(log.Info(), trusted ? "Device is trusted" : "Device is not trusted");
   return trusted;
 }
 
@@ -57,34 +57,34 @@ std::shared_ptr<IHapticFeedback> AndroidFeedbackFactory::Create(std::shared_ptr<
   const Fallback fallback = context.HapticsConfig.FallbackStrategy();
 
   if (!wrapper->IsHapticSupported()) {
-    LogInfo(log, "There is no support haptic feedback");
+    Write(log.Info(), "There is no support haptic feedback");
     return std::make_shared<NoFeedback>(Logger());
   }
   const bool amplitude = wrapper->IsAmplitudeSupported();
   if (!amplitude && fallback == Fallback::None) {
-    LogInfo(log, "Amplitude is not supported, and fallback was set to None. So: NoFeedback");
+    Write(log.Info(), "Amplitude is not supported, and fallback was set to None. So: NoFeedback");
     return std::make_shared<NoFeedback>(Logger());
   }
 
   std::shared_ptr<BaseShapeBuilder> builder;
   if (context.IsValidManufacturer && amplitude) {
-    LogInfo(log, "Using vibration with amplitude");
+    Write(log.Info(), "Using vibration with amplitude");
     builder = std::make_shared<ShapeBuilderAmplitude>(wrapper);
   } else if (fallback == Fallback::ShortBuzz) {
-    LogInfo(log, "Using short buzz as fallback");
+    Write(log.Info(), "Using short buzz as fallback");
     builder = std::make_shared<ShapeBuilderShortBuzz>(wrapper);
   } else {
-    LogInfo(log, fallback == Fallback::OnOffSimulation ? "Using On-Off simulation as fallback"
-                                                       : "Using vibration without amplitude (default fallback)");
+    Write(log.Info(), fallback == Fallback::OnOffSimulation ? "Using On-Off simulation as fallback"
+                                                            : "Using vibration without amplitude (default fallback)");
     builder = std::make_shared<ShapeBuilderOffOnIntervals>(wrapper);
   }
 
   std::shared_ptr<IAndroidUiHaptic> uiHaptic;
   if (wrapper->ApiLevel() >= MinUiHapticApiLevel && amplitude && context.IsValidManufacturer) {
-    LogInfo(log, "Using UI haptics");
+    Write(log.Info(), "Using UI haptics");
     uiHaptic = std::make_shared<AndroidUiHaptic>(wrapper);
   } else {
-    LogInfo(log, "Using UI haptics fallback");
+    Write(log.Info(), "Using UI haptics fallback");
     uiHaptic = std::make_shared<AndroidUiHapticFallback>(wrapper, builder);
   }
   return std::make_shared<AndroidFeedback>(std::move(context.Proxy), wrapper, std::move(builder), std::move(uiHaptic));

@@ -20,11 +20,4 @@ std::shared_ptr<Logging::ILogger<T>> GetHapticLogger(Logging::ILoggerFactory& fa
   return factory.GetLogger<T>(Logging::Tags{"KVRSDK", HapticLoggerConstants::LogTag});
 }
 
-inline void LogInfo(const Logging::ILogger<>& logger, std::string_view message) {
-  if (auto* handler = logger.Info()) handler->Log(message);
-}
-inline void LogWarning(const Logging::ILogger<>& logger, std::string_view message) {
-  if (auto* handler = logger.Warning()) handler->Log(message);
-}
-
 }  // namespace Calmorren::HapticFeedback

@@ -78,7 +78,7 @@ std::shared_ptr<IHapticFeedback> IOSFeedbackFactory::Create(std::shared_ptr<IHap
   if (nativeWrapper->IsHapticSupported())
     return std::make_shared<IOSHapticFeedback>(std::move(proxy), std::move(nativeWrapper));
   auto logger = GetHapticLogger(loggerFactory);
-  LogInfo(*logger, "There is no support haptic feedback");
+  Write(logger->Info(), "There is no support haptic feedback");
   return std::make_shared<NoFeedback>(std::move(logger));
 }
 

@@ -15,8 +15,8 @@ const std::shared_ptr<IHapticShape>& NoFeedback::EmptyBuilder::Empty() {
 }
 
 void NoFeedback::SetHapticFeedbackEnabled(bool enabled) {
-  LogWarning(*logger_,
-             std::string("Setting haptics to ") + (enabled ? "True" : "False") + ", but feedback is not supported");
+  Write(logger_->Warning(),
+        std::string("Setting haptics to ") + (enabled ? "True" : "False") + ", but feedback is not supported");
 }
 
 }  // namespace Calmorren::HapticFeedback

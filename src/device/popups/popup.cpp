@@ -27,16 +27,13 @@ bool Popup::ShouldIncrementAppStartCount(std::int32_t /*appStartCount*/) {
 bool Popup::ShouldShow(const TriggerCondition& condition) {
   // A condition lacking a list never holds; the others are still tried.
   for (const auto& alternative : ConditionsOf(_config->Load().Result, Name())) {
-    LogInfo("AppStart: " + std::to_string(condition.AppStart) + " in [" + Join(alternative._appStarts) +
-            "], GameStart: " + std::to_string(condition.GameStart) + " in [" + Join(alternative._gameStarts) + "]");
+    Write(Logger().Info(), "AppStart: " + std::to_string(condition.AppStart) + " in [" + Join(alternative._appStarts) +
+                               "], GameStart: " + std::to_string(condition.GameStart) + " in [" +
+                               Join(alternative._gameStarts) + "]");
     if (Lists(alternative._appStarts, condition.AppStart) && Lists(alternative._gameStarts, condition.GameStart))
       return true;
   }
   return false;
-}
-
-void Popup::LogInfo(std::string_view message) const {
-  if (auto* info = Logger().Info()) info->Log(message);
 }
 
 }  // namespace Calmorren::Popups

@@ -20,7 +20,6 @@ class Popup : public IPopup {
 
  protected:
   [[nodiscard]] virtual const Logging::ILogger<>& Logger() const = 0;
-  void LogInfo(std::string_view message) const;
 
  private:
   std::shared_ptr<Data::IDataSource<PopupTriggerConfig>> _config;

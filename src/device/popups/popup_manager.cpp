@@ -60,13 +60,13 @@ void PopupManager::IncrementAppStartCount() {
 engine::Task<> PopupManager::ShowPopups(std::string source) {
   const auto config = _config->Load().Result;
   const std::vector<std::string> order = config && config->_order ? *config->_order : std::vector<std::string>{};
-  LogInfo("ShowPopups(\"" + source + "\")");
-  LogInfo("Registered popups: " + Join(_popups, [](const auto& entry) { return entry.first; }));
-  LogInfo("Popup order: " + Join(order, [](const std::string& name) { return name; }));
+  Write(_logger->Info(), "ShowPopups(\"" + source + "\")");
+  Write(_logger->Info(), "Registered popups: " + Join(_popups, [](const auto& entry) { return entry.first; }));
+  Write(_logger->Info(), "Popup order: " + Join(order, [](const std::string& name) { return name; }));
   for (const auto& name : order) {
     const auto entry = std::ranges::find(_popups, name, &std::pair<std::string, std::shared_ptr<IPopup>>::first);
     if (entry == _popups.end()) {
-      LogInfo("Popup \"" + name + "\" is not registered");
+      Write(_logger->Info(), "Popup \"" + name + "\" is not registered");
       continue;
     }
     const std::shared_ptr<IPopup> popup = entry->second;
@@ -77,7 +77,7 @@ engine::Task<> PopupManager::ShowPopups(std::string source) {
       LogFailure(name, failure);
       continue;
     }
-    LogInfo("ShouldShow \"" + name + "\": " + (show ? "True" : "False"));
+    Write(_logger->Info(), "ShouldShow \"" + name + "\": " + (show ? "True" : "False"));
     if (show) co_await ShowOne(*popup, source);
   }
 }
@@ -130,10 +130,6 @@ void PopupManager::Save() {
     if (auto* error = _logger->Error())
       error->Log("Failed to save the popup counters. Error code: " + std::to_string(saved.ErrorCode));
   }
-}
-
-void PopupManager::LogInfo(const std::string& message) const {
-  if (auto* info = _logger->Info()) info->Log(message);
 }
 
 }  // namespace Calmorren::Popups

@@ -40,7 +40,6 @@ class PopupManager final : public IPopupManager {
   [[nodiscard]] std::int32_t CounterOf(const std::string& name) const;
   engine::Task<> ShowOne(IPopup& popup, const std::string& source);
   void Save();
-  void LogInfo(const std::string& message) const;
   void LogFailure(const std::string& name, const std::exception& failure) const;
 
   std::shared_ptr<Data::IMutableDataSource<PopupsData>> _counters;

@@ -32,7 +32,7 @@ engine::Subscription PushNotifications::OnPushNotificationOpened(std::function<v
 }
 
 void PushNotifications::Init() {
-  LogInfo("Init in progress");
+  Write(_logger->Info(), "Init in progress");
   _sender->Init();
   _subscriptions.push_back(_remote->OnPushTokenChanged().Subscribe(
       [this](const std::optional<std::string>& token) { OnPushTokenChanged(token); }));
@@ -58,7 +58,7 @@ void PushNotifications::OnPushTokenChanged(const std::optional<std::string>& tok
 }
 
 void PushNotifications::PermissionObserver(PermissionStatus status) {
-  LogInfo("Permission status changed to " + std::string(NameOf(status)));
+  Write(_logger->Info(), "Permission status changed to " + std::string(NameOf(status)));
   _permissionChanged.Raise(status);
   if (status == PermissionStatus::Denied) {
     _analytics->SendPushNotificationPermissionDeniedEvent();
@@ -70,7 +70,7 @@ void PushNotifications::PermissionObserver(PermissionStatus status) {
 }
 
 void PushNotifications::HandleNotificationOpened(const NotificationData& data) {
-  LogInfo("Push Notification Opened.");
+  Write(_logger->Info(), "Push Notification Opened.");
   _analytics->SendPushNotificationOpenedEvent(GetTemplateId(data));
   _cachedOpenedNotificationData = data;
   _opened.Raise(data);
@@ -79,12 +79,12 @@ void PushNotifications::HandleNotificationOpened(const NotificationData& data) {
 void PushNotifications::HandleNotificationReceived(const NotificationData& data) {
   const PermissionStatus status = Status();
   if (status != PermissionStatus::Authorized && status != PermissionStatus::Provisional) return;
-  LogInfo("Push Notification Received");
+  Write(_logger->Info(), "Push Notification Received");
   _analytics->SendPushNotificationReceivedEvent(GetTemplateId(data));
 }
 
 engine::Task<bool> PushNotifications::AskForPermissionsAsync() {
-  LogInfo("Request notification permission");
+  Write(_logger->Info(), "Request notification permission");
   co_return co_await _permissions->RequestPermission() == PermissionStatus::Authorized;
 }
 
@@ -94,10 +94,6 @@ void PushNotifications::OpenNativeNotificationSettings() {
   } catch (const std::exception& failure) {
     engine::Log::Exception(failure);
   }
-}
-
-void PushNotifications::LogInfo(const std::string& message) const {
-  if (auto* info = _logger->Info()) info->Log(message);
 }
 
 }  // namespace Calmorren::PushNotifications

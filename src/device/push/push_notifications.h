@@ -44,7 +44,6 @@ class PushNotifications final : public IPushNotifications {
   void PermissionObserver(PermissionStatus status);
   void HandleNotificationOpened(const NotificationData& data);
   void HandleNotificationReceived(const NotificationData& data);
-  void LogInfo(const std::string& message) const;
 
   std::shared_ptr<AndroidPushNotificationsPermissions> _permissions;
   std::shared_ptr<AndroidLocalNotifications> _local;

@@ -17,7 +17,8 @@ PushNotificationsPopup::PushNotificationsPopup(
 bool PushNotificationsPopup::ShouldShow(const TriggerCondition& condition) {
   if (!Popup::ShouldShow(condition)) return false;
   const PermissionStatus status = _push->Status();
-  LogInfo("PermissionStatus: " + std::string(NameOf(status)) + " should be in [NotDetermined, Provisional]");
+  Write(Logger().Info(),
+        "PermissionStatus: " + std::string(NameOf(status)) + " should be in [NotDetermined, Provisional]");
   return status == PermissionStatus::NotDetermined || status == PermissionStatus::Provisional;
 }
 
@@ -42,7 +43,7 @@ PushNotificationsRetryPopup::PushNotificationsRetryPopup(
 bool PushNotificationsRetryPopup::ShouldShow(const TriggerCondition& condition) {
   if (!Popup::ShouldShow(condition)) return false;
   const PermissionStatus status = _push->Status();
-  LogInfo("PermissionStatus: " + std::string(NameOf(status)) + " should be in [Denied]");
+  Write(Logger().Info(), "PermissionStatus: " + std::string(NameOf(status)) + " should be in [Denied]");
   return status == PermissionStatus::Denied;
 }
 

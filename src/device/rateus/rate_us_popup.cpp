@@ -11,7 +11,7 @@ RateUsPopup::RateUsPopup(std::shared_ptr<Data::IDataSource<PopupTriggerConfig>> 
       _logger(loggerFactory.GetLogger(Logging::Tags{"KVRSDK", "Popups"})) {}
 
 engine::Task<> RateUsPopup::Show(std::string /*source*/) {
-  LogInfo("Native Review is requested");
+  Write(Logger().Info(), "Native Review is requested");
   const engine::TaskCompletionSource<> completed;
   const std::weak_ptr<Logging::ILogger<>> logger = _logger;
   _reviewPlugin->RequestReview([completed, logger] {

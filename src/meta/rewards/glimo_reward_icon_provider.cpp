@@ -4,7 +4,7 @@
 
 #include "engine/assets/text_asset.h"
 #include "engine/render/texture_2d.h"
-#include "meta/rewards/reward_log.h"
+#include "foundation/logger.h"
 
 namespace meta {
 
@@ -33,17 +33,17 @@ engine::Task<> GlimoRewardIconProvider::Load(engine::Addressables& addressables,
     }
     state->collection = std::make_shared<GlimoRewardIconCollection>(std::move(icons));
   } catch (const std::exception& error) {
-    LogError(*logger, std::string("Reward icons not loaded: ") + error.what());
+    Write(logger->Error(), std::string("Reward icons not loaded: ") + error.what());
   }
 }
 
 std::shared_ptr<engine::Sprite> GlimoRewardIconProvider::GetIcon(const std::string& glimoRewardType) const {
   if (!state_->collection) {
-    LogError(*logger_, "glimoRewardIconCollection is not loaded");
+    Write(logger_->Error(), "glimoRewardIconCollection is not loaded");
     return nullptr;
   }
   auto icon = state_->collection->GetIconSprite(glimoRewardType);
-  if (!icon) LogError(*logger_, "Could not find an icon for reward " + glimoRewardType + ". Returning null");
+  if (!icon) Write(logger_->Error(), "Could not find an icon for reward " + glimoRewardType + ". Returning null");
   return icon;
 }
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "foundation/logger.h"
 #include "meta/api/rewards_constants.h"
 #include "meta/api/user_constants.h"
-#include "meta/rewards/reward_log.h"
 
 namespace meta {
 
@@ -37,10 +37,10 @@ void GlimoRewardsService::GrantReward(const std::string& itemType, int quantity)
   } else if (itemType == RewardsConstants::Lives) {
     lives_->AddLives(quantity);
   } else {
-    LogError(*logger_, fmt::format("There is no user reward with type: {}. User lost :{}.", itemType, quantity));
+    Write(logger_->Error(), fmt::format("There is no user reward with type: {}. User lost :{}.", itemType, quantity));
     return;
   }
-  LogInfo(*logger_, fmt::format("Received successfully {} x {}.", itemType, quantity));
+  Write(logger_->Info(), fmt::format("Received successfully {} x {}.", itemType, quantity));
 }
 
 std::vector<GlimoRewardItem> GlimoRewardsService::GetRewardItemsFrom(const GlimoRewardConfig& config) {

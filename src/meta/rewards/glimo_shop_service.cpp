@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "analytics/api/analytics_constants.h"
-#include "meta/rewards/reward_log.h"
+#include "foundation/logger.h"
 
 namespace meta {
 
@@ -35,11 +35,11 @@ void GlimoShopService::Initialize() {
 void GlimoShopService::OnInAppRewardReceived(const shop::UserReward& userReward, const std::string& transactionId) {
   const std::string marker = GrantMarker(userReward.userRewardId);
   if (inventory_->GetItemCount(marker) > 0) {
-    LogInfo(*logger_, "Reward " + std::to_string(userReward.userRewardId) + " was granted before: consuming it.");
+    Write(logger_->Info(), "Reward " + std::to_string(userReward.userRewardId) + " was granted before: consuming it.");
     rewardsManager_->ConsumeReward(userReward.userRewardId);
     return;
   }
-  LogInfo(*logger_, "Granting rewards from in app: " + transactionId + ".");
+  Write(logger_->Info(), "Granting rewards from in app: " + transactionId + ".");
   // One save: the items and the marker reach the file together.
   inventory_->Batch([&] {
     for (const shop::UserRewardContent& item : userReward.content) {
