@@ -43,6 +43,7 @@ std::size_t DesktopAdNetwork::CallCount(std::string_view method) const {
 }
 
 void DesktopAdNetwork::Answer(std::string message) const {
+  if (script_.silent) return;
   if (script_.answerThroughReceiver && receiver_)
     NotifyNextFrame(receiver_, std::move(message)).Forget();
   else
@@ -75,6 +76,7 @@ JavaObjectPtr DesktopAdNetwork::MakeAdapter() {
   adapter->Define("getInterstitialAdUnit", [this](Args args) -> JavaValue {
     const auto adUnitId = FromJava<std::string>(Argument(args, 0, "getInterstitialAdUnit"));
     calls_.push_back({"getInterstitialAdUnit", adUnitId, {args.begin(), args.end()}});
+    if (script_.noUnitObject) return {};
     return MakeUnit(adUnitId);
   });
   return adapter;

@@ -29,6 +29,10 @@ struct NetworkScript {
   bool click = false;
   // Answers through the receiver proxy instead of the named object.
   bool answerThroughReceiver = false;
+  // Sends no message at all (a plug-in that hangs).
+  bool silent = false;
+  // "getInterstitialAdUnit" answers null.
+  bool noUnitObject = false;
 };
 
 // The desktop stand-in of one of the maker's network plug-in classes
