@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/http/http_logging.h"
 #include "foundation/type_name.h"
 
 namespace ads::http {
@@ -15,8 +16,6 @@ namespace {
 
 using Calmorren::Logging::Log;
 using Calmorren::Serialization::Json;
-
-constexpr std::array kSecretMembers{"ifa", "token", "buyeruid", "bid_token"};
 
 std::string EscapeDataString(std::string_view text) {
   std::string escaped;
@@ -43,20 +42,6 @@ const char* ResultName(engine::WebRequestResult result) {
       return "DataProcessingError";
   }
   return "Unknown";
-}
-
-void Redact(Json& json) {
-  if (json.is_object()) {
-    for (auto& [key, value] : json.items()) {
-      const bool secret = std::ranges::find(kSecretMembers, key) != kSecretMembers.end();
-      if (secret && value.is_string())
-        value = "<redacted>";
-      else
-        Redact(value);
-    }
-  } else if (json.is_array()) {
-    for (auto& item : json) Redact(item);
-  }
 }
 
 }  // namespace
@@ -113,14 +98,6 @@ std::string RequestAddress(std::string_view baseUri, std::string_view path, std:
   return address;
 }
 
-std::string RedactedBody(std::string_view body) {
-  if (body.empty()) return {};
-  Json json = Json::parse(body, nullptr, false);
-  if (json.is_discarded()) return fmt::format("<{} bytes>", body.size());
-  Redact(json);
-  return json.dump();
-}
-
 engine::Task<UnityHttpClient::Exchange> UnityHttpClient::Send(std::string_view path, HttpMethod method,
                                                               std::string postContent) const {
   Exchange exchange;
@@ -130,7 +107,7 @@ engine::Task<UnityHttpClient::Exchange> UnityHttpClient::Send(std::string_view p
   const bool get = method == HttpMethod::Get;
   exchange.address = RequestAddress(*baseUri_, path, get ? GetQuery(postContent) : std::string());
   Log::Info(fmt::format("[KVRSDK][Http] Request {} \"{}\"", exchange.verb, exchange.address));
-  Log::Verbose(RedactedBody(postContent));
+  Log::Verbose(Calmorren::Http::MaskCredentials(postContent));
   engine::WebRequest request(exchange.address, exchange.verb);
   if (method == HttpMethod::Post || method == HttpMethod::Put) {
     request.SetUploadData(std::move(postContent));
@@ -149,7 +126,7 @@ engine::Task<UnityHttpClient::Exchange> UnityHttpClient::Send(std::string_view p
   Log::Info(fmt::format("[KVRSDK][Http] Response {} \"{}\" {} isDone: {} result: {} time: {} ms", exchange.verb,
                         exchange.address, exchange.status, exchange.done ? "True" : "False",
                         ResultName(exchange.result), millis));
-  Log::Verbose(RedactedBody(exchange.text));
+  Log::Verbose(Calmorren::Http::MaskCredentials(exchange.text));
   co_return exchange;
 }
 
@@ -157,7 +134,7 @@ void UnityHttpClient::LogParseFailure(const Exchange& exchange, const std::strin
   Log::Error(fmt::format("[KVRSDK][Http] Failed to deserialize response {} \"{}\" {} isDone: {} result: {}",
                          exchange.verb, exchange.address, exchange.status, exchange.done ? "True" : "False",
                          ResultName(exchange.result)));
-  Log::Verbose(RedactedBody(exchange.text));
+  Log::Verbose(Calmorren::Http::MaskCredentials(exchange.text));
   engine::Log::Exception(ServerResponseDeserializationException(path, error));
 }
 

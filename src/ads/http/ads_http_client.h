@@ -63,16 +63,12 @@ std::string GetQuery(std::string_view postContent);
 // query kept), and for GET the query of `postContent`.
 std::string RequestAddress(std::string_view baseUri, std::string_view path, std::string_view query);
 
-// Request and reply bodies with the values of "ifa", "token", "buyeruid"
-// and "bid_token" masked (text that is no JSON is replaced by its size):
-// bodies carry the advertising id and bidding tokens, which never reach a
-// log in clear.
-std::string RedactedBody(std::string_view body);
-
 // The ads SDK's own client for JSON over HTTP. Never throws for a reply:
 // every outcome is a ResponseMessage (the table in SendAsync). Main thread;
 // several sends may run at once. Request and reply lines are logged at info
-// level without their bodies; the bodies go to the verbose level, redacted.
+// level without their bodies; the bodies go to the verbose level with
+// credentials and device ids masked (they carry the advertising id and
+// bidding tokens).
 class UnityHttpClient {
  public:
   // The whole exchange's limit (0: none).

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "ads/http/ads_http_client.h"
 #include "engine/android/java_object.h"
 #include "engine/android/native_message_receiver.h"
 #include "engine/async/awaitables.h"
 #include "engine/runtime/log.h"
+#include "foundation/http/http_logging.h"
 #include "foundation/logger_factory.h"
 
 namespace ads {
@@ -150,7 +150,7 @@ std::optional<std::pair<std::string, Json>> NativeAdProvider::ParseMessage(const
 }
 
 void NativeAdProvider::ProcessCallback(const std::string& json) {
-  Log::Verbose(LogPrefix() + "MessageFromNative \"" + http::RedactedBody(json) + "\"");
+  Log::Verbose(LogPrefix() + "MessageFromNative \"" + Calmorren::Http::MaskCredentials(json) + "\"");
   const auto message = ParseMessage(json);
   if (!message) return;
   try {

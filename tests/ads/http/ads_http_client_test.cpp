@@ -140,14 +140,5 @@ TEST(RequestAddressTest, JoinsBaseAndPath) {
   EXPECT_THROW(RequestAddress("h:1", "/p", ""), std::invalid_argument);
 }
 
-TEST(RedactedBodyTest, MasksSecretsAtAnyDepth) {
-  const std::string body =
-      R"({"bidder_data":{"vungle":{"device":{"ifa":"AD-ID"},"user":{"buyeruid":"TOK1"},"imp":[{"ext":{"vungle":{"bid_token":"TOK2"}}}]}},"token":"TOK3","tagid":"u"})";
-  const std::string redacted = RedactedBody(body);
-  for (const char* secret : {"AD-ID", "TOK1", "TOK2", "TOK3"}) EXPECT_EQ(redacted.find(secret), std::string::npos);
-  EXPECT_NE(redacted.find("\"tagid\":\"u\""), std::string::npos);
-  EXPECT_EQ(RedactedBody("not json AD-ID"), "<14 bytes>");
-}
-
 }  // namespace
 }  // namespace ads::http

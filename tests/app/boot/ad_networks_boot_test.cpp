@@ -36,6 +36,8 @@ struct BiddingBoot : ::testing::Test {
     host->Initialize();
   }
   ~BiddingBoot() override {
+    // The host's start-up work settles before it goes.
+    loop.StepFrames(30, 1.0 / 60.0);
     Calmorren::Logging::LoggerFactory::Default().Settings().SetLogLevel(Calmorren::Logging::LogLevel::Error);
     engine::Application::SetCommandLine(std::vector<std::string>{});
   }
