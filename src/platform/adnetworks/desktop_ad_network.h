@@ -84,7 +84,8 @@ class DesktopAdNetwork final : public engine::android::JavaClass {
 std::shared_ptr<DesktopAdNetwork> FindDesktopAdNetwork(const engine::android::JavaClassRegistry& registry,
                                                        std::string_view className);
 
-// Meta, Liftoff, InMobi and BidMachine, ready at once and filling.
+// Meta, Liftoff, InMobi and BidMachine, ready at once and filling, and
+// the publisher signals of Liftoff and InMobi.
 void RegisterDesktopAdNetworks(engine::android::JavaClassRegistry& registry);
 
 }  // namespace platform::adnetworks
