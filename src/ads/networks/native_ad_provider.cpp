@@ -1,5 +1,7 @@
 #include "ads/networks/native_ad_provider.h"
 
+#include "ads/networks/native_message.h"
+
 #include <fmt/format.h>
 
 #include "engine/android/java_object.h"
@@ -23,12 +25,6 @@ constexpr int kInboxOrder = -1000;
 NativeAdProvider::~NativeAdProvider() {
   teardown_.Cancel();
   if (loop_ != nullptr && engine::PlayerLoop::TryCurrent() == loop_) loop_->Remove(inboxHandler_);
-}
-
-const std::string& NativeAdProvider::RequiredString(const Json& payload, const char* key) {
-  const auto it = payload.find(key);
-  if (it == payload.end() || !it->is_string()) throw std::invalid_argument(std::string("missing \"") + key + "\"");
-  return it->get_ref<const std::string&>();
 }
 
 std::string NativeAdProvider::LogPrefix() const { return "[KVRSDK][Ads][" + network_.NameForLogs + "] "; }
@@ -138,20 +134,9 @@ void NativeAdProvider::RaiseThenFinishShow(const std::function<void()>& raise) {
   if (interstitialCallback_) interstitialCallback_();
 }
 
-std::optional<std::pair<std::string, Json>> NativeAdProvider::ParseMessage(const std::string& json) const {
-  Json payload = Json::parse(json, nullptr, false);
-  const auto action = payload.is_object() ? payload.find("action") : payload.end();
-  if (payload.is_discarded() || !payload.is_object() || action == payload.end() || !action->is_string()) {
-    Log::Error(LogPrefix() + "A message without an action was dropped");
-    return std::nullopt;
-  }
-  std::string name = action->get<std::string>();
-  return std::pair{std::move(name), std::move(payload)};
-}
-
 void NativeAdProvider::ProcessCallback(const std::string& json) {
   Log::Verbose(LogPrefix() + "MessageFromNative \"" + Calmorren::Http::MaskCredentials(json) + "\"");
-  const auto message = ParseMessage(json);
+  const auto message = ParseNativeMessage(json, LogPrefix());
   if (!message) return;
   try {
     Dispatch(message->first, message->second);
@@ -186,23 +171,8 @@ void NativeAdProvider::Dispatch(const std::string& action, const Json& payload) 
   }
 }
 
-AdInfo NativeAdProvider::ConvertAdInfo(const Json& payload) {
-  AdInfo info;
-  info.AdUnitId = RequiredString(payload, "adunit_id");
-  info.NetworkName = RequiredString(payload, "network_name");
-  const auto creative = payload.find("creative_id");
-  info.CreativeId = creative == payload.end() ? "null" : creative->is_string() ? creative->get<std::string>() : "";
-  const auto revenue = payload.find("revenue");
-  info.Revenue = revenue != payload.end() && revenue->is_number() ? revenue->get<double>() : -1;
-  return info;
-}
+AdInfo NativeAdProvider::ConvertAdInfo(const Json& payload) { return ReadAdInfo(payload); }
 
-ErrorInfo NativeAdProvider::ConvertErrorInfo(const Json& payload) {
-  ErrorInfo error;
-  error.AdUnit = RequiredString(payload, "adunit_id");
-  const auto message = payload.find("error_message");
-  if (message != payload.end() && message->is_string()) error.Message = message->get<std::string>();
-  return error;
-}
+ErrorInfo NativeAdProvider::ConvertErrorInfo(const Json& payload) { return ReadErrorInfo(payload); }
 
 }  // namespace ads

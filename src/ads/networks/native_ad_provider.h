@@ -71,8 +71,7 @@ class NativeAdProvider : public AdProvider {
   using Json = Calmorren::Serialization::Json;
 
   virtual void CreateNativeAdProvider();
-  // "adunit_id" and "network_name" are required; a missing "creative_id"
-  // reads "null" and a missing "revenue" -1.
+  // The plug-ins' common members (native_message.h).
   virtual AdInfo ConvertAdInfo(const Json& payload);
   virtual ErrorInfo ConvertErrorInfo(const Json& payload);
 
@@ -84,14 +83,9 @@ class NativeAdProvider : public AdProvider {
   // Runs `load`; an exception of it is logged and ends the load in
   // FailedToLoad ("Exception with message: \"…\""), a teardown silently.
   engine::Task<> FailingToLoadOnException(std::string adUnitId, engine::Task<> load);
-  // The string member `key`; throws std::invalid_argument naming it.
-  static const std::string& RequiredString(const Json& payload, const char* key);
   // "[KVRSDK][Ads][<NameForLogs>] "
   [[nodiscard]] std::string LogPrefix() const;
   [[nodiscard]] engine::CancellationToken Teardown() const { return teardown_.Token(); }
-  // The message's "action"; nullopt (logged) for a text that is no JSON
-  // object or has no string "action".
-  std::optional<std::pair<std::string, Json>> ParseMessage(const std::string& json) const;
 
  private:
   engine::Task<> Load(std::string adUnitId, float cpmFloor);

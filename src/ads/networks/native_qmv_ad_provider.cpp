@@ -4,6 +4,7 @@
 
 #include "ads/api/ad_stats.h"
 #include "ads/http/ads_http_client.h"
+#include "ads/networks/native_message.h"
 #include "ads/providers/ads_facade.h"
 #include "engine/async/task_combinators.h"
 #include "engine/runtime/application.h"
@@ -98,7 +99,7 @@ engine::Task<> NativeQmvAdProvider::Auction(std::string adUnitId, float cpmFloor
 
 void NativeQmvAdProvider::ProcessCallback(const std::string& json) {
   NativeAdProvider::ProcessCallback(json);
-  const auto message = ParseMessage(json);
+  const auto message = ParseNativeMessage(json, LogPrefix());
   if (!message) return;
   try {
     HandleTokenMessage(message->first, message->second);

@@ -6,6 +6,7 @@
 #include "engine/android/native_message_receiver.h"
 #include "engine/async/awaitables.h"
 #include "engine/runtime/player_loop.h"
+#include "platform/adnetworks/desktop_google_ads.h"
 #include "platform/adnetworks/desktop_publisher_signals.h"
 
 namespace platform::adnetworks {
@@ -154,6 +155,7 @@ std::shared_ptr<DesktopAdNetwork> FindDesktopAdNetwork(const engine::android::Ja
 
 void RegisterDesktopAdNetworks(engine::android::JavaClassRegistry& registry) {
   RegisterDesktopPublisherSignals(registry);
+  RegisterDesktopGoogleAds(registry);
   registry.Register(
       std::make_shared<DesktopAdNetwork>("com.calmorren.metaadprovider.MetaAdProvider", "Facebook", "facebook"));
   registry.Register(

@@ -85,7 +85,7 @@ std::shared_ptr<DesktopAdNetwork> FindDesktopAdNetwork(const engine::android::Ja
                                                        std::string_view className);
 
 // Meta, Liftoff, InMobi and BidMachine, ready at once and filling, and
-// the publisher signals of Liftoff and InMobi.
+// the publisher signals of Liftoff and InMobi and the Google plug-in.
 void RegisterDesktopAdNetworks(engine::android::JavaClassRegistry& registry);
 
 }  // namespace platform::adnetworks
