@@ -1,7 +1,6 @@
 #include "ads/http/ads_http_client.h"
 
 #include <array>
-#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <typeinfo>
@@ -30,16 +29,11 @@ std::string EscapeDataString(std::string_view text) {
 
 const char* ResultName(engine::WebRequestResult result) {
   switch (result) {
-    case engine::WebRequestResult::InProgress:
-      return "InProgress";
-    case engine::WebRequestResult::Success:
-      return "Success";
-    case engine::WebRequestResult::ConnectionError:
-      return "ConnectionError";
-    case engine::WebRequestResult::ProtocolError:
-      return "ProtocolError";
-    case engine::WebRequestResult::DataProcessingError:
-      return "DataProcessingError";
+    case engine::WebRequestResult::InProgress: return "InProgress";
+    case engine::WebRequestResult::Success: return "Success";
+    case engine::WebRequestResult::ConnectionError: return "ConnectionError";
+    case engine::WebRequestResult::ProtocolError: return "ProtocolError";
+    case engine::WebRequestResult::DataProcessingError: return "DataProcessingError";
   }
   return "Unknown";
 }
@@ -48,14 +42,10 @@ const char* ResultName(engine::WebRequestResult result) {
 
 std::string ToHttpVerb(HttpMethod method) {
   switch (method) {
-    case HttpMethod::Get:
-      return "GET";
-    case HttpMethod::Post:
-      return "POST";
-    case HttpMethod::Put:
-      return "PUT";
-    case HttpMethod::Delete:
-      return "DELETE";
+    case HttpMethod::Get: return "GET";
+    case HttpMethod::Post: return "POST";
+    case HttpMethod::Put: return "PUT";
+    case HttpMethod::Delete: return "DELETE";
   }
   return "";
 }
@@ -73,7 +63,8 @@ std::string GetQuery(std::string_view postContent) {
   std::string query;
   for (const auto& [name, value] : object.items()) {
     if (!query.empty()) query += '&';
-    query += EscapeDataString(name) + "=" + EscapeDataString(value.is_string() ? value.get<std::string>() : value.dump());
+    query +=
+        EscapeDataString(name) + "=" + EscapeDataString(value.is_string() ? value.get<std::string>() : value.dump());
   }
   return query;
 }

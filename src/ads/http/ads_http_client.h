@@ -115,8 +115,7 @@ class UnityHttpClient {
 };
 
 template <class TSuccessData, class TErrorData>
-engine::Task<ResponseMessage<TSuccessData, TErrorData>> UnityHttpClient::SendAsync(std::string path,
-                                                                                   HttpMethod method,
+engine::Task<ResponseMessage<TSuccessData, TErrorData>> UnityHttpClient::SendAsync(std::string path, HttpMethod method,
                                                                                    std::string postContent) const {
   ResponseMessage<TSuccessData, TErrorData> response;
   response.RequestStartTime = Calmorren::DateTime::UtcNow();
@@ -155,8 +154,8 @@ engine::Task<ResponseMessage<TSuccessData, TErrorData>> UnityHttpClient::SendRec
     std::string path, HttpMethod method, TRequestMessage requestMessage) const {
   std::string text;
   try {
-    text = Calmorren::Serialization::ToJson(requestMessage, Calmorren::Serialization::NullValueHandling::Include)
-               .dump();
+    text =
+        Calmorren::Serialization::ToJson(requestMessage, Calmorren::Serialization::NullValueHandling::Include).dump();
   } catch (const std::exception& error) {
     Calmorren::Logging::Log::Error("[KVRSDK][Http] Failed to serialize request");
     engine::Log::Exception(error);

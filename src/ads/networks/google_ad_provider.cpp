@@ -126,7 +126,8 @@ void GoogleAdProvider::Dispatch(const std::string& action, const Json& message) 
 }
 
 std::string GoogleAdProvider::FakePayloadForAdUnit(const std::string& adUnitId) {
-  return Json{{"adunit_id", adUnitId}, {"network_name", "Google AdMob"}, {"revenue", 1.0}, {"creative_id", "postbid_creative"}}
+  return Json{
+      {"adunit_id", adUnitId}, {"network_name", "Google AdMob"}, {"revenue", 1.0}, {"creative_id", "postbid_creative"}}
       .dump();
 }
 

@@ -50,12 +50,13 @@ engine::Task<> NativeAdProvider::Init(IAdsFacade& adManager) {
 
 void NativeAdProvider::CreateNativeAdProvider() {
   auto receiver = std::make_shared<engine::android::JavaObject>(kCallbackReceiverInterface);
-  receiver->Define("Notify", [inbox = std::weak_ptr<NativeMessageInbox>(inbox_)](
-                                 std::span<const engine::android::JavaValue> args) -> engine::android::JavaValue {
-    if (args.empty()) throw engine::android::JavaException("Notify needs its message");
-    if (const auto live = inbox.lock()) live->Post(engine::android::FromJava<std::string>(args[0]));
-    return {};
-  });
+  receiver->Define("Notify",
+                   [inbox = std::weak_ptr<NativeMessageInbox>(inbox_)](
+                       std::span<const engine::android::JavaValue> args) -> engine::android::JavaValue {
+                     if (args.empty()) throw engine::android::JavaException("Notify needs its message");
+                     if (const auto live = inbox.lock()) live->Post(engine::android::FromJava<std::string>(args[0]));
+                     return {};
+                   });
   javaObject_.emplace(network_.AndroidClassName);
   javaObject_->Call("configure", network_.CallbackHelperName, engine::android::JavaObjectPtr(receiver));
 }

@@ -48,8 +48,8 @@ engine::Task<NativeQmvAdProvider::TokenAnswer> NativeQmvAdProvider::RequestToken
   co_await engine::WhenAny(std::move(first));
   Teardown().ThrowIfCancellationRequested();
   // A late answer then finds its request completed.
-  request.TrySetResult(TokenAnswer{std::nullopt, ErrorInfo{adUnitId, std::nullopt,
-                                                           fmt::format("no answer in {} seconds", kTokenTimeoutSeconds)}});
+  request.TrySetResult(TokenAnswer{
+      std::nullopt, ErrorInfo{adUnitId, std::nullopt, fmt::format("no answer in {} seconds", kTokenTimeoutSeconds)}});
   co_return co_await request.GetTask();
 }
 
@@ -79,8 +79,8 @@ engine::Task<> NativeQmvAdProvider::Auction(std::string adUnitId, float cpmFloor
   }
   const auto& bids = reply.Data->Bids;
   if (!bids) throw std::runtime_error("The auction reply has no bids");
-  Log::Info(fmt::format("{}Bidding request for ad unit \"{}\" completed with {} bids", LogPrefix(), adUnitId,
-                        bids->size()));
+  Log::Info(
+      fmt::format("{}Bidding request for ad unit \"{}\" completed with {} bids", LogPrefix(), adUnitId, bids->size()));
   if (bids->empty()) {
     fail("Bidder made no bids");
     co_return;

@@ -14,7 +14,9 @@ MetaAdProvider::MetaAdProvider()
 
 bool MetaAdProvider::TestMode() const { return engine::PlayerPrefs::GetInt(kIsInTestModePrefsKey, 0) == 1; }
 
-void MetaAdProvider::SetTestMode(bool testMode) { engine::PlayerPrefs::SetInt(kIsInTestModePrefsKey, testMode ? 1 : 0); }
+void MetaAdProvider::SetTestMode(bool testMode) {
+  engine::PlayerPrefs::SetInt(kIsInTestModePrefsKey, testMode ? 1 : 0);
+}
 
 MetaAdProvider::Json MetaAdProvider::CreateBiddingRequest(const std::string& auctionId, const std::string& biddingToken,
                                                           const std::string& adUnitId, float cpmFloor,

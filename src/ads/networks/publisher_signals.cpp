@@ -14,7 +14,8 @@ using Calmorren::Serialization::Json;
 
 engine::android::AndroidJavaObject Instance(const char* className) {
   engine::android::AndroidJavaClass signalsClass(className);
-  auto instance = engine::android::AndroidJavaObject(signalsClass.CallStatic<engine::android::JavaObjectPtr>("getInstance"));
+  auto instance =
+      engine::android::AndroidJavaObject(signalsClass.CallStatic<engine::android::JavaObjectPtr>("getInstance"));
   signalsClass.Dispose();
   return instance;
 }
@@ -25,7 +26,9 @@ double AsDouble(const Json& value) {
   throw std::invalid_argument("a publisher signal is not a number: " + value.dump());
 }
 
-bool HasClient(const Signals& signals, const char* name) { return std::ranges::find(signals.Client, name) != signals.Client.end(); }
+bool HasClient(const Signals& signals, const char* name) {
+  return std::ranges::find(signals.Client, name) != signals.Client.end();
+}
 
 }  // namespace
 

@@ -119,7 +119,8 @@ JavaObjectPtr DesktopAdNetwork::MakeUnit(const std::string& adUnitId) {
   unit->Define("requestBiddingToken", [=, this](Args args) -> JavaValue {
     record("requestBiddingToken", args);
     if (script_.tokenError) {
-      Answer(Json{{"action", "OnTokenCollectionFailed"}, {"adUnitId", adUnitId}, {"error", *script_.tokenError}}.dump());
+      Answer(
+          Json{{"action", "OnTokenCollectionFailed"}, {"adUnitId", adUnitId}, {"error", *script_.tokenError}}.dump());
       return {};
     }
     tokens_.push_back("qmvtoken-" + bidder_ + "-" + std::to_string(tokens_.size() + 1) + "-7f3a9c");
@@ -130,7 +131,8 @@ JavaObjectPtr DesktopAdNetwork::MakeUnit(const std::string& adUnitId) {
     record("show", args);
     const auto loaded = std::ranges::find(loadedUnits_, adUnitId);
     if (script_.displayFails || loaded == loadedUnits_.end()) {
-      Answer(failed("OnInterstitialAdFailedToDisplayEvent", loaded == loadedUnits_.end() ? "No ad loaded" : "Display failed"));
+      Answer(failed("OnInterstitialAdFailedToDisplayEvent",
+                    loaded == loadedUnits_.end() ? "No ad loaded" : "Display failed"));
       return {};
     }
     loadedUnits_.erase(loaded);
@@ -160,7 +162,8 @@ void RegisterDesktopAdNetworks(engine::android::JavaClassRegistry& registry) {
       std::make_shared<DesktopAdNetwork>("com.calmorren.metaadprovider.MetaAdProvider", "Facebook", "facebook"));
   registry.Register(
       std::make_shared<DesktopAdNetwork>("com.calmorren.liftoffadprovider.LiftoffAdProvider", "Liftoff", "vungle"));
-  registry.Register(std::make_shared<DesktopAdNetwork>("com.calmorren.inmobiadprovider.InMobiAdProvider", "InMobi", ""));
+  registry.Register(
+      std::make_shared<DesktopAdNetwork>("com.calmorren.inmobiadprovider.InMobiAdProvider", "InMobi", ""));
   registry.Register(
       std::make_shared<DesktopAdNetwork>("com.calmorren.bidmachineadprovider.BidMachineAdProvider", "BidMachine", ""));
 }

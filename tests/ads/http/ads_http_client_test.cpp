@@ -96,8 +96,7 @@ TEST_F(AdsHttpClientTest, UnreadableBodyLogsOneExceptionStartingWithThePath) {
 
 TEST_F(AdsHttpClientTest, GetCarriesTheMembersInTheQueryAndNoBody) {
   const UnityHttpClient client(backend.BaseUrl() + "/ignored/path/");
-  const auto response =
-      Send<EchoReply>(client, "/echo/x", HttpMethod::Get, R"({"name":"a b","n":2,"list":[1]})");
+  const auto response = Send<EchoReply>(client, "/echo/x", HttpMethod::Get, R"({"name":"a b","n":2,"list":[1]})");
   ASSERT_TRUE(response.Data);
   EXPECT_EQ(response.Data->Method, "GET");
   EXPECT_EQ(response.Data->Path, "/echo/x") << "the base address's path is replaced";

@@ -8,8 +8,9 @@ namespace {
 using Json = Calmorren::Serialization::Json;
 
 BidRequestInput Input(std::string adUnitId) {
-  return BidRequestInput{"auction-1", "tok", std::move(adUnitId), 2.5F, "ifa-1", true, "Android OS 14 / API-34",
-                         "1.2.3",     "com.glimo.game", std::nullopt};
+  return BidRequestInput{"auction-1",      "tok",       std::move(adUnitId),      2.5F,
+                         "ifa-1",          true,        "Android OS 14 / API-34", "1.2.3",
+                         "com.glimo.game", std::nullopt};
 }
 
 // The members after "app", in their order.
@@ -18,17 +19,22 @@ Json Tail(int test) {
 }
 
 Json Impression(const std::string& tagId) {
-  return {{"id", "wont-affect-bidding-but-cant-be-null"}, {"instl", 1},      {"tagid", tagId},
-          {"bidfloor", 2.5},                              {"secure", 1},     {"banner", {{"w", 0}, {"h", 0}}}};
+  return {{"id", "wont-affect-bidding-but-cant-be-null"},
+          {"instl", 1},
+          {"tagid", tagId},
+          {"bidfloor", 2.5},
+          {"secure", 1},
+          {"banner", {{"w", 0}, {"h", 0}}}};
 }
 
 TEST(BidRequestTest, MetaCutsTheUnitIdAtItsFirstUnderscore) {
   for (const auto& [adUnitId, platformId] : {std::pair{"123_456_789", "123"}, std::pair{"123456", "123456"}}) {
-    Json expected{{"id", "auction-1"},
-                  {"user", {{"buyeruid", "tok"}}},
-                  {"ext", {{"platformid", platformId}}},
-                  {"device", {{"ifa", "ifa-1"}, {"lmt", 0}, {"dnt", 0}, {"os", "android"}, {"osv", "Android OS 14 / API-34"}}},
-                  {"app", {{"publisher", {{"id", platformId}}}, {"ver", "1.2.3"}, {"bundle", "com.glimo.game"}}}};
+    Json expected{
+        {"id", "auction-1"},
+        {"user", {{"buyeruid", "tok"}}},
+        {"ext", {{"platformid", platformId}}},
+        {"device", {{"ifa", "ifa-1"}, {"lmt", 0}, {"dnt", 0}, {"os", "android"}, {"osv", "Android OS 14 / API-34"}}},
+        {"app", {{"publisher", {{"id", platformId}}}, {"ver", "1.2.3"}, {"bundle", "com.glimo.game"}}}};
     expected.update(Tail(1));
     expected["imp"] = Json::array({Impression(adUnitId)});
     EXPECT_EQ(MetaBidRequest(Input(adUnitId)), expected) << adUnitId;

@@ -112,9 +112,8 @@ TEST_F(BiddingTest, LaterInfosOfTheUnitCarryTheAuction) {
   Request("unit", 1.0F);
   ASSERT_TRUE(AwaitOutcome());
   std::vector<AdInfo> hidden;
-  auto subscription = adapter->Callbacks(AdFormat::Interstitial).Hidden.Subscribe([&](const AdInfo& info) {
-    hidden.push_back(info);
-  });
+  auto subscription =
+      adapter->Callbacks(AdFormat::Interstitial).Hidden.Subscribe([&](const AdInfo& info) { hidden.push_back(info); });
   adapter->ShowInterstitial("unit", nullptr);
   loop.StepFrames(3, 0.01);
   ASSERT_EQ(hidden.size(), 1U);

@@ -75,8 +75,7 @@ TEST_F(GoogleAdProviderTest, LoadsAndShowsThroughThePlugIn) {
   loop.StepFrames(2, 0.01);
   EXPECT_TRUE(closed);
   EXPECT_EQ(shown.size(), 1U);
-  EXPECT_EQ(interstitials->calls(),
-            (std::vector<std::string>{"requestInterstitial(g)", "showInterstitial(g)"}));
+  EXPECT_EQ(interstitials->calls(), (std::vector<std::string>{"requestInterstitial(g)", "showInterstitial(g)"}));
 }
 
 TEST_F(GoogleAdProviderTest, MessagesWithoutTheirMembersRaiseNothing) {

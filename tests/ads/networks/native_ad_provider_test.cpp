@@ -61,9 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Bridge, LoadedMessageTable, ::testing::ValuesIn(kMessag
 TEST_F(NativeAdProviderTest, ShowFinishesOnceOnHiddenThenDisplayFailed) {
   int closed = 0;
   std::size_t displayFailed = 0;
-  auto failedToDisplay = adapter->Callbacks(AdFormat::Interstitial).FailedToDisplay.Subscribe([&](const ErrorInfo&) {
-    ++displayFailed;
-  });
+  auto failedToDisplay =
+      adapter->Callbacks(AdFormat::Interstitial).FailedToDisplay.Subscribe([&](const ErrorInfo&) { ++displayFailed; });
   adapter->ShowInterstitial("u", [&] { ++closed; });
   adapter->ProcessCallback(R"({"action":"OnInterstitialAdHiddenEvent","adunit_id":"u","network_name":"InMobi"})");
   adapter->ProcessCallback(R"({"action":"OnInterstitialAdFailedToDisplayEvent","adunit_id":"u"})");
@@ -151,8 +150,8 @@ TEST(NativeAdProviderReceiverTest, EachReceiverReachesItsOwnAdapter) {
   testing::NetworkFixture<NativeAdProvider> inMobi(MakeInMobiAdProvider(), "InMobi");
   inMobi.Init();
   auto bidMachine = MakeBidMachineAdProvider();
-  auto bidMachinePlugIn =
-      std::make_shared<platform::adnetworks::DesktopAdNetwork>(bidMachine->Network().AndroidClassName, "BidMachine", "");
+  auto bidMachinePlugIn = std::make_shared<platform::adnetworks::DesktopAdNetwork>(
+      bidMachine->Network().AndroidClassName, "BidMachine", "");
   const engine::android::ScopedJavaClass installed(bidMachinePlugIn);
   std::vector<AdInfo> bidMachineLoaded;
   auto subscription = bidMachine->Callbacks(AdFormat::Interstitial).Loaded.Subscribe([&](const AdInfo& info) {
@@ -182,8 +181,8 @@ TEST_F(NativeAdProviderTest, ReceiverMessagesFromAnotherThreadAreHandledOnTheMai
   ASSERT_EQ(configure.method, "configure");
   const auto receiver = std::get<engine::android::JavaObjectPtr>(configure.args.at(1));
   std::thread plugInThread([receiver] {
-    const std::vector<engine::android::JavaValue> args{
-        engine::android::JavaValue(std::string(R"({"action":"OnInterstitialLoadedEvent","adunit_id":"u","network_name":"n"})"))};
+    const std::vector<engine::android::JavaValue> args{engine::android::JavaValue(
+        std::string(R"({"action":"OnInterstitialLoadedEvent","adunit_id":"u","network_name":"n"})"))};
     receiver->Call("Notify", args);
   });
   plugInThread.join();

@@ -46,7 +46,8 @@ struct NetworkFixture : ProvidersFixture {
   [[nodiscard]] std::size_t Outcomes() const { return loaded.size() + failed.size(); }
   // Steps frames (real time passing) until a load has an outcome.
   bool AwaitOutcome() {
-    return glimo::backend::PumpUntil(loop, [this] { return Outcomes() > 0; }, std::chrono::seconds(10));
+    return glimo::backend::PumpUntil(
+        loop, [this] { return Outcomes() > 0; }, std::chrono::seconds(10));
   }
 
   std::shared_ptr<Adapter> adapter;

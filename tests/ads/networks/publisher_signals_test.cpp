@@ -47,8 +47,10 @@ const InMobiCase kInMobi[] = {
           {"session_depth_inter", "unknown"}),
      {"set(ua_type, \"paid\")", "set(abp_10_int, 1)", "set(abp_10_rew, 0.004)", "set(s_dep_int, 7)"},
      0},
-    {"UnreadableValueSkipsOnlyItself", Make(R"({"avg_cpm_last_10_inter": [1], "acquisition_source": 5})"),
-     {"set(ua_type, \"5\")"}, 1},
+    {"UnreadableValueSkipsOnlyItself",
+     Make(R"({"avg_cpm_last_10_inter": [1], "acquisition_source": 5})"),
+     {"set(ua_type, \"5\")"},
+     1},
     {"NothingConfigured", Make("{}"), {}, 0},
 };
 

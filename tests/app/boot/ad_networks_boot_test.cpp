@@ -27,8 +27,8 @@ constexpr const char* kAdvertisingId = "5b1c0f3e-77aa-4d21-9c3b-0e6f4a2d9b17";
 // included.
 struct BiddingBoot : ::testing::Test {
   BiddingBoot() {
-    engine::Application::SetCommandLine(std::vector<std::string>{
-        "glimo", "--qmvurl=" + backend.BaseUrl(), std::string("--advertising-id=") + kAdvertisingId});
+    engine::Application::SetCommandLine(std::vector<std::string>{"glimo", "--qmvurl=" + backend.BaseUrl(),
+                                                                 std::string("--advertising-id=") + kAdvertisingId});
     RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
     loop.Service<engine::World>();
     Calmorren::Logging::LoggerFactory::Default().Settings().SetLogLevel(Calmorren::Logging::LogLevel::Verbose);
@@ -70,7 +70,8 @@ TEST_F(BiddingBoot, AnAuctionLogsNeitherTheAdvertisingIdNorTheToken) {
     loaded.push_back(info);
   });
   liftoff->RequestInterstitial("unit_1", 1.0F, ads::AdUnitSettings([] { return std::string("unit_1"); }));
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop, [&] { return !loaded.empty(); }, std::chrono::seconds(10)));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop, [&] { return !loaded.empty(); }, std::chrono::seconds(10)));
   bool closed = false;
   liftoff->ShowInterstitial("unit_1", [&] { closed = true; });
   loop.StepFrames(3, 0.01);
