@@ -54,6 +54,8 @@ engine::Task<NativeQmvAdProvider::TokenAnswer> NativeQmvAdProvider::RequestToken
 }
 
 engine::Task<> NativeQmvAdProvider::Auction(std::string adUnitId, float cpmFloor) {
+  // A copy: after a wait that outlived this adapter, only it may be read.
+  const engine::CancellationToken teardown = Teardown();
   const TokenAnswer answer = co_await RequestToken(adUnitId);
   if (answer.error) {
     Log::Error(fmt::format("{}Failed to get bidding token for ad unit \"{}\" with error: {}", LogPrefix(), adUnitId,
@@ -63,6 +65,7 @@ engine::Task<> NativeQmvAdProvider::Auction(std::string adUnitId, float cpmFloor
   }
   const http::UnityHttpClient client(BiddingServerAddress(), kAuctionTimeoutSeconds);
   const std::string idfa = co_await Proxy()->IDFA().Get();
+  teardown.ThrowIfCancellationRequested();
   const std::string auctionId = NewAuctionId();
   Json request = Json::object();
   request["bidder_data"][qmvName_] = CreateBiddingRequest(auctionId, answer.token->Token, adUnitId, cpmFloor, idfa);
@@ -71,6 +74,7 @@ engine::Task<> NativeQmvAdProvider::Auction(std::string adUnitId, float cpmFloor
   Log::Info(fmt::format("{}Starting bidding request for ad unit \"{}\"", LogPrefix(), adUnitId));
   const auto reply = co_await client.SendAsync<BiddingServerResponse, BiddingServerErrorResponse>(
       kAuctionPath, http::HttpMethod::Post, request.dump());
+  teardown.ThrowIfCancellationRequested();
   const auto fail = [&](const std::string& message) { RaiseFailedToLoad({adUnitId, auctionId, message}); };
   if (!reply.IsSuccessful()) {
     Log::Info(fmt::format("{}Bidding request failed for ad unit \"{}\"", LogPrefix(), adUnitId));

@@ -138,6 +138,14 @@ TEST_F(BiddingTest, ServerThatNeverAnswersEndsTheLoad) {
   EXPECT_EQ(failed[0].Message, "Bid request failed");
 }
 
+TEST_F(BiddingTest, AdapterGoneDuringTheExchangeHearsNothing) {
+  backend.qmv_auction().SetScenario(With([](Scenario& s) { s.delayMs = 500; }));
+  Request("unit", 1.0F);
+  ASSERT_TRUE(glimo::backend::PumpUntil(loop, [this] { return backend.HitCount("/qmv/auction") == 1; }));
+  adapter.reset();
+  EXPECT_FALSE(glimo::backend::PumpUntil(loop, [this] { return Outcomes() > 0; }, std::chrono::milliseconds(1500)));
+}
+
 TEST_F(BiddingTest, BiddingServerAddress) {
   EXPECT_EQ(adapter->BiddingServerAddress(), backend.BaseUrl());
   const testing::ScopedCommandLine empty({"--qmvurl="});
