@@ -50,6 +50,7 @@ BackendServer::BackendServer()
   level_packs_.Register(*server_);
   live_ops_.Register(*server_);
   live_ops_files_.Register(*server_);
+  qmv_auction_.Register(*server_);
   events_log_.KnowTokensBy([this](const std::string& token) { return game_server_.IsIssued(token); });
 }
 

@@ -16,6 +16,7 @@
 #include "backend/live_ops_files_route.h"
 #include "backend/live_ops_routes.h"
 #include "backend/push_tokens_route.h"
+#include "backend/qmv_auction_route.h"
 #include "backend/signature_key.h"
 
 namespace httplib {
@@ -62,6 +63,7 @@ class BackendServer {
   GameServerRoutes& game_server() { return game_server_; }
   LiveOpsRoutes& live_ops() { return live_ops_; }
   LiveOpsFilesRoute& live_ops_files() { return live_ops_files_; }
+  QmvAuctionRoute& qmv_auction() { return qmv_auction_; }
 
  private:
   std::unique_ptr<httplib::Server> server_;
@@ -82,6 +84,7 @@ class BackendServer {
   LevelPackRoutes level_packs_;
   LiveOpsRoutes live_ops_;
   LiveOpsFilesRoute live_ops_files_;
+  QmvAuctionRoute qmv_auction_{stopping_};
 };
 
 }  // namespace glimo::backend

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     glimo::backend::BackendServer server;
     if (!events_log.empty()) server.events_log().RecordTo(events_log);
     server.events_log().LogTo(stdout);
+    server.qmv_auction().LogTo(stdout);
     server.game_server().LogTo(stdout);
     server.game_server().SetSignatureKey(signature_key);
     if (!payments_record.empty()) server.live_ops().payments().RecordTo(payments_record);

@@ -37,6 +37,7 @@ class TestBackend {
   GameServerRoutes& game_server() { return server_.game_server(); }
   LiveOpsRoutes& live_ops() { return server_.live_ops(); }
   LiveOpsFilesRoute& live_ops_files() { return server_.live_ops_files(); }
+  QmvAuctionRoute& qmv_auction() { return server_.qmv_auction(); }
   std::optional<std::string> ServeLevelPacks(const std::filesystem::path& folder) {
     return server_.ServeLevelPacks(folder);
   }

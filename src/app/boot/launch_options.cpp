@@ -9,8 +9,8 @@ namespace {
 
 // Read by the engine's host ("--headless" takes no value).
 constexpr std::array kHostOptionsWithValue{"frames", "capture", "size"};
-// Read by the desktop stand-ins of the device's plug-ins and by the SDK's
-// logging, each as "--name=value".
+// Read by the desktop stand-ins of the device's plug-ins, by the SDK's
+// logging and by the ads' bidding (its server), each as "--name=value".
 constexpr std::array kStandInOptions{"cmp-tcstring",
                                      "cmp-required",
                                      "cmp-silent",
@@ -33,7 +33,8 @@ constexpr std::array kStandInOptions{"cmp-tcstring",
                                      "review-silent",
                                      "safe-area",
                                      "screen-dpi",
-                                     "kvrloglevel"};
+                                     "kvrloglevel",
+                                     "qmvurl"};
 
 template <std::size_t N>
 bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {

@@ -20,8 +20,9 @@ constexpr std::string_view kMask = "********";
 // these hold credentials: "token", "access_token", "apiKey", "client_secret".
 constexpr std::array<std::string_view, 6> kCredentialSuffixes{"token",    "key",       "secret",
                                                               "password", "signature", "authorization"};
-// The advertising id and the vendor id, as the game server names them.
-constexpr std::array<std::string_view, 2> kIdentifierNames{"idfa", "idfv"};
+// The advertising id and the vendor id, as the game server names them; the
+// advertising id and a bidder's user token, as OpenRTB bid requests do.
+constexpr std::array<std::string_view, 4> kIdentifierNames{"idfa", "idfv", "ifa", "buyeruid"};
 
 // Absent when `text` is not JSON within the nesting limit.
 std::optional<Json> ParseBounded(std::string_view text) {

@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Readme, StandInOptionsTest,
                                            "--device-locale=pt-BR", "--device-total-memory=4294967296",
                                            "--advertising-id=ID", "--limit-ad-tracking=True",
                                            "--advertising-id-answer=none", "--app-set-id=ID",
-                                           "--installed-apps=com.a,com.b", "--version-code=31"));
+                                           "--installed-apps=com.a,com.b", "--version-code=31",
+                                           "--qmvurl=http://127.0.0.1:8787"));
 
 TEST(LaunchOptions, NoServerPlaysOffline) {
   std::string error;

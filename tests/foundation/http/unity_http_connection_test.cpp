@@ -266,6 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The device's advertising and vendor ids, as a handshake sends them.
         MaskCase{R"({"token":null,"idfv":"vendor-1","device_model":"Pixel","idfa":"ad-1"})", "",
                  R"({"token":null,"idfv":"********","device_model":"Pixel","idfa":"********"})"},
+        // A bid request's advertising id and bidder tokens.
+        MaskCase{R"({"device":{"ifa":"ad-1","os":"android"},"user":{"buyeruid":"t1"},"imp":[{"ext":{"vungle":{"bid_token":"t2"}}}]})",
+                 "",
+                 R"({"device":{"ifa":"********","os":"android"},"user":{"buyeruid":"********"},"imp":[{"ext":{"vungle":{"bid_token":"********"}}}]})"},
         // Signed download links in a text, also inside an embedded document.
         MaskCase{R"({"packs":[{"url":"http://h/a.pack?token=t1&v=2"},{"url":"http://h/b.pack?v=2"}]})", "",
                  R"({"packs":[{"url":"http://h/a.pack?token=********&v=2"},{"url":"http://h/b.pack?v=2"}]})"},
