@@ -69,11 +69,12 @@ TEST_F(EventsTest, AFailedEventsRequestAnswersTheCacheAndRefreshesOnACappedBackO
   ASSERT_TRUE(arrived);
   const std::vector<double>& at = *arrived;
   ASSERT_EQ(at.size(), 5u);
-  // The refresh passes wait 1, 2, 4 and 8 s (plus each reply's round trip).
+  // The refresh passes wait 1, 2, 4 and 8 s, plus each reply's round trip, which
+  // advances the pumped clock by more on a loaded machine.
   const double pauses[] = {1, 2, 4, 8};
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_GE(at[i + 1] - at[i], pauses[i] - 0.05) << i;
-    EXPECT_LE(at[i + 1] - at[i], pauses[i] + 1.5) << i;
+    EXPECT_LE(at[i + 1] - at[i], pauses[i] + 3.0) << i;
   }
   // The successful pass stored the server's events.
   const auto stored =

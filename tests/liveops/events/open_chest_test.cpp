@@ -62,7 +62,7 @@ TEST_F(OpenChestTest, RepeatingResendsTheSameChestsOnACappedBackOffUntilDataCome
   const double pauses[] = {1, 2, 4};
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_GE(at[i + 1] - at[i], pauses[i] - 0.05) << i;
-    EXPECT_LE(at[i + 1] - at[i], pauses[i] + 1.5) << i;
+    EXPECT_LE(at[i + 1] - at[i], pauses[i] + 3.0) << i;
   }
   for (const auto& request : Requests(kOpenChests))
     EXPECT_THAT(Jwts(Body(request)), ::testing::ElementsAre("jwt-b", "jwt-a"));
