@@ -37,6 +37,7 @@ AdManager::AdManager(std::shared_ptr<IProxy> proxy, std::shared_ptr<IAdManager> 
       adProviderFactory_(std::make_shared<DefaultAdProviderFactory>(*this, seams_.makeMaxProvider)),
       interstitialController_(std::make_shared<DefaultInterstitialController>(configManager_)),
       bannerController_(std::make_shared<DefaultBannerController>(configManager_)),
+      adBlocker_(std::make_shared<DefaultAdBlocker>(*this, proxy_->Analytics())),
       standInWillBeShown_(showStandIn_->AdWillBeShown().Subscribe([this](const AdWillBeShownEventArgs& args) {
         adWillBeShown_.Raise(args);
         rewardedVideoWillBeShown_.Raise(args);
@@ -86,6 +87,7 @@ engine::Task<> AdManager::StartProviders() {
     initialized_ = true;
     StartInitialRequest(AdFormat::Interstitial);
     StartInitialRequest(AdFormat::Rewarded);
+    banner_.StartUpFinished();
     completion.TrySetResult(true);
   } catch (const std::exception& error) {
     engine::Log::Exception(error);

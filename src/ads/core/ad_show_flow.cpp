@@ -69,13 +69,13 @@ AdShowResult Fail(const FormatNames& names, const std::string& reason) {
   return {false, engine::Task<bool>::FromResult(false)};
 }
 
+}  // namespace
+
 std::string TimestampForCrashMetadata() {
   const auto now = std::chrono::system_clock::now();
   const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   return fmt::format("{:%Y-%m-%d %H:%M:%S}.{:03}", std::chrono::floor<std::chrono::seconds>(now), millis);
 }
-
-}  // namespace
 
 struct AdShowFlow::ShowContext {
   AdFormat format;
@@ -90,13 +90,13 @@ struct AdShowFlow::ShowContext {
 
 bool AdShowFlow::HasCached(AdFormat format) const {
   if (!adManager_.Initialized()) return false;
-  const auto units = Selector(format).Select(nullptr);
+  const auto units = Selector(format)->Select(nullptr);
   return !units.empty() && units.front()->IsLoaded();
 }
 
 AdUnitSelector::AdUnitList AdShowFlow::Select(AdFormat format, const std::string& placement, AdPayload& payload) {
   Log::Info(fmt::format("[KVRSDK][Ads] {}({})", Names(format).show, placement));
-  auto units = adManager_.Initialized() ? Selector(format).Select(&payload) : AdUnitSelector::AdUnitList{};
+  auto units = adManager_.Initialized() ? Selector(format)->Select(&payload) : AdUnitSelector::AdUnitList{};
   // After the selection: a unit found expired now is still a candidate.
   adManager_.CheckIfAdsExpired();
   return units;
