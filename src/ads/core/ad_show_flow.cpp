@@ -64,6 +64,38 @@ constexpr FormatNames kRewarded{"ShowRewardedVideo",
 
 const FormatNames& Names(AdFormat format) { return format == AdFormat::Interstitial ? kInterstitial : kRewarded; }
 
+// The unit about to show, over the show's own parameters.
+void SetAdUnitAnalyticsPayload(AdPayload& payload, const IAdUnit& unit) {
+  payload.Set("ad_type", unit.AnalyticsType());
+  payload.Set("cpm_floor", unit.CpmFloor());
+  payload.Set("adunit_tag", unit.Tag());
+  payload.Set("mediation", unit.Mediation());
+  payload.Set("ranking_revenue", unit.RankingRevenue());
+  payload.Set("ad_slot_id", unit.AdSlotId());
+  AnalyticsHelper::SetAdInfoAnalyticsPayload(payload, unit.AdInfo());
+}
+
+// The show's count, the chosen unit's funnel and every loaded candidate.
+AdPayload CachedPayload(const AdUnitSelector::AdUnitList& candidates, const IAdUnit& unit, int count) {
+  Calmorren::Analytics::MapList cached;
+  for (const auto& candidate : candidates) {
+    if (!candidate->IsLoaded()) continue;
+    const AdInfo& info = candidate->AdInfo();
+    AdPayload entry;
+    entry.Add("adunit", info.AdUnitId);
+    entry.Add("ad_slot_id", candidate->AdSlotId());
+    entry.Add("network", info.NetworkName);
+    entry.Add("revenue", RevenueValue(info.Revenue));
+    entry.Add("ranking_revenue", candidate->RankingRevenue());
+    cached.push_back(std::move(entry));
+  }
+  AdPayload payload;
+  payload.Add("count", count);
+  payload.Add("funnel_id", unit.FunnelId());
+  payload.Add("cached_adunits", std::move(cached));
+  return payload;
+}
+
 AdShowResult Fail(const FormatNames& names, const std::string& reason) {
   Log::Warning(fmt::format("[KVRSDK][Ads] {} failed. Reason: {}", names.show, reason));
   return {false, engine::Task<bool>::FromResult(false)};
@@ -149,10 +181,8 @@ AdShowResult AdShowFlow::Start(AdFormat format, const std::string& placement, Ad
   adManager_.AdWillBeShown().Raise(AdWillBeShownEventArgs{placement});
   (interstitial ? adManager_.InterstitialWillBeShown() : adManager_.RewardedVideoWillBeShown())
       .Raise(AdWillBeShownEventArgs{placement});
-  AdPayload cached;
-  cached.Set("count", count);
-  cached.Set("funnel_id", unit->FunnelId());
-  adManager_.LogEvent(names.cached, std::move(cached));
+  SetAdUnitAnalyticsPayload(show->payload, *unit);
+  adManager_.LogEvent(names.cached, CachedPayload(units, *unit, count));
   LogEvent(*show, names.callSuccess);
   IProxy& proxy = adManager_.Proxy();
   proxy.SetCrashMetadata("ad_type", names.adType);
