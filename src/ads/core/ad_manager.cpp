@@ -47,7 +47,7 @@ AdManager::AdManager(std::shared_ptr<IProxy> proxy, std::shared_ptr<IAdManager> 
         rewardedVideoWasShown_.Raise(args);
       })) {}
 
-AdManager::~AdManager() { *alive_ = false; }
+AdManager::~AdManager() { startUpCancellation_.Cancel(); }
 
 engine::Task<bool> AdManager::Init() {
   if (initTcs_) return initTcs_->GetTask();
@@ -78,11 +78,11 @@ engine::Task<bool> AdManager::Init() {
 }
 
 engine::Task<> AdManager::StartProviders() {
-  const std::weak_ptr<bool> alive = alive_;
+  const engine::CancellationToken cancelled = startUpCancellation_.Token();
   const auto completion = *initTcs_;
   try {
     if (seams_.providerStartUp) co_await seams_.providerStartUp(*this);
-    if (alive.expired()) co_return;
+    if (cancelled.IsCancellationRequested()) co_return;
     initializeCompleted_.Raise();
     initialized_ = true;
     StartInitialRequest(AdFormat::Interstitial);

@@ -19,6 +19,7 @@
 #include "ads/stats/ad_analytics.h"
 #include "ads/stats/coroutine_helper.h"
 #include "engine/async/completion_source.h"
+#include "engine/runtime/cancellation.h"
 
 namespace ads {
 
@@ -212,7 +213,9 @@ class AdManager final : public IAdManager, public IAdsFacade {
   std::vector<engine::Subscription> childSlots_;
   AdShowFlow showFlow_{*this};
   BannerControl banner_{*this};
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Cancelled by the destructor: a start-up that ends later leaves the
+  // manager alone.
+  engine::CancellationTokenSource startUpCancellation_;
 };
 
 }  // namespace ads
