@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "ads/core/ad_manager.h"
+#include "ads/providers/ad_format_names.h"
 #include "engine/runtime/log.h"
 #include "foundation/logger_factory.h"
 
@@ -14,55 +15,6 @@ namespace ads {
 namespace {
 
 using Calmorren::Logging::Log;
-
-// The names one format's show uses.
-struct FormatNames {
-  const char* show;
-  const char* call;
-  const char* notInitialized;
-  const char* stillLoading;
-  const char* noAdToShow;
-  const char* cached;
-  const char* callSuccess;
-  const char* impression;
-  const char* click;
-  const char* close;
-  const char* failedToDisplay;
-  const char* adType;
-  const char* timestampKey;
-  const char* revenueFormat;
-};
-
-constexpr FormatNames kInterstitial{"ShowInterstitial",
-                                    AnalyticEvents::AdCallInterstitial,
-                                    AnalyticEvents::AdCallFailNotInitializedInterstitial,
-                                    AnalyticEvents::AdCallFailStillLoadingInterstitial,
-                                    AnalyticEvents::AdCallFailNoAdToShowInterstitial,
-                                    AnalyticEvents::AdCachedInterstitial,
-                                    AnalyticEvents::AdCallSuccessInterstitial,
-                                    AnalyticEvents::AdImpressionInterstitial,
-                                    AnalyticEvents::AdClickInterstitial,
-                                    AnalyticEvents::AdCloseInterstitial,
-                                    "Ad_FailedToDisplay_Interstitial",
-                                    "interstitial",
-                                    "interstitial_ts",
-                                    "interstitial"};
-constexpr FormatNames kRewarded{"ShowRewardedVideo",
-                                AnalyticEvents::AdCallRewarded,
-                                AnalyticEvents::AdCallFailNotInitializedRewarded,
-                                AnalyticEvents::AdCallFailStillLoadingRewarded,
-                                AnalyticEvents::AdCallFailNoAdToShowRewarded,
-                                AnalyticEvents::AdCachedRewarded,
-                                AnalyticEvents::AdCallSuccessRewarded,
-                                AnalyticEvents::AdImpressionRewarded,
-                                AnalyticEvents::AdClickRewarded,
-                                AnalyticEvents::AdCloseRewarded,
-                                "Ad_FailedToDisplay_Rewarded",
-                                "rewarded",
-                                "rewarded_ts",
-                                "rewardedVideo"};
-
-const FormatNames& Names(AdFormat format) { return format == AdFormat::Interstitial ? kInterstitial : kRewarded; }
 
 // The unit about to show, over the show's own parameters.
 void SetAdUnitAnalyticsPayload(AdPayload& payload, const IAdUnit& unit) {
@@ -96,7 +48,7 @@ AdPayload CachedPayload(const AdUnitSelector::AdUnitList& candidates, const IAdU
   return payload;
 }
 
-AdShowResult Fail(const FormatNames& names, const std::string& reason) {
+AdShowResult Fail(const AdFormatNames& names, const std::string& reason) {
   Log::Warning(fmt::format("[KVRSDK][Ads] {} failed. Reason: {}", names.show, reason));
   return {false, engine::Task<bool>::FromResult(false)};
 }
@@ -142,7 +94,7 @@ int AdShowFlow::BackToBackFrequency(const std::string& placement) const {
 }
 
 AdShowResult AdShowFlow::Show(AdFormat format, const std::string& placement) {
-  const FormatNames& names = Names(format);
+  const AdFormatNames& names = Names(format);
   AdPayload payload;
   auto units = Select(format, placement, payload);
   if (IsShowingAd()) return Fail(names, "Already showing an ad");
@@ -154,7 +106,7 @@ AdShowResult AdShowFlow::Show(AdFormat format, const std::string& placement) {
 
 AdShowResult AdShowFlow::Start(AdFormat format, const std::string& placement, AdUnitSelector::AdUnitList units,
                                AdPayload payload, const std::shared_ptr<ShowContext>& first) {
-  const FormatNames& names = Names(format);
+  const AdFormatNames& names = Names(format);
   const bool interstitial = format == AdFormat::Interstitial;
   AdStats& stats = adManager_.Stats();
   const std::shared_ptr<IAdUnit> unit = units.empty() ? nullptr : units.front();
@@ -185,7 +137,7 @@ AdShowResult AdShowFlow::Start(AdFormat format, const std::string& placement, Ad
   adManager_.LogEvent(names.cached, CachedPayload(units, *unit, count));
   LogEvent(*show, names.callSuccess);
   IProxy& proxy = adManager_.Proxy();
-  proxy.SetCrashMetadata("ad_type", names.adType);
+  proxy.SetCrashMetadata("ad_type", names.analyticsType);
   proxy.SetCrashMetadata(names.timestampKey, TimestampForCrashMetadata());
   proxy.SetCrashMetadata("network", show->adInfo.NetworkName);
   proxy.SetCrashMetadata("creative_id", show->adInfo.CreativeId);
@@ -221,7 +173,7 @@ AdShowResult AdShowFlow::Start(AdFormat format, const std::string& placement, Ad
 }
 
 void AdShowFlow::Subscribe(const std::shared_ptr<ShowContext>& show, IAdUnit& unit) {
-  const FormatNames& names = Names(show->format);
+  const AdFormatNames& names = Names(show->format);
   std::vector<engine::Subscription> subscriptions;
   subscriptions.push_back(unit.OnShown().Subscribe([this, show, &names](IAdUnit& shown, const AdInfo& info) {
     AnalyticsHelper::SetAdInfoAnalyticsPayload(show->payload, info);
