@@ -52,6 +52,13 @@ void AppendJson(std::string& out, const AnalyticsValue& value) {
           out += v.text();
         } else if constexpr (std::is_same_v<T, IntMap> || std::is_same_v<T, OptionalIntMap>) {
           AppendObject(out, v);
+        } else if constexpr (std::is_same_v<T, MapList>) {
+          out += '[';
+          for (std::size_t i = 0; i < v.size(); ++i) {
+            if (i > 0) out += ',';
+            AppendJson(out, v[i]);
+          }
+          out += ']';
         } else {
           AppendDump(out, Json(v));
         }

@@ -20,6 +20,8 @@ Json Counters(const Map& map) {
   return object;
 }
 
+Json ToJson(const Analytics::AnalyticsMap& map);
+
 Json ToJson(const Analytics::AnalyticsValue& value) {
   return std::visit(
       [](const auto& v) -> Json {
@@ -30,7 +32,11 @@ Json ToJson(const Analytics::AnalyticsValue& value) {
           return Json::parse(v.text());
         else if constexpr (std::is_same_v<V, Analytics::IntMap> || std::is_same_v<V, Analytics::OptionalIntMap>)
           return Counters(v);
-        else
+        else if constexpr (std::is_same_v<V, Analytics::MapList>) {
+          Json list = Json::array();
+          for (const auto& map : v) list.push_back(ToJson(map));
+          return list;
+        } else
           return v;
       },
       value);

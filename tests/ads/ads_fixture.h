@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -89,9 +90,23 @@ class DocumentRemoteConfig final : public Calmorren::RemoteConfig::IRemoteConfig
   ConfigUpdatedForTypeEvent updatedForType_;
 };
 
+// Lifetime counts kept in memory.
+class MemoryEventCounter final : public Calmorren::Analytics::IEventCounter {
+ public:
+  void IncrementCount(const std::string& eventName) override { ++counts[eventName]; }
+  std::optional<std::int32_t> TryGetEventCount(const std::string& eventName) override {
+    const auto it = counts.find(eventName);
+    return it == counts.end() ? std::nullopt : std::optional<std::int32_t>(it->second);
+  }
+  void SetEventCount(const std::string& eventName, std::int32_t count) override { counts[eventName] = count; }
+
+  std::map<std::string, std::int32_t> counts;
+};
+
 // A hub that keeps every event sent and every plug-in added, by category.
 class RecordingAnalytics final : public testing_support::AnalyticsStub {
  public:
+  Calmorren::Analytics::IEventCounter& EventCounter() override { return eventCounter; }
   void SendEvent(Calmorren::Analytics::AnalyticsEvent& analyticsEvent) override { events.push_back(analyticsEvent); }
   void AddPreprocessors(const std::vector<std::shared_ptr<Calmorren::Analytics::IAnalyticsPreprocessor>>& added,
                         const std::vector<std::string>& categories) override {
@@ -119,6 +134,7 @@ class RecordingAnalytics final : public testing_support::AnalyticsStub {
   }
 
   std::vector<Calmorren::Analytics::AnalyticsEvent> events;
+  MemoryEventCounter eventCounter;
   std::vector<std::pair<std::string, std::shared_ptr<Calmorren::Analytics::IAnalyticsPreprocessor>>> preprocessors;
   std::vector<std::pair<std::string, std::shared_ptr<Calmorren::Analytics::IAnalyticsPostprocessor>>> postprocessors;
 };

@@ -10,7 +10,8 @@ struct AdWillBeShownEventArgs {
   std::string Placement;
 };
 
-// Raised when the show of a full-screen ad has finished; banners raise none.
+// Raised when the show of a full-screen ad has finished, and for each banner
+// load (without a placement).
 struct AdWasShownEventArgs {
   std::string Placement;
   // The ad units shown during that show (a waterfall may show several).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ads/api/interstitial_placement.h"
 #include "ads/api/rewarded_video_placement.h"
 
@@ -20,5 +22,18 @@ inline const InterstitialPlacement InterstitialGameEndLose{"game_end_lose"};
 // Testing: the pacing rules always let it pass.
 inline const InterstitialPlacement InterstitialAlwaysShow{"debug_always_show"};
 inline const RewardedVideoPlacement RewardedVideoAlwaysShow{"debug_always_show"};
+
+// Every placement of a format, as the debug screen offers them; each call
+// returns the same list.
+inline const std::vector<InterstitialPlacement>& GetAllInterstitialPlacements() {
+  static const std::vector<InterstitialPlacement> kAll{InterstitialGameEndWin, InterstitialGameEndLose,
+                                                       InterstitialAlwaysShow};
+  return kAll;
+}
+inline const std::vector<RewardedVideoPlacement>& GetAllRewardedVideoPlacements() {
+  static const std::vector<RewardedVideoPlacement> kAll{RewardedLives, RewardedGameEndMultiplier, RewardedExtraFlasks,
+                                                        RewardedAdditiveOrderSlot, RewardedVideoAlwaysShow};
+  return kAll;
+}
 
 }  // namespace ads::Placements

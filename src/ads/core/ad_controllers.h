@@ -4,7 +4,10 @@
 
 #include "ads/api/ad_info.h"
 #include "ads/api/ads_config.h"
+#include "ads/api/i_ad_manager.h"
 #include "ads/core/ads_config_manager.h"
+#include "analytics/api/i_analytics.h"
+#include "engine/runtime/event.h"
 
 namespace ads {
 
@@ -63,6 +66,32 @@ class DefaultBannerController final : public IBannerController {
  private:
   const AdsConfigManager& configManager_;
   ads::BannerPosition bannerPosition_ = ads::BannerPosition::Bottom;
+};
+
+// What to do around a full-screen ad.
+class IAdBlocker {
+ public:
+  virtual ~IAdBlocker() = default;
+  virtual void Enable() = 0;
+  virtual void Disable() = 0;
+};
+
+// Puts the scene's AdBlocker (the last among the loaded objects) up when
+// an ad is about to show and down when it has been shown, and reports its
+// taps as "Ad_Blocker_Click". Without one in the scene, or when it fails,
+// nothing happens.
+class DefaultAdBlocker final : public IAdBlocker {
+ public:
+  DefaultAdBlocker(IAdManager& adManager, Calmorren::Analytics::IAnalytics& analytics);
+
+  void Enable() override;
+  void Disable() override;
+
+ private:
+  Calmorren::Analytics::IAnalytics& analytics_;
+  engine::Subscription willBeShown_;
+  engine::Subscription wasShown_;
+  engine::Subscription clicked_;
 };
 
 }  // namespace ads

@@ -37,6 +37,7 @@ AdManager::AdManager(std::shared_ptr<IProxy> proxy, std::shared_ptr<IAdManager> 
       adProviderFactory_(std::make_shared<DefaultAdProviderFactory>(*this, seams_.makeMaxProvider)),
       interstitialController_(std::make_shared<DefaultInterstitialController>(configManager_)),
       bannerController_(std::make_shared<DefaultBannerController>(configManager_)),
+      adBlocker_(std::make_shared<DefaultAdBlocker>(*this, proxy_->Analytics())),
       standInWillBeShown_(showStandIn_->AdWillBeShown().Subscribe([this](const AdWillBeShownEventArgs& args) {
         adWillBeShown_.Raise(args);
         rewardedVideoWillBeShown_.Raise(args);
@@ -46,7 +47,7 @@ AdManager::AdManager(std::shared_ptr<IProxy> proxy, std::shared_ptr<IAdManager> 
         rewardedVideoWasShown_.Raise(args);
       })) {}
 
-AdManager::~AdManager() { *alive_ = false; }
+AdManager::~AdManager() { startUpCancellation_.Cancel(); }
 
 engine::Task<bool> AdManager::Init() {
   if (initTcs_) return initTcs_->GetTask();
@@ -77,15 +78,16 @@ engine::Task<bool> AdManager::Init() {
 }
 
 engine::Task<> AdManager::StartProviders() {
-  const std::weak_ptr<bool> alive = alive_;
+  const engine::CancellationToken cancelled = startUpCancellation_.Token();
   const auto completion = *initTcs_;
   try {
     if (seams_.providerStartUp) co_await seams_.providerStartUp(*this);
-    if (alive.expired()) co_return;
+    if (cancelled.IsCancellationRequested()) co_return;
     initializeCompleted_.Raise();
     initialized_ = true;
     StartInitialRequest(AdFormat::Interstitial);
     StartInitialRequest(AdFormat::Rewarded);
+    banner_.StartUpFinished();
     completion.TrySetResult(true);
   } catch (const std::exception& error) {
     engine::Log::Exception(error);

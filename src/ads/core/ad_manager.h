@@ -10,6 +10,7 @@
 #include "ads/core/ad_controllers.h"
 #include "ads/core/ad_show_flow.h"
 #include "ads/core/ads_config_manager.h"
+#include "ads/core/banner_control.h"
 #include "ads/host/i_proxy.h"
 #include "ads/providers/ad_provider.h"
 #include "ads/providers/ad_provider_factory.h"
@@ -18,6 +19,7 @@
 #include "ads/stats/ad_analytics.h"
 #include "ads/stats/coroutine_helper.h"
 #include "engine/async/completion_source.h"
+#include "engine/runtime/cancellation.h"
 
 namespace ads {
 
@@ -66,7 +68,7 @@ class AdManager final : public IAdManager, public IAdsFacade {
   engine::Task<bool> Init() override;
   [[nodiscard]] bool Initialized() const override { return initialized_; }
   [[nodiscard]] bool IsShowingAd() const override { return showFlow_.IsShowingAd() || showStandIn_->IsShowingAd(); }
-  [[nodiscard]] bool IsShowingBanner() const override { return showStandIn_->IsShowingBanner(); }
+  [[nodiscard]] bool IsShowingBanner() const override { return banner_.IsShowingBanner(); }
   [[nodiscard]] const AdsConfig& Config() const override { return configManager_.Config(); }
   AdStats& Stats() override { return stats_; }
 
@@ -83,8 +85,14 @@ class AdManager final : public IAdManager, public IAdsFacade {
     return adProvider_ ? showFlow_.HasCached(AdFormat::Interstitial) : showStandIn_->HasCachedInterstitial();
   }
   [[nodiscard]] BannerType GetBannerType() const override { return showStandIn_->GetBannerType(); }
-  void ShowBanner() override { showStandIn_->ShowBanner(); }
-  void HideBanner() override { showStandIn_->HideBanner(); }
+  // The banner at the controller's position, once start-up has ended.
+  void ShowBanner() override { banner_.ShowBanner(bannerController_->BannerPosition()); }
+  void ShowBanner(BannerPosition position) { banner_.ShowBanner(position); }
+  void HideBanner() override { banner_.HideBanner(); }
+  // While a full-screen house video plays.
+  void SuppressBanner() { banner_.SuppressBanner(); }
+  void UnsuppressBanner() { banner_.UnsuppressBanner(); }
+  [[nodiscard]] float BannerCpmFloor() const { return banner_.BannerCpmFloor(); }
 
   void RegisterCustomCounter(const std::string& key, std::function<int()> accessFunc) override {
     configManager_.RegisterCustomCounter(key, std::move(accessFunc));
@@ -126,6 +134,8 @@ class AdManager final : public IAdManager, public IAdsFacade {
   }
   [[nodiscard]] IBannerController& BannerController() { return *bannerController_; }
   void SetBannerController(std::shared_ptr<IBannerController> controller) { bannerController_ = std::move(controller); }
+  [[nodiscard]] IAdBlocker& AdBlocker() { return *adBlocker_; }
+  void SetAdBlocker(std::shared_ptr<IAdBlocker> adBlocker) { adBlocker_ = std::move(adBlocker); }
   // Chooses the primary provider; replaceable before start-up.
   [[nodiscard]] IAdProviderFactory& AdProviderFactory() { return *adProviderFactory_; }
   void SetAdProviderFactory(std::shared_ptr<IAdProviderFactory> factory) { adProviderFactory_ = std::move(factory); }
@@ -146,6 +156,13 @@ class AdManager final : public IAdManager, public IAdsFacade {
   // Every slot of `format` in the order added: top-level, children and all.
   [[nodiscard]] const std::vector<std::shared_ptr<IAdSlotLoader>>& AllSlotLoaders(AdFormat format) const {
     return format == AdFormat::Interstitial ? interstitial_.all : rewarded_.all;
+  }
+  // Ranks the candidates of the format's shows.
+  [[nodiscard]] const std::shared_ptr<const IAdUnitSelector>& Selector(AdFormat format) const {
+    return showFlow_.Selector(format);
+  }
+  void SetSelector(AdFormat format, std::shared_ptr<const IAdUnitSelector> selector) {
+    showFlow_.SetSelector(format, std::move(selector));
   }
   // Lets the provider drop the expired ads of the top-level slots.
   void CheckIfAdsExpired();
@@ -178,6 +195,7 @@ class AdManager final : public IAdManager, public IAdsFacade {
   std::shared_ptr<IAdProviderFactory> adProviderFactory_;
   std::shared_ptr<IInterstitialController> interstitialController_;
   std::shared_ptr<IBannerController> bannerController_;
+  std::shared_ptr<IAdBlocker> adBlocker_;
   std::shared_ptr<AdProvider> adProvider_;
   std::vector<std::shared_ptr<AdProvider>> networkProviders_;
   SlotLoaders interstitial_;
@@ -194,7 +212,10 @@ class AdManager final : public IAdManager, public IAdsFacade {
   engine::Subscription audioRestart_;
   std::vector<engine::Subscription> childSlots_;
   AdShowFlow showFlow_{*this};
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  BannerControl banner_{*this};
+  // Cancelled by the destructor: a start-up that ends later leaves the
+  // manager alone.
+  engine::CancellationTokenSource startUpCancellation_;
 };
 
 }  // namespace ads

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "ads/core/ad_manager.h"
+#include "ads/providers/ad_format_names.h"
 #include "engine/runtime/log.h"
 #include "foundation/logger_factory.h"
 
@@ -15,67 +16,50 @@ namespace {
 
 using Calmorren::Logging::Log;
 
-// The names one format's show uses.
-struct FormatNames {
-  const char* show;
-  const char* call;
-  const char* notInitialized;
-  const char* stillLoading;
-  const char* noAdToShow;
-  const char* cached;
-  const char* callSuccess;
-  const char* impression;
-  const char* click;
-  const char* close;
-  const char* failedToDisplay;
-  const char* adType;
-  const char* timestampKey;
-  const char* revenueFormat;
-};
+// The unit about to show, over the show's own parameters.
+void SetAdUnitAnalyticsPayload(AdPayload& payload, const IAdUnit& unit) {
+  payload.Set("ad_type", unit.AnalyticsType());
+  payload.Set("cpm_floor", unit.CpmFloor());
+  payload.Set("adunit_tag", unit.Tag());
+  payload.Set("mediation", unit.Mediation());
+  payload.Set("ranking_revenue", unit.RankingRevenue());
+  payload.Set("ad_slot_id", unit.AdSlotId());
+  AnalyticsHelper::SetAdInfoAnalyticsPayload(payload, unit.AdInfo());
+}
 
-constexpr FormatNames kInterstitial{"ShowInterstitial",
-                                    AnalyticEvents::AdCallInterstitial,
-                                    AnalyticEvents::AdCallFailNotInitializedInterstitial,
-                                    AnalyticEvents::AdCallFailStillLoadingInterstitial,
-                                    AnalyticEvents::AdCallFailNoAdToShowInterstitial,
-                                    AnalyticEvents::AdCachedInterstitial,
-                                    AnalyticEvents::AdCallSuccessInterstitial,
-                                    AnalyticEvents::AdImpressionInterstitial,
-                                    AnalyticEvents::AdClickInterstitial,
-                                    AnalyticEvents::AdCloseInterstitial,
-                                    "Ad_FailedToDisplay_Interstitial",
-                                    "interstitial",
-                                    "interstitial_ts",
-                                    "interstitial"};
-constexpr FormatNames kRewarded{"ShowRewardedVideo",
-                                AnalyticEvents::AdCallRewarded,
-                                AnalyticEvents::AdCallFailNotInitializedRewarded,
-                                AnalyticEvents::AdCallFailStillLoadingRewarded,
-                                AnalyticEvents::AdCallFailNoAdToShowRewarded,
-                                AnalyticEvents::AdCachedRewarded,
-                                AnalyticEvents::AdCallSuccessRewarded,
-                                AnalyticEvents::AdImpressionRewarded,
-                                AnalyticEvents::AdClickRewarded,
-                                AnalyticEvents::AdCloseRewarded,
-                                "Ad_FailedToDisplay_Rewarded",
-                                "rewarded",
-                                "rewarded_ts",
-                                "rewardedVideo"};
+// The show's count, the chosen unit's funnel and every loaded candidate.
+AdPayload CachedPayload(const AdUnitSelector::AdUnitList& candidates, const IAdUnit& unit, int count) {
+  Calmorren::Analytics::MapList cached;
+  for (const auto& candidate : candidates) {
+    if (!candidate->IsLoaded()) continue;
+    const AdInfo& info = candidate->AdInfo();
+    AdPayload entry;
+    entry.Add("adunit", info.AdUnitId);
+    entry.Add("ad_slot_id", candidate->AdSlotId());
+    entry.Add("network", info.NetworkName);
+    entry.Add("revenue", RevenueValue(info.Revenue));
+    entry.Add("ranking_revenue", candidate->RankingRevenue());
+    cached.push_back(std::move(entry));
+  }
+  AdPayload payload;
+  payload.Add("count", count);
+  payload.Add("funnel_id", unit.FunnelId());
+  payload.Add("cached_adunits", std::move(cached));
+  return payload;
+}
 
-const FormatNames& Names(AdFormat format) { return format == AdFormat::Interstitial ? kInterstitial : kRewarded; }
-
-AdShowResult Fail(const FormatNames& names, const std::string& reason) {
+AdShowResult Fail(const AdFormatNames& names, const std::string& reason) {
   Log::Warning(fmt::format("[KVRSDK][Ads] {} failed. Reason: {}", names.show, reason));
   return {false, engine::Task<bool>::FromResult(false)};
 }
+
+}  // namespace
 
 std::string TimestampForCrashMetadata() {
   const auto now = std::chrono::system_clock::now();
   const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   return fmt::format("{:%Y-%m-%d %H:%M:%S}.{:03}", std::chrono::floor<std::chrono::seconds>(now), millis);
 }
-
-}  // namespace
 
 struct AdShowFlow::ShowContext {
   AdFormat format;
@@ -90,13 +74,13 @@ struct AdShowFlow::ShowContext {
 
 bool AdShowFlow::HasCached(AdFormat format) const {
   if (!adManager_.Initialized()) return false;
-  const auto units = Selector(format).Select(nullptr);
+  const auto units = Selector(format)->Select(nullptr);
   return !units.empty() && units.front()->IsLoaded();
 }
 
 AdUnitSelector::AdUnitList AdShowFlow::Select(AdFormat format, const std::string& placement, AdPayload& payload) {
   Log::Info(fmt::format("[KVRSDK][Ads] {}({})", Names(format).show, placement));
-  auto units = adManager_.Initialized() ? Selector(format).Select(&payload) : AdUnitSelector::AdUnitList{};
+  auto units = adManager_.Initialized() ? Selector(format)->Select(&payload) : AdUnitSelector::AdUnitList{};
   // After the selection: a unit found expired now is still a candidate.
   adManager_.CheckIfAdsExpired();
   return units;
@@ -110,7 +94,7 @@ int AdShowFlow::BackToBackFrequency(const std::string& placement) const {
 }
 
 AdShowResult AdShowFlow::Show(AdFormat format, const std::string& placement) {
-  const FormatNames& names = Names(format);
+  const AdFormatNames& names = Names(format);
   AdPayload payload;
   auto units = Select(format, placement, payload);
   if (IsShowingAd()) return Fail(names, "Already showing an ad");
@@ -122,7 +106,7 @@ AdShowResult AdShowFlow::Show(AdFormat format, const std::string& placement) {
 
 AdShowResult AdShowFlow::Start(AdFormat format, const std::string& placement, AdUnitSelector::AdUnitList units,
                                AdPayload payload, const std::shared_ptr<ShowContext>& first) {
-  const FormatNames& names = Names(format);
+  const AdFormatNames& names = Names(format);
   const bool interstitial = format == AdFormat::Interstitial;
   AdStats& stats = adManager_.Stats();
   const std::shared_ptr<IAdUnit> unit = units.empty() ? nullptr : units.front();
@@ -149,13 +133,11 @@ AdShowResult AdShowFlow::Start(AdFormat format, const std::string& placement, Ad
   adManager_.AdWillBeShown().Raise(AdWillBeShownEventArgs{placement});
   (interstitial ? adManager_.InterstitialWillBeShown() : adManager_.RewardedVideoWillBeShown())
       .Raise(AdWillBeShownEventArgs{placement});
-  AdPayload cached;
-  cached.Set("count", count);
-  cached.Set("funnel_id", unit->FunnelId());
-  adManager_.LogEvent(names.cached, std::move(cached));
+  SetAdUnitAnalyticsPayload(show->payload, *unit);
+  adManager_.LogEvent(names.cached, CachedPayload(units, *unit, count));
   LogEvent(*show, names.callSuccess);
   IProxy& proxy = adManager_.Proxy();
-  proxy.SetCrashMetadata("ad_type", names.adType);
+  proxy.SetCrashMetadata("ad_type", names.analyticsType);
   proxy.SetCrashMetadata(names.timestampKey, TimestampForCrashMetadata());
   proxy.SetCrashMetadata("network", show->adInfo.NetworkName);
   proxy.SetCrashMetadata("creative_id", show->adInfo.CreativeId);
@@ -191,7 +173,7 @@ AdShowResult AdShowFlow::Start(AdFormat format, const std::string& placement, Ad
 }
 
 void AdShowFlow::Subscribe(const std::shared_ptr<ShowContext>& show, IAdUnit& unit) {
-  const FormatNames& names = Names(show->format);
+  const AdFormatNames& names = Names(show->format);
   std::vector<engine::Subscription> subscriptions;
   subscriptions.push_back(unit.OnShown().Subscribe([this, show, &names](IAdUnit& shown, const AdInfo& info) {
     AnalyticsHelper::SetAdInfoAnalyticsPayload(show->payload, info);

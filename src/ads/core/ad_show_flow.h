@@ -15,6 +15,9 @@ namespace ads {
 
 class AdManager;
 
+// UTC now as the crash keys of a show carry it: "yyyy-MM-dd HH:mm:ss.fff".
+std::string TimestampForCrashMetadata();
+
 // Shows the best loaded unit of a format for a placement: refuses while an
 // ad is on screen and, for interstitials, when the pacing rules say no;
 // sends the call, cached, success, impression, revenue and close events in
@@ -29,8 +32,8 @@ class AdShowFlow {
  public:
   explicit AdShowFlow(AdManager& adManager)
       : adManager_(adManager),
-        interstitialSelector_(adManager, AdFormat::Interstitial),
-        rewardedSelector_(adManager, AdFormat::Rewarded) {}
+        interstitialSelector_(std::make_shared<AdUnitSelector>(adManager, AdFormat::Interstitial)),
+        rewardedSelector_(std::make_shared<AdUnitSelector>(adManager, AdFormat::Rewarded)) {}
   AdShowFlow(const AdShowFlow&) = delete;
   AdShowFlow& operator=(const AdShowFlow&) = delete;
 
@@ -39,12 +42,18 @@ class AdShowFlow {
   // The best unit of the format is loaded.
   [[nodiscard]] bool HasCached(AdFormat format) const;
 
+  // Ranks the candidates of the format's shows; the ranking of the format's
+  // slots until replaced.
+  [[nodiscard]] const std::shared_ptr<const IAdUnitSelector>& Selector(AdFormat format) const {
+    return format == AdFormat::Interstitial ? interstitialSelector_ : rewardedSelector_;
+  }
+  void SetSelector(AdFormat format, std::shared_ptr<const IAdUnitSelector> selector) {
+    (format == AdFormat::Interstitial ? interstitialSelector_ : rewardedSelector_) = std::move(selector);
+  }
+
  private:
   struct ShowContext;
 
-  [[nodiscard]] const AdUnitSelector& Selector(AdFormat format) const {
-    return format == AdFormat::Interstitial ? interstitialSelector_ : rewardedSelector_;
-  }
   // `first` is the first show of an interstitial pair, whose task and ads
   // the second shares.
   AdShowResult Start(AdFormat format, const std::string& placement, AdUnitSelector::AdUnitList units, AdPayload payload,
@@ -58,8 +67,8 @@ class AdShowFlow {
   void LogEvent(const ShowContext& show, const char* eventName) const;
 
   AdManager& adManager_;
-  AdUnitSelector interstitialSelector_;
-  AdUnitSelector rewardedSelector_;
+  std::shared_ptr<const IAdUnitSelector> interstitialSelector_;
+  std::shared_ptr<const IAdUnitSelector> rewardedSelector_;
   std::shared_ptr<ShowContext> showing_;
   // Per placement: single interstitials still to show before a pair.
   std::map<std::string, int> impressionsBeforeBackToBack_;

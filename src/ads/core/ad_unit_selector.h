@@ -11,6 +11,17 @@ namespace ads {
 
 class AdManager;
 
+// Ranks the candidate units of a show, best first.
+class IAdUnitSelector {
+ public:
+  using AdUnitList = std::vector<std::shared_ptr<IAdUnit>>;
+
+  virtual ~IAdUnitSelector() = default;
+  // May record in `parameters` (which may be null) why a unit of the other
+  // format leads. Each call returns a list of its own.
+  [[nodiscard]] virtual AdUnitList Select(AdPayload* parameters) const = 0;
+};
+
 // Ranks every unit of one format's slots for a show, best first: loaded
 // before unloaded, then by ranking revenue, ties in slot order. When the
 // remote configuration lets the other format stand in, its units join the
@@ -18,14 +29,11 @@ class AdManager;
 // show's parameters: "cpm" when a loaded unit of the asked format lost on
 // revenue, "no_fill" when none was loaded. Each call returns a list of
 // its own.
-class AdUnitSelector {
+class AdUnitSelector final : public IAdUnitSelector {
  public:
-  using AdUnitList = std::vector<std::shared_ptr<IAdUnit>>;
-
   AdUnitSelector(const AdManager& adManager, AdFormat format) : adManager_(adManager), format_(format) {}
 
-  // `parameters` may be null.
-  [[nodiscard]] AdUnitList Select(AdPayload* parameters) const;
+  [[nodiscard]] AdUnitList Select(AdPayload* parameters) const override;
 
  private:
   [[nodiscard]] bool SwapEnabled() const;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/core/fake_ad_unit_selector.h"
 #include "ads/providers/ad_slot_layout.h"
 #include "engine/async/awaitables.h"
 #include "engine/async/completion_source.h"
@@ -18,6 +19,9 @@ using Calmorren::Logging::Log;
 
 // What one start-up keeps for the rest of the run.
 struct StartUpState {
+  StartUpProviders create;
+  std::shared_ptr<AdProvider> fakeAdProvider;
+  std::shared_ptr<AdProvider> calmorrenAdProvider;
   std::shared_ptr<RequestThrottler> interstitialThrottler;
   std::shared_ptr<RequestThrottler> rewardedThrottler;
   std::vector<std::shared_ptr<IAdSlotLoader>> topLevel;
@@ -83,6 +87,16 @@ void InitSlotLoaders(AdManager& manager, AdFormat format, const AdSlotsConfig& c
   }
 }
 
+// The house slot comes last among the top-level interstitial slots.
+void InitCalmorrenInterstitialAdLoader(AdManager& manager, StartUpState& state) {
+  if (!state.calmorrenAdProvider || !state.calmorrenAdProvider->InterstitialAdSlot) return;
+  auto loader = std::make_shared<AdSlotLoader>(manager, "calmorren_interstitial", "int",
+                                               state.calmorrenAdProvider->InterstitialAdSlot);
+  loader->SetRequestThrottler(state.interstitialThrottler);
+  state.topLevel.push_back(loader);
+  manager.AddSlotLoader(AdFormat::Interstitial, std::move(loader));
+}
+
 void InitAdLoaders(AdManager& manager, StartUpState& state) {
   const AdsConfig& config = manager.Config();
   if (config.InterstitialAdSlots)
@@ -93,6 +107,27 @@ void InitAdLoaders(AdManager& manager, StartUpState& state) {
     InitSlotLoaders(manager, AdFormat::Rewarded, *config.RewardedAdSlots, state.rewardedThrottler, state);
   else
     Log::Info("[KVRSDK][Ads] No adslot layout for rewarded videos");
+  InitCalmorrenInterstitialAdLoader(manager, state);
+}
+
+// The analytics' lifetime counts of the impression events start every run
+// at the manager's own counts.
+void MigrateAnalyticsMilestones(AdManager& manager) {
+  Calmorren::Analytics::IEventCounter& counter = manager.Proxy().Analytics().EventCounter();
+  const AdStats& stats = manager.Stats();
+  counter.SetEventCount(AnalyticEvents::AdImpressionInterstitial, stats.InterstitialImpressionLifetimeCount());
+  counter.SetEventCount(AnalyticEvents::AdImpressionRewarded, stats.RewardedImpressionLifetimeCount());
+  counter.SetEventCount(AnalyticEvents::AdImpression, stats.ImpressionLifetimeCount());
+}
+
+void WrapSelectorsForFakeAds(AdManager& manager, const std::shared_ptr<AdProvider>& fakeAdProvider) {
+  for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded})
+    manager.SetSelector(format, std::make_shared<FakeAdUnitSelector>(manager, manager.Proxy(), format, fakeAdProvider,
+                                                                     manager.Selector(format)));
+}
+
+std::shared_ptr<AdProvider> CreateIfAny(const std::function<std::shared_ptr<AdProvider>()>& create) {
+  return create ? create() : nullptr;
 }
 
 engine::Task<> StartUp(std::shared_ptr<StartUpState> state, AdManager& manager) {
@@ -100,9 +135,14 @@ engine::Task<> StartUp(std::shared_ptr<StartUpState> state, AdManager& manager) 
   if (proxy.FirstStartup()) co_await AwaitFetchOrForegroundDelay(proxy, AdManager::kMediationInitMaxDelay);
   auto primary = manager.AdProviderFactory().Create();
   manager.SetProviders(primary, {});
+  state->fakeAdProvider = CreateIfAny(state->create.createFakeAdProvider);
+  state->calmorrenAdProvider = CreateIfAny(state->create.createCalmorrenAdProvider);
+  MigrateAnalyticsMilestones(manager);
   const auto started = std::chrono::steady_clock::now();
   Log::Info("[KVRSDK][Ads] Waiting for ad provider to be initialized");
-  co_await primary->Init(manager);
+  // One after another, the house provider last.
+  for (const auto& provider : {primary, state->fakeAdProvider, state->calmorrenAdProvider})
+    if (provider) co_await provider->Init(manager);
   AdPayload payload;
   payload.Add("time", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
   manager.LogEvent(AnalyticEvents::AdManagerInitialized, std::move(payload));
@@ -112,14 +152,16 @@ engine::Task<> StartUp(std::shared_ptr<StartUpState> state, AdManager& manager) 
   });
   InitAdLoaders(manager, *state);
   LoadThresholds(manager.Config(), *state);
+  if (state->fakeAdProvider) WrapSelectorsForFakeAds(manager, state->fakeAdProvider);
   state->configUpdated = proxy.RemoteConfig().Updated().Subscribe(
       [state = state.get(), &manager] { LoadThresholds(manager.Config(), *state); });
 }
 
 }  // namespace
 
-AdManager::ProviderStartUp MakeAdsStartUp(RequestThrottler::MemorySampler usedMemoryBytes) {
+AdManager::ProviderStartUp MakeAdsStartUp(RequestThrottler::MemorySampler usedMemoryBytes, StartUpProviders providers) {
   auto state = std::make_shared<StartUpState>();
+  state->create = std::move(providers);
   state->interstitialThrottler = std::make_shared<RequestThrottler>(usedMemoryBytes);
   state->rewardedThrottler = std::make_shared<RequestThrottler>(std::move(usedMemoryBytes));
   return [state](AdManager& manager) { return StartUp(state, manager); };

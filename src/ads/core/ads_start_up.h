@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "ads/core/ad_manager.h"
 #include "ads/core/request_throttler.h"
 
@@ -13,7 +16,17 @@ namespace ads {
 // configuration present then, each child chained to its parent, every
 // loader of a format sharing one memory throttle whose threshold follows
 // the remote configuration. A new play session resets the limits of the
-// top-level slots.
-AdManager::ProviderStartUp MakeAdsStartUp(RequestThrottler::MemorySampler usedMemoryBytes = SystemUsedMemory);
+// top-level slots. Before the providers start, the lifetime counts of the
+// impression events are set to the manager's own. Of the providers beside
+// the primary one, the fake provider's units lead the ranking when fake ads
+// are on, and the house provider's slot "calmorren_interstitial" is the
+// last top-level interstitial slot.
+struct StartUpProviders {
+  // Each may be empty, or make null: the run has no such provider.
+  std::function<std::shared_ptr<AdProvider>()> createFakeAdProvider;
+  std::function<std::shared_ptr<AdProvider>()> createCalmorrenAdProvider;
+};
+AdManager::ProviderStartUp MakeAdsStartUp(RequestThrottler::MemorySampler usedMemoryBytes = SystemUsedMemory,
+                                          StartUpProviders providers = {});
 
 }  // namespace ads

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/providers/ad_format_names.h"
 #include "ads/providers/ads_facade.h"
 #include "engine/async/awaitables.h"
 #include "foundation/logger_factory.h"
@@ -12,38 +13,6 @@ namespace ads {
 namespace {
 
 using Calmorren::Logging::Log;
-
-struct FormatNames {
-  const char* word;
-  const char* textSuffix;
-  const char* analyticsType;
-  const char* requestEvent;
-  const char* successEvent;
-  const char* failedEvent;
-  const char* expiredEvent;
-  // Only interstitial failures name their auction.
-  bool failureHasAuctionId;
-};
-
-const FormatNames& Names(AdFormat format) {
-  static const FormatNames kInterstitial{"interstitial",
-                                         "int",
-                                         "interstitial",
-                                         AnalyticEvents::AdRequestInterstitial,
-                                         AnalyticEvents::AdRequestSuccessInterstitial,
-                                         AnalyticEvents::AdRequestFailedToLoadInterstitial,
-                                         AnalyticEvents::AdExpiredInterstitial,
-                                         true};
-  static const FormatNames kRewarded{"rewarded video",
-                                     "rv",
-                                     "rewarded",
-                                     AnalyticEvents::AdRequestRewarded,
-                                     AnalyticEvents::AdRequestSuccessRewarded,
-                                     AnalyticEvents::AdRequestFailedToLoadRewarded,
-                                     AnalyticEvents::AdExpiredRewarded,
-                                     false};
-  return format == AdFormat::Interstitial ? kInterstitial : kRewarded;
-}
 
 const char* Flag(bool value) { return value ? "True" : "False"; }
 

@@ -19,11 +19,15 @@ void AnalyticsHelper::LogEvent(const std::string& eventName, std::optional<AdPay
   SendAdEvent(analytics_, eventName, std::move(sent));
 }
 
+Calmorren::Analytics::Decimal RevenueValue(double revenue) {
+  return Calmorren::Analytics::Decimal(RevenueAmount::FromDollars(revenue).ToText());
+}
+
 AdPayload& AnalyticsHelper::SetAdInfoAnalyticsPayload(AdPayload& payload, const AdInfo& adInfo) {
   payload.Set("adunit", adInfo.AdUnitId);
   payload.Set("network", adInfo.NetworkName);
   payload.Set("creative_id", adInfo.CreativeId);
-  payload.Set("revenue", Calmorren::Analytics::Decimal(RevenueAmount::FromDollars(adInfo.Revenue).ToText()));
+  payload.Set("revenue", RevenueValue(adInfo.Revenue));
   if (adInfo.AuctionId && !adInfo.AuctionId->empty()) payload.Set("auction_id", *adInfo.AuctionId);
   return payload;
 }

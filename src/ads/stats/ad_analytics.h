@@ -55,6 +55,9 @@ struct AnalyticEvents {
 
 using AdPayload = Calmorren::Analytics::AnalyticsMap;
 
+// A revenue in dollars as the events carry it: an exact decimal.
+Calmorren::Analytics::Decimal RevenueValue(double revenue);
+
 // Sends one ad event with the categories "Global", "Ads", "MemoryInfo".
 void SendAdEvent(Calmorren::Analytics::IAnalytics& analytics, const std::string& eventName,
                  std::optional<AdPayload> payload);

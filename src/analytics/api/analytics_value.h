@@ -39,21 +39,13 @@ class Decimal {
 
 using IntMap = std::map<std::string, std::int32_t>;
 using OptionalIntMap = std::map<std::string, std::optional<std::int32_t>>;
+class AnalyticsMap;
+// A list of nested maps, written as a JSON array of objects.
+using MapList = std::vector<AnalyticsMap>;
 
 // One Data or Payload value, stored under its own type.
 using AnalyticsValue = std::variant<std::monostate, std::string, std::int32_t, std::int64_t, float, double, bool,
-                                    Decimal, IntMap, OptionalIntMap>;
-
-// The text form of an optional argument: absent becomes a null value.
-template <class T>
-AnalyticsValue ToAnalyticsValue(const std::optional<T>& value) {
-  if (!value) return std::monostate{};
-  return *value;
-}
-template <class T>
-AnalyticsValue ToAnalyticsValue(const T& value) {
-  return value;
-}
+                                    Decimal, IntMap, OptionalIntMap, MapList>;
 
 // A map of values that keeps insertion order, as the events' maps do.
 class AnalyticsMap {
@@ -90,5 +82,16 @@ class AnalyticsMap {
  private:
   std::vector<Entry> entries_;
 };
+
+// The text form of an optional argument: absent becomes a null value.
+template <class T>
+AnalyticsValue ToAnalyticsValue(const std::optional<T>& value) {
+  if (!value) return std::monostate{};
+  return *value;
+}
+template <class T>
+AnalyticsValue ToAnalyticsValue(const T& value) {
+  return value;
+}
 
 }  // namespace Calmorren::Analytics

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ads/core/ad_blocker.h"
 #include "app/boot/game_start_up.h"
 #include "app/boot/gameplay_lifetime_scope.h"
 #include "app/boot/project_lifetime_scope.h"
@@ -70,6 +71,7 @@ ProjectLifetimeScope& CreateApplicationScope(const LaunchSettings& settings) {
   addressables.LoadCatalog(addressables.root() / "RewardIcons" / "catalog.json");
   const GameCameraParts camera = MakeGameCamera();
   CreateFrameRateGraph();
+  ads::AdBlocker::Create();
   engine::GameObject* root = engine::GameObject::Create("ProjectLifetimeScope");
   return root->AddComponent<ProjectLifetimeScope>(ProjectLifetimeScope::Fields{
       std::make_shared<puzzle::sandbox_services::FixedGameCamera>(&camera.camera),

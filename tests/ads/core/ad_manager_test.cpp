@@ -9,6 +9,11 @@
 namespace ads {
 namespace {
 
+engine::Task<> CountWhenReady(engine::TaskCompletionSource<> ready, int* ended) {
+  co_await ready.GetTask();
+  ++*ended;
+}
+
 class AdManagerTest : public ::testing::Test, protected testing::ProvidersFixture {
  protected:
   // A manager over the same host whose seams count their calls.
@@ -99,6 +104,21 @@ TEST_F(AdManagerTest, DelayedShowsAreHandedOutOnlyWhenAnAdIsReady) {
   EXPECT_EQ(placements, std::vector<std::string>{"rewarded_lives"});
   EXPECT_EQ(manager.TryGetDelayedRewardedWrapper("rewarded_lives"), nullptr) << "while one plays";
   loop.StepFrames(200, 0.01);
+}
+
+TEST_F(AdManagerTest, AStartUpThatEndsAfterTheManagerIsGoneLeavesItAlone) {
+  const engine::TaskCompletionSource<> providersReady;
+  int startUpsEnded = 0;
+  AdManager::Seams seams;
+  // Not a lambda coroutine: its captures would go with the manager's seams.
+  seams.providerStartUp = [&](AdManager&) { return CountWhenReady(providersReady, &startUpsEnded); };
+  auto doomed = std::make_unique<AdManager>(std::make_shared<HostProxy>(Needs()), standIn, std::move(seams));
+  const auto init = doomed->Init();
+  doomed.reset();
+  providersReady.TrySetResult();
+  loop.StepFrames(3, 0.1);
+  EXPECT_EQ(startUpsEnded, 1);
+  EXPECT_FALSE(init.IsCompleted()) << "nothing of the gone manager is touched";
 }
 
 TEST_F(AdManagerTest, TheDebugScreenIsForInternalTestUsersOnly) {

@@ -19,6 +19,12 @@ constexpr const char* kSlots = R"({"ad_remote_config":{"rewarded_video_prefetch_
     "interstitial_adslots":{"adslots":{"main":{"adunits":[{"adunit":{"mediation":"dummy","android_adunit_id":"i1"}}]}}},
     "rewarded_video_adslots":{"adslots":{"main":{"adunits":[{"adunit":{"mediation":"dummy","android_adunit_id":"r1"}}]}}}}})";
 
+// Lets every interstitial pass.
+class AlwaysShow final : public IInterstitialController {
+ public:
+  bool ShouldShowForPlacement(const std::string&, const IAdUnit*) override { return true; }
+};
+
 // The game's start-up over the dummy provider, chosen through its pref.
 class AdShowFlowTest : public ::testing::Test, protected testing::AdsFixture {
  protected:
@@ -143,6 +149,61 @@ TEST_F(AdShowFlowTest, ARicherRewardedWinsAnInterstitialCallOnCpm) {
   loop.StepFrames(20, 0.1);
   EXPECT_TRUE(result.Task.IsCompletedSuccessfully());
   EXPECT_EQ(analytics->Named("Ad_Impression_Interstitial").size(), 1u);
+}
+
+TEST_F(AdShowFlowTest, TheCachedEventListsTheLoadedCandidatesAndTheShowCarriesItsUnit) {
+  manager.AddSlotLoader(AdFormat::Interstitial,
+                        std::make_shared<AdSlotLoader>(
+                            manager, "second", "int",
+                            std::make_shared<ProxyAdSlotLayout>(IAdSlotLayout::AdUnitList{Dummy().GetInterstitialAdUnit(
+                                "i2", "tag", std::make_shared<AdUnitSettings>([] { return std::string("i2"); }))})));
+  manager.SetInterstitialController(std::make_shared<AlwaysShow>());
+  const auto load = [&](const char* id, double revenue) {
+    AdInfo info = AdInfo::Empty(id);
+    info.NetworkName = "net";
+    info.Revenue = revenue;
+    Dummy().DebugLoad(AdFormat::Interstitial, info, std::string(id));
+  };
+  // The cached units of each show, as (unit, slot, revenue) in order.
+  const auto cachedOf = [&](std::size_t show) {
+    std::vector<std::string> entries;
+    const auto cached = analytics->Named("Ad_Cached_Interstitial").at(show);
+    const auto* list = cached.Payload->Find("cached_adunits");
+    if (list == nullptr) return entries;
+    for (const auto& entry : std::get<Calmorren::Analytics::MapList>(*list))
+      entries.push_back(std::get<std::string>(*entry.Find("adunit")) + " " +
+                        std::get<std::string>(*entry.Find("ad_slot_id")) + " " +
+                        std::get<Calmorren::Analytics::Decimal>(*entry.Find("revenue")).text());
+    return entries;
+  };
+
+  load("i1", 0.001);
+  auto result = manager.ShowInterstitial(Placements::InterstitialGameEndWin);
+  ASSERT_TRUE(result.WasShown);
+  loop.StepFrames(20, 0.1);
+  EXPECT_EQ(cachedOf(0), std::vector<std::string>{"i1 main 0.001"}) << "only loaded candidates";
+
+  load("i1", 0.001);
+  load("i2", 0.003);
+  result = manager.ShowInterstitial(Placements::InterstitialGameEndWin);
+  ASSERT_TRUE(result.WasShown);
+  loop.StepFrames(20, 0.1);
+  EXPECT_EQ(cachedOf(1), (std::vector<std::string>{"i2 second 0.003", "i1 main 0.001"})) << "in ranking order";
+
+  const auto success = analytics->Named("Ad_Call_Success_Interstitial").at(1);
+  const auto text = [&](const char* key) {
+    const auto* value = success.Payload->Find(key);
+    return value != nullptr ? std::get<std::string>(*value) : std::string("(absent)");
+  };
+  EXPECT_EQ(text("ad_type"), "interstitial");
+  EXPECT_EQ(text("ad_slot_id"), "second");
+  EXPECT_EQ(text("adunit_tag"), "tag");
+  EXPECT_EQ(text("mediation"), "dummy");
+  EXPECT_EQ(text("adunit"), "i2");
+  EXPECT_EQ(text("placement"), "game_end_win");
+  EXPECT_NE(success.Payload->Find("ranking_revenue"), nullptr);
+  const auto impression = analytics->Named("Ad_Impression_Interstitial").at(1);
+  EXPECT_NE(impression.Payload->Find("ad_slot_id"), nullptr) << "later events keep the unit";
 }
 
 TEST_F(AdShowFlowTest, EveryThirdShowIsAPairWithABackToBackFrequencyOfTwo) {

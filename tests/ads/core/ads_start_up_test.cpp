@@ -7,6 +7,8 @@
 #include "ads/ads_fixture.h"
 #include "ads/core/ads_composer.h"
 #include "ads/desktop_ad_manager.h"
+#include "ads/providers/ad_slot_layout.h"
+#include "ads/providers/ad_unit_settings.h"
 #include "ads/providers/dummy_ad_provider.h"
 #include "ads/providers/providers_fixture.h"
 #include "engine/prefs/player_prefs.h"
@@ -16,6 +18,39 @@ namespace ads {
 namespace {
 
 constexpr double kFrame = 0.1;
+
+// A provider that owns one unit of each format, "<name>_interstitial" and
+// "<name>_rewarded", offered as its slots; it loads them when told.
+class OwnUnitsProvider final : public AdProvider {
+ public:
+  explicit OwnUnitsProvider(std::string name) : name_(std::move(name)) {}
+
+  [[nodiscard]] std::string Name() const override { return name_; }
+  engine::Task<> Init(IAdsFacade& adManager) override {
+    co_await AdProvider::Init(adManager);
+    Interstitials = {GetInterstitialAdUnit(Id(AdFormat::Interstitial), "default", Settings(AdFormat::Interstitial))};
+    RewardedVideos = {GetRewardedVideoAdUnit(Id(AdFormat::Rewarded), "default", Settings(AdFormat::Rewarded))};
+    InterstitialAdSlot = std::make_shared<ProxyAdSlotLayout>(Interstitials);
+    RewardedVideoAdSlot = std::make_shared<ProxyAdSlotLayout>(RewardedVideos);
+    SetInitialized(true);
+  }
+  void RequestInterstitial(const std::string&, float, const IAdUnitSettings&) override {}
+  void ShowInterstitial(const std::string&, std::function<void()>) override {}
+  void RequestRewardedVideo(const std::string&, float, const IAdUnitSettings&) override {}
+  void ShowRewardedVideo(const std::string&, std::function<void(bool)>) override {}
+
+  [[nodiscard]] std::string Id(AdFormat format) const {
+    return name_ + (format == AdFormat::Interstitial ? "_interstitial" : "_rewarded");
+  }
+  void Load(AdFormat format) { Callbacks(format).Loaded.Raise(AdInfo::Empty(Id(format))); }
+
+ private:
+  std::shared_ptr<IAdUnitSettings> Settings(AdFormat format) const {
+    return std::make_shared<AdUnitSettings>([id = Id(format)] { return id; });
+  }
+
+  std::string name_;
+};
 
 // The game's start-up over fake host services, the dummy chosen through its
 // override pref and the used memory set by the test.
@@ -37,8 +72,14 @@ class AdsStartUpTest : public ::testing::Test, protected testing::AdsFixture {
 
   testing::SdkInfoLogs infoLogs;
   std::int64_t usedMemory = 0;
-  AdsComposer composer{Needs(), std::make_shared<DesktopAdManager>(),
-                       AdManager::Seams{.providerStartUp = MakeAdsStartUp([this] { return usedMemory; })}};
+  // None unless a test sets one before Init.
+  std::shared_ptr<OwnUnitsProvider> fake;
+  std::shared_ptr<OwnUnitsProvider> house;
+  AdsComposer composer{
+      Needs(), std::make_shared<DesktopAdManager>(),
+      AdManager::Seams{.providerStartUp = MakeAdsStartUp([this] { return usedMemory; },
+                                                         {.createFakeAdProvider = [this] { return fake; },
+                                                          .createCalmorrenAdProvider = [this] { return house; }})}};
   AdManager& manager = *composer.AdManager();
 };
 
@@ -139,6 +180,107 @@ TEST_P(ThrottleTest, ARemoteThresholdThrottlesAboveItOnly) {
   for (const auto& event : analytics->events)
     if (event.Name == "Ad_Request_Throttled") EXPECT_EQ(event.Payload->Find("mediation"), nullptr);
 }
+
+TEST_F(AdsStartUpTest, TheAnalyticsLifetimeImpressionCountsStartAtTheManagersOwn) {
+  appInfo->startCount = 2;
+  manager.Stats().SetInterstitialImpressionLifetimeCount(3);
+  manager.Stats().SetRewardedImpressionLifetimeCount(4);
+  analytics->eventCounter.counts["Ad_Impression"] = 99;
+  Init();
+  Run(kFrame * 3);
+  EXPECT_EQ(analytics->eventCounter.counts,
+            (std::map<std::string, std::int32_t>{
+                {"Ad_Impression", 7}, {"Ad_Impression_Interstitial", 3}, {"Ad_Impression_Rewarded", 4}}));
+}
+
+TEST_F(AdsStartUpTest, TheHouseSlotIsTheLastTopLevelInterstitialSlotUnderTheInterstitialThrottle) {
+  appInfo->startCount = 2;
+  house = std::make_shared<OwnUnitsProvider>("calmorren");
+  usedMemory = std::int64_t{301} << 20;
+  Init(R"({"ad_remote_config":{"interstitial_prefetch_delay":100,"interstitial_request_throttling":300,
+      "interstitial_adslots":{"adslots":{"main":{"adunits":[{"adunit":{"mediation":"dummy","android_adunit_id":"i1"}}]}}}}})");
+  Run(kFrame * 3);
+  ASSERT_TRUE(manager.Initialized());
+  const auto& slots = manager.AllSlotLoaders(AdFormat::Interstitial);
+  ASSERT_EQ(slots.size(), 2u);
+  EXPECT_EQ(slots.back()->Name(), "calmorren_interstitial");
+
+  manager.RequestInterstitial();
+  std::vector<std::string> throttled;
+  for (const auto& event : analytics->Named("Ad_Request_Throttled"))
+    throttled.push_back(std::get<std::string>(*event.Payload->Find("ad_slot_id")));
+  EXPECT_EQ(throttled, (std::vector<std::string>{"main", "calmorren_interstitial"}));
+
+  usedMemory = 0;
+  manager.RequestInterstitial();
+  std::vector<std::string> requested;
+  for (const auto& event : analytics->Named("Ad_Request_Interstitial"))
+    requested.push_back(std::get<std::string>(*event.Payload->Find("adunit")));
+  EXPECT_EQ(requested, (std::vector<std::string>{"i1", "calmorren_interstitial"}));
+}
+
+struct FakeAdsCase {
+  const char* name;
+  AdFormat format;
+  bool debugMode;
+  bool enabled;
+  bool fakeOfFormatLoaded;
+  bool fakeOfOtherLoaded;
+  bool swap;
+  const char* first;
+  const char* swapReason;  // null: none recorded
+};
+
+class FakeAdsTest : public AdsStartUpTest, public ::testing::WithParamInterface<FakeAdsCase> {};
+
+TEST_P(FakeAdsTest, FakeUnitsLeadTheRankingOnlyWhenAllowedSwitchedOnAndLoaded) {
+  const FakeAdsCase& c = GetParam();
+  appInfo->startCount = 2;
+  appInfo->debugMode = c.debugMode;
+  engine::PlayerPrefs::SetInt("KVR_AdManager_FakeAds_Enabled", c.enabled ? 1 : 0);
+  fake = std::make_shared<OwnUnitsProvider>("fake");
+  const std::string swap = c.swap ? "true" : "false";
+  Init(R"({"ad_remote_config":{"ads_enable_rewarded_instead_interstitial":)" + swap +
+       R"(,"ads_enable_interstitial_instead_rewarded":)" + swap + R"(,
+      "interstitial_adslots":{"adslots":{"main":{"adunits":[{"adunit":{"mediation":"dummy","android_adunit_id":"i1"}}]}}},
+      "rewarded_video_adslots":{"adslots":{"main":{"adunits":[{"adunit":{"mediation":"dummy","android_adunit_id":"r1"}}]}}}}})");
+  Run(kFrame * 3);
+  ASSERT_TRUE(manager.Initialized());
+  const bool interstitial = c.format == AdFormat::Interstitial;
+  Dummy().DebugLoad(c.format, std::nullopt, interstitial ? "i1" : "r1");
+  const AdFormat other = interstitial ? AdFormat::Rewarded : AdFormat::Interstitial;
+  if (c.fakeOfFormatLoaded) fake->Load(c.format);
+  if (c.fakeOfOtherLoaded) fake->Load(other);
+
+  AdPayload parameters;
+  const auto units = manager.Selector(c.format)->Select(&parameters);
+  ASSERT_FALSE(units.empty());
+  EXPECT_EQ(units.front()->AdUnitId(), c.first);
+  const auto* reason = parameters.Find("swap_reason");
+  if (c.swapReason == nullptr) {
+    EXPECT_EQ(reason, nullptr);
+  } else {
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(std::get<std::string>(*reason), c.swapReason);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FakeAdsTest,
+    ::testing::Values(
+        FakeAdsCase{"OwnFakeFirst", AdFormat::Interstitial, true, true, true, false, false, "fake_interstitial",
+                    nullptr},
+        FakeAdsCase{"RewardedOwnFakeFirst", AdFormat::Rewarded, true, true, true, false, false, "fake_rewarded",
+                    nullptr},
+        FakeAdsCase{"NotInDebugMode", AdFormat::Interstitial, false, true, true, true, true, "i1", nullptr},
+        FakeAdsCase{"SwitchedOff", AdFormat::Interstitial, true, false, true, true, true, "i1", nullptr},
+        FakeAdsCase{"OtherFakeStandsInWithSwap", AdFormat::Interstitial, true, true, false, true, true, "fake_rewarded",
+                    "no_fill"},
+        FakeAdsCase{"RewardedOtherFakeStandsInWithSwap", AdFormat::Rewarded, true, true, false, true, true,
+                    "fake_interstitial", "no_fill"},
+        FakeAdsCase{"OtherFakeWithoutSwap", AdFormat::Interstitial, true, true, false, true, false, "i1", nullptr},
+        FakeAdsCase{"NoFakeLoaded", AdFormat::Interstitial, true, true, false, false, true, "i1", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, ThrottleTest,
                          ::testing::Values(ThrottleCase{300, 301, true}, ThrottleCase{300, 300, false},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ads/api/placements.h"
+#include "ads/core/ad_blocker.h"
 #include "ads/core/ad_manager.h"
 #include "ads/stats/revenue_records.h"
 #include "app/boot/desktop_stand_ins.h"
@@ -9,6 +11,7 @@
 #include "backend/api/remote_config_data_source.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/prefs/scoped_data_folder.h"
+#include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
@@ -73,6 +76,30 @@ TEST(AdsHostTest, TheApplicationScopeResolvesTheStartedAdsFacade) {
   EXPECT_TRUE(facade->Initialized());
   EXPECT_EQ(manager->Config().RewardedVideoPrefetchDelay, 10);
   EXPECT_NE(manager->TryGetDelayedRewardedWrapper("rewarded_lives"), nullptr) << "the desktop stand-in still shows";
+  loop.StepFrames(240, 1.0 / 60);
+}
+
+// The booted game's ad blocker stands over the game only while a
+// full-screen ad plays.
+TEST(AdsHostTest, TheGamesAdBlockerIsUpWhileAFullScreenAdPlays) {
+  const engine::testing::ScopedDataFolder folder;
+  engine::PlayerLoop loop;
+  RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
+  loop.Service<engine::World>();
+  StartGame(loop, {});
+  for (int frame = 0; frame < 60 && ProjectLifetimeScope::FindLoaded() == nullptr; ++frame) loop.StepFrame(1.0 / 60);
+  const auto* scope = ProjectLifetimeScope::FindLoaded();
+  ASSERT_NE(scope, nullptr);
+  const auto* blocker = engine::GameObject::FindFirstObjectByType<ads::AdBlocker>();
+  ASSERT_NE(blocker, nullptr);
+  ASSERT_TRUE(blocker->button);
+  EXPECT_FALSE(blocker->button->gameObject().activeSelf());
+  const auto shown = scope->Container()->Resolve<ads::IAdManager>()->ShowRewardedVideo(ads::Placements::RewardedLives);
+  ASSERT_TRUE(shown.WasShown);
+  EXPECT_TRUE(blocker->button->gameObject().activeSelf());
+  for (int frame = 0; frame < 240 && !shown.Task.IsCompleted(); ++frame) loop.StepFrame(1.0 / 60);
+  ASSERT_TRUE(shown.Task.IsCompleted());
+  EXPECT_FALSE(blocker->button->gameObject().activeSelf());
   loop.StepFrames(240, 1.0 / 60);
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "ads/core/ad_unit_selector.h"
+#include "ads/host/i_proxy.h"
+#include "ads/providers/ad_provider.h"
+
+namespace ads {
+
+// Puts the fake provider's own unit of the format first when fake ads are
+// allowed (debug mode) and switched on (the preference the debug screen
+// sets) and that unit is loaded; else, when the configuration lets the
+// other format stand in and the fake unit of that format is loaded, that
+// one, with "swap_reason" "no_fill". Otherwise the wrapped ranking as it
+// is. The fake units are in no slot.
+class FakeAdUnitSelector final : public IAdUnitSelector {
+ public:
+  static constexpr const char* kEnabledPrefsKey = "KVR_AdManager_FakeAds_Enabled";
+
+  FakeAdUnitSelector(const AdManager& adManager, const IProxy& proxy, AdFormat format,
+                     std::shared_ptr<AdProvider> fakeProvider, std::shared_ptr<const IAdUnitSelector> wrapped)
+      : adManager_(adManager),
+        proxy_(proxy),
+        format_(format),
+        fakeProvider_(std::move(fakeProvider)),
+        wrapped_(std::move(wrapped)) {}
+
+  [[nodiscard]] AdUnitList Select(AdPayload* parameters) const override;
+
+ private:
+  // The fake unit of `format` when it is loaded, else null.
+  [[nodiscard]] std::shared_ptr<IAdUnit> LoadedFake(AdFormat format) const;
+
+  const AdManager& adManager_;
+  const IProxy& proxy_;
+  AdFormat format_;
+  std::shared_ptr<AdProvider> fakeProvider_;
+  std::shared_ptr<const IAdUnitSelector> wrapped_;
+};
+
+}  // namespace ads
