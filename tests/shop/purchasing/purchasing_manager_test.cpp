@@ -4,19 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "foundation/memory_data_sources.h"
+#include "live_purchasing.h"
 #include "purchasing_fixture.h"
-#include "support/analytics_stub.h"
 
 namespace Calmorren::Purchasing::testing {
 namespace {
 
 using platform::store::PurchaseScript;
-
-class EventNames final : public ::testing_support::AnalyticsStub {
- public:
-  void SendEvent(Analytics::AnalyticsEvent& analyticsEvent) override { names.push_back(analyticsEvent.Name); }
-  std::vector<std::string> names;
-};
 
 // The server's checks as a script; every call is written down in order.
 class ScriptedVerifier final : public IPurchaseVerifier {
