@@ -25,8 +25,10 @@ PurchasingManager::PurchasingManager(Logging::ILoggerFactory& loggerFactory, Ana
           })) {}
 
 engine::Task<> PurchasingManager::Initialize() {
-  const auto nonConsumables = services_.accessPoint->NonConsumables();
-  services_.store->SetNonConsumableStoreProductIds(co_await nonConsumables->LoadNonConsumables());
+  // Only the task is held: a wait for an init that never comes must not
+  // keep the live-ops services alive.
+  const auto nonConsumables = services_.accessPoint->NonConsumables()->LoadNonConsumables();
+  services_.store->SetNonConsumableStoreProductIds(co_await nonConsumables);
   initialized_.TrySetResult();
 }
 
