@@ -74,7 +74,7 @@ PaymentsLedger::Answer PaymentsLedger::Verify(const std::string& installId, cons
                                receipt->storeProductId, false,     ContentOf(receipt->storeProductId)};
     ++nextRewardId_;
   }
-  return {200, {{"sandbox", true}, {"rewards", Json::array({RewardJson(rewards_.at(found->second))})}}};
+  return {200, {{"sandbox", sandbox_}, {"rewards", Json::array({RewardJson(rewards_.at(found->second))})}}};
 }
 
 PaymentsLedger::Answer PaymentsLedger::Consume(const std::string& installId, const Json& body) {
@@ -109,6 +109,11 @@ void PaymentsLedger::RecordTo(std::filesystem::path path) {
   const std::lock_guard guard(lock_);
   recordPath_ = std::move(path);
   Persist();
+}
+
+void PaymentsLedger::AnswerSandbox(bool sandbox) {
+  const std::lock_guard guard(lock_);
+  sandbox_ = sandbox;
 }
 
 PaymentsLedger::Json PaymentsLedger::ContentOf(const std::string& storeProductId) const {

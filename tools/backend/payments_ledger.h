@@ -54,6 +54,9 @@ class PaymentsLedger {
   [[nodiscard]] std::vector<Reward> Rewards(const std::string& installId) const;
   // From now on writes the whole record to `path` (atomically) after every change.
   void RecordTo(std::filesystem::path path);
+  // Whether verified receipts are called a test store's ("sandbox"), as
+  // the desktop store's are unless told otherwise.
+  void AnswerSandbox(bool sandbox);
 
  private:
   Answer VerifyIntent(const std::string& installId, const Json& body);
@@ -71,6 +74,7 @@ class PaymentsLedger {
   std::map<std::pair<std::string, std::string>, std::int64_t> transactions_;
   std::map<std::int64_t, Reward> rewards_;
   std::int64_t nextRewardId_ = 1001;
+  bool sandbox_ = true;
   std::optional<std::filesystem::path> recordPath_;
 };
 

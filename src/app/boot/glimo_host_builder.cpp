@@ -28,9 +28,11 @@
 #include "device/localization/i2loc_composer.h"
 #include "device/localization/localization_config_info.h"
 #include "device/support/zendesk_composer.h"
+#include "engine/runtime/player_loop.h"
 #include "engine/runtime/system_info.h"
 #include "foundation/lifecycle/app_lifecycle_composer.h"
 #include "foundation/lifecycle/utilities_composer.h"
+#include "foundation/persistent_data_source.h"
 #include "liveops/creatives/creative_installers.h"
 #include "liveops/host/live_ops_composer.h"
 #include "platform/adjust/adjust_sdk.h"
@@ -39,6 +41,8 @@
 #include "platform/firebase/firebase_crashlytics.h"
 #include "platform/push/local_notifications_platform.h"
 #include "platform/push/notification_permission_platform.h"
+#include "platform/store/desktop_store.h"
+#include "platform/store/store_confirm_sheet.h"
 #include "shop/purchasing/purchasing_composer.h"
 
 namespace Calmorren::Game {
@@ -68,6 +72,21 @@ class ZendeskAnalytics final : public Zendesk::IZendeskAnalytics {
  private:
   std::shared_ptr<Analytics::IAnalytics> analytics_;
 };
+
+// What the desktop store sells, as the phone's store lists the game's
+// products: every store product the catalogue prices, at the store's price.
+std::vector<platform::store::DesktopStoreProduct> DesktopStoreProducts() {
+  using platform::store::DesktopProductKind;
+  return {
+      {"glimo.bundle.starter", DesktopProductKind::Consumable, "$1.99", "1.99", "USD"},
+      {"glimo.bundle.standard", DesktopProductKind::Consumable, "$4.99", "4.99", "USD"},
+      {"glimo.coins.small", DesktopProductKind::Consumable, "$0.99", "0.99", "USD"},
+      {"glimo.coins.medium", DesktopProductKind::Consumable, "$4.99", "4.99", "USD"},
+      {"glimo.coins.large", DesktopProductKind::Consumable, "$9.99", "9.99", "USD"},
+      {"glimo.coins.large.sale", DesktopProductKind::Consumable, "$6.99", "6.99", "USD"},
+      {"glimo.no_ads", DesktopProductKind::NonConsumable, "$2.99", "2.99", "USD"},
+  };
+}
 
 // The built-in app data pointed at `serverUrl` (its signature key from the
 // setting), or with every server address cleared to play offline.
@@ -208,9 +227,16 @@ std::shared_ptr<app::Host> Builder::Build() {
           ->PushNotifications();
   const auto sessions =
       Add("SessionComposer", std::make_shared<Sessions::SessionComposer>(lifecycleEvents, hub, clock));
-  const auto rewards = Add("PurchasingComposer", std::make_shared<Purchasing::PurchasingComposer>(
-                                                    loggers, [liveOps] { return liveOps->PurchasingCommunicationModule(); }))
-                           ->RewardsManager();
+  // The store signs its receipts with the key the server checks them with.
+  const auto desktopStore = std::make_shared<platform::store::DesktopStore>(
+      engine::PlayerLoop::Current(), DesktopStoreProducts(), Data::PersistentPath("DesktopStore/Transactions.json"),
+      info->SignatureKey().value_or(""));
+  platform::store::ShowPurchasesInWindow(*desktopStore);
+  const auto rewards =
+      Add("PurchasingComposer", std::make_shared<Purchasing::PurchasingComposer>(
+                                    loggers, [liveOps] { return liveOps->PurchasingCommunicationModule(); },
+                                    Purchasing::PurchasingComposer::Store{hub, desktopStore}))
+          ->RewardsManager();
   const auto popups =
       Add("PopupsComposer",
           std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::Popups::PopupsComposer>>(

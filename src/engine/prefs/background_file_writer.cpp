@@ -1,11 +1,14 @@
 #include "engine/prefs/background_file_writer.h"
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 
 namespace engine {
 
 void BackgroundFileWriter::Queue::Put(const std::filesystem::path& target, Job job) {
+  if (const auto waiting = jobs.find(target); waiting != jobs.end())
+    job.since = std::min(job.since, waiting->second.since);
   const auto [it, added] = jobs.insert_or_assign(target, std::move(job));
   if (added) order.push_back(target);
 }
@@ -42,7 +45,7 @@ void BackgroundFileWriter::Put(const std::filesystem::path& target, Contents con
   const auto last = last_.find(target);
   if (last != last_.end() && last->second == contents) return;
   last_.insert_or_assign(target, contents);
-  batch_.Put(target, Job{std::move(contents), replaced});
+  batch_.Put(target, Job{std::move(contents), replaced, ++saves_});
 }
 
 std::optional<FileSaver::Contents> BackgroundFileWriter::Pending(const std::filesystem::path& target) const {
@@ -52,6 +55,14 @@ std::optional<FileSaver::Contents> BackgroundFileWriter::Pending(const std::file
   if (writing_ && writing_->first == target) return writing_->second.contents;
   if (const auto failed = failed_.find(target); failed != failed_.end()) return failed->second.contents;
   return std::nullopt;
+}
+
+bool BackgroundFileWriter::Written(Mark mark) const {
+  const auto named = [mark](const auto& entry) { return entry.second.since <= mark; };
+  if (std::ranges::any_of(batch_.jobs, named)) return false;
+  const std::lock_guard guard(lock_);
+  return !std::ranges::any_of(waiting_.jobs, named) && !(writing_ && named(*writing_)) &&
+         !std::ranges::any_of(failed_, named);
 }
 
 void BackgroundFileWriter::EndFrame() {
@@ -120,7 +131,13 @@ void BackgroundFileWriter::Run() {
                                          "); it is saved again with the next save");
     }
     lock.lock();
-    if (report && report->first == LogType::Error && !waiting_.Find(target)) failed_.insert_or_assign(target, job);
+    if (report && report->first == LogType::Error) {
+      // A later save of the file waiting now stands for this one too.
+      if (const auto later = waiting_.jobs.find(target); later != waiting_.jobs.end())
+        later->second.since = std::min(later->second.since, job.since);
+      else
+        failed_.insert_or_assign(target, job);
+    }
     if (report) reports_.push_back(std::move(*report));
     writing_.reset();
     if (waiting_.empty()) idle_.notify_all();

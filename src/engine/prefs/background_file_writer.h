@@ -24,8 +24,9 @@ namespace engine {
 // another, each atomically (WriteFileAtomically), merging the saves of a
 // file that are still waiting. A save equal to the last one of its file is
 // not made again. A failed save is reported on the main thread at the next
-// EndFrame and stays pending, tried again with the next batch. Flush, and
-// the destructor at quit, hand everything over and wait until it is
+// EndFrame and stays pending, tried again with the next batch. Written turns
+// true once the writer has put a mark's saves on disk. Flush, and the
+// destructor at quit, hand everything over and wait until it is
 // written. Every member is for the main thread.
 class BackgroundFileWriter final : public FileSaver {
  public:
@@ -37,6 +38,8 @@ class BackgroundFileWriter final : public FileSaver {
   void Save(const std::filesystem::path& target, std::string bytes, Replaced replaced) override;
   bool Remove(const std::filesystem::path& target) override;
   [[nodiscard]] std::optional<Contents> Pending(const std::filesystem::path& target) const override;
+  [[nodiscard]] Mark Marked() const override { return saves_; }
+  [[nodiscard]] bool Written(Mark mark) const override;
 
   // Hands the frame's saves to the writer and reports what it failed.
   void EndFrame();
@@ -50,12 +53,15 @@ class BackgroundFileWriter final : public FileSaver {
   struct Job {
     Contents contents;
     Replaced replaced;
+    // The number of the oldest save merged into the job.
+    Mark since;
   };
   // Files in the order of their first save, each with its last job.
   struct Queue {
     std::vector<std::filesystem::path> order;
     std::map<std::filesystem::path, Job> jobs;
 
+    // A job put over a waiting one of its file still stands for the older saves.
     void Put(const std::filesystem::path& target, Job job);
     [[nodiscard]] const Job* Find(const std::filesystem::path& target) const;
     [[nodiscard]] bool empty() const { return order.empty(); }
@@ -69,6 +75,7 @@ class BackgroundFileWriter final : public FileSaver {
   // The main thread's.
   Queue batch_;
   std::map<std::filesystem::path, Contents> last_;
+  Mark saves_ = 0;
   // Shared with the writer, under lock_.
   mutable std::mutex lock_;
   std::condition_variable wake_;

@@ -10,6 +10,9 @@ class ImmediateFileSaver final : public FileSaver {
   }
   bool Remove(const std::filesystem::path& target) override { return RemoveFile(target); }
   std::optional<Contents> Pending(const std::filesystem::path&) const override { return std::nullopt; }
+  // Every save is on disk when it returns.
+  Mark Marked() const override { return 0; }
+  bool Written(Mark) const override { return true; }
 };
 
 FileSaver*& Active() {

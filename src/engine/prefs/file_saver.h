@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ class FileSaver {
   // What a file will hold once the saves handed over are written: no file
   // (a removal) or these bytes.
   using Contents = std::optional<std::string>;
+  // Names the saves and removals handed over until it was taken.
+  using Mark = std::uint64_t;
 
   virtual ~FileSaver() = default;
 
@@ -28,6 +31,12 @@ class FileSaver {
   // Set while a save or removal of `target` is not yet on disk: what reads
   // must see instead of the file.
   [[nodiscard]] virtual std::optional<Contents> Pending(const std::filesystem::path& target) const = 0;
+  // The mark of every save and removal handed over so far.
+  [[nodiscard]] virtual Mark Marked() const = 0;
+  // True once each save and removal `mark` names is durable on disk, or
+  // replaced there by a later one of its file: what must be kept before the
+  // game tells another party it was kept.
+  [[nodiscard]] virtual bool Written(Mark mark) const = 0;
 };
 
 // The saver in use.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/runtime/player_loop.h"
+#include "platform/store/store_purchase_failure.h"
 
 namespace platform::store {
 
@@ -39,17 +40,6 @@ struct DesktopTransaction {
 };
 
 enum class StoreInitFailure : std::int32_t { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2 };
-
-enum class StorePurchaseFailure : std::int32_t {
-  PurchasingUnavailable = 0,
-  ExistingPurchasePending = 1,
-  ProductUnavailable = 2,
-  SignatureInvalid = 3,
-  UserCancelled = 4,
-  PaymentDeclined = 5,
-  DuplicateTransaction = 6,
-  Unknown = 7,
-};
 
 // Whether the game is done with a delivered purchase (the store forgets it)
 // or keeps it pending until ConfirmPendingPurchase.

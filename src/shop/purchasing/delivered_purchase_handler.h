@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/async/task.h"
 #include "shop/api/store_product.h"
@@ -24,6 +25,17 @@ enum class DeliveryOutcome {
   LeftPending,  // the check was given up (the application exits): the store delivers it again
 };
 
+// A delivered purchase's outcome as the purchase flow reports it.
+struct Delivered {
+  DeliveryOutcome outcome = DeliveryOutcome::LeftPending;
+  // Went through the restore call: a purchase the store delivered again.
+  bool restored = false;
+  // The server called the receipt a test store's one.
+  bool sandbox = false;
+  // The last error body the server sent for a check that was given up.
+  std::optional<LiveOps::ReceiptVerificationError> error;
+};
+
 // The server's side of a purchase the store delivered. A re-delivered one
 // (INonConsumableRestorer::EnsureRestoration) goes through the restore
 // call, any other through the receipt check; once the server accepted it,
@@ -42,7 +54,7 @@ class DeliveredPurchaseHandler {
   };
   explicit DeliveredPurchaseHandler(Services services) : services_(std::move(services)) {}
 
-  engine::Task<DeliveryOutcome> OnPurchaseDelivered(shop::StoreProduct product);
+  engine::Task<Delivered> OnPurchaseDelivered(shop::StoreProduct product);
 
  private:
   Services services_;

@@ -6,21 +6,18 @@
 namespace Calmorren::Purchasing {
 namespace {
 
+#define GLIMO_FAILURE_REASON_NAME(name, number) {FailureReason::name, #name},
+
 constexpr std::array<std::pair<FailureReason, std::string_view>, 13> kNames{{
-    {FailureReason::PurchasingUnavailable, "PurchasingUnavailable"},
-    {FailureReason::ExistingPurchasePending, "ExistingPurchasePending"},
-    {FailureReason::ProductUnavailable, "ProductUnavailable"},
-    {FailureReason::SignatureInvalid, "SignatureInvalid"},
-    {FailureReason::UserCancelled, "UserCancelled"},
-    {FailureReason::PaymentDeclined, "PaymentDeclined"},
-    {FailureReason::DuplicateTransaction, "DuplicateTransaction"},
-    {FailureReason::Unknown, "Unknown"},
+    GLIMO_STORE_PURCHASE_FAILURES(GLIMO_FAILURE_REASON_NAME)  //
     {FailureReason::InvalidProduct, "InvalidProduct"},
     {FailureReason::DuplicateIntent, "DuplicateIntent"},
     {FailureReason::NoPurchaseIntent, "NoPurchaseIntent"},
     {FailureReason::FakeIntent, "FakeIntent"},
     {FailureReason::ReceiptVerificationFailed, "ReceiptVerificationFailed"},
 }};
+
+#undef GLIMO_FAILURE_REASON_NAME
 
 }  // namespace
 

@@ -3,18 +3,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/store/store_purchase_failure.h"
+
 namespace Calmorren::Purchasing {
 
 // Why a started purchase failed; the names are what analytics receives.
+// The store's reasons keep their numbers; the server's follow.
 enum class FailureReason : std::int32_t {
-  PurchasingUnavailable = 0,
-  ExistingPurchasePending = 1,
-  ProductUnavailable = 2,
-  SignatureInvalid = 3,
-  UserCancelled = 4,
-  PaymentDeclined = 5,
-  DuplicateTransaction = 6,
-  Unknown = 7,
+  GLIMO_STORE_PURCHASE_FAILURES(GLIMO_STORE_PURCHASE_FAILURE_ENUMERATOR)  //
   InvalidProduct = 4102,
   DuplicateIntent = 4103,
   NoPurchaseIntent = 4104,

@@ -2,26 +2,39 @@
 
 #include <memory>
 
+#include "analytics/api/i_analytics.h"
 #include "foundation/lifecycle/host_composer.h"
 #include "foundation/logger_factory.h"
 #include "foundation/persistent_data_source.h"
+#include "platform/store/desktop_store.h"
+#include "shop/purchasing/delivered_purchase_handler.h"
 #include "shop/purchasing/live_ops_purchase_verifier.h"
 #include "shop/purchasing/non_consumable_restorer.h"
 #include "shop/purchasing/purchasing_access_point.h"
+#include "shop/purchasing/purchasing_manager.h"
 #include "shop/purchasing/rewards_manager.h"
+#include "shop/purchasing/shop_configuration_response.h"
+#include "shop/purchasing/unity_platform_purchasing.h"
 
 namespace Calmorren::Purchasing {
 
 // The SDK host's purchasing: the access point over the live-ops facade's
 // module, the purchase and non-consumables records, the restorer, the
-// verifier and the rewards manager. Initialize starts the rewards
-// manager's start-up without waiting (it waits for the live-ops init).
-// The store and the purchase flow join these once they exist.
+// verifier, the rewards manager, the store adapter over the platform store,
+// the catalogue cache and the purchase flow. Initialize starts the rewards
+// manager's and the flow's start-up without waiting (both wait for the
+// live-ops init).
 class PurchasingComposer final : public Host::Builder::IHostComposer {
  public:
-  PurchasingComposer(Logging::ILoggerFactory& loggerFactory, PurchasingAccessPoint::ModuleSource liveOpsModule);
+  // What the store side stands on; both are kept for the composer's life.
+  struct Store {
+    std::shared_ptr<Analytics::IAnalytics> analytics;
+    std::shared_ptr<platform::store::DesktopStore> platformStore;
+  };
+  PurchasingComposer(Logging::ILoggerFactory& loggerFactory, PurchasingAccessPoint::ModuleSource liveOpsModule,
+                     Store store);
 
-  void Initialize() override { rewardsManager_->Initialize().Forget(); }
+  void Initialize() override;
 
   [[nodiscard]] const std::shared_ptr<::Calmorren::Purchasing::RewardsManager>& RewardsManager() const {
     return rewardsManager_;
@@ -29,14 +42,23 @@ class PurchasingComposer final : public Host::Builder::IHostComposer {
   [[nodiscard]] const std::shared_ptr<IPurchasingAccessPoint>& AccessPoint() const { return accessPoint_; }
   [[nodiscard]] const std::shared_ptr<INonConsumableRestorer>& Restorer() const { return restorer_; }
   [[nodiscard]] const std::shared_ptr<IPurchaseVerifier>& Verifier() const { return verifier_; }
+  [[nodiscard]] const std::shared_ptr<IUnityPlatformPurchasing>& StoreAdapter() const { return storeAdapter_; }
+  [[nodiscard]] const std::shared_ptr<IShopCatalogCache>& CatalogCache() const { return catalogCache_; }
+  [[nodiscard]] const std::shared_ptr<::Calmorren::Purchasing::PurchasingManager>& PurchasingManager() const {
+    return purchasingManager_;
+  }
 
  private:
+  Store store_;
   std::shared_ptr<Data::PersistentDataSource<PurchasingData>> purchasingData_;
   std::shared_ptr<Data::PersistentDataSource<NonConsumablesData>> nonConsumablesData_;
   std::shared_ptr<IPurchasingAccessPoint> accessPoint_;
   std::shared_ptr<INonConsumableRestorer> restorer_;
   std::shared_ptr<IPurchaseVerifier> verifier_;
   std::shared_ptr<::Calmorren::Purchasing::RewardsManager> rewardsManager_;
+  std::shared_ptr<IUnityPlatformPurchasing> storeAdapter_;
+  std::shared_ptr<IShopCatalogCache> catalogCache_;
+  std::shared_ptr<::Calmorren::Purchasing::PurchasingManager> purchasingManager_;
 };
 
 }  // namespace Calmorren::Purchasing

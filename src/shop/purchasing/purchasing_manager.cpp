@@ -17,14 +17,18 @@ PurchasingManager::PurchasingManager(Logging::ILoggerFactory& loggerFactory, Ana
     : logger_(loggerFactory.GetLogger({"KVRSDK", PurchasingConstants::LogTag})),
       analytics_(analytics),
       services_(std::move(services)),
+      storeDeliveries_(services_.store->PurchaseProcessed().Subscribe(
+          [this](const shop::StoreProduct& product) { OnPurchaseProcessed(product).Forget(); })),
       storeFailures_(services_.store->ProductPurchaseFailed().Subscribe(
           [this](const shop::StoreProduct& product, StorePurchaseFailureReason reason) {
             OnPurchaseFailed(product, reason).Forget();
           })) {}
 
 engine::Task<> PurchasingManager::Initialize() {
-  const auto nonConsumables = services_.accessPoint->NonConsumables();
-  services_.store->SetNonConsumableStoreProductIds(co_await nonConsumables->LoadNonConsumables());
+  // Only the task is held: a wait for an init that never comes must not
+  // keep the live-ops services alive.
+  const auto nonConsumables = services_.accessPoint->NonConsumables()->LoadNonConsumables();
+  services_.store->SetNonConsumableStoreProductIds(co_await nonConsumables);
   initialized_.TrySetResult();
 }
 
@@ -78,6 +82,49 @@ engine::Task<> PurchasingManager::InitiatePurchaseAsync(PurchaseRequest request)
     co_return;
   }
   FailPurchase(std::nullopt, FailureReasonOf(static_cast<std::int32_t>(answer)));
+}
+
+engine::Task<bool> PurchasingManager::RestoreNonConsumables() {
+  Logging::Write(logger_->Info(), "Purchase restoration started.");
+  return engine::Task<bool>::FromResult(true);
+}
+
+engine::Task<> PurchasingManager::OnPurchaseProcessed(shop::StoreProduct product) {
+  analytics_.SendIapProcessPurchaseEvent(product.StoreProductId, product.TransactionId);
+  Logging::Write(logger_->Info(), "ProcessPurchase(\"{}\", \"{}\")", product.StoreProductId, product.TransactionId);
+  const PurchasingData started = LoadData();
+  const Delivered delivered = co_await services_.deliveredPurchases->OnPurchaseDelivered(product);
+  const bool confirmed = delivered.outcome == DeliveryOutcome::Confirmed;
+  if (delivered.restored) {
+    if (confirmed)
+      analytics_.SendStoreProductRestoreSuccess(product.StoreProductId, product.StoreSpecificId, product.TransactionId);
+    co_return;
+  }
+  if (!confirmed) {
+    if (delivered.error)
+      Logging::Write(logger_->Error(), "/api/payments/verify failed. Code {} \"{}\"", delivered.error->Code,
+                     delivered.error->Message);
+    co_await RevokeAndFail(std::move(product), FailureReason::ReceiptVerificationFailed);
+    co_return;
+  }
+  Logging::Write(logger_->Info(), "Successfully completed receipt verification (\"{}\", \"{}\")",
+                 product.StoreProductId, product.TransactionId);
+  ProcessSuccessfulPurchase(product, delivered.sandbox);
+  if (started._hasCatalogProductId) services_.verifier->ClaimProduct(started._purchasingCatalogProductId);
+}
+
+void PurchasingManager::ProcessSuccessfulPurchase(const shop::StoreProduct& product, bool sandbox) {
+  purchaseSucceeded_.Raise(product);
+  const Attribution attribution = CatalogAttribution();
+  services_.catalogCache->InvalidateCache();
+  const PurchasingData data = LoadData();
+  analytics_.SendStoreProductPurchaseSuccessEvent(data._purchasingProductId, attribution.catalogId,
+                                                  data._purchasingStoreProductId, PriceOf(data._price), data._itemType,
+                                                  product.TransactionId, attribution.configRef);
+  if (sandbox) return;
+  if (const auto metadata = services_.store->GetProductMetadata(product.StoreProductId))
+    analytics_.SendIapTrackIapRevenueEvent(product.TransactionId, PriceOf(metadata->LocalizedPrice),
+                                           metadata->IsoCurrencyCode);
 }
 
 engine::Task<> PurchasingManager::OnPurchaseFailed(shop::StoreProduct product, StorePurchaseFailureReason reason) {

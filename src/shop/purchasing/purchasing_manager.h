@@ -12,6 +12,7 @@
 #include "engine/runtime/event.h"
 #include "foundation/data_source.h"
 #include "foundation/logger_factory.h"
+#include "shop/purchasing/delivered_purchase_handler.h"
 #include "shop/purchasing/live_ops_purchase_verifier.h"
 #include "shop/purchasing/purchase_failure_reason.h"
 #include "shop/purchasing/purchasing_data.h"
@@ -30,12 +31,16 @@ struct PurchaseRequest {
   std::string itemType;
 };
 
-// The start of every purchase: the attempt is recorded and reported, the
-// server checks the intent, and only then is the store asked. Each failure
-// revokes what the server holds for the product and raises PurchaseFailed
-// once; a store that is unavailable once the intent was accepted is such a
-// failure (PurchasingUnavailable), so no caller waits for an outcome that
-// never comes.
+// Every purchase: the attempt is recorded and reported, the server checks
+// the intent, and only then is the store asked. Each failure revokes what
+// the server holds for the product and raises PurchaseFailed once; a store
+// that is unavailable once the intent was accepted is such a failure
+// (PurchasingUnavailable), so no caller waits for an outcome that never
+// comes. A purchase the store delivers goes to the server (the delivered
+// purchase handler, which confirms it only after the server's verdict);
+// the purchase last started then raises PurchaseSucceeded, or fails with
+// ReceiptVerificationFailed when its check was given up, and claims its
+// catalogue product; one the store delivered again is only restored.
 class PurchasingManager {
  public:
   struct Services {
@@ -44,11 +49,16 @@ class PurchasingManager {
     std::shared_ptr<IPurchaseVerifier> verifier;
     std::shared_ptr<IPurchasingAccessPoint> accessPoint;
     std::shared_ptr<IShopCatalogCache> catalogCache;
+    std::shared_ptr<INonConsumableRestorer> restorer;
+    std::shared_ptr<DeliveredPurchaseHandler> deliveredPurchases;
   };
   PurchasingManager(Logging::ILoggerFactory& loggerFactory, Analytics::IAnalytics& analytics, Services services);
 
   // The product is absent when the server refused the intent.
   engine::Event<const std::optional<shop::StoreProduct>&, FailureReason>& PurchaseFailed() { return purchaseFailed_; }
+  // Once per purchase whose receipt the server accepted, after its rewards
+  // were handed to the rewards manager.
+  engine::Event<const shop::StoreProduct&>& PurchaseSucceeded() { return purchaseSucceeded_; }
   [[nodiscard]] bool IsAvailable() const { return services_.store->IsAvailable(); }
   // Hands the server's non-consumable ids to the store once the live-ops
   // init delivered them.
@@ -57,6 +67,15 @@ class PurchasingManager {
   engine::Task<> InitializeUnityPurchasing(std::vector<std::string> storeProductIds);
   // Returns at once; the outcome arrives as an event.
   void InitiatePurchase(PurchaseRequest request);
+  [[nodiscard]] std::optional<shop::StoreProductMetadata> GetProductMetadata(const std::string& storeProductId) const {
+    return services_.store->GetProductMetadata(storeProductId);
+  }
+  // The store re-delivers earlier purchases by itself at each start on
+  // every platform this game ships on, so there is nothing to ask: true.
+  engine::Task<bool> RestoreNonConsumables();
+  [[nodiscard]] const std::vector<std::string>& GetOwnedNonConsumables() const {
+    return services_.restorer->GetOwnedStoreProductIds();
+  }
 
  private:
   struct Attribution {
@@ -64,6 +83,8 @@ class PurchasingManager {
     std::int32_t catalogId = 0;
   };
   engine::Task<> InitiatePurchaseAsync(PurchaseRequest request);
+  engine::Task<> OnPurchaseProcessed(shop::StoreProduct product);
+  void ProcessSuccessfulPurchase(const shop::StoreProduct& product, bool sandbox);
   engine::Task<> OnPurchaseFailed(shop::StoreProduct product, StorePurchaseFailureReason reason);
   engine::Task<> RevokeAndFail(shop::StoreProduct product, FailureReason reason);
   void FailPurchase(const std::optional<shop::StoreProduct>& product, FailureReason reason);
@@ -76,6 +97,8 @@ class PurchasingManager {
   std::set<std::string> storeProductIds_;
   engine::TaskCompletionSource<> initialized_;
   engine::Event<const std::optional<shop::StoreProduct>&, FailureReason> purchaseFailed_;
+  engine::Event<const shop::StoreProduct&> purchaseSucceeded_;
+  engine::Subscription storeDeliveries_;
   engine::Subscription storeFailures_;
 };
 

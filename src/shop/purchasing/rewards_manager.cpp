@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/async/awaitables.h"
+#include "engine/prefs/file_saver.h"
 #include "shop/purchasing/purchasing_constants.h"
 
 namespace Calmorren::Purchasing {
@@ -44,6 +45,23 @@ engine::Task<> RewardsManager::Initialize() {
 void RewardsManager::ConsumeReward(std::int64_t userRewardId) { ConsumeRewards({userRewardId}); }
 
 void RewardsManager::ConsumeRewards(const std::vector<std::int64_t>& userRewardIds) {
+  QueueOnceGranted(userRewardIds, engine::Saver().Marked()).Forget();
+}
+
+engine::Task<> RewardsManager::QueueOnceGranted(std::vector<std::int64_t> userRewardIds,
+                                                engine::FileSaver::Mark grants) {
+  // A queued reward is neither announced again nor kept from the server, so
+  // it is queued only once its grant, saved before, is on disk; a kill
+  // before that leaves it unconsumed and announced again to a granter that
+  // knows it granted it.
+  const engine::CancellationToken disposed = disposed_.Token();
+  awaitingGrantSaves_ += userRewardIds.size();
+  try {
+    co_await engine::WaitUntil([grants] { return engine::Saver().Written(grants); }, disposed);
+  } catch (const engine::OperationCanceledException&) {
+    co_return;
+  }
+  awaitingGrantSaves_ -= userRewardIds.size();
   auto& queue = storage_.Data()._pendingRewardIdQueue;
   queue.insert(queue.end(), userRewardIds.begin(), userRewardIds.end());
   storage_.Save();

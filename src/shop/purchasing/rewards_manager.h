@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/async/task.h"
+#include "engine/prefs/file_saver.h"
 #include "engine/runtime/cancellation.h"
 #include "foundation/logger_factory.h"
 #include "shop/api/i_rewards_manager.h"
@@ -19,9 +21,11 @@ namespace Calmorren::Purchasing {
 // consumption, remembering its store transaction id, and reports queued
 // rewards to the server as consumed: one request with the whole queue at a
 // time, paused min(10 n, 180) s of real time after the n-th failure in a
-// row, never giving up while it lives (destruction ends the loop). Every
-// change is saved at once (RewardsManagerStorage); the queue survives
-// restarts and is sent again once a loop starts. Main thread only.
+// row, never giving up while it lives (destruction ends the loop). A
+// consumed reward joins the queue once every save made before it (its
+// grant) is on disk. Every change is saved at once (RewardsManagerStorage);
+// the queue survives restarts and is sent again once a loop starts. Main
+// thread only.
 class RewardsManager final : public shop::IRewardsManager {
  public:
   static constexpr double kConsumeCooldownStepSeconds = 10.0;
@@ -34,7 +38,7 @@ class RewardsManager final : public shop::IRewardsManager {
 
   engine::Event<const shop::UserReward&, const std::string&>& RewardReceived() override { return rewardReceived_; }
   void ConsumeReward(std::int64_t userRewardId) override;
-  void ConsumeRewards(const std::vector<std::int64_t>& userRewardIds);
+  void ConsumeRewards(const std::vector<std::int64_t>& userRewardIds) override;
 
   // Announces the first init answer's unconsumed rewards (with their stored
   // transaction ids) and starts the consume loop; nothing when there are none.
@@ -43,8 +47,11 @@ class RewardsManager final : public shop::IRewardsManager {
   void AddReward(const shop::UserReward& userReward, const std::optional<std::string>& transactionId);
 
   [[nodiscard]] const RewardsManagerData& Data() { return storage_.Data(); }
+  // Consumed rewards not yet queued: their grants are still being written.
+  [[nodiscard]] std::size_t AwaitingGrantSaves() const { return awaitingGrantSaves_; }
 
  private:
+  engine::Task<> QueueOnceGranted(std::vector<std::int64_t> userRewardIds, engine::FileSaver::Mark grants);
   engine::Task<> ConsumeLoop();
 
   std::shared_ptr<IPurchasingAccessPoint> purchasingAccessPoint_;
@@ -53,6 +60,7 @@ class RewardsManager final : public shop::IRewardsManager {
   engine::Event<const shop::UserReward&, const std::string&> rewardReceived_;
   engine::CancellationTokenSource disposed_;
   bool consumeLoopActive_ = false;
+  std::size_t awaitingGrantSaves_ = 0;
 };
 
 }  // namespace Calmorren::Purchasing

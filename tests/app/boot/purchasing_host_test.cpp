@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "app/boot/desktop_stand_ins.h"
 #include "app/boot/glimo_host_builder.h"
 #include "app/boot/host.h"
+#include "backend/api/server_connection.h"
 #include "backend/test_backend.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/prefs/player_prefs.h"
@@ -12,7 +15,9 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
+#include "engine/ui/button.h"
 #include "platform/store/store_receipt.h"
+#include "shop/purchasing/purchasing_composer.h"
 
 namespace app {
 namespace {
@@ -45,6 +50,55 @@ TEST(PurchasingHostTest, TheHostsRewardsManagerAnnouncesTheRewardsTheServerStill
   ASSERT_TRUE(glimo::backend::PumpUntil(
       loop, [&] { return !announced.empty(); }, std::chrono::seconds(20)));
   EXPECT_EQ(announced, std::vector<std::int64_t>{answer.body["rewards"][0]["user_reward_id"].get<std::int64_t>()});
+  engine::PlayerPrefs::DeleteAll();
+}
+
+// The running game's purchase flow: the host's store signs receipts the
+// server accepts, and a bought offer is rewarded and confirmed.
+TEST(PurchasingHostTest, TheHostsPurchaseFlowBuysAnOfferFromTheDesktopStore) {
+  engine::PlayerPrefs::DeleteAll();
+  RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
+  const engine::testing::ScopedDataFolder folder;
+  engine::PlayerLoop loop;
+  loop.Service<engine::World>();
+  const engine::LogCapture log;
+  glimo::backend::TestBackend backend;
+  backend.game_server().SetSignatureKey("key");
+  // The development server's key, as a launch names it.
+  ASSERT_EQ(::setenv(Calmorren::AppInfo::ServerConnection::kSignatureKeySetting, "key", 1), 0);
+
+  const auto host = Calmorren::Game::Builder().WithServer(backend.BaseUrl()).Build();
+  ::unsetenv(Calmorren::AppInfo::ServerConnection::kSignatureKeySetting);
+  const auto entry = std::ranges::find(host->Composers(), std::string("PurchasingComposer"), &HostComposerEntry::name);
+  ASSERT_NE(entry, host->Composers().end());
+  const auto composer = std::dynamic_pointer_cast<Calmorren::Purchasing::PurchasingComposer>(entry->composer);
+  ASSERT_NE(composer, nullptr);
+  EXPECT_EQ(composer->RewardsManager(), host->Services().RewardsManager);
+  auto& manager = *composer->PurchasingManager();
+  std::vector<std::string> succeeded;
+  const auto subscription = manager.PurchaseSucceeded().Subscribe(
+      [&](const shop::StoreProduct& product) { succeeded.push_back(product.StoreProductId); });
+
+  host->Initialize();
+  const auto storeReady = manager.InitializeUnityPurchasing({"glimo.bundle.starter"});
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop, [&] { return manager.IsAvailable(); }, std::chrono::seconds(20)));
+  EXPECT_EQ(manager.GetProductMetadata("glimo.bundle.starter")->LocalizedPriceString, "$1.99");
+  manager.InitiatePurchase({"1", "glimo.bundle.starter", 101, "loopback-intent-101", 1.99, "coins"});
+  // The confirm sheet over the game asks the player; Buy answers it.
+  const auto buyButton = [] {
+    for (engine::Button* button : engine::GameObject::FindObjectsByType<engine::Button>())
+      if (button->name() == "Buy") return button;
+    return static_cast<engine::Button*>(nullptr);
+  };
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop, [&] { return buyButton() != nullptr; }, std::chrono::seconds(20)));
+  buyButton()->onClick().Raise();
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop, [&] { return !succeeded.empty(); }, std::chrono::seconds(20)));
+  EXPECT_EQ(succeeded, std::vector<std::string>{"glimo.bundle.starter"});
+  const auto rewards = backend.live_ops().payments().Rewards(host->Services().AppInfoProvider->InstallId());
+  ASSERT_EQ(rewards.size(), 1u);
   engine::PlayerPrefs::DeleteAll();
 }
 

@@ -9,6 +9,8 @@
 #include "engine/render/render_system.h"
 #include "engine/render/software_render_backend.h"
 #include "levels/board_layout.h"
+#include "platform/store/desktop_store.h"
+#include "platform/store/store_confirm_sheet.h"
 #include "puzzle/animation/regular_bottle_view.h"
 #include "puzzle/controllers/level_utilities.h"
 
@@ -130,6 +132,43 @@ TEST_F(BoardCaptureTest, MidPourShowsTheTiltedSourceOverTheDestinationWithItsStr
   for (int i = 0; i < line.positionCount(); ++i)
     if (!Near(PixelAt(line.transform().TransformPoint(line.GetPosition(i))), Background())) ++streamPixels;
   EXPECT_GT(streamPixels, 0) << "the stream is drawn";
+}
+
+// A store that only asks: whatever the player answers waits unread.
+struct SilentStoreListener final : platform::store::IDesktopStoreListener {
+  void OnInitializeFailed(platform::store::StoreInitFailure, const std::string&) override {}
+  platform::store::ProcessingResult ProcessPurchase(const platform::store::DesktopTransaction&) override {
+    return platform::store::ProcessingResult::Pending;
+  }
+  void OnPurchaseFailed(const std::string&, platform::store::StorePurchaseFailure) override {}
+  void OnInitialized() override {}
+};
+
+// The desktop store's confirm sheet as the player meets it over a level:
+// the board shaded above the sheet, Buy the primary button.
+TEST_F(BoardCaptureTest, TheStoresConfirmSheetShadesTheBoardItCovers) {
+  using platform::store::DesktopProductKind;
+  Open(TwelveBottles());
+  bot_->Step(2);
+  const Color32 unshaded = backend_->ReadPixel(5, 950);
+  platform::store::DesktopStore store(
+      loop_, {{"glimo.bundle.starter", DesktopProductKind::Consumable, "$1.99", "1.99", "USD"}},
+      data_.path() / "DesktopStore" / "Transactions.json", "key");
+  store.SetAutomaticAnswer(std::nullopt);
+  platform::store::ShowPurchasesInWindow(store);
+  SilentStoreListener listener;
+  store.Initialize(listener, {{"glimo.bundle.starter", DesktopProductKind::Consumable}});
+  loop_.StepFrame(kFrame);
+  store.InitiatePurchase("glimo.bundle.starter");
+  bot_->Step(2);
+  Save("store_confirm_sheet_over_board.png");
+
+  ASSERT_TRUE(store.asking().has_value());
+  const Color32 shaded = backend_->ReadPixel(5, 950);
+  EXPECT_LT(shaded.r + shaded.g + shaded.b, unshaded.r + unshaded.g + unshaded.b) << "the board is shaded";
+  EXPECT_GT(backend_->ReadPixel(480, 200).r, 200) << "the sheet is light";
+  const Color32 buy = backend_->ReadPixel(390, 80);
+  EXPECT_GT(buy.g, buy.r) << "Buy is the primary button";
 }
 
 }  // namespace

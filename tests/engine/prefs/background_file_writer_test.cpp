@@ -91,6 +91,36 @@ TEST_F(BackgroundFileWriterTest, EverySaveStaysAtomicAndKeepsItsPreviousGenerati
   EXPECT_EQ(ReadWholeFile(PreviousGenerationOf(a_)), "first");
 }
 
+// A mark is written once what was saved before it is on disk, whatever
+// was saved after it, and not while a save it names failed.
+TEST_F(BackgroundFileWriterTest, AMarkIsWrittenOnceTheSavesBeforeItAreOnDisk) {
+  writer_.Save(a_, "a1", Replaced::Dropped);
+  const FileSaver::Mark first = writer_.Marked();
+  EXPECT_FALSE(writer_.Written(first)) << "still in the frame's batch";
+  writer_.Save(a_, "a2", Replaced::Dropped);
+  EXPECT_FALSE(writer_.Written(first)) << "merged into a later save, still not on disk";
+  writer_.Flush();
+  EXPECT_TRUE(writer_.Written(first));
+
+  writer_.Save(b_, "b1", Replaced::Dropped);
+  EXPECT_TRUE(writer_.Written(first)) << "a later save holds back no earlier mark";
+  EXPECT_FALSE(writer_.Written(writer_.Marked()));
+  writer_.Flush();
+  writer_.Save(b_, "b1", Replaced::Dropped);
+  EXPECT_TRUE(writer_.Written(writer_.Marked())) << "a save that changes nothing waits for nothing";
+
+  files_.FailNth(Call::Rename, 1);
+  writer_.Save(a_, "a3", Replaced::Dropped);
+  const FileSaver::Mark failed = writer_.Marked();
+  writer_.Flush();
+  EXPECT_FALSE(writer_.Written(failed)) << "the save failed";
+  writer_.Save(b_, "b2", Replaced::Dropped);
+  writer_.EndFrame();
+  writer_.Flush();
+  EXPECT_EQ(ReadWholeFile(a_), "a3");
+  EXPECT_TRUE(writer_.Written(failed));
+}
+
 TEST(BackgroundFileWriterQuitTest, TheWriterFlushesWhatIsPendingWhenItEnds) {
   const testing::ScopedDataFolder folder;
   const auto target = folder.path() / "App" / "quit.json";

@@ -3,6 +3,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <fmt/ranges.h>
 
 #include "engine/async/completion_source.h"
 #include "flow_doubles.h"
@@ -129,6 +132,9 @@ class RewardsManager final : public shop::IRewardsManager, Recorder {
   using Recorder::Recorder;
   engine::Event<const shop::UserReward&, const std::string&>& RewardReceived() override { return received; }
   void ConsumeReward(std::int64_t id) override { Note(fmt::format("ConsumeReward {}", id)); }
+  void ConsumeRewards(const std::vector<std::int64_t>& ids) override {
+    Note(fmt::format("ConsumeRewards {}", fmt::join(ids, ",")));
+  }
   engine::Event<const shop::UserReward&, const std::string&> received;
 };
 

@@ -19,6 +19,7 @@ class NoRewards final : public shop::IRewardsManager {
  public:
   engine::Event<const shop::UserReward&, const std::string&>& RewardReceived() override { return received; }
   void ConsumeReward(std::int64_t) override {}
+  void ConsumeRewards(const std::vector<std::int64_t>&) override {}
   engine::Event<const shop::UserReward&, const std::string&> received;
 };
 

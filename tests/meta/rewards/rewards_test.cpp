@@ -19,6 +19,9 @@ class FakeRewardsManager final : public shop::IRewardsManager {
  public:
   engine::Event<const shop::UserReward&, const std::string&>& RewardReceived() override { return received; }
   void ConsumeReward(std::int64_t id) override { consumed.push_back(id); }
+  void ConsumeRewards(const std::vector<std::int64_t>& ids) override {
+    consumed.insert(consumed.end(), ids.begin(), ids.end());
+  }
   engine::Event<const shop::UserReward&, const std::string&> received;
   std::vector<std::int64_t> consumed;
 };

@@ -53,8 +53,10 @@ TEST_F(DeliveredPurchaseTest, TwoPurchasesDeliveredTogetherAreBothRewardedAndCon
   const auto first = run->handler->OnPurchaseDelivered(Delivery("txn-1"));
   const auto second = run->handler->OnPurchaseDelivered(Delivery("txn-2"));
   ASSERT_TRUE(Pump([&] { return first.IsCompleted() && second.IsCompleted(); }));
-  EXPECT_EQ(first.Result(), DeliveryOutcome::Confirmed);
-  EXPECT_EQ(second.Result(), DeliveryOutcome::Confirmed);
+  EXPECT_EQ(first.Result().outcome, DeliveryOutcome::Confirmed);
+  EXPECT_EQ(second.Result().outcome, DeliveryOutcome::Confirmed);
+  EXPECT_FALSE(first.Result().restored);
+  EXPECT_TRUE(first.Result().sandbox) << "the loopback server's receipts come from a test store";
   EXPECT_EQ(store->confirmed, (std::vector<std::string>{"txn-1", "txn-2"}));
   const auto rewards = backend.live_ops().payments().Rewards("install-1");
   ASSERT_EQ(rewards.size(), 2u);
@@ -74,7 +76,7 @@ TEST_F(DeliveredPurchaseTest, ACheckGivenUpAtExitLeavesThePurchasePendingAndTheR
     ASSERT_TRUE(Pump(firstRun, [&] { return Requests("/api/v3/payments/verify") >= 2; }));
     firstRun.RequestQuit();
     ASSERT_TRUE(Pump(firstRun, [&] { return delivered.IsCompleted(); }));
-    EXPECT_EQ(delivered.Result(), DeliveryOutcome::LeftPending);
+    EXPECT_EQ(delivered.Result().outcome, DeliveryOutcome::LeftPending);
   }
   EXPECT_TRUE(store->confirmed.empty());
   EXPECT_TRUE(announced.empty());
@@ -83,7 +85,7 @@ TEST_F(DeliveredPurchaseTest, ACheckGivenUpAtExitLeavesThePurchasePendingAndTheR
   const auto run = Run();
   const auto again = run->handler->OnPurchaseDelivered(Delivery("txn-1"));
   ASSERT_TRUE(Pump([&] { return again.IsCompleted(); }));
-  EXPECT_EQ(again.Result(), DeliveryOutcome::Confirmed);
+  EXPECT_EQ(again.Result().outcome, DeliveryOutcome::Confirmed);
   EXPECT_EQ(store->confirmed, std::vector<std::string>{"txn-1"});
   ASSERT_EQ(announced.size(), 1u);
   EXPECT_EQ(announced[0].second, "txn-1");
@@ -108,7 +110,8 @@ TEST_F(DeliveredPurchaseTest, ARedeliveredPurchaseIsRestoredOnTheServerRewardedA
   const auto run = Run();
   const auto delivered = run->handler->OnPurchaseDelivered(Delivery("txn-7", "glimo.bundle.standard"));
   ASSERT_TRUE(Pump([&] { return delivered.IsCompleted(); }));
-  EXPECT_EQ(delivered.Result(), DeliveryOutcome::Confirmed);
+  EXPECT_EQ(delivered.Result().outcome, DeliveryOutcome::Confirmed);
+  EXPECT_TRUE(delivered.Result().restored);
   EXPECT_EQ(Requests("/api/v3/payments/restore"), 1u);
   EXPECT_EQ(Requests("/api/v3/payments/verify"), 0u);
   ASSERT_EQ(announced.size(), 1u);

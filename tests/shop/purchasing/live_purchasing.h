@@ -5,15 +5,25 @@
 #include <vector>
 
 #include "backend/test_backend.h"
+#include "engine/runtime/player_loop.h"
+#include "foundation/persistent_data_source.h"
 #include "liveops/core/live_ops.h"
 #include "platform/store/store_receipt.h"
 #include "shop/purchasing/delivered_purchase_handler.h"
 #include "shop/purchasing/purchasing_composer.h"
+#include "support/analytics_stub.h"
 
 namespace Calmorren::Purchasing::testing {
 
 inline constexpr const char* kReceiptKey = "loopback-receipt-key";
 inline constexpr const char* kStarter = "glimo.bundle.starter";
+
+// The names of the analytics events sent, in order.
+class EventNames final : public ::testing_support::AnalyticsStub {
+ public:
+  void SendEvent(Analytics::AnalyticsEvent& analyticsEvent) override { names.push_back(analyticsEvent.Name); }
+  std::vector<std::string> names;
+};
 
 // A store that remembers which purchases it was told are done.
 class RecordingStore final : public IStoreTransactions {
@@ -34,7 +44,8 @@ inline shop::StoreProduct Delivery(const std::string& transactionId, const std::
 }
 
 // One run of the game's purchasing over the live-ops facade: the host's
-// composer and the delivered-purchase check over a store.
+// composer over the desktop store on the current loop (selling the starter
+// bundle), and the delivered-purchase check over `store`.
 struct LivePurchasing {
   LivePurchasing(const std::string& serverUrl, std::shared_ptr<IStoreTransactions> store) {
     LiveOps::LiveOpsOptions options;
@@ -43,13 +54,21 @@ struct LivePurchasing {
     options.utcOffset = std::chrono::hours(0);
     liveOps =
         std::make_shared<LiveOps::LiveOps>("install-1", LiveOps::HostLiveOpsProxy{0, "glimo"}, std::move(options));
+    desktopStore = std::make_shared<platform::store::DesktopStore>(
+        engine::PlayerLoop::Current(),
+        std::vector<platform::store::DesktopStoreProduct>{
+            {kStarter, platform::store::DesktopProductKind::Consumable, "$1.99", "1.99", "USD"}},
+        Data::PersistentPath("DesktopStore/Transactions.json"), kReceiptKey);
     composer = std::make_shared<PurchasingComposer>(
-        loggers, [facade = liveOps] { return facade->PurchasingCommunicationModule(); });
+        loggers, [facade = liveOps] { return facade->PurchasingCommunicationModule(); },
+        PurchasingComposer::Store{analytics, desktopStore});
     handler = std::make_shared<DeliveredPurchaseHandler>(DeliveredPurchaseHandler::Services{
         composer->Verifier(), composer->Restorer(), composer->RewardsManager(), std::move(store)});
   }
 
   Logging::LoggerFactory loggers;
+  std::shared_ptr<EventNames> analytics = std::make_shared<EventNames>();
+  std::shared_ptr<platform::store::DesktopStore> desktopStore;
   std::shared_ptr<LiveOps::LiveOps> liveOps;
   std::shared_ptr<PurchasingComposer> composer;
   std::shared_ptr<DeliveredPurchaseHandler> handler;

@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "engine/prefs/atomic_file.h"
+#include "engine/prefs/background_file_writer.h"
+#include "engine/prefs/file_system.h"
 #include "engine/prefs/player_prefs.h"
 #include "foundation/inventory/inventory_builder.h"
 #include "live_purchasing.h"
@@ -72,12 +74,37 @@ class NoCoins final : public meta::IUserCoinsService {
   [[nodiscard]] int GetCoinsForRewardedAd(int) const override { return 0; }
 };
 
-// One run of the game's purchasing: the SDK host's composer over the
-// live-ops facade, the shop service granting into the saved inventory,
-// and the store.
+// The real files on a phone's slow flash: each file flush takes a while,
+// so the game's saves lag behind its requests as they do on a device.
+class SlowFlash final : public engine::FileSystem {
+ public:
+  bool Exists(const fs::path& path) override { return real_.Exists(path); }
+  bool IsFolder(const fs::path& path) override { return real_.IsFolder(path); }
+  std::string Read(const fs::path& path) override { return real_.Read(path); }
+  void CreateFolders(const fs::path& folder) override { real_.CreateFolders(folder); }
+  Handle Open(const fs::path& path) override { return real_.Open(path); }
+  void Write(Handle file, std::string_view bytes) override { real_.Write(file, bytes); }
+  void Sync(Handle file) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    real_.Sync(file);
+  }
+  void Close(Handle file) override { real_.Close(file); }
+  void Rename(const fs::path& from, const fs::path& to) override { real_.Rename(from, to); }
+  bool Remove(const fs::path& path) override { return real_.Remove(path); }
+  void SyncFolder(const fs::path& folder) override { real_.SyncFolder(folder); }
+
+ private:
+  engine::FileSystem& real_ = engine::RealFileSystem();
+};
+
+// One run of the game's purchasing as the host runs it, saves going through
+// the background writer: the SDK host's composer over the live-ops facade,
+// the shop service granting into the saved inventory, and the store.
 struct GameRun {
-  GameRun(const std::string& serverUrl, const fs::path& storeFolder)
-      : store(std::make_shared<FileStore>(storeFolder)),
+  GameRun(engine::PlayerLoop& loop, const std::string& serverUrl, const fs::path& storeFolder)
+      : files(flash),
+        saver(saves),
+        store(std::make_shared<FileStore>(storeFolder)),
         purchasing(serverUrl, store),
         inventory(Inventory::Builder::Default()
                       .WithStorage(std::make_shared<meta::PersistentDataSourceInventoryStorage>())
@@ -85,6 +112,7 @@ struct GameRun {
         shopService(purchasing.composer->RewardsManager(), std::make_shared<InventoryRewards>(inventory),
                     std::make_shared<NoCoins>(), std::make_shared<test_support::QuietAnalyticsService>(), inventory,
                     purchasing.loggers) {
+    saves.EndFramesOf(loop);
     shopService.Initialize();
     purchasing.composer->Initialize();
     init = purchasing.liveOps->Init();
@@ -110,6 +138,10 @@ struct GameRun {
     }
   }
 
+  SlowFlash flash;
+  engine::ScopedFileSystem files;
+  engine::BackgroundFileWriter saves;
+  engine::ScopedFileSaver saver;
   std::shared_ptr<FileStore> store;
   LivePurchasing purchasing;
   std::shared_ptr<Inventory::IInventory> inventory;
@@ -126,7 +158,7 @@ void StepUntil(engine::PlayerLoop& loop, const std::function<bool()>& done) {
 
 [[noreturn]] void BuyUntilKilled(const std::string& serverUrl, const fs::path& storeFolder, int report) {
   engine::PlayerLoop loop;
-  GameRun run(serverUrl, storeFolder);
+  GameRun run(loop, serverUrl, storeFolder);
   run.BuyForever(report).Forget();
   StepUntil(loop, [] { return false; });
   ::_exit(6);
@@ -139,18 +171,20 @@ void StepUntil(engine::PlayerLoop& loop, const std::function<bool()>& done) {
 // reward and nothing is announced, so only then may a queue remain.
 [[noreturn]] void Recover(const std::string& serverUrl, const fs::path& storeFolder) {
   engine::PlayerLoop loop;
-  GameRun run(serverUrl, storeFolder);
+  GameRun run(loop, serverUrl, storeFolder);
   int announced = 0;
-  const engine::Subscription counting = run.purchasing.composer->RewardsManager()->RewardReceived().Subscribe(
-      [&announced](const shop::UserReward&, const std::string&) { ++announced; });
+  RewardsManager& rewards = *run.purchasing.composer->RewardsManager();
+  const engine::Subscription counting =
+      rewards.RewardReceived().Subscribe([&announced](const shop::UserReward&, const std::string&) { ++announced; });
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   StepUntil(loop, [&] {
     if (std::chrono::steady_clock::now() > deadline) ::_exit(4);
     for (const std::string& transactionId : run.store->Paid())
       if (!run.store->Confirmed(transactionId)) return false;
     return run.init.IsCompleted() &&
-           (announced == 0 || run.purchasing.composer->RewardsManager()->Data()._pendingRewardIdQueue.empty());
+           (announced == 0 || (rewards.Data()._pendingRewardIdQueue.empty() && rewards.AwaitingGrantSaves() == 0));
   });
+  run.saves.Flush();
   ::_exit(0);
 }
 

@@ -1,21 +1,16 @@
 #include "shop/purchasing/purchasing_manager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "foundation/memory_data_sources.h"
+#include "live_purchasing.h"
 #include "purchasing_fixture.h"
-#include "support/analytics_stub.h"
 
 namespace Calmorren::Purchasing::testing {
 namespace {
 
 using platform::store::PurchaseScript;
-
-class EventNames final : public ::testing_support::AnalyticsStub {
- public:
-  void SendEvent(Analytics::AnalyticsEvent& analyticsEvent) override { names.push_back(analyticsEvent.Name); }
-  std::vector<std::string> names;
-};
 
 // The server's checks as a script; every call is written down in order.
 class ScriptedVerifier final : public IPurchaseVerifier {
@@ -30,12 +25,16 @@ class ScriptedVerifier final : public IPurchaseVerifier {
   }
   engine::Task<LiveOps::ReceiptVerificationActionResult> VerifyReceipt(std::string) override {
     calls.push_back("verify");
-    return engine::Task<LiveOps::ReceiptVerificationActionResult>::FromResult(
-        LiveOps::ReceiptVerificationActionResult{});
+    return engine::Task<LiveOps::ReceiptVerificationActionResult>::FromResult(receiptAnswer);
   }
-  void ClaimProduct(std::uint32_t) override { calls.push_back("claim"); }
+  void ClaimProduct(std::uint32_t catalogProductId) override {
+    calls.push_back(fmt::format("claim {}", catalogProductId));
+  }
 
   LiveOps::IntentVerificationResult intentAnswer = LiveOps::IntentVerificationResult::Success;
+  LiveOps::ReceiptVerificationActionResult receiptAnswer{
+      true, LiveOps::ReceiptVerification{false, {{501, {{"coins", 100}}, shop::UserRewardStatus::Unconsumed}}},
+      std::nullopt};
   std::vector<std::string> calls;
 };
 
@@ -46,6 +45,12 @@ class PurchasingManagerTest : public PurchasingTest {
     failures = manager.PurchaseFailed().Subscribe(
         [this](const std::optional<shop::StoreProduct>& product, FailureReason reason) {
           failed.emplace_back(product ? product->StoreProductId : "none", reason);
+        });
+    successes = manager.PurchaseSucceeded().Subscribe(
+        [this](const shop::StoreProduct& product) { outcomes.push_back("succeeded " + product.TransactionId); });
+    rewardsReceived =
+        rewards->RewardReceived().Subscribe([this](const shop::UserReward& reward, const std::string& transactionId) {
+          outcomes.push_back(fmt::format("reward {} {}", reward.userRewardId, transactionId));
         });
   }
   void InitializeStore() {
@@ -71,9 +76,19 @@ class PurchasingManagerTest : public PurchasingTest {
       std::make_shared<Data::InMemoryDataSource<PurchasingData>>();
   std::shared_ptr<ScriptedVerifier> verifier = std::make_shared<ScriptedVerifier>();
   std::shared_ptr<ShopCatalogCache> cache = std::make_shared<ShopCatalogCache>();
-  PurchasingManager manager{loggers, analytics, {store, data, verifier, accessPoint, cache}};
+  std::shared_ptr<NonConsumableRestorer> restorer = std::make_shared<NonConsumableRestorer>(
+      data, accessPoint, std::make_shared<Data::InMemoryDataSource<NonConsumablesData>>());
+  std::shared_ptr<RewardsManager> rewards = std::make_shared<RewardsManager>(accessPoint, loggers);
+  PurchasingManager manager{loggers,
+                            analytics,
+                            {store, data, verifier, accessPoint, cache, restorer,
+                             std::make_shared<DeliveredPurchaseHandler>(
+                                 DeliveredPurchaseHandler::Services{verifier, restorer, rewards, store})}};
   std::vector<std::pair<std::string, FailureReason>> failed;
+  std::vector<std::string> outcomes;
   engine::Subscription failures;
+  engine::Subscription successes;
+  engine::Subscription rewardsReceived;
 };
 
 TEST_F(PurchasingManagerTest, OutcomeTable) {
@@ -148,6 +163,103 @@ TEST_F(PurchasingManagerTest, TheStoreIsInitialisedOnlyAfterTheNonConsumablesOve
   loop.StepFrame(1.0 / 60.0);
   EXPECT_TRUE(second.IsCompleted());
   EXPECT_TRUE(desktopStore.Product("coins").has_value()) << "ids seen earlier stay registered";
+}
+
+// The store delivers the purchase last started: the server checks its
+// receipt, its rewards are announced, the store transaction is confirmed,
+// and the success is reported; a check given up leaves the transaction
+// pending and fails the purchase.
+TEST_F(PurchasingManagerTest, ADeliveredPurchaseIsVerifiedRewardedConfirmedAndReported) {
+  const std::vector<std::string> started{"IAP_Make_Purchase", "Store_Product_Purchase_Started", "IAP_Process_Purchase"};
+  struct Case {
+    const char* name;
+    bool sandbox;
+    std::optional<std::uint32_t> catalogProductId;
+    bool given_up;
+    std::vector<std::string> serverCalls;
+    std::vector<std::string> events;
+  };
+  const std::vector<Case> cases{
+      {"a store receipt",
+       false,
+       5,
+       false,
+       {"intent jwt", "verify", "claim 5"},
+       {"Store_Product_Purchase_Success", "IAP_Purchase_Track_Revenue"}},
+      {"a sandbox receipt", true, 5, false, {"intent jwt", "verify", "claim 5"}, {"Store_Product_Purchase_Success"}},
+      {"no catalogue product to claim",
+       false,
+       std::nullopt,
+       false,
+       {"intent jwt", "verify"},
+       {"Store_Product_Purchase_Success", "IAP_Purchase_Track_Revenue"}},
+      {"the check given up",
+       false,
+       5,
+       true,
+       {"intent jwt", "verify", "revoke coins"},
+       {"Store_Product_Purchase_Failure"}},
+  };
+  InitializeStore();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    verifier->calls.clear();
+    verifier->receiptAnswer.Successful = !c.given_up;
+    verifier->receiptAnswer.Verification->Sandbox = c.sandbox;
+    verifier->receiptAnswer.Error.reset();
+    if (c.given_up) verifier->receiptAnswer.Error = LiveOps::ReceiptVerificationError{"no", 4106};
+    analytics.names.clear();
+    outcomes.clear();
+    failed.clear();
+    desktopStore.ScriptNextPurchase(PurchaseScript::Buy);
+    manager.InitiatePurchase({"17", "coins", c.catalogProductId, "jwt", 1.99, "coins"});
+    loop.StepFrames(3, 1.0 / 60.0);
+    EXPECT_EQ(verifier->calls, c.serverCalls);
+    std::vector<std::string> events = started;
+    events.insert(events.end(), c.events.begin(), c.events.end());
+    EXPECT_EQ(analytics.names, events);
+    if (c.given_up) {
+      EXPECT_EQ(
+          failed,
+          (std::vector<std::pair<std::string, FailureReason>>{{"coins", FailureReason::ReceiptVerificationFailed}}));
+      EXPECT_EQ(desktopStore.pending().size(), 1u) << "left for the store to deliver again";
+      EXPECT_TRUE(log.Contains("/api/payments/verify failed. Code 4106 \"no\""));
+      EXPECT_TRUE(outcomes.empty());
+      ASSERT_TRUE(desktopStore.ConfirmPendingPurchase(desktopStore.pending()[0].transactionId));
+      continue;
+    }
+    EXPECT_TRUE(failed.empty());
+    EXPECT_TRUE(desktopStore.pending().empty()) << "confirmed";
+    ASSERT_EQ(outcomes.size(), 2u);
+    const std::string transactionId = outcomes[1].substr(std::string("succeeded ").size());
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"reward 501 " + transactionId, "succeeded " + transactionId}));
+  }
+}
+
+// A purchase the store delivers that is not the one last started goes to
+// the server's restore call: restored, rewarded and confirmed, with
+// neither a success nor a failure.
+TEST_F(PurchasingManagerTest, ARedeliveredPurchaseIsRestoredWithoutAnOutcome) {
+  InitializeStore();
+  PurchasingData other;
+  other._purchasingStoreProductId = "gems";
+  ASSERT_FALSE(data->Save(other).IsError());
+  analytics.names.clear();
+  desktopStore.ScriptNextPurchase(PurchaseScript::Buy);
+  desktopStore.InitiatePurchase("coins");
+  loop.StepFrames(3, 1.0 / 60.0);
+  EXPECT_EQ(accessPoint->nonConsumables->receipts.size(), 1u);
+  EXPECT_TRUE(verifier->calls.empty());
+  EXPECT_EQ(analytics.names, (std::vector<std::string>{"IAP_Process_Purchase", "Store_Product_Restore_Success"}));
+  EXPECT_TRUE(desktopStore.pending().empty());
+  EXPECT_TRUE(failed.empty());
+  EXPECT_TRUE(outcomes.empty());
+}
+
+TEST_F(PurchasingManagerTest, RestoringNonConsumablesAsksNothingOfTheStore) {
+  const auto restored = manager.RestoreNonConsumables();
+  ASSERT_TRUE(restored.IsCompleted());
+  EXPECT_TRUE(restored.Result());
 }
 
 }  // namespace

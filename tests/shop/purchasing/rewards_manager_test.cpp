@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/background_file_writer.h"
 #include "purchasing_fixture.h"
 
 namespace Calmorren::Purchasing::testing {
@@ -61,6 +62,25 @@ TEST_F(RewardsManagerTest, AnIdQueuedAgainWhileItsRequestRunsLeavesWithItAndStar
   loop.StepFrames(300, 1.0);
   EXPECT_EQ(accessPoint->consumer->calls.size(), 1u);
   EXPECT_TRUE(RewardsFile()["pending_reward_id_queue"].empty());
+}
+
+// The server hears of a consumed reward only once its grant, saved before,
+// is on disk: a kill in between must leave the reward unconsumed.
+TEST_F(RewardsManagerTest, AConsumedRewardWaitsForItsGrantToBeWrittenBeforeItIsQueuedAndSent) {
+  engine::BackgroundFileWriter saves;
+  const engine::ScopedFileSaver inUse(saves);
+  const auto manager = Make();
+  saves.Save(DataFile("App/Inventory_main.json"), "granted", engine::Replaced::Dropped);
+  manager->ConsumeReward(12);
+  loop.StepFrames(3, 1.0 / 60.0);
+  EXPECT_TRUE(accessPoint->consumer->calls.empty());
+  EXPECT_TRUE(manager->Data()._pendingRewardIdQueue.empty()) << "a queued reward is not announced again";
+  EXPECT_EQ(manager->AwaitingGrantSaves(), 1u);
+
+  saves.Flush();
+  loop.StepFrame(1.0 / 60.0);
+  EXPECT_EQ(accessPoint->consumer->calls, (std::vector<std::vector<std::int64_t>>{{12}}));
+  EXPECT_EQ(manager->AwaitingGrantSaves(), 0u);
 }
 
 TEST_F(RewardsManagerTest, AConsumedOrQueuedRewardIsNeitherAnnouncedNorSaved) {
