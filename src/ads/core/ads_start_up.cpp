@@ -95,6 +95,21 @@ void InitAdLoaders(AdManager& manager, StartUpState& state) {
     Log::Info("[KVRSDK][Ads] No adslot layout for rewarded videos");
 }
 
+// A provider whose start-up went on without its SDK gets the requests
+// again once the SDK is ready: the units sent nothing before.
+engine::Task<> RequestOnceReady(std::weak_ptr<AdProvider> provider, AdManager* manager,
+                                engine::CancellationToken token) {
+  co_await engine::WaitUntil(
+      [provider] {
+        const auto ready = provider.lock();
+        return !ready || ready->Initialized();
+      },
+      token);
+  if (provider.expired()) co_return;
+  manager->RequestInterstitial();
+  manager->RequestRewardedVideo();
+}
+
 engine::Task<> StartUp(std::shared_ptr<StartUpState> state, AdManager& manager) {
   IProxy& proxy = manager.Proxy();
   if (proxy.FirstStartup()) co_await AwaitFetchOrForegroundDelay(proxy, AdManager::kMediationInitMaxDelay);
@@ -114,6 +129,11 @@ engine::Task<> StartUp(std::shared_ptr<StartUpState> state, AdManager& manager) 
   LoadThresholds(manager.Config(), *state);
   state->configUpdated = proxy.RemoteConfig().Updated().Subscribe(
       [state = state.get(), &manager] { LoadThresholds(manager.Config(), *state); });
+  if (!primary->Initialized())
+    manager.CoroutineHelper().StartCoroutine([provider = std::weak_ptr<AdProvider>(primary),
+                                              manager = &manager](engine::CancellationToken token) {
+      return RequestOnceReady(provider, manager, std::move(token));
+    });
 }
 
 }  // namespace
