@@ -130,10 +130,10 @@ engine::Task<> StartUp(std::shared_ptr<StartUpState> state, AdManager& manager) 
   state->configUpdated = proxy.RemoteConfig().Updated().Subscribe(
       [state = state.get(), &manager] { LoadThresholds(manager.Config(), *state); });
   if (!primary->Initialized())
-    manager.CoroutineHelper().StartCoroutine([provider = std::weak_ptr<AdProvider>(primary),
-                                              manager = &manager](engine::CancellationToken token) {
-      return RequestOnceReady(provider, manager, std::move(token));
-    });
+    manager.CoroutineHelper().StartCoroutine(
+        [provider = std::weak_ptr<AdProvider>(primary), manager = &manager](engine::CancellationToken token) {
+          return RequestOnceReady(provider, manager, std::move(token));
+        });
 }
 
 }  // namespace

@@ -105,9 +105,9 @@ engine::Task<> MAXAdProvider::Init(IAdsFacade& adManager) {
   waits.push_back(engine::Delay(initTimeout_, engine::DelayType::Unscaled, cancel_.Token()));
   co_await engine::WhenAny(std::move(waits));
   if (!Initialized())
-    Log::Warning(fmt::format(
-        "[KVRSDK][Ads][MAX] SDK not initialized after {} seconds; going on, ads come once it reports ready",
-        initTimeout_));
+    Log::Warning(
+        fmt::format("[KVRSDK][Ads][MAX] SDK not initialized after {} seconds; going on, ads come once it reports ready",
+                    initTimeout_));
 }
 
 std::optional<std::vector<std::string>> MAXAdProvider::AdUnitsToInit() const {
@@ -189,8 +189,7 @@ void MAXAdProvider::OnDisplayFailed(AdFormat format, const std::string& adUnitId
   Log::Info(fmt::format("[KVRSDK][Ads][MAX] Failed to display {} \"{}\". Error code {}", Word(format), adUnitId,
                         CodeName(code)));
   Guarded([&] {
-    RaiseIfHeard(Callbacks(format).FailedToDisplay,
-                 ErrorInfo{adUnitId, std::nullopt, fmt::format("code: {}", code)});
+    RaiseIfHeard(Callbacks(format).FailedToDisplay, ErrorInfo{adUnitId, std::nullopt, fmt::format("code: {}", code)});
     RunCloseCallback(format);
   });
 }
@@ -265,14 +264,14 @@ std::optional<std::string> MAXAdProvider::BannerID() const { return AdsConfig().
 void MAXAdProvider::ShowBanner(BannerPosition position, float cpmFloor) {
   const auto bannerId = BannerID();
   if (!Initialized() || !bannerId || bannerId->empty()) return;
-  const bool recreate = !bannerCreated_ || bannerCreatedForPosition_ != position ||
-                        currentBannerAdUnit_ != bannerId ||
+  const bool recreate = !bannerCreated_ || bannerCreatedForPosition_ != position || currentBannerAdUnit_ != bannerId ||
                         std::fabs(bannerCachedCpmFloor_ - cpmFloor) > kBannerFloorTolerance;
   if (recreate) {
     if (bannerCreated_ && currentBannerAdUnit_) sdk_->DestroyBanner(*currentBannerAdUnit_);
     currentBannerAdUnit_ = bannerId;
     bannerCachedCpmFloor_ = cpmFloor;
-    if (cpmFloor >= 0) sdk_->SetBannerExtraParameter(*currentBannerAdUnit_, kMaxCpmFloorKey, fmt::format("{}", cpmFloor));
+    if (cpmFloor >= 0)
+      sdk_->SetBannerExtraParameter(*currentBannerAdUnit_, kMaxCpmFloorKey, fmt::format("{}", cpmFloor));
     sdk_->CreateBanner(*currentBannerAdUnit_,
                        position == BannerPosition::Top ? MaxSdk::kTopCenter : MaxSdk::kBottomCenter);
     bannerCreatedForPosition_ = position;

@@ -2,8 +2,8 @@
 
 #include "ads/core/ads_composer.h"
 #include "ads/core/ads_start_up.h"
-#include "ads/max/max_ad_provider.h"
 #include "ads/desktop_ad_manager.h"
+#include "ads/max/max_ad_provider.h"
 #include "analytics/host/analytics_composer.h"
 #include "analytics/host/firebase_initializer.h"
 #include "analytics/host/host_analytics_records.h"
@@ -232,10 +232,9 @@ std::shared_ptr<app::Host> Builder::Build() {
               ads::AdsComposer::Needs{remoteConfig, info, lifecycleEvents, advertisingId, crashlytics,
                                       sessions->SessionInfoProvider(), downloader, clock, hub},
               std::make_shared<ads::DesktopAdManager>(),
-              ads::AdManager::Seams{.providerStartUp = ads::MakeAdsStartUp(),
-                                    .makeMaxProvider = [mediation] {
-                                      return std::make_shared<ads::MAXAdProvider>(mediation.sdk);
-                                    }}))
+              ads::AdManager::Seams{
+                  .providerStartUp = ads::MakeAdsStartUp(),
+                  .makeMaxProvider = [mediation] { return std::make_shared<ads::MAXAdProvider>(mediation.sdk); }}))
           ->AdManager();
   const auto gameServer =
       Add("GameServerComposer",

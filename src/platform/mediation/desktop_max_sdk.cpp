@@ -69,9 +69,7 @@ void DesktopMaxSdk::InitializeSdk(const std::optional<std::vector<std::string>>&
 
 void DesktopMaxSdk::SetUserId(const std::string& userId) { Record(Call("SetUserId", {userId})); }
 
-void DesktopMaxSdk::SetVerboseLogging(bool enabled) {
-  Record(Call("SetVerboseLogging", {enabled ? "true" : "false"}));
-}
+void DesktopMaxSdk::SetVerboseLogging(bool enabled) { Record(Call("SetVerboseLogging", {enabled ? "true" : "false"})); }
 
 void DesktopMaxSdk::SetMuted(bool muted) { Record(Call("SetMuted", {muted ? "true" : "false"})); }
 

@@ -71,8 +71,7 @@ class DesktopMaxSdk final : public MaxSdk {
   void ShowRewardedAd(const std::string& adUnitId, const std::optional<std::string>& placement,
                       const std::optional<std::string>& customData) override;
 
-  void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
-                               const std::string& value) override;
+  void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) override;
   void CreateBanner(const std::string& adUnitId, int position) override;
   void ShowBanner(const std::string& adUnitId) override;
   void HideBanner(const std::string& adUnitId) override;

@@ -114,8 +114,8 @@ void MaxAdScreen::BuildFullScreen(const DesktopMaxSdk::ShowingAd& ad) {
   card->AddComponent<engine::Button>().onClick().Listen([this] { sdk_.ClickAd(); });
   Label(&card->transform(), ad.Rewarded ? "Rewarded video" : "Interstitial", 36, StandInLook::Text(),
         engine::TextAnchor::MiddleCenter, {0.06f, 0.78f}, {0.94f, 0.92f});
-  Label(&card->transform(), ad.Ad.NetworkName, 72, StandInLook::Text(), engine::TextAnchor::MiddleCenter,
-        {0.06f, 0.5f}, {0.94f, 0.76f})
+  Label(&card->transform(), ad.Ad.NetworkName, 72, StandInLook::Text(), engine::TextAnchor::MiddleCenter, {0.06f, 0.5f},
+        {0.94f, 0.76f})
       .set_fontStyle(engine::FontStyle::Bold);
   Label(&card->transform(), RevenueText(ad.Ad), 28, StandInLook::Text(), engine::TextAnchor::MiddleCenter,
         {0.06f, 0.32f}, {0.94f, 0.46f});
@@ -127,8 +127,8 @@ void MaxAdScreen::BuildFullScreen(const DesktopMaxSdk::ShowingAd& ad) {
 
   engine::GameObject* timer = CornerCircle(root, "Countdown", engine::Color::FromHex("#FFFFFF33"));
   timer_ = timer;
-  countdown_ = &Label(&timer->transform(), "", 44, engine::Color::White(), engine::TextAnchor::MiddleCenter, {0, 0},
-                      {1, 1});
+  countdown_ =
+      &Label(&timer->transform(), "", 44, engine::Color::White(), engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1});
   countdown_->set_fontStyle(engine::FontStyle::Bold);
   engine::GameObject* close = CornerCircle(root, "Close", StandInLook::Surface());
   close->AddComponent<engine::Button>().onClick().Listen([this] { sdk_.CloseAd(); });
@@ -148,7 +148,8 @@ void MaxAdScreen::BuildBanner(const DesktopMaxSdk::BannerState& banner) {
   banner_ = root;
   standin_ui::OverlayCanvas(root, kBannerOrder);
   const bool top = banner.Position == MaxSdk::kTopCenter;
-  engine::GameObject* strip = Child(root, "Strip", {0, top ? 1 - kBannerHeightShare : 0}, {1, top ? 1 : kBannerHeightShare});
+  engine::GameObject* strip =
+      Child(root, "Strip", {0, top ? 1 - kBannerHeightShare : 0}, {1, top ? 1 : kBannerHeightShare});
   strip->AddComponent<engine::Image>().set_sprite(
       GradientSprite(engine::Color::FromHex("#1D4ED8"), engine::Color::FromHex("#3B82F6")));
   strip->AddComponent<engine::Button>().onClick().Listen([this] { sdk_.ClickBanner(); });

@@ -4,16 +4,11 @@ namespace platform::mediation {
 
 std::optional<std::string_view> MaxErrorCodeName(int code) {
   switch (static_cast<MaxErrorCode>(code)) {
-    case MaxErrorCode::Unspecified:
-      return "Unspecified";
-    case MaxErrorCode::NoFill:
-      return "NoFill";
-    case MaxErrorCode::NoNetwork:
-      return "NoNetwork";
-    case MaxErrorCode::FullscreenAdAlreadyShowing:
-      return "FullscreenAdAlreadyShowing";
-    case MaxErrorCode::FullscreenAdNotReady:
-      return "FullscreenAdNotReady";
+    case MaxErrorCode::Unspecified: return "Unspecified";
+    case MaxErrorCode::NoFill: return "NoFill";
+    case MaxErrorCode::NoNetwork: return "NoNetwork";
+    case MaxErrorCode::FullscreenAdAlreadyShowing: return "FullscreenAdAlreadyShowing";
+    case MaxErrorCode::FullscreenAdNotReady: return "FullscreenAdNotReady";
   }
   return std::nullopt;
 }

@@ -59,11 +59,10 @@ class MaxAdProviderTest : public ::testing::Test, protected testing::AdsFixture 
 
   testing::SdkInfoLogs infoLogs;
   std::shared_ptr<DesktopMaxSdk> sdk = std::make_shared<DesktopMaxSdk>(loop, Scenario(), true);
-  AdsComposer composer{Needs(), std::make_shared<DesktopAdManager>(),
-                       AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; }),
-                                        .makeMaxProvider = [this] {
-                                          return std::make_shared<MAXAdProvider>(sdk, kInitTimeout);
-                                        }}};
+  AdsComposer composer{
+      Needs(), std::make_shared<DesktopAdManager>(),
+      AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; }),
+                       .makeMaxProvider = [this] { return std::make_shared<MAXAdProvider>(sdk, kInitTimeout); }}};
   AdManager& manager = *composer.AdManager();
 };
 
@@ -93,7 +92,8 @@ TEST_F(MaxAdProviderTest, InitSendsTheUserTheMuteTheLogSwitchAndTheUnitsToInitia
   const auto document = [](const std::string& max, const std::string& sequential) {
     return R"({"ad_remote_config":{"max":)" + max + R"(,
       "interstitial_adslots":{"adslots":{
-        "a":{"adunits":[{"adunit":{"mediation":"max","android_adunit_id":"i1")" + sequential + R"(}},
+        "a":{"adunits":[{"adunit":{"mediation":"max","android_adunit_id":"i1")" +
+           sequential + R"(}},
                         {"adunit":{"mediation":"google","android_adunit_id":"g1"}}]},
         "b":{"adunits":[{"adunit":{"mediation":"max","android_adunit_id":"both"}}]}}},
       "rewarded_video_adslots":{"adslots":{
@@ -135,7 +135,8 @@ TEST_F(MaxAdProviderTest, AnSdkThatNeverAnswersHoldsStartUpOnlyForTheTimeOutAndA
   // Units asked before the SDK was ready sent nothing: their slots ask again
   // after the refresh period.
   std::string document = kSlots;
-  document.insert(document.find('{', 1) + 1, R"("ad_request_refresh_period":1,"ad_request_refresh_period_max_value":1,)");
+  document.insert(document.find('{', 1) + 1,
+                  R"("ad_request_refresh_period":1,"ad_request_refresh_period_max_value":1,)");
   Start(document);
   Run(kInitTimeout - 0.5);
   EXPECT_FALSE(manager.Initialized());
@@ -312,11 +313,11 @@ TEST_F(MaxAdProviderTest, ABannerIsMadeAgainOnlyForAnotherPositionUnitOrFloor) {
   int loads = 0;
   const auto loaded = Max().BannerAdLoaded().Subscribe([&](const AdInfo&) { ++loads; });
   for (const BannerStep& step : {
-           BannerStep{"first",
-                      BannerPosition::Bottom,
-                      0.5f,
-                      {"SetBannerExtraParameter(banner-1, jC7Fp, 0.5)", "CreateBanner(banner-1, 7)",
-                       "ShowBanner(banner-1)"}},
+           BannerStep{
+               "first",
+               BannerPosition::Bottom,
+               0.5f,
+               {"SetBannerExtraParameter(banner-1, jC7Fp, 0.5)", "CreateBanner(banner-1, 7)", "ShowBanner(banner-1)"}},
            BannerStep{"floor within 0.0001", BannerPosition::Bottom, 0.50005f, {"ShowBanner(banner-1)"}},
            BannerStep{"floor changed by 0.001",
                       BannerPosition::Bottom,

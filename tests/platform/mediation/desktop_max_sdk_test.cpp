@@ -99,10 +99,14 @@ TEST_F(DesktopMaxSdkTest, AUnitFillsAsScriptedUnlessItsFloorIsAboveItsPrice) {
     fresh.SetOutcome("u", c.outcome);
     if (c.floor) fresh.SetInterstitialExtraParameter("u", MaxSdk::kCpmFloorKey, *c.floor);
     std::string answer;
-    const auto loaded = fresh.Interstitial.OnAdLoadedEvent.Subscribe(
-        [&](const std::string& id, const std::optional<MaxAdInfo>& ad) { answer = "loaded " + id + " " + ad->NetworkName; });
-    const auto failed = fresh.Interstitial.OnAdLoadFailedEvent.Subscribe(
-        [&](const std::string& id, const MaxErrorInfo& error) { answer = "load failed " + id + " " + std::to_string(error.Code); });
+    const auto loaded =
+        fresh.Interstitial.OnAdLoadedEvent.Subscribe([&](const std::string& id, const std::optional<MaxAdInfo>& ad) {
+          answer = "loaded " + id + " " + ad->NetworkName;
+        });
+    const auto failed =
+        fresh.Interstitial.OnAdLoadFailedEvent.Subscribe([&](const std::string& id, const MaxErrorInfo& error) {
+          answer = "load failed " + id + " " + std::to_string(error.Code);
+        });
     fresh.LoadInterstitial("u");
     Run(0.1);
     EXPECT_EQ(answer, "") << "after its latency only";
@@ -181,7 +185,8 @@ TEST_F(DesktopMaxSdkTest, TheBannerLoadsRefreshesWhileItLivesAndGoesWhenDestroye
   EXPECT_TRUE(sdk.BannerOnScreen()->Visible);
   EXPECT_EQ(sdk.BannerOnScreen()->Position, MaxSdk::kTopCenter);
   Run(2.5);
-  EXPECT_EQ(Take(), std::vector<std::string>{"banner loaded ban AppLovin"}) << "refreshed after its period and its latency";
+  EXPECT_EQ(Take(), std::vector<std::string>{"banner loaded ban AppLovin"})
+      << "refreshed after its period and its latency";
   EXPECT_EQ(sdk.BannerOnScreen()->Loads, 2);
   sdk.HideBanner("ban");
   EXPECT_FALSE(sdk.BannerOnScreen()->Visible);
@@ -228,8 +233,8 @@ TEST(MaxScenario, ReadsEveryKeyAndKeepsTheDefaultsOfTheOthers) {
 }
 
 TEST(MaxScenario, RefusesWhatItCannotRead) {
-  for (const char* document : {"[]", "{", R"({"show_seconds":"long"})", R"({"ad_units":[]})",
-                               R"({"ad_units":{"x":3}})"}) {
+  for (const char* document :
+       {"[]", "{", R"({"show_seconds":"long"})", R"({"ad_units":[]})", R"({"ad_units":{"x":3}})"}) {
     SCOPED_TRACE(document);
     EXPECT_THROW(MaxScenario::Parse(document), std::invalid_argument);
   }
