@@ -8,7 +8,7 @@
 
 #include "ads/providers/ad_slot_layout.h"
 #include "engine/async/awaitables.h"
-#include "engine/async/completion_source.h"
+#include "engine/runtime/player_loop.h"
 #include "foundation/logger_factory.h"
 
 namespace ads {
@@ -16,8 +16,16 @@ namespace {
 
 using Calmorren::Logging::Log;
 
-// What one start-up keeps for the rest of the run.
+// What one start-up keeps for the rest of the run. It goes with the
+// manager, ending a start-up still waiting: a wait the frame loop dropped
+// unresumed would keep its coroutines for ever.
 struct StartUpState {
+  StartUpState() = default;
+  StartUpState(const StartUpState&) = delete;
+  StartUpState& operator=(const StartUpState&) = delete;
+  ~StartUpState() { teardown.Cancel(); }
+
+  engine::CancellationTokenSource teardown;
   std::shared_ptr<RequestThrottler> interstitialThrottler;
   std::shared_ptr<RequestThrottler> rewardedThrottler;
   std::vector<std::shared_ptr<IAdSlotLoader>> topLevel;
@@ -30,21 +38,23 @@ void LoadThresholds(const AdsConfig& config, StartUpState& state) {
   state.rewardedThrottler->SetThreshold(config.RewardedVideoRequestThrottlingThreshold);
 }
 
-engine::Task<> Complete(engine::Task<> task, engine::TaskCompletionSource<> done) {
+// Completes when `task` ends, whether it succeeds or fails.
+engine::Task<> Ended(engine::Task<> task) {
   try {
     co_await task;
   } catch (const std::exception&) {
     // A failed fetch ends the wait as well.
   }
-  done.TrySetResult();
 }
 
-// Whichever ends first: the fetched configuration applied, or the delay.
-engine::Task<> AwaitFetchOrForegroundDelay(IProxy& proxy, float seconds) {
-  const engine::TaskCompletionSource<> done;
-  Complete(proxy.RemoteConfig().FetchingTask(), done).Forget();
-  Complete(engine::Delay(seconds, engine::DelayType::Scaled), done).Forget();
-  co_await done.GetTask();
+// Whichever ends first: the fetched configuration applied (or failed), or
+// `seconds` of scaled time. One frame-loop wait: one the loop drops at its
+// end takes the waiting coroutines with it.
+engine::Task<> AwaitFetchOrForegroundDelay(IProxy& proxy, float seconds, engine::CancellationToken token) {
+  const engine::Task<> fetch = Ended(proxy.RemoteConfig().FetchingTask());
+  const auto& time = engine::PlayerLoop::Current().time();
+  const double until = time.time() + seconds;
+  co_await engine::WaitUntil([&] { return fetch.IsCompleted() || time.time() >= until; }, std::move(token));
 }
 
 void InitSlotLoaders(AdManager& manager, AdFormat format, const AdSlotsConfig& config,
@@ -110,11 +120,21 @@ engine::Task<> RequestOnceReady(std::weak_ptr<AdProvider> provider, AdManager* m
   manager->RequestRewardedVideo();
 }
 
-engine::Task<> StartUp(std::shared_ptr<StartUpState> state, AdManager& manager) {
+// `state` lives until its teardown token is cancelled; the manager too.
+engine::Task<> StartUp(StartUpState* state, AdManager& manager) {
+  const engine::CancellationToken teardown = state->teardown.Token();
   IProxy& proxy = manager.Proxy();
-  if (proxy.FirstStartup()) co_await AwaitFetchOrForegroundDelay(proxy, AdManager::kMediationInitMaxDelay);
-  auto primary = manager.AdProviderFactory().Create();
-  manager.SetProviders(primary, {});
+  if (proxy.FirstStartup()) co_await AwaitFetchOrForegroundDelay(proxy, AdManager::kMediationInitMaxDelay, teardown);
+  if (teardown.IsCancellationRequested()) co_return;
+  // Held by the manager only: a provider that goes with it ends its Init.
+  AdProvider* primary = nullptr;
+  std::weak_ptr<AdProvider> provider;
+  {
+    auto created = manager.AdProviderFactory().Create();
+    primary = created.get();
+    provider = created;
+    manager.SetProviders(std::move(created), {});
+  }
   const auto started = std::chrono::steady_clock::now();
   Log::Info("[KVRSDK][Ads] Waiting for ad provider to be initialized");
   co_await primary->Init(manager);
@@ -122,18 +142,17 @@ engine::Task<> StartUp(std::shared_ptr<StartUpState> state, AdManager& manager) 
   payload.Add("time", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
   manager.LogEvent(AnalyticEvents::AdManagerInitialized, std::move(payload));
   Log::Info("[KVRSDK][Ads] Ad provider initalized");
-  state->sessionStarted = proxy.SessionStarted().Subscribe([state = state.get()] {
+  state->sessionStarted = proxy.SessionStarted().Subscribe([state] {
     for (const auto& loader : state->topLevel) loader->ResetRequestLimit();
   });
   InitAdLoaders(manager, *state);
   LoadThresholds(manager.Config(), *state);
-  state->configUpdated = proxy.RemoteConfig().Updated().Subscribe(
-      [state = state.get(), &manager] { LoadThresholds(manager.Config(), *state); });
+  state->configUpdated =
+      proxy.RemoteConfig().Updated().Subscribe([state, &manager] { LoadThresholds(manager.Config(), *state); });
   if (!primary->Initialized())
-    manager.CoroutineHelper().StartCoroutine(
-        [provider = std::weak_ptr<AdProvider>(primary), manager = &manager](engine::CancellationToken token) {
-          return RequestOnceReady(provider, manager, std::move(token));
-        });
+    manager.CoroutineHelper().StartCoroutine([provider, manager = &manager](engine::CancellationToken token) {
+      return RequestOnceReady(provider, manager, std::move(token));
+    });
 }
 
 }  // namespace
@@ -142,7 +161,7 @@ AdManager::ProviderStartUp MakeAdsStartUp(RequestThrottler::MemorySampler usedMe
   auto state = std::make_shared<StartUpState>();
   state->interstitialThrottler = std::make_shared<RequestThrottler>(usedMemoryBytes);
   state->rewardedThrottler = std::make_shared<RequestThrottler>(std::move(usedMemoryBytes));
-  return [state](AdManager& manager) { return StartUp(state, manager); };
+  return [state](AdManager& manager) { return StartUp(state.get(), manager); };
 }
 
 }  // namespace ads

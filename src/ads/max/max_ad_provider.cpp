@@ -9,8 +9,8 @@
 #include "ads/providers/ads_facade.h"
 #include "ads/providers/i_ad_unit.h"
 #include "engine/async/awaitables.h"
-#include "engine/async/task_combinators.h"
 #include "engine/runtime/log.h"
+#include "engine/runtime/player_loop.h"
 #include "foundation/logger_factory.h"
 
 namespace ads {
@@ -85,10 +85,7 @@ MAXAdProvider::~MAXAdProvider() { cancel_.Cancel(); }
 engine::Task<> MAXAdProvider::Init(IAdsFacade& adManager) {
   co_await AdProvider::Init(adManager);
   Log::Info("[KVRSDK][Ads][MAX] Init");
-  subscriptions_.push_back(sdk_->OnSdkInitializedEvent.Subscribe([this] {
-    SetInitialized(true);
-    initTcs_.TrySetResult(true);
-  }));
+  subscriptions_.push_back(sdk_->OnSdkInitializedEvent.Subscribe([this] { SetInitialized(true); }));
   DisableSequentialLoadingForAdUnits();
   SubscribeCallbacks();
   // The facade is also the game's ad manager, which holds the debug switch.
@@ -98,12 +95,12 @@ engine::Task<> MAXAdProvider::Init(IAdsFacade& adManager) {
   if (debugLogs) sdk_->SetVerboseLogging(true);
   sdk_->SetMuted(true);
   sdk_->InitializeSdk(AdUnitsToInit());
-  if (Initialized()) co_return;
-  // Bounded: a callback that never comes must not keep every ad away.
-  std::vector<engine::Task<>> waits;
-  waits.push_back([](engine::Task<bool> initialised) -> engine::Task<> { co_await initialised; }(initTcs_.GetTask()));
-  waits.push_back(engine::Delay(initTimeout_, engine::DelayType::Unscaled, cancel_.Token()));
-  co_await engine::WhenAny(std::move(waits));
+  // Bounded: a callback that never comes must not keep every ad away. A
+  // provider that goes meanwhile ends the wait as cancelled.
+  const auto& time = engine::PlayerLoop::Current().time();
+  const double deadline = time.unscaled_time() + initTimeout_;
+  co_await engine::WaitUntil([this, &time, deadline] { return Initialized() || time.unscaled_time() >= deadline; },
+                             cancel_.Token());
   if (!Initialized())
     Log::Warning(
         fmt::format("[KVRSDK][Ads][MAX] SDK not initialized after {} seconds; going on, ads come once it reports ready",

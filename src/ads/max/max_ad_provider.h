@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "ads/providers/ad_provider.h"
-#include "engine/async/completion_source.h"
 #include "engine/runtime/cancellation.h"
 #include "platform/mediation/max_sdk.h"
 
@@ -72,7 +71,6 @@ class MAXAdProvider final : public AdProvider {
 
   std::shared_ptr<platform::mediation::MaxSdk> sdk_;
   double initTimeout_;
-  engine::TaskCompletionSource<bool> initTcs_;
   engine::CancellationTokenSource cancel_;
   std::vector<engine::Subscription> subscriptions_;
   std::optional<std::string> currentBannerAdUnit_;

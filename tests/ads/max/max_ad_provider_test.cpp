@@ -357,5 +357,36 @@ TEST_F(MaxAdProviderTest, TheBannerTypeFollowsTheTablet) {
   }
 }
 
+struct TeardownCase {
+  const char* name;
+  int startCount;
+  double goneAfter;
+};
+
+// A manager that goes while its start-up waits (for the first fetch, or for
+// the mediation) ends the start-up: nothing runs on it afterwards.
+TEST(MaxStartUpTeardownTest, AManagerGoneWhileItsStartUpWaitsEndsTheStartUp) {
+  for (const TeardownCase& c :
+       {TeardownCase{"waiting for the first fetch", 1, 5}, TeardownCase{"waiting for the mediation", 2, 1}}) {
+    SCOPED_TRACE(c.name);
+    testing::AdsFixture host;
+    host.appInfo->startCount = c.startCount;
+    host.remoteConfig->heldFetch.emplace();
+    MaxScenario slow = Scenario();
+    slow.InitLatency = 8;
+    const auto sdk = std::make_shared<DesktopMaxSdk>(host.loop, slow, true);
+    auto composer = std::make_unique<AdsComposer>(
+        host.Needs(), std::make_shared<DesktopAdManager>(),
+        AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; }),
+                         .makeMaxProvider = [sdk] { return std::make_shared<MAXAdProvider>(sdk, kInitTimeout); }});
+    host.remoteConfig->Apply(kSlots);
+    composer->AdManager()->Init().Forget();
+    host.loop.StepFrames(static_cast<int>(c.goneAfter / kFrame), kFrame);
+    composer.reset();
+    host.loop.StepFrames(static_cast<int>(30 / kFrame), kFrame);
+    EXPECT_FALSE(host.log.Contains("[KVRSDK][Ads] Ad provider initalized"));
+  }
+}
+
 }  // namespace
 }  // namespace ads
