@@ -138,6 +138,7 @@ engine::Task<> StartUp(StartUpState* state, AdManager& manager) {
   const auto started = std::chrono::steady_clock::now();
   Log::Info("[KVRSDK][Ads] Waiting for ad provider to be initialized");
   co_await primary->Init(manager);
+  if (teardown.IsCancellationRequested()) co_return;
   AdPayload payload;
   payload.Add("time", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
   manager.LogEvent(AnalyticEvents::AdManagerInitialized, std::move(payload));
