@@ -9,7 +9,7 @@
 #include "ads/core/fake_ad_unit_selector.h"
 #include "ads/providers/ad_slot_layout.h"
 #include "engine/async/awaitables.h"
-#include "engine/async/completion_source.h"
+#include "engine/runtime/player_loop.h"
 #include "foundation/logger_factory.h"
 
 namespace ads {
@@ -17,8 +17,16 @@ namespace {
 
 using Calmorren::Logging::Log;
 
-// What one start-up keeps for the rest of the run.
+// What one start-up keeps for the rest of the run. It goes with the
+// manager, ending a start-up still waiting: a wait the frame loop dropped
+// unresumed would keep its coroutines for ever.
 struct StartUpState {
+  StartUpState() = default;
+  StartUpState(const StartUpState&) = delete;
+  StartUpState& operator=(const StartUpState&) = delete;
+  ~StartUpState() { teardown.Cancel(); }
+
+  engine::CancellationTokenSource teardown;
   StartUpProviders create;
   std::shared_ptr<AdProvider> fakeAdProvider;
   std::shared_ptr<AdProvider> calmorrenAdProvider;
@@ -34,21 +42,23 @@ void LoadThresholds(const AdsConfig& config, StartUpState& state) {
   state.rewardedThrottler->SetThreshold(config.RewardedVideoRequestThrottlingThreshold);
 }
 
-engine::Task<> Complete(engine::Task<> task, engine::TaskCompletionSource<> done) {
+// Completes when `task` ends, whether it succeeds or fails.
+engine::Task<> Ended(engine::Task<> task) {
   try {
     co_await task;
   } catch (const std::exception&) {
     // A failed fetch ends the wait as well.
   }
-  done.TrySetResult();
 }
 
-// Whichever ends first: the fetched configuration applied, or the delay.
-engine::Task<> AwaitFetchOrForegroundDelay(IProxy& proxy, float seconds) {
-  const engine::TaskCompletionSource<> done;
-  Complete(proxy.RemoteConfig().FetchingTask(), done).Forget();
-  Complete(engine::Delay(seconds, engine::DelayType::Scaled), done).Forget();
-  co_await done.GetTask();
+// Whichever ends first: the fetched configuration applied (or failed), or
+// `seconds` of scaled time. One frame-loop wait: one the loop drops at its
+// end takes the waiting coroutines with it.
+engine::Task<> AwaitFetchOrForegroundDelay(IProxy& proxy, float seconds, engine::CancellationToken token) {
+  const engine::Task<> fetch = Ended(proxy.RemoteConfig().FetchingTask());
+  const auto& time = engine::PlayerLoop::Current().time();
+  const double until = time.time() + seconds;
+  co_await engine::WaitUntil([&] { return fetch.IsCompleted() || time.time() >= until; }, std::move(token));
 }
 
 void InitSlotLoaders(AdManager& manager, AdFormat format, const AdSlotsConfig& config,
@@ -130,31 +140,63 @@ std::shared_ptr<AdProvider> CreateIfAny(const std::function<std::shared_ptr<AdPr
   return create ? create() : nullptr;
 }
 
-engine::Task<> StartUp(std::shared_ptr<StartUpState> state, AdManager& manager) {
+// A provider whose start-up went on without its SDK gets the requests
+// again once the SDK is ready: the units sent nothing before.
+engine::Task<> RequestOnceReady(std::weak_ptr<AdProvider> provider, AdManager* manager,
+                                engine::CancellationToken token) {
+  co_await engine::WaitUntil(
+      [provider] {
+        const auto ready = provider.lock();
+        return !ready || ready->Initialized();
+      },
+      token);
+  if (provider.expired()) co_return;
+  manager->RequestInterstitial();
+  manager->RequestRewardedVideo();
+}
+
+// `state` lives until its teardown token is cancelled; the manager too.
+engine::Task<> StartUp(StartUpState* state, AdManager& manager) {
+  const engine::CancellationToken teardown = state->teardown.Token();
   IProxy& proxy = manager.Proxy();
-  if (proxy.FirstStartup()) co_await AwaitFetchOrForegroundDelay(proxy, AdManager::kMediationInitMaxDelay);
-  auto primary = manager.AdProviderFactory().Create();
-  manager.SetProviders(primary, {});
+  if (proxy.FirstStartup()) co_await AwaitFetchOrForegroundDelay(proxy, AdManager::kMediationInitMaxDelay, teardown);
+  if (teardown.IsCancellationRequested()) co_return;
+  // Held by the manager only: a provider that goes with it ends its Init.
+  AdProvider* primary = nullptr;
+  std::weak_ptr<AdProvider> provider;
+  {
+    auto created = manager.AdProviderFactory().Create();
+    primary = created.get();
+    provider = created;
+    manager.SetProviders(std::move(created), {});
+  }
   state->fakeAdProvider = CreateIfAny(state->create.createFakeAdProvider);
   state->calmorrenAdProvider = CreateIfAny(state->create.createCalmorrenAdProvider);
   MigrateAnalyticsMilestones(manager);
   const auto started = std::chrono::steady_clock::now();
   Log::Info("[KVRSDK][Ads] Waiting for ad provider to be initialized");
   // One after another, the house provider last.
-  for (const auto& provider : {primary, state->fakeAdProvider, state->calmorrenAdProvider})
-    if (provider) co_await provider->Init(manager);
+  for (AdProvider* each : {primary, state->fakeAdProvider.get(), state->calmorrenAdProvider.get()}) {
+    if (!each) continue;
+    co_await each->Init(manager);
+    if (teardown.IsCancellationRequested()) co_return;
+  }
   AdPayload payload;
   payload.Add("time", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
   manager.LogEvent(AnalyticEvents::AdManagerInitialized, std::move(payload));
   Log::Info("[KVRSDK][Ads] Ad provider initalized");
-  state->sessionStarted = proxy.SessionStarted().Subscribe([state = state.get()] {
+  state->sessionStarted = proxy.SessionStarted().Subscribe([state] {
     for (const auto& loader : state->topLevel) loader->ResetRequestLimit();
   });
   InitAdLoaders(manager, *state);
   LoadThresholds(manager.Config(), *state);
   if (state->fakeAdProvider) WrapSelectorsForFakeAds(manager, state->fakeAdProvider);
-  state->configUpdated = proxy.RemoteConfig().Updated().Subscribe(
-      [state = state.get(), &manager] { LoadThresholds(manager.Config(), *state); });
+  state->configUpdated =
+      proxy.RemoteConfig().Updated().Subscribe([state, &manager] { LoadThresholds(manager.Config(), *state); });
+  if (!primary->Initialized())
+    manager.CoroutineHelper().StartCoroutine([provider, manager = &manager](engine::CancellationToken token) {
+      return RequestOnceReady(provider, manager, std::move(token));
+    });
 }
 
 }  // namespace
@@ -164,7 +206,7 @@ AdManager::ProviderStartUp MakeAdsStartUp(RequestThrottler::MemorySampler usedMe
   state->create = std::move(providers);
   state->interstitialThrottler = std::make_shared<RequestThrottler>(usedMemoryBytes);
   state->rewardedThrottler = std::make_shared<RequestThrottler>(std::move(usedMemoryBytes));
-  return [state](AdManager& manager) { return StartUp(state, manager); };
+  return [state](AdManager& manager) { return StartUp(state.get(), manager); };
 }
 
 }  // namespace ads

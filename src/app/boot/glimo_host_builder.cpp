@@ -1,7 +1,9 @@
 #include "app/boot/glimo_host_builder.h"
 
 #include "ads/core/ads_composer.h"
+#include "ads/core/ads_start_up.h"
 #include "ads/desktop_ad_manager.h"
+#include "ads/max/max_ad_provider.h"
 #include "analytics/host/analytics_composer.h"
 #include "analytics/host/firebase_initializer.h"
 #include "analytics/host/host_analytics_records.h"
@@ -39,6 +41,7 @@
 #include "platform/crashreport/crash_report_handler.h"
 #include "platform/firebase/firebase_analytics.h"
 #include "platform/firebase/firebase_crashlytics.h"
+#include "platform/mediation/desktop_mediation.h"
 #include "platform/push/local_notifications_platform.h"
 #include "platform/push/notification_permission_platform.h"
 #include "platform/store/desktop_store.h"
@@ -246,12 +249,18 @@ std::shared_ptr<app::Host> Builder::Build() {
                                                           remoteConfig, info, push, loggers, *hub,
                                                           std::make_shared<platform::adjust::AdjustSdk>()))
                                ->AttributionManager();
-  // Shows stay with the desktop stand-in until the show flow has providers.
+  // Ads come through the mediation's desktop stand-in; the factory keeps it
+  // and its screen for the run.
+  const auto mediation = platform::mediation::DesktopMediation::ForLaunch(engine::PlayerLoop::Current());
   const auto ads =
-      Add("AdsComposer", std::make_shared<ads::AdsComposer>(
-                             ads::AdsComposer::Needs{remoteConfig, info, lifecycleEvents, advertisingId, crashlytics,
-                                                     sessions->SessionInfoProvider(), downloader, clock, hub},
-                             std::make_shared<ads::DesktopAdManager>()))
+      Add("AdsComposer",
+          std::make_shared<ads::AdsComposer>(
+              ads::AdsComposer::Needs{remoteConfig, info, lifecycleEvents, advertisingId, crashlytics,
+                                      sessions->SessionInfoProvider(), downloader, clock, hub},
+              std::make_shared<ads::DesktopAdManager>(),
+              ads::AdManager::Seams{
+                  .providerStartUp = ads::MakeAdsStartUp(),
+                  .makeMaxProvider = [mediation] { return std::make_shared<ads::MAXAdProvider>(mediation.sdk); }}))
           ->AdManager();
   const auto gameServer =
       Add("GameServerComposer",

@@ -11,7 +11,8 @@ namespace {
 constexpr std::array kHostOptionsWithValue{"frames", "capture", "size"};
 // Read by the desktop stand-ins of the device's plug-ins, by the SDK's
 // logging and by the ads' bidding (its server), each as "--name=value".
-constexpr std::array kStandInOptions{"cmp-tcstring",
+constexpr std::array kStandInOptions{"ad-scenario",
+                                     "cmp-tcstring",
                                      "cmp-required",
                                      "cmp-silent",
                                      "cmp-valid",

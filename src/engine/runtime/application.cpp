@@ -101,10 +101,14 @@ void Application::SetVersion(std::string version) { State().version = std::move(
 const std::string& Application::Identifier() { return State().identifier; }
 void Application::SetIdentifier(std::string identifier) { State().identifier = std::move(identifier); }
 
+bool Application::IsHeadless() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return CommandLineValue("headless") || (driver != nullptr && std::strcmp(driver, "dummy") == 0);
+}
+
 void Application::OpenURL(const std::string& url) {
   if (url.empty()) throw std::invalid_argument("OpenURL: empty URL");
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (CommandLineValue("headless") || (driver != nullptr && std::strcmp(driver, "dummy") == 0)) {
+  if (IsHeadless()) {
     Log::Info("OpenURL (headless): " + url);
     return;
   }

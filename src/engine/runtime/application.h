@@ -36,8 +36,10 @@ class Application {
   static const std::string& Identifier();
   static void SetIdentifier(std::string identifier);
 
-  // Opens `url` with the system's opener; in a headless run (--headless or
-  // the dummy video driver) only logs it. Throws std::invalid_argument for
+  // A run nobody watches: --headless, or the dummy video driver.
+  static bool IsHeadless();
+
+  // Opens `url` with the system's opener; in a headless run only logs it. Throws std::invalid_argument for
   // an empty URL and std::runtime_error when the opener cannot be started
   // or fails.
   static void OpenURL(const std::string& url);

@@ -40,6 +40,8 @@ TEST(AdsHostTest, TheHostStartsTheAdsSdkAndItsRevenueRecordIsKept) {
   ASSERT_NE(manager, nullptr);
   EXPECT_FALSE(manager->Initialized());
   host->Initialize();
+  // A first run waits for the fetched configuration, then for the mediation.
+  for (int frame = 0; frame < 300 && !manager->Initialized(); ++frame) loop.StepFrame(0.1);
   EXPECT_TRUE(manager->Initialized());
   EXPECT_TRUE(log.Contains("[KVRSDK][Ads] Init 5.6.2"));
   EXPECT_EQ(manager->Config().MediationSettings.InMobi.AccountId, "c3e07d51a2b5fe68e0d1c4b7d2e4af30")
@@ -60,8 +62,9 @@ TEST(AdsHostTest, TheHostStartsTheAdsSdkAndItsRevenueRecordIsKept) {
 }
 
 // The game booted headless: every part of the application scope that asks
-// for ads gets the SDK host's facade, started.
-TEST(AdsHostTest, TheApplicationScopeResolvesTheStartedAdsFacade) {
+// for ads gets the SDK host's facade, started over the desktop mediation,
+// whose rewarded video closes by itself once watched.
+TEST(AdsHostTest, TheApplicationScopeResolvesTheStartedAdsFacadeAndItsMediationShows) {
   const engine::testing::ScopedDataFolder folder;
   engine::PlayerLoop loop;
   RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
@@ -73,9 +76,20 @@ TEST(AdsHostTest, TheApplicationScopeResolvesTheStartedAdsFacade) {
   const auto manager = scope->Container()->Resolve<ads::IAdManager>();
   const auto* facade = dynamic_cast<ads::AdManager*>(manager.get());
   ASSERT_NE(facade, nullptr);
+  const auto ready = [&] { return facade->PrimaryProvider() != nullptr && manager->HasCachedRewardedVideo(); };
+  for (int frame = 0; frame < 300 && !ready(); ++frame) loop.StepFrame(0.1);
   EXPECT_TRUE(facade->Initialized());
-  EXPECT_EQ(manager->Config().RewardedVideoPrefetchDelay, 10);
-  EXPECT_NE(manager->TryGetDelayedRewardedWrapper("rewarded_lives"), nullptr) << "the desktop stand-in still shows";
+  ASSERT_NE(facade->PrimaryProvider(), nullptr);
+  EXPECT_EQ(facade->PrimaryProvider()->Name(), "max");
+  EXPECT_EQ(manager->Config().RewardedVideoPrefetchDelay, 0) << "the built-in document's";
+  const auto wrapper = manager->TryGetDelayedRewardedWrapper("rewarded_lives");
+  ASSERT_NE(wrapper, nullptr) << "the mediation has a video";
+  const auto shown = wrapper->Show();
+  ASSERT_TRUE(shown.WasShown);
+  EXPECT_TRUE(manager->IsShowingAd());
+  for (int frame = 0; frame < 200 && !shown.Task.IsCompleted(); ++frame) loop.StepFrame(0.1);
+  ASSERT_TRUE(shown.Task.IsCompleted());
+  EXPECT_TRUE(shown.Task.Result()) << "watched to the end";
   loop.StepFrames(240, 1.0 / 60);
 }
 
