@@ -23,6 +23,25 @@
 
 namespace ads {
 
+class AdManager;
+
+// What parts built elsewhere add to the ads manager; each may be empty.
+struct AdManagerSeams {
+  // Completes when the providers are ready; see AdManager::ProviderStartUp.
+  std::function<engine::Task<>(AdManager&)> providerStartUp{};
+  // The mediation adapter the provider factory builds under "max" (its
+  // default): a start-up that asks the factory for one needs it.
+  DefaultAdProviderFactory::ProviderFunction makeMaxProvider{};
+  // Builds the debug overlay; called by Init when "adoverlay" is given.
+  std::function<void(AdManager&)> createDebugOverlay{};
+  // Stops and restarts the device's audio output after a full-screen ad.
+  std::function<void()> restartAudioOutput{};
+  // Clears and sets the publisher signals again (a remote update), and
+  // sets them before a request.
+  std::function<void()> resetPublisherSignals{};
+  std::function<void()> setPublisherSignals{};
+};
+
 // The ads facade. Init starts the SDK once: it takes the ad configuration
 // and follows its updates, checks the loaded ads for expiry on every
 // resume, restarts the audio output after every full-screen ad and runs the
@@ -44,21 +63,7 @@ class AdManager final : public IAdManager, public IAdsFacade {
   // exception ends the start-up and faults Init's task.
   using ProviderStartUp = std::function<engine::Task<>(AdManager&)>;
 
-  // What parts built elsewhere add to the manager; each may be empty.
-  struct Seams {
-    ProviderStartUp providerStartUp;
-    // The mediation adapter the provider factory builds under "max" (its
-    // default): a start-up that asks the factory for one needs it.
-    DefaultAdProviderFactory::ProviderFunction makeMaxProvider;
-    // Builds the debug overlay; called by Init when "adoverlay" is given.
-    std::function<void(AdManager&)> createDebugOverlay;
-    // Stops and restarts the device's audio output after a full-screen ad.
-    std::function<void()> restartAudioOutput;
-    // Clears and sets the publisher signals again (a remote update), and
-    // sets them before a request.
-    std::function<void()> resetPublisherSignals;
-    std::function<void()> setPublisherSignals;
-  };
+  using Seams = AdManagerSeams;
 
   AdManager(std::shared_ptr<IProxy> proxy, std::shared_ptr<IAdManager> showStandIn, Seams seams = {});
   AdManager(const AdManager&) = delete;

@@ -8,7 +8,7 @@ namespace ads {
 namespace {
 
 void Rank(AdUnitSelector::AdUnitList& units) {
-  std::ranges::stable_sort(units, [](const auto& a, const auto& b) {
+  std::stable_sort(units.begin(), units.end(), [](const auto& a, const auto& b) {
     if (a->IsLoaded() != b->IsLoaded()) return a->IsLoaded();
     return a->RankingRevenue() > b->RankingRevenue();
   });
