@@ -6,7 +6,7 @@ namespace Calmorren::LiveOps {
 
 void CreativeContainer::EnqueueCreative(std::shared_ptr<Creative> creative) {
   creatives_.push_back(creative);
-  CreativeReceived.Raise(*creative);
+  if (creative) CreativeReceived.Raise(*creative);
 }
 
 void CreativeContainer::ReleaseCreative(const Creative& creative) {
@@ -17,7 +17,18 @@ void CreativeContainer::ReleaseCreative(const Creative& creative) {
 
 bool CreativeContainer::IsFileUsed(const ILiveOpsFile& file) const {
   return std::any_of(creatives_.begin(), creatives_.end(),
-                     [&](const auto& creative) { return creative->LiveOpsFile().get() == &file; });
+                     [&](const auto& creative) { return creative && creative->LiveOpsFile().get() == &file; });
+}
+
+void LimitCreativeContainer::EnqueueCreative(std::shared_ptr<Creative> creative) {
+  ++actualCreativesAmount_;
+  CreativeContainer::EnqueueCreative(std::move(creative));
+  if (actualCreativesAmount_ == creativesLimit_) containerFull_.TrySetResult(true);
+}
+
+void LimitCreativeContainer::ReleaseCreative(const Creative& creative) {
+  CreativeContainer::ReleaseCreative(creative);
+  if (IsFull() && Creatives().empty()) Released.Raise(*this);
 }
 
 }  // namespace Calmorren::LiveOps

@@ -13,7 +13,8 @@
 
 namespace Calmorren::LiveOps {
 
-// Builds the live-ops facade with its modules (events, open chests, shop)
+// Builds the live-ops facade with its modules (events, open chests, shop,
+// then the host's installers, then lasting creatives)
 // from the app's identity (environment, app id,
 // install id) right after the app-info composer, and the host's process
 // delegate, whose providers later composers may set (this game sets none). Initialize starts Init
