@@ -9,6 +9,7 @@
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/object_ref.h"
 #include "engine/ui/button.h"
+#include "liveops/creatives/creative_look.h"
 #include "liveops/creatives/offer_container_components.h"
 #include "liveops/creatives/popup_elements.h"
 #include "liveops/files/file_delivery_loggers.h"
@@ -131,6 +132,7 @@ void RegisterLiveOpsPopupComponentTypes() {
   RegisterClickable<LiveOpsCreativeIconButtonComponent>("LiveOpsCreativeIconButtonComponent",
                                                         &LiveOpsCreativeIconButtonComponent::ShowCreative);
   RegisterOfferContainerComponentTypes(RegisterType);
+  RegisterCreativeLookComponentTypes();
 }
 
 }  // namespace Calmorren::LiveOps

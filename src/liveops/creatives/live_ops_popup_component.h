@@ -63,7 +63,8 @@ class LiveOpsButtonPopupComponent final
 };
 
 // Lets bundles' templates name the popup components
-// ("Calmorren.LiveOps.<class>", and the same under "CalMorren.LiveOps.").
+// ("Calmorren.LiveOps.<class>", and the same under "CalMorren.LiveOps.")
+// and the look's drawing types (creative_look.h).
 void RegisterLiveOpsPopupComponentTypes();
 
 }  // namespace Calmorren::LiveOps

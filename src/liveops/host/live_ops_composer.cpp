@@ -22,6 +22,10 @@ LiveOpsComposer::LiveOpsComposer(const Needs& needs)
   // Lasting creatives build on the creatives' delivery; without it they are not installed.
   options.installers.push_back(std::make_shared<LastingCreativeModuleInstaller>());
   liveOps_ = std::make_shared<::Calmorren::LiveOps::LiveOps>(appInfoProvider_->InstallId(), proxy, std::move(options));
+  if (!needs.creativesMayShow || !liveOps_->Locator().Has<ICreativeModule>()) return;
+  presenter_ = std::make_unique<CreativePopupPresenter>(liveOps_->Locator().GetService<ICreativeModule>(),
+                                                        liveOps_->Locator().GetService<ILastingCreativeModule>(),
+                                                        needs.creativesMayShow);
 }
 
 }  // namespace Calmorren::LiveOps

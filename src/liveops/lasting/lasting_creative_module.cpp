@@ -144,6 +144,7 @@ engine::Task<LastingCreativeContainer::List> LastingCreativeModule::LoadOnceAsyn
 }
 
 void LastingCreativeModuleInstaller::Install(ServiceLocator& serviceLocator) {
+  if (!serviceLocator.Has<ILiveOpsFileDownloader>()) return;
   const auto distributors = serviceLocator.GetService<DistributorList<LiveOpsCampaignsResponse>>();
   const auto downloader = serviceLocator.GetService<ILiveOpsFileDownloader>();
   const auto filesInUse = serviceLocator.GetService<CompositeLiveOpsFilesInUse>();
