@@ -20,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "liveops/creatives/popup_element_component.h"
 #include "ui/helpers/prefab_building.h"
 
 namespace Calmorren::LiveOps {
@@ -80,8 +81,7 @@ std::shared_ptr<engine::Sprite> RoundedSprite(Vector2 size, float radius, Color 
 }
 
 engine::Image& Paint(engine::GameObject& object, std::shared_ptr<engine::Sprite> sprite, bool takesTaps) {
-  auto& image = object.GetComponent<engine::Image>() ? *object.GetComponent<engine::Image>()
-                                                     : object.AddComponent<engine::Image>();
+  auto& image = EnsureComponent<engine::Image>(object);
   image.set_sprite(std::move(sprite));
   image.set_raycastTarget(takesTaps);
   return image;

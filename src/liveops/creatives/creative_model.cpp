@@ -30,12 +30,6 @@ constexpr std::array<std::pair<std::string_view, ManifestCreativeType>, 8> kCrea
     {"sequential_offer", ManifestCreativeType::SequentialOffer},
 }};
 
-const Json* Member(const Json& json, const char* name) {
-  if (!json.is_object()) return nullptr;
-  const auto found = json.find(name);
-  return found == json.end() || found->is_null() ? nullptr : &*found;
-}
-
 }  // namespace
 
 ManifestCreativeType CreativeTypeFromText(std::string_view text) {
@@ -54,9 +48,9 @@ std::shared_ptr<CreativeModel> CreativeModel::Read(const Json& json) {
   model->ConfigRef = std::move(record.ConfigRef);
   model->InternalName = std::move(record.InternalName);
   model->DownloadFileModel = std::move(record.DownloadFileModel);
-  if (const Json* type = Member(json, "type"); type && type->is_string())
+  if (const Json* type = JsonMember(json, "type"); type && type->is_string())
     model->CreativeType = CreativeTypeFromText(type->get<std::string>());
-  if (const Json* layout = Member(json, "layout"); layout && layout->is_array()) {
+  if (const Json* layout = JsonMember(json, "layout"); layout && layout->is_array()) {
     model->Layout.emplace();
     for (const Json& entry : *layout) model->Layout->push_back(ReadElementLayout(entry));
   }

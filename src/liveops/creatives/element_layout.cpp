@@ -1,13 +1,13 @@
 #include "liveops/creatives/element_layout.h"
 
+#include "liveops/creatives/live_ops_time.h"
+
 #include <functional>
 #include <string_view>
 #include <utility>
 
 namespace Calmorren::LiveOps {
 namespace {
-
-const DateTime kUnixEpoch(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc);
 
 template <class T>
 Json WriteValue(const T& value) {
@@ -58,16 +58,16 @@ const std::vector<std::pair<std::string_view, Reader>>& Readers() {
   return readers;
 }
 
-const Json* Member(const Json& json, const char* name) {
+}  // namespace
+
+const Json* JsonMember(const Json& json, const char* name) {
+  if (!json.is_object()) return nullptr;
   const auto found = json.find(name);
   return found == json.end() || found->is_null() ? nullptr : &*found;
 }
 
-}  // namespace
-
 DateTime TimerLayoutValue::TimeStamp() const {
-  if (!timeStampUnix) return DateTime();
-  return kUnixEpoch + std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(*timeStampUnix));
+  return timeStampUnix ? FromUnixSeconds(*timeStampUnix) : DateTime();
 }
 
 template <class T>
@@ -78,12 +78,12 @@ Json ElementLayout<T>::Write() const {
 std::shared_ptr<IElementLayout> ReadElementLayout(const Json& json) {
   if (!json.is_object()) Serialization::ThrowJsonTypeError("an object", json);
   std::string type;
-  if (const Json* member = Member(json, "type"); member && member->is_string()) type = member->get<std::string>();
+  if (const Json* member = JsonMember(json, "type"); member && member->is_string()) type = member->get<std::string>();
   for (const auto& [name, read] : Readers()) {
     if (name != type) continue;
     std::string internalName;
-    if (const Json* member = Member(json, "internal_name")) Serialization::FromJson(*member, internalName);
-    return read(std::move(type), std::move(internalName), Member(json, "value"));
+    if (const Json* member = JsonMember(json, "internal_name")) Serialization::FromJson(*member, internalName);
+    return read(std::move(type), std::move(internalName), JsonMember(json, "value"));
   }
   return std::make_shared<FallbackElementLayout>(std::move(type));
 }

@@ -144,6 +144,10 @@ extern template class ElementLayout<SequentialOffersLayoutValue>;
 
 using Layout = std::vector<std::shared_ptr<IElementLayout>>;
 
+// The member `name` of an object; null when it is absent or null, or `json`
+// is not an object.
+const Json* JsonMember(const Json& json, const char* name);
+
 // The entry's class chosen by its "type" (a fallback entry for any other
 // text or none). Throws JsonSerializationException when the value does not
 // fit its type's record.

@@ -122,7 +122,8 @@ class SequentialOffersLayoutInteractivity final : public ILayoutInteractivity {
 class PiggyOptInLayoutInteractivity final : public ILayoutInteractivity {
  public:
   PiggyOptInLayoutInteractivity(std::shared_ptr<CreativeModel> creativeModel,
-                                std::shared_ptr<ITriggersFacade> triggersFacade, Logging::ILoggerFactory& loggerFactory);
+                                std::shared_ptr<ITriggersFacade> triggersFacade,
+                                Logging::ILoggerFactory& loggerFactory);
   void Interact(const std::string& name, ElementTypeManifest kind) override;
 
  private:

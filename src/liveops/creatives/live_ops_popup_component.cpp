@@ -82,7 +82,8 @@ Serialization::Json WriteElementManifests(const std::vector<BaseElementManifest>
     Serialization::Json json{{"internal_name", manifest.InternalName},
                              {"description", manifest.Description},
                              {"type", Serialization::ToJson(manifest.Type)}};
-    if (manifest.Type == ElementTypeManifest::Container) json["components"] = WriteElementManifests(manifest.Components);
+    if (manifest.Type == ElementTypeManifest::Container)
+      json["components"] = WriteElementManifests(manifest.Components);
     out.push_back(std::move(json));
   }
   return out;

@@ -13,12 +13,6 @@
 namespace Calmorren::LiveOps {
 namespace {
 
-template <class T>
-T& Ensure(engine::GameObject& object) {
-  if (T* found = object.GetComponent<T>()) return *found;
-  return object.AddComponent<T>();
-}
-
 std::string GroupedThousands(std::int64_t value) {
   const std::string digits = std::to_string(value < 0 ? -static_cast<std::uint64_t>(value) : value);
   std::string out;
@@ -85,7 +79,7 @@ void BadgeOfferContainerComponent::PopulateInternal(const OfferContainerLayoutVa
     return;
   }
   Show();
-  Ensure<engine::TextLabel>(gameObject()).set_text(fmt::format("{}%", sale->percents - 100));
+  EnsureComponent<engine::TextLabel>(gameObject()).set_text(fmt::format("{}%", sale->percents - 100));
 }
 
 void ButtonOfferContainerComponent::PopulateInternal(const OfferContainerLayoutValue& offer,
@@ -115,7 +109,7 @@ void BasePriceOfferContainerComponent::PopulatePrice(const std::optional<ShopIte
   const auto metadata = processDelegate.GetStoreProductMetadata(*price->storeProductId);
   // Without the store's answer the template's text stays.
   if (!metadata) return;
-  auto& label = Ensure<engine::TextLabel>(gameObject());
+  auto& label = EnsureComponent<engine::TextLabel>(gameObject());
   const auto font = engine::Font::Get(label.fontStyle(), static_cast<int>(std::lround(label.fontSize())));
   const std::u32string missing = font ? font->MissingCharacters(metadata->LocalizedPriceString) : std::u32string();
   const std::string text = PriceText(*metadata, missing);
@@ -145,7 +139,7 @@ void PreviousPriceOfferContainerComponent::PopulateInternal(const OfferContainer
 }
 
 void RewardsItemComponent::Populate(std::int64_t reward) {
-  Ensure<engine::TextLabel>(gameObject()).set_text(GroupedThousands(reward));
+  EnsureComponent<engine::TextLabel>(gameObject()).set_text(GroupedThousands(reward));
 }
 
 void BaseRewardOfferContainerComponent::PopulateInternal(const OfferContainerLayoutValue& offer,
@@ -183,7 +177,7 @@ std::string CurrentRewardPiggyComponent::CurrentReward(const ShopOffer& offer) {
 }
 
 void CurrentRewardPiggyComponent::PopulateInternal(const PiggyOfferContainerLayoutValue& offer) {
-  Ensure<engine::TextLabel>(gameObject()).set_text(CurrentReward(offer));
+  EnsureComponent<engine::TextLabel>(gameObject()).set_text(CurrentReward(offer));
 }
 
 void RegisterOfferContainerComponentTypes(const RegisterComponentType& registerType) {

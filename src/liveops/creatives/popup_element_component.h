@@ -6,6 +6,7 @@
 
 #include "engine/runtime/component.h"
 #include "engine/runtime/event.h"
+#include "engine/runtime/game_object.h"
 #include "foundation/logger_factory.h"
 #include "liveops/core/live_ops_process_delegate.h"
 #include "liveops/creatives/element_layout.h"
@@ -14,6 +15,14 @@
 #include "liveops/creatives/live_ops_time.h"
 
 namespace Calmorren::LiveOps {
+
+// The object's T, added when it has none (an element fills the label or
+// image its template gave it, or a new one).
+template <class T>
+T& EnsureComponent(engine::GameObject& object) {
+  if (T* found = object.GetComponent<T>()) return *found;
+  return object.AddComponent<T>();
+}
 
 // What a shown popup hands its elements.
 struct PopupServices {

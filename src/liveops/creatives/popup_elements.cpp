@@ -8,12 +8,6 @@
 namespace Calmorren::LiveOps {
 namespace {
 
-template <class T>
-T& Ensure(engine::GameObject& object) {
-  if (T* found = object.GetComponent<T>()) return *found;
-  return object.AddComponent<T>();
-}
-
 // Appends " <value><suffix>" unless two parts are written already, or the
 // value is a leading zero that is not forced.
 void AppendTimespanPart(std::string& text, std::int64_t value, const char* suffix, int& counter, bool force) {
@@ -28,19 +22,19 @@ void AppendTimespanPart(std::string& text, std::int64_t value, const char* suffi
 }  // namespace
 
 void TextMeshProTextPopupComponent::PopulateInternal(TextLayoutValue& value, const PopupServices&) {
-  Ensure<engine::TextLabel>(gameObject()).set_text(value.Text);
+  EnsureComponent<engine::TextLabel>(gameObject()).set_text(value.Text);
 }
 
 void TextMeshProTextLocalisedPopupComponent::PopulateInternal(TextLocalisedLayoutValue& value,
                                                               const PopupServices& services) {
   if (!services.processDelegate) return;
-  Ensure<engine::TextLabel>(gameObject()).set_text(services.processDelegate->GetTranslation(value.TextKey()));
+  EnsureComponent<engine::TextLabel>(gameObject()).set_text(services.processDelegate->GetTranslation(value.TextKey()));
 }
 
 void PictureComponent::PopulateInternal(PictureLayoutValue& value, const PopupServices&) {
   if (!value.PictureTexture) return;
   const auto& texture = value.PictureTexture;
-  Ensure<engine::Image>(gameObject())
+  EnsureComponent<engine::Image>(gameObject())
       .set_sprite(engine::Sprite::Create(
           texture, engine::Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
           {0.5f, 0.5f}));
@@ -79,7 +73,7 @@ void TimerPopupElementComponent::UpdateTimerVisualisation(bool force) {
   }
   if (!force && actualTimeSpan_ == span) return;
   actualTimeSpan_ = span;
-  Ensure<engine::TextLabel>(gameObject()).set_text(FormatRemaining(span));
+  EnsureComponent<engine::TextLabel>(gameObject()).set_text(FormatRemaining(span));
 }
 
 void TimerPopupElementComponent::Expire() {

@@ -2,21 +2,18 @@
 
 #include <stdexcept>
 
+#include "liveops/creatives/live_ops_time.h"
+
 namespace Calmorren::LiveOps {
 namespace {
 
-const Serialization::Json* Member(const Serialization::Json& json, const char* name) {
-  const auto found = json.find(name);
-  return found == json.end() || found->is_null() ? nullptr : &*found;
-}
-
 template <class T>
 void ReadMember(const Serialization::Json& json, const char* name, T& out) {
-  if (const auto* member = Member(json, name)) Serialization::FromJson(*member, out);
+  if (const auto* member = JsonMember(json, name)) Serialization::FromJson(*member, out);
 }
 
 std::shared_ptr<CreativeModel> ReadCreative(const Serialization::Json& json, const char* name, bool required) {
-  const auto* member = Member(json, name);
+  const auto* member = JsonMember(json, name);
   if (!member) {
     if (required) throw std::invalid_argument(std::string("a lasting creative needs its \"") + name + "\"");
     return nullptr;
@@ -33,7 +30,7 @@ std::shared_ptr<LastingCreativeModel> LastingCreativeModel::Read(const Serializa
   ReadMember(json, "instance_id", model->InstanceId);
   ReadMember(json, "variant_id", model->VariantId);
   ReadMember(json, "config_ref", model->ConfigRef);
-  if (const auto* position = Member(json, "lobby_position"); position && position->is_string()) {
+  if (const auto* position = JsonMember(json, "lobby_position"); position && position->is_string()) {
     const auto& text = position->get_ref<const std::string&>();
     model->LobbyPosition = text == "right" ? LobbyPosition::Right
                            : text == "left" ? LobbyPosition::Left
@@ -42,7 +39,7 @@ std::shared_ptr<LastingCreativeModel> LastingCreativeModel::Read(const Serializa
   model->CreativeModel = ReadCreative(json, "creative", true);
   model->IconCreativeModel = ReadCreative(json, "icon", true);
   model->ShopCreativeModel = ReadCreative(json, "shop_creative", false);
-  if (const auto* validTo = Member(json, "valid_to")) {
+  if (const auto* validTo = JsonMember(json, "valid_to")) {
     std::uint32_t seconds = 0;
     Serialization::FromJson(*validTo, seconds);
     model->ValidTo = seconds;
@@ -61,15 +58,14 @@ void LastingCreativeModel::Compile() const {
 }
 
 DateTime LastingCreative::ValidTo() const {
-  if (!model_->ValidTo) return DateTime();
-  return DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc) +
-         std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(*model_->ValidTo));
+  return model_->ValidTo ? FromUnixSeconds(*model_->ValidTo) : DateTime();
 }
 
 std::vector<engine::Subscription> LastingCreative::SubscribeClosed(std::function<void()> onClosed) {
   std::vector<engine::Subscription> subscriptions;
   for (const auto& part : {creative_, icon_, shopCreative_})
-    if (part) subscriptions.push_back(part->Closed.Subscribe([onClosed](::Calmorren::LiveOps::Creative&) { onClosed(); }));
+    if (part)
+      subscriptions.push_back(part->Closed.Subscribe([onClosed](::Calmorren::LiveOps::Creative&) { onClosed(); }));
   return subscriptions;
 }
 

@@ -4,7 +4,8 @@
 
 namespace Calmorren::LiveOps {
 
-void LastingCreativeContainer::EnqueueLastingCreatives(const std::vector<std::shared_ptr<LastingCreativeModel>>& models) {
+void LastingCreativeContainer::EnqueueLastingCreatives(
+    const std::vector<std::shared_ptr<LastingCreativeModel>>& models) {
   List collection;
   for (const auto& model : models) collection.push_back(std::make_shared<LastingCreative>(model));
   lastingCreatives_ = std::move(collection);

@@ -50,7 +50,8 @@ class AuthoredCreativesCaptureTest : public ::testing::Test {
     loop_.Service<engine::World>();
     RegisterLiveOpsPopupComponentTypes();
     engine::GameObject* lobby = ui::helpers::ScreenCanvasRoot("Lobby", nullptr);
-    auto& background = engine::GameObject::Create("Background", &lobby->transform())->AddComponent<engine::RectTransform>();
+    auto& background =
+        engine::GameObject::Create("Background", &lobby->transform())->AddComponent<engine::RectTransform>();
     background.set_layout(engine::AnchoredRect::Stretch());
     background.gameObject().AddComponent<engine::Image>().set_sprite(
         ui::helpers::GradientSprite(engine::Color::FromHex("#4C1D95"), engine::Color::FromHex("#1E1B4B")));

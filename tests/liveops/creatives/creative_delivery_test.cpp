@@ -47,14 +47,15 @@ TEST_F(CreativesTest, ServerCreativeIsDownloadedShownAndClosed) {
   EXPECT_EQ(displayed, 1);
   EXPECT_EQ(popup->Type(), ManifestCreativeType::Offer);
   const engine::ObjectRef<engine::GameObject> instance(&popup->gameObject());
-  const auto texts = popup->gameObject().GetComponentsInChildren<engine::TextLabel>();
+  const auto texts = popup->gameObject().GetComponentsInChildren<TextMeshProTextPopupComponent>();
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[0]->text(), "Coin sale");
-  EXPECT_EQ(texts[1]->text(), "Well played! Take a bag of coins.");
-  const auto* image = popup->gameObject().GetComponentInChildren<engine::Image>();
+  EXPECT_EQ(texts[0]->gameObject().GetComponent<engine::TextLabel>()->text(), "Coin sale");
+  EXPECT_EQ(texts[1]->gameObject().GetComponent<engine::TextLabel>()->text(), "Well played! Take a bag of coins.");
+  const auto* image =
+      popup->gameObject().GetComponentInChildren<PictureComponent>()->gameObject().GetComponent<engine::Image>();
   ASSERT_NE(image, nullptr);
   ASSERT_NE(image->sprite(), nullptr);
-  const std::shared_ptr<engine::Texture2D> picture = LayoutAs<PictureLayoutValue>(creative->Model().FindLayout("picture").get())->Value().PictureTexture;
+  const std::shared_ptr<engine::Texture2D> picture = PictureOf(*creative);
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->width(), 320);
   EXPECT_TRUE(creative->LiveOpsFile()->Loaded());
@@ -65,7 +66,7 @@ TEST_F(CreativesTest, ServerCreativeIsDownloadedShownAndClosed) {
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(instance);
   EXPECT_EQ(picture->width(), 0) << "the picture's texture is destroyed";
-  EXPECT_EQ(LayoutAs<PictureLayoutValue>(creative->Model().FindLayout("picture").get())->Value().PictureTexture, nullptr);
+  EXPECT_EQ(PictureOf(*creative), nullptr);
   EXPECT_TRUE(module_->Creatives().empty());
   EXPECT_FALSE(creative->LiveOpsFile()->Loaded());
 }
@@ -84,7 +85,7 @@ TEST_F(CreativesTest, CreativesArriveInReplyOrderWhenOnlyTheSecondsPicturesAreCa
   ASSERT_TRUE(PumpUntilReceived(3));
   EXPECT_EQ(receivedIds_, (std::vector<std::int32_t>{1, 2, 3}));
   EXPECT_EQ(backend_.HitCount(FilePath("coins.png")), 1u) << "the cached picture is not downloaded";
-  EXPECT_EQ(LayoutAs<PictureLayoutValue>(module_->Creatives()[1]->Model().FindLayout("picture").get())->Value().PictureTexture->width(), 8);
+  EXPECT_EQ(PictureOf(*module_->Creatives()[1])->width(), 8);
 }
 
 TEST_F(CreativesTest, JpegPictureIsStoredAsPngUnderAHashOfItsWholeUrl) {

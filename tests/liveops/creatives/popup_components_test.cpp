@@ -39,7 +39,8 @@ TEST_F(PopupComponentsTest, ElementsAreFilledByTheFirstEntryOfTheirName) {
   auto& body = Add<TextMeshProTextPopupComponent>("body");
   auto& hidden = Add<TextMeshProTextPopupComponent>("body");
   hidden.gameObject().SetActive(false);
-  const auto model = Model(1, {Entry("text", "title", {{"text", "First"}}), Entry("text", "title", {{"text", "Second"}}),
+  const auto model = Model(1, {Entry("text", "title", {{"text", "First"}}),
+                               Entry("text", "title", {{"text", "Second"}}),
                                Entry("text", "body", {{"text", "Body"}})});
 
   popup_->Show(*model, Services());

@@ -33,8 +33,8 @@ class ReceivedCreatives final : public ICreativeModule {
     auto model = std::make_shared<CreativeModel>();
     model->Id = id;
     model->InternalName = "win_offer";
-    creatives.push_back(
-        std::make_shared<Creative>(std::move(model), std::make_shared<AuthoredFile>(), Logging::LoggerFactory::Default()));
+    creatives.push_back(std::make_shared<Creative>(std::move(model), std::make_shared<AuthoredFile>(),
+                                                   Logging::LoggerFactory::Default()));
     received.Raise(*creatives.back());
   }
   std::vector<std::shared_ptr<Creative>> creatives;

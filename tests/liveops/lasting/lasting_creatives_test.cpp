@@ -209,8 +209,9 @@ TEST_F(LastingCreativesTest, AnIconTapAsksTheFirstItemWithItsIdForItsPopup) {
   const auto loaded = Await(module_->LoadLastingCreatives());
   ASSERT_EQ(loaded.size(), 2u);
   std::vector<const LastingCreative*> requested;
-  const auto first = loaded[0]->CreativeDisplayRequested.Subscribe([&](LastingCreative& item) { requested.push_back(&item); });
-  const auto second = loaded[1]->CreativeDisplayRequested.Subscribe([&](LastingCreative& item) { requested.push_back(&item); });
+  const auto record = [&](LastingCreative& item) { requested.push_back(&item); };
+  const auto first = loaded[0]->CreativeDisplayRequested.Subscribe(record);
+  const auto second = loaded[1]->CreativeDisplayRequested.Subscribe(record);
   CreativeIconLayoutInteractivity icon(module_->Container(), loaded[1]->Icon()->ModelPointer());
   icon.Interact("", ElementTypeManifest::CreativeClose);
   icon.Interact("", ElementTypeManifest::CreativeIconButton);
