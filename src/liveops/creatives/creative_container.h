@@ -52,4 +52,30 @@ class LimitCreativeContainer final : public CreativeContainer {
   engine::TaskCompletionSource<bool> containerFull_;
 };
 
+// The piggy bank's loads: each opens a container of two creatives that the
+// next two arrivals fill, oldest open container first; arrivals with no
+// open container are dropped.
+class PiggyBankCreativeContainer final : public ICreativeContainer, public ILiveOpsFilesInUse {
+ public:
+  static constexpr int kPiggyCreativesAmount = 2;
+
+  // The creatives of every open container, container by container.
+  [[nodiscard]] const std::vector<std::shared_ptr<Creative>>& Creatives() const override;
+  void EnqueueCreative(std::shared_ptr<Creative> creative) override;
+  void ReleaseCreative(const Creative& creative) override;
+  [[nodiscard]] bool IsFileUsed(const ILiveOpsFile& file) const override;
+  // Completes once two creatives reached the new container: that container,
+  // or an empty one when both were none (the request failed), in which case
+  // it is closed at once. It also closes when its creatives are released.
+  engine::Task<std::shared_ptr<CreativeContainer>> GetPiggyCreativeContainer();
+  [[nodiscard]] std::size_t OpenContainers() const { return creativeContainers_.size(); }
+
+ private:
+  void Remove(const LimitCreativeContainer& container);
+
+  std::vector<std::shared_ptr<LimitCreativeContainer>> creativeContainers_;
+  std::vector<engine::Subscription> released_;
+  mutable std::vector<std::shared_ptr<Creative>> creatives_;  // the view Creatives() returns
+};
+
 }  // namespace Calmorren::LiveOps

@@ -42,6 +42,7 @@ std::shared_ptr<CreativeModel> CreativeModel::Read(const Json& json) {
   CreativeModelRecord record;
   Serialization::FromJson(json, record);
   auto model = std::make_shared<CreativeModel>();
+  model->Record = json;
   model->Id = record.Id;
   model->InstanceId = std::move(record.InstanceId);
   model->VariantId = record.VariantId;

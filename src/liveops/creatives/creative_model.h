@@ -39,6 +39,7 @@ struct CreativeModel {
   ManifestCreativeType CreativeType = ManifestCreativeType::None;
   DownloadFileModel DownloadFileModel;
   std::optional<::Calmorren::LiveOps::Layout> Layout;
+  Json Record;  // the JSON it was read from, as the creatives cache keeps it
 
   // Throws std::exception when a listed member has the wrong kind.
   static std::shared_ptr<CreativeModel> Read(const Json& json);
