@@ -32,7 +32,8 @@ engine::Task<> CreativePopupPresenter::LoadLastingAsync(engine::CancellationToke
       offered_.erase(asked.Creative().get());
       Offer(asked.Creative());
     }));
-    if (!item->IsExpired()) Offer(item->Creative());
+    if (!item->IsExpired() && lastingOffered_.emplace(item->Id(), item->Model().InstanceId).second)
+      Offer(item->Creative());
   }
 }
 

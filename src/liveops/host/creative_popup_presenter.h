@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -17,8 +19,9 @@ namespace Calmorren::LiveOps {
 // Shows what live-ops sends, one popup at a time, while `mayShow` has held
 // for kSettleSeconds: the campaign creatives in arrival order, then the
 // popups of the lasting creatives that have not expired (and any one an
-// icon asks for). Each creative is shown once per run; a popup its scene
-// took away counts as closed. Stops in its destructor.
+// icon asks for). Each creative is shown once per run, a lasting one once
+// whatever number of replies bring it again (by id and instance); a popup
+// its scene took away counts as closed. Stops in its destructor.
 class CreativePopupPresenter {
  public:
   static constexpr double kSettleSeconds = 1.0;
@@ -42,6 +45,7 @@ class CreativePopupPresenter {
   std::function<bool()> mayShow_;
   std::deque<std::shared_ptr<Creative>> pending_;
   std::set<const Creative*> offered_;
+  std::set<std::pair<std::uint32_t, std::string>> lastingOffered_;
   LastingCreativeContainer::List lasting_;
   std::vector<engine::Subscription> subscriptions_;
   std::optional<double> heldSince_;

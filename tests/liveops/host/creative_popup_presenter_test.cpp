@@ -9,6 +9,7 @@
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
 #include "liveops/creatives/popup_elements.h"
+#include "liveops/lasting/lasting_creative.h"
 
 namespace Calmorren::LiveOps {
 namespace {
@@ -39,6 +40,23 @@ class ReceivedCreatives final : public ICreativeModule {
   }
   std::vector<std::shared_ptr<Creative>> creatives;
   engine::Event<Creative&> received;
+};
+
+// Each load builds new items, with new creatives, of the same lasting
+// creative, as every campaigns reply does.
+class RepeatedLastingCreative final : public ILastingCreativeModule {
+ public:
+  engine::Task<LastingCreativeContainer::List> LoadLastingCreatives() override {
+    auto model = LastingCreativeModel::Read(
+        {{"id", 31}, {"instance_id", "weekend"}, {"creative", {{"internal_name", "win_offer"}}},
+         {"icon", {{"internal_name", "icon"}}}});
+    auto item = std::make_shared<LastingCreative>(model);
+    item->SetCreative(std::make_shared<Creative>(model->CreativeModel, std::make_shared<AuthoredFile>(),
+                                                 Logging::LoggerFactory::Default()));
+    co_return LastingCreativeContainer::List{item};
+  }
+  engine::Event<>& LastingCreativeModelsAvailable() override { return available; }
+  engine::Event<> available;
 };
 
 class CreativePopupPresenterTest : public ::testing::Test {
@@ -90,6 +108,22 @@ TEST_F(CreativePopupPresenterTest, APopupItsSceneTookAwayCountsAsClosed) {
   engine::Object::Destroy(&Shown().front()->gameObject());
   Step(1);
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(CreativePopupPresenterTest, ALastingCreativeThatRepliesBringAgainIsShownOnce) {
+  const auto lasting = std::make_shared<RepeatedLastingCreative>();
+  CreativePopupPresenter presenter(std::make_shared<ReceivedCreatives>(), lasting, [] { return true; });
+  presenter.Start();
+  int shown = 0;
+  for (int reply = 0; reply < 3; ++reply) {
+    lasting->available.Raise();
+    Step(CreativePopupPresenter::kSettleSeconds + 0.5);
+    const auto popups = Shown();
+    shown += static_cast<int>(popups.size());
+    for (auto* popup : popups) popup->gameObject().GetComponentInChildren<CreativeCloseComponent>()->OnClose();
+    Step(0.5);
+  }
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
