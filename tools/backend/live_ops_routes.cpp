@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <array>
+#include <charconv>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -68,12 +70,28 @@ LiveOpsRoutes::Fault QueryFault(const httplib::Request& request) {
 }
 
 // Authored creatives name their files under "${server}", the address the
-// request came to.
+// request came to, and their ends as "${in_seconds:N}" (a JSON text, so the
+// authored file stays JSON), which becomes the number of seconds since 1970
+// N seconds from now.
 void PutServerAddress(std::string& body, const httplib::Request& request) {
   static constexpr std::string_view kPlaceholder = "${server}";
   const std::string address = "http://" + request.get_header_value("Host");
   for (std::size_t at = body.find(kPlaceholder); at != std::string::npos; at = body.find(kPlaceholder, at))
     body.replace(at, kPlaceholder.size(), address);
+  static constexpr std::string_view kInSeconds = "\"${in_seconds:";
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  for (std::size_t at = body.find(kInSeconds); at != std::string::npos; at = body.find(kInSeconds, at)) {
+    const std::size_t end = body.find("}\"", at);
+    if (end == std::string::npos) break;
+    const std::string digits = body.substr(at + kInSeconds.size(), end - at - kInSeconds.size());
+    long long seconds = 0;
+    const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+    const std::string value =
+        error == std::errc() && last == digits.data() + digits.size() ? std::to_string(now + seconds) : "null";
+    body.replace(at, end + 2 - at, value);
+  }
 }
 
 }  // namespace
@@ -92,6 +110,7 @@ LiveOpsRoutes::LiveOpsRoutes(const std::atomic<bool>& stopping, const std::files
       events_(ReadFileOr(contentFolder / "events.json", "{}")),
       piggyBank_(ReadFileOr(contentFolder / "piggy_bank.json", R"({"piggy_bank": null})")),
       initCreatives_(ReadFileOr(contentFolder / "init_creatives.json", "[]")),
+      initLastingCreatives_(ReadFileOr(contentFolder / "init_lasting_creatives.json", "[]")),
       payments_([&signatureKey] { return signatureKey.Value(); }, catalogue_) {}
 
 void LiveOpsRoutes::ReplyWith(const std::string& path, std::string body) {
@@ -178,12 +197,13 @@ LiveOpsRoutes::Outcome LiveOpsRoutes::Answer(const std::string& path, const std:
     const std::string installId = request["install_id"].is_string() ? request["install_id"].get<std::string>() : "";
     reply = {{"catalog", Parsed(catalogue_)},
              {"creatives", serveInitCreatives_ ? Parsed(initCreatives_) : Json::array()},
-             {"lasting_creatives", Json::array()},
+             {"lasting_creatives", serveInitCreatives_ ? Parsed(initLastingCreatives_) : Json::array()},
              {"events", EventsMember(events, "events")},
              {"onboarding_events", EventsMember(events, "onboarding_events")},
              {"unconsumed_rewards", payments_.UnconsumedRewards(installId)},
              {"non_consumables", {{"store_ids", Json::array()}}}};
     if (!reply["creatives"].is_array()) reply["creatives"] = Json::array();
+    if (!reply["lasting_creatives"].is_array()) reply["lasting_creatives"] = Json::array();
   } else if (path.ends_with("/catalog")) {
     reply = {{"catalog", Parsed(catalogue_)}};
   } else if (path.ends_with("/events/current") || path.ends_with("/open_chests")) {
@@ -202,7 +222,9 @@ LiveOpsRoutes::Outcome LiveOpsRoutes::Answer(const std::string& path, const std:
             for (const auto& creative : campaign["creatives"]) creatives.push_back(creative);
       }
     }
-    reply = {{"creatives", creatives}, {"lasting_creatives", Json::array()}};
+    // The lasting creatives on offer ride along with every campaigns answer.
+    reply = {{"creatives", creatives},
+             {"lasting_creatives", serveInitCreatives_ ? Parsed(initLastingCreatives_) : Json::array()}};
   }
   return Shaped({200, reply.dump(), fault.drop}, fault);
 }

@@ -24,6 +24,7 @@ namespace glimo::backend {
 // signature. A body that is not an object with every member of the common
 // request (open chests: and a "chests" list) is answered 400. Init answers
 // the authored catalogue ("catalog") and events, and the authored creatives
+// and lasting creatives (init_creatives.json, init_lasting_creatives.json)
 // when asked to serve them (the game's server does); campaigns answers the creatives of every authored campaign whose
 // trigger the request carries; the catalogue, the events (also after
 // opening chests) and the piggy bank answer their authored files. A
@@ -79,6 +80,7 @@ class LiveOpsRoutes {
   std::string piggyBank_;
   std::map<std::string, std::string> replies_;
   std::string initCreatives_;
+  std::string initLastingCreatives_;
   std::atomic<bool> serveInitCreatives_{false};
   std::map<std::string, std::deque<Fault>> scripts_;
   std::vector<std::string> refused_;

@@ -7,11 +7,15 @@
 namespace ads {
 namespace {
 
+// Loaded units first, then by ranking revenue; ties keep their order. An
+// insertion sort: a show ranks a handful of units, and it needs no buffer.
 void Rank(AdUnitSelector::AdUnitList& units) {
-  std::stable_sort(units.begin(), units.end(), [](const auto& a, const auto& b) {
+  const auto before = [](const auto& a, const auto& b) {
     if (a->IsLoaded() != b->IsLoaded()) return a->IsLoaded();
     return a->RankingRevenue() > b->RankingRevenue();
-  });
+  };
+  for (auto next = units.begin(); next != units.end(); ++next)
+    std::rotate(std::upper_bound(units.begin(), next, *next, before), next, std::next(next));
 }
 
 AdFormat Other(AdFormat format) {

@@ -9,6 +9,7 @@
 #include "analytics/host/host_analytics_records.h"
 #include "analytics/telemetry/host/telemetry_composer.h"
 #include "analytics/telemetry/telemetry_config.h"
+#include "app/api/i_scene_loader.h"
 #include "app/boot/game_analytic_decorators_composer.h"
 #include "app/boot/host_composers.h"
 #include "app/remote_config_registrars.h"
@@ -31,6 +32,7 @@
 #include "device/localization/localization_config_info.h"
 #include "device/support/zendesk_composer.h"
 #include "engine/runtime/player_loop.h"
+#include "engine/runtime/scene_manager.h"
 #include "engine/runtime/system_info.h"
 #include "foundation/lifecycle/app_lifecycle_composer.h"
 #include "foundation/lifecycle/utilities_composer.h"
@@ -188,7 +190,12 @@ std::shared_ptr<app::Host> Builder::Build() {
   const auto liveOps =
       Add("LiveOpsComposer",
           std::make_shared<LiveOps::LiveOpsComposer>(LiveOps::LiveOpsComposer::Needs{
-              appInfo->AppInfoProvider, loggers, serverUrl_, LiveOps::CreativeDeliveryInstallers()}))
+              appInfo->AppInfoProvider, loggers, serverUrl_, LiveOps::CreativeDeliveryInstallers(),
+              // Over the lobby only: a level or the intro is not to be interrupted.
+              [] {
+                const auto* scenes = engine::PlayerLoop::Current().TryService<engine::SceneManager>();
+                return scenes != nullptr && scenes->GetActiveScene().name() == app::kMetaSceneName;
+              }}))
           ->LiveOps();
   const auto hub = Add("AnalyticsComposer",
                        std::make_shared<Analytics::AnalyticsComposer>(

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,19 @@ int Font::Width(std::string_view utf8) const {
   int w = 0, h = 0;
   const std::string text(utf8);
   return TTF_SizeUTF8(font_, text.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+std::u32string Font::MissingCharacters(std::string_view utf8) const {
+  std::u32string missing;
+  if (utf8.empty()) return missing;
+  // UTF-32 in the machine's byte order is what char32_t holds.
+  constexpr const char* kUtf32 = SDL_BYTEORDER == SDL_LIL_ENDIAN ? "UTF-32LE" : "UTF-32BE";
+  std::unique_ptr<char, void (*)(void*)> ucs4(SDL_iconv_string(kUtf32, "UTF-8", utf8.data(), utf8.size() + 1),
+                                              SDL_free);
+  if (!ucs4) return missing;
+  for (const auto* code = reinterpret_cast<const char32_t*>(ucs4.get()); *code != 0; ++code)
+    if (TTF_GlyphIsProvided32(font_, *code) == 0 && missing.find(*code) == std::u32string::npos) missing += *code;
+  return missing;
 }
 
 GlyphImage Font::Render(std::string_view utf8) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,9 @@ class Font {
   [[nodiscard]] int ascent() const;
   // Width of a line of UTF-8 text, in pixels.
   [[nodiscard]] int Width(std::string_view utf8) const;
+  // The characters of UTF-8 text the face has no glyph for, each once, in
+  // the order they first appear.
+  [[nodiscard]] std::u32string MissingCharacters(std::string_view utf8) const;
   // One line of text drawn white; empty for empty text.
   [[nodiscard]] GlyphImage Render(std::string_view utf8) const;
 

@@ -29,6 +29,10 @@ class CreativesReceivedTrigger final : public BaseTrigger {
       : BaseTrigger(kTriggerKey, {{"ids", creativeIds}}) {}
 };
 
+// A player's action on a creative's element ("creative_action" with "id"
+// and "layout_internal_name", sequential offers adding their place).
+inline constexpr const char* kCreativeActionTrigger = "creative_action";
+
 class CatalogProductClaimTrigger final : public BaseTrigger {
  public:
   static constexpr const char* kCatalogProductClaimName = "catalog_product_claim";

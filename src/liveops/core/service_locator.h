@@ -32,6 +32,12 @@ class ServiceLocator {
     slot = std::const_pointer_cast<std::remove_const_t<T>>(std::move(service));
   }
 
+  // Whether T is registered; asks without the error line of GetService.
+  template <class T>
+  [[nodiscard]] bool Has() const {
+    return services_.contains(std::type_index(typeid(T)));
+  }
+
   template <class T>
   [[nodiscard]] std::shared_ptr<T> GetService() const {
     const auto found = services_.find(std::type_index(typeid(T)));

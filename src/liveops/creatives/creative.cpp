@@ -9,8 +9,13 @@
 namespace Calmorren::LiveOps {
 
 Creative::Creative(std::shared_ptr<CreativeModel> model, std::shared_ptr<ILiveOpsFile> liveOpsFile,
-                   Logging::ILoggerFactory& loggerFactory)
-    : model_(std::move(model)), liveOpsFile_(std::move(liveOpsFile)), logger_(GetCreativeLogger(loggerFactory)) {}
+                   Logging::ILoggerFactory& loggerFactory, PopupServices services)
+    : model_(std::move(model)),
+      liveOpsFile_(std::move(liveOpsFile)),
+      logger_(GetCreativeLogger(loggerFactory)),
+      services_(std::move(services)) {
+  if (!services_.loggerFactory) services_.loggerFactory = &loggerFactory;
+}
 
 engine::Task<std::shared_ptr<const engine::ObjectTemplate>> Creative::LoadPopupAsync() {
   if (!loadPopupComponentTask_) loadPopupComponentTask_ = liveOpsFile_->LoadAsync(model_->InternalName);
@@ -38,9 +43,15 @@ engine::Task<LiveOpsPopupComponent*> Creative::ShowPopupAsync() {
       engine::Object::Destroy(instance);
       throw std::runtime_error("the template has no LiveOpsPopupComponent");
     }
+    try {
+      popup->Show(*model_, services_);
+    } catch (...) {
+      engine::Object::Destroy(instance);
+      throw;
+    }
     popupComponent_ = popup;
     const std::weak_ptr<Creative> weak = self;
-    popup->Show(*model_, [weak] {
+    popupClosed_ = popup->Closed().Subscribe([weak] {
       if (const auto creative = weak.lock()) creative->Close();
     });
     Displayed.Raise(*this);
@@ -54,8 +65,8 @@ engine::Task<LiveOpsPopupComponent*> Creative::ShowPopupAsync() {
 
 void Creative::Close() {
   const auto self = shared_from_this();
+  popupClosed_ = {};
   if (LiveOpsPopupComponent* popup = popupComponent_.get()) {
-    popup->Detach();
     popup->gameObject().SetActive(false);
     engine::Object::Destroy(&popup->gameObject());
   }

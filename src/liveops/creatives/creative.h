@@ -21,10 +21,12 @@ namespace Calmorren::LiveOps {
 // uses it.
 class Creative final : public std::enable_shared_from_this<Creative> {
  public:
+  // `services` are what the shown popup's elements get.
   Creative(std::shared_ptr<CreativeModel> model, std::shared_ptr<ILiveOpsFile> liveOpsFile,
-           Logging::ILoggerFactory& loggerFactory);
+           Logging::ILoggerFactory& loggerFactory, PopupServices services = {});
 
-  // The shown instance; null (logged) when any step fails.
+  // The shown instance; null (logged, the instance destroyed) when any step
+  // fails, a layout entry of the wrong kind included.
   engine::Task<LiveOpsPopupComponent*> ShowPopupAsync();
   // Loads the template ahead of showing; a failure is logged only.
   engine::Task<> PreLoadPopupAsync();
@@ -48,7 +50,9 @@ class Creative final : public std::enable_shared_from_this<Creative> {
   std::shared_ptr<ILiveOpsFile> liveOpsFile_;
   std::shared_ptr<Logging::ILogger<>> logger_;
   std::optional<engine::Task<std::shared_ptr<const engine::ObjectTemplate>>> loadPopupComponentTask_;
+  PopupServices services_;
   engine::ObjectRef<LiveOpsPopupComponent> popupComponent_;
+  engine::Subscription popupClosed_;
 };
 
 }  // namespace Calmorren::LiveOps

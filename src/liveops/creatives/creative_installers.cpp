@@ -25,9 +25,16 @@ void CreativeModuleInstaller::Install(ServiceLocator& serviceLocator) {
   const auto downloader = serviceLocator.GetService<ILiveOpsFileDownloader>();
   const auto filesInUse = serviceLocator.GetService<CompositeLiveOpsFilesInUse>();
   if (!distributors || !downloader || !filesInUse) return;
+  auto& loggerFactory = Logging::LoggerFactory::Default();
+  const auto fabric = std::make_shared<LiveOpsLayoutInteractivityFabric>(
+      serviceLocator.GetService<ITriggersFacade>(), loggerFactory, std::make_shared<ApplicationAppLinkInvoker>());
+  serviceLocator.RegisterService<ILayoutInteractivityFabric>(fabric);
+  PopupServices services;
+  services.processDelegate = serviceLocator.GetService<ILiveOpsProcessDelegate>();
+  services.time = std::make_shared<LiveOpsTime>();
   const auto module =
-      std::make_shared<CreativeModule>(Logging::LoggerFactory::Default(), downloader,
-                                       serviceLocator.GetService<ICreativeModelProcessor>(), *distributors);
+      std::make_shared<CreativeModule>(loggerFactory, downloader, serviceLocator.GetService<ICreativeModelProcessor>(),
+                                       *distributors, fabric, std::move(services));
   filesInUse->Add(module->Container());
   serviceLocator.RegisterService<ICreativeModule>(module);
 }

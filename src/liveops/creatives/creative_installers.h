@@ -15,8 +15,9 @@ class PictureCreativeModelProcessorInstaller final : public IInstaller {
   void Install(ServiceLocator& serviceLocator) override;
 };
 
-// Registers ICreativeModule over the file downloader, the picture processor
-// and the campaign distributor list; its container joins the files in use.
+// Registers ILayoutInteractivityFabric (over the triggers facade) and
+// ICreativeModule over the file downloader, the picture processor and the
+// campaign distributor list; its container joins the files in use.
 class CreativeModuleInstaller final : public IInstaller {
  public:
   void Install(ServiceLocator& serviceLocator) override;

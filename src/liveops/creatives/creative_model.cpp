@@ -30,34 +30,6 @@ constexpr std::array<std::pair<std::string_view, ManifestCreativeType>, 8> kCrea
     {"sequential_offer", ManifestCreativeType::SequentialOffer},
 }};
 
-constexpr std::array<std::string_view, 11> kLayoutTypes{"text",
-                                                        "text_localised",
-                                                        "offer_container",
-                                                        "app_link_button",
-                                                        "piggy_offer_container",
-                                                        "piggy_bank_container",
-                                                        "piggy_bank_opt_in_container",
-                                                        "creative_close",
-                                                        "timer",
-                                                        "picture",
-                                                        "offer_container_group"};
-
-const Json* Member(const Json& json, const char* name) {
-  if (!json.is_object()) return nullptr;
-  const auto found = json.find(name);
-  return found == json.end() || found->is_null() ? nullptr : &*found;
-}
-
-ElementLayout ReadLayoutEntry(const Json& entry) {
-  ElementLayout layout;
-  if (const Json* type = Member(entry, "type"); type && type->is_string()) layout.Type = type->get<std::string>();
-  if (std::find(kLayoutTypes.begin(), kLayoutTypes.end(), layout.Type) == kLayoutTypes.end()) return layout;
-  if (const Json* name = Member(entry, "internal_name"); name && name->is_string())
-    layout.InternalName = name->get<std::string>();
-  if (const Json* value = Member(entry, "value")) layout.Value = *value;
-  return layout;
-}
-
 }  // namespace
 
 ManifestCreativeType CreativeTypeFromText(std::string_view text) {
@@ -66,37 +38,31 @@ ManifestCreativeType CreativeTypeFromText(std::string_view text) {
   return ManifestCreativeType::None;
 }
 
-std::optional<std::string> ElementLayout::PictureUrl() const {
-  if (!IsPicture()) return std::nullopt;
-  const Json* url = Member(Value, "url");
-  if (!url || !url->is_string()) return std::nullopt;
-  return url->get<std::string>();
-}
-
 std::shared_ptr<CreativeModel> CreativeModel::Read(const Json& json) {
   CreativeModelRecord record;
   Serialization::FromJson(json, record);
   auto model = std::make_shared<CreativeModel>();
+  model->Record = json;
   model->Id = record.Id;
   model->InstanceId = std::move(record.InstanceId);
   model->VariantId = record.VariantId;
   model->ConfigRef = std::move(record.ConfigRef);
   model->InternalName = std::move(record.InternalName);
   model->DownloadFileModel = std::move(record.DownloadFileModel);
-  if (const Json* type = Member(json, "type"); type && type->is_string())
+  if (const Json* type = JsonMember(json, "type"); type && type->is_string())
     model->CreativeType = CreativeTypeFromText(type->get<std::string>());
-  if (const Json* layout = Member(json, "layout"); layout && layout->is_array()) {
+  if (const Json* layout = JsonMember(json, "layout"); layout && layout->is_array()) {
     model->Layout.emplace();
-    for (const Json& entry : *layout) model->Layout->push_back(ReadLayoutEntry(entry));
+    for (const Json& entry : *layout) model->Layout->push_back(ReadElementLayout(entry));
   }
   return model;
 }
 
-ElementLayout* CreativeModel::FindLayout(std::string_view internalName) {
+std::shared_ptr<IElementLayout> CreativeModel::FindLayout(std::string_view internalName) const {
   if (!Layout) return nullptr;
   const auto found = std::find_if(Layout->begin(), Layout->end(),
-                                  [&](const ElementLayout& entry) { return entry.InternalName == internalName; });
-  return found == Layout->end() ? nullptr : &*found;
+                                  [&](const auto& entry) { return entry && entry->InternalName() == internalName; });
+  return found == Layout->end() ? nullptr : *found;
 }
 
 }  // namespace Calmorren::LiveOps

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/texture_2d.h"
 #include "foundation/json_codec.h"
+#include "liveops/creatives/element_layout.h"
 #include "liveops/files/live_ops_file.h"
 
 namespace Calmorren::LiveOps {
@@ -29,21 +29,6 @@ enum class ManifestCreativeType : std::int32_t {
 // The wire text's type; None for a text that is none of the known ones.
 ManifestCreativeType CreativeTypeFromText(std::string_view text);
 
-// One layout entry: the element of the popup it fills (by internal name)
-// and its value as sent. Entries of an unknown type keep no internal name,
-// so they fill nothing. Picture entries get their texture before the
-// popup is built.
-struct ElementLayout {
-  std::string Type;
-  std::optional<std::string> InternalName;
-  Json Value;
-  std::shared_ptr<engine::Texture2D> PictureTexture;
-
-  [[nodiscard]] bool IsPicture() const { return Type == "picture"; }
-  // A picture entry's "url"; nullopt for other entries or none.
-  [[nodiscard]] std::optional<std::string> PictureUrl() const;
-};
-
 // A server-sent popup.
 struct CreativeModel {
   std::int32_t Id = 0;
@@ -53,12 +38,13 @@ struct CreativeModel {
   std::string InternalName;  // the template's name in the bundle
   ManifestCreativeType CreativeType = ManifestCreativeType::None;
   DownloadFileModel DownloadFileModel;
-  std::optional<std::vector<ElementLayout>> Layout;
+  std::optional<::Calmorren::LiveOps::Layout> Layout;
+  Json Record;  // the JSON it was read from, as the creatives cache keeps it
 
   // Throws std::exception when a listed member has the wrong kind.
   static std::shared_ptr<CreativeModel> Read(const Json& json);
-  // The first entry filling `internalName`.
-  [[nodiscard]] ElementLayout* FindLayout(std::string_view internalName);
+  // The first entry filling `internalName` (exact match); null for none.
+  [[nodiscard]] std::shared_ptr<IElementLayout> FindLayout(std::string_view internalName) const;
 };
 
 }  // namespace Calmorren::LiveOps

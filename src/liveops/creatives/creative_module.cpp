@@ -28,14 +28,15 @@ void CampaignCreativesDistributor::Distribute(const LiveOpsCampaignsResponse& re
 CreativeModule::CreativeModule(Logging::ILoggerFactory& loggerFactory,
                                std::shared_ptr<ILiveOpsFileDownloader> downloader,
                                std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor,
-                               DistributorList<LiveOpsCampaignsResponse>& campaignDistributors)
+                               DistributorList<LiveOpsCampaignsResponse>& campaignDistributors,
+                               std::shared_ptr<ILayoutInteractivityFabric> fabric, PopupServices services)
     : logger_(GetCreativeLogger(loggerFactory)), container_(std::make_shared<CreativeContainer>()) {
   containerReceived_ = container_->CreativeReceived.Subscribe([this](Creative& creative) {
     Write(logger_->Info(), "Creative received \"" + creative.Model().InternalName + "\"");
     creativeReceived_.Raise(creative);
   });
   processor_ = std::make_shared<CreativeProcessor>(container_, std::move(downloader), std::move(creativeModelProcessor),
-                                                   loggerFactory);
+                                                   loggerFactory, std::move(fabric), std::move(services));
   campaignDistributors.push_back(std::make_shared<CampaignCreativesDistributor>(processor_, loggerFactory));
 }
 

@@ -41,7 +41,8 @@ class CreativeModule final : public ICreativeModule {
  public:
   CreativeModule(Logging::ILoggerFactory& loggerFactory, std::shared_ptr<ILiveOpsFileDownloader> downloader,
                  std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor,
-                 DistributorList<LiveOpsCampaignsResponse>& campaignDistributors);
+                 DistributorList<LiveOpsCampaignsResponse>& campaignDistributors,
+                 std::shared_ptr<ILayoutInteractivityFabric> fabric = {}, PopupServices services = {});
 
   [[nodiscard]] const std::vector<std::shared_ptr<Creative>>& Creatives() const override {
     return container_->Creatives();

@@ -11,11 +11,14 @@ namespace Calmorren::LiveOps {
 CreativeProcessor::CreativeProcessor(std::shared_ptr<ICreativeContainer> container,
                                      std::shared_ptr<ILiveOpsFileDownloader> downloader,
                                      std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor,
-                                     Logging::ILoggerFactory& loggerFactory)
+                                     Logging::ILoggerFactory& loggerFactory,
+                                     std::shared_ptr<ILayoutInteractivityFabric> fabric, PopupServices services)
     : container_(std::move(container)),
       downloader_(std::move(downloader)),
       creativeModelProcessor_(std::move(creativeModelProcessor)),
       loggerFactory_(loggerFactory),
+      fabric_(std::move(fabric)),
+      services_(std::move(services)),
       logger_(GetCreativeLogger(loggerFactory)) {}
 
 CreativeProcessor::~CreativeProcessor() { disposed_.Cancel(); }
@@ -44,7 +47,10 @@ engine::Task<> CreativeProcessor::DownloadCreativeModelAsync(std::shared_ptr<Cre
 }
 
 void CreativeProcessor::HandleCreativeModel(std::shared_ptr<CreativeModel> model, std::shared_ptr<ILiveOpsFile> file) {
-  auto creative = std::make_shared<Creative>(std::move(model), std::move(file), loggerFactory_);
+  PopupServices services = services_;
+  services.loggerFactory = &loggerFactory_;
+  if (fabric_) services.interactivity = fabric_->CreateLayoutInteractivity(model);
+  auto creative = std::make_shared<Creative>(std::move(model), std::move(file), loggerFactory_, std::move(services));
   closedSubscriptions_.insert_or_assign(
       creative.get(), creative->Closed.Subscribe([this](Creative& closed) { OnCreativeClosed(closed); }));
   container_->EnqueueCreative(std::move(creative));

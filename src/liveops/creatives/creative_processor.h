@@ -10,6 +10,7 @@
 #include "engine/runtime/event.h"
 #include "foundation/logger_factory.h"
 #include "liveops/creatives/creative_container.h"
+#include "liveops/creatives/layout_interactivity.h"
 #include "liveops/creatives/picture_creative_model_processor.h"
 #include "liveops/files/live_ops_file.h"
 
@@ -21,9 +22,12 @@ namespace Calmorren::LiveOps {
 // it go on.
 class CreativeProcessor {
  public:
+  // Each creative gets its interactivity from `fabric` (none without one)
+  // and the delegate and clock of `services`.
   CreativeProcessor(std::shared_ptr<ICreativeContainer> container, std::shared_ptr<ILiveOpsFileDownloader> downloader,
                     std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor,
-                    Logging::ILoggerFactory& loggerFactory);
+                    Logging::ILoggerFactory& loggerFactory, std::shared_ptr<ILayoutInteractivityFabric> fabric = {},
+                    PopupServices services = {});
   ~CreativeProcessor();
   CreativeProcessor(const CreativeProcessor&) = delete;
   CreativeProcessor& operator=(const CreativeProcessor&) = delete;
@@ -42,6 +46,8 @@ class CreativeProcessor {
   std::shared_ptr<ILiveOpsFileDownloader> downloader_;
   std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor_;  // may be null
   Logging::ILoggerFactory& loggerFactory_;
+  std::shared_ptr<ILayoutInteractivityFabric> fabric_;
+  PopupServices services_;
   std::shared_ptr<Logging::ILogger<>> logger_;
   std::deque<std::uint64_t> queue_;
   std::uint64_t nextTicket_ = 0;

@@ -1,65 +1,70 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/component.h"
+#include "engine/runtime/event.h"
 #include "liveops/creatives/creative_model.h"
+#include "liveops/creatives/popup_element_component.h"
 
 namespace Calmorren::LiveOps {
-
-// An element of a popup: filled from the layout entry with its internal
-// name.
-class LiveOpsElementComponent : public engine::Component {
- public:
-  [[nodiscard]] const std::string& internalName() const { return internalName_; }
-  void set_internalName(std::string name) { internalName_ = std::move(name); }
-  virtual void Populate(const ElementLayout& layout) = 0;
-
- private:
-  std::string internalName_;
-};
 
 // The root of a creative's popup template.
 class LiveOpsPopupComponent final : public engine::ComponentBase<LiveOpsPopupComponent> {
  public:
-  [[nodiscard]] const std::string& type() const { return type_; }
-  void set_type(std::string type) { type_ = std::move(type); }
+  LiveOpsPopupComponent() = default;
+  LiveOpsPopupComponent(const LiveOpsPopupComponent& other) : ComponentBase(other), type_(other.type_) {}
 
-  // Fills every active element of the popup's tree from the model's entry
-  // with its internal name (elements without one keep their look, with a
-  // warning); `onClose` runs when a close element is used.
-  void Show(CreativeModel& model, std::function<void()> onClose);
-  void RequestClose() const;
-  // Forgets the close handler (the popup is going away).
-  void Detach() { onClose_ = nullptr; }
+  [[nodiscard]] ManifestCreativeType Type() const { return type_; }
+  void set_Type(ManifestCreativeType type) { type_ = type; }
+
+  // Fills every active element of the tree, parents first, from the first
+  // layout entry with its internal name (an element without one keeps its
+  // look, with an error line), hands the behaviour elements the
+  // interactivity and collects the close controls. Throws
+  // std::invalid_argument when an entry is of the wrong kind for its
+  // element.
+  void Show(const CreativeModel& model, const PopupServices& services);
+  // Raised when one of the close controls found by Show is used.
+  engine::Event<>& Closed() { return closed_; }
+  [[nodiscard]] const std::vector<ICreativeClose*>& CreativeCloseComponents() const { return closeComponents_; }
+
+  // The first entry of the model named `internalName`; null for none.
+  static std::shared_ptr<IElementLayout> GetLayoutElement(const std::string& internalName,
+                                                          const CreativeModel& model) {
+    return model.FindLayout(internalName);
+  }
+  // The elements of the tree for the authoring tools: a container lists the
+  // elements below it; objects without elements are transparent.
+  [[nodiscard]] std::vector<BaseElementManifest> GetLayout() const;
 
  private:
-  std::string type_;
-  std::function<void()> onClose_;
+  ManifestCreativeType type_ = ManifestCreativeType::None;
+  std::vector<ICreativeClose*> closeComponents_;
+  std::vector<engine::Subscription> closeSubscriptions_;
+  engine::Event<> closed_;
 };
 
-// Sets the TextLabel on its object from a "text" entry's "text".
-class LiveOpsTextComponent final : public engine::ComponentBase<LiveOpsTextComponent, LiveOpsElementComponent> {
+// Elements that only show the popup's structure to the authoring tools.
+class LiveOpsContainerPopupComponent final
+    : public engine::ComponentBase<LiveOpsContainerPopupComponent, ILiveOpsPopupElementComponent> {
  public:
-  void Populate(const ElementLayout& layout) override;
+  [[nodiscard]] ElementTypeManifest ElementType() const override { return ElementTypeManifest::Container; }
+  // Takes no value: an entry under its name changes nothing.
+  void Populate(const std::shared_ptr<IElementLayout>&, const PopupServices&) override {}
 };
-
-// Shows a "picture" entry's texture in the Image on its object.
-class LiveOpsPictureComponent final : public engine::ComponentBase<LiveOpsPictureComponent, LiveOpsElementComponent> {
+class LiveOpsButtonPopupComponent final
+    : public engine::ComponentBase<LiveOpsButtonPopupComponent, ILiveOpsPopupElementComponent> {
  public:
-  void Populate(const ElementLayout& layout) override;
+  [[nodiscard]] ElementTypeManifest ElementType() const override { return ElementTypeManifest::Button; }
+  void Populate(const std::shared_ptr<IElementLayout>&, const PopupServices&) override {}
 };
 
-// Closes the popup when used.
-class LiveOpsCloseComponent final : public engine::ComponentBase<LiveOpsCloseComponent, LiveOpsElementComponent> {
- public:
-  void Populate(const ElementLayout&) override {}
-  void Interact() const;
-};
-
-// Lets bundles' templates name these components ("Calmorren.LiveOps.X",
-// and the same under "CalMorren.LiveOps.X").
+// Lets bundles' templates name the popup components
+// ("Calmorren.LiveOps.<class>", and the same under "CalMorren.LiveOps.")
+// and the look's drawing types (creative_look.h).
 void RegisterLiveOpsPopupComponentTypes();
 
 }  // namespace Calmorren::LiveOps

@@ -13,27 +13,32 @@ PictureCreativeModelProcessor::PictureCreativeModelProcessor(Logging::ILoggerFac
 
 engine::Task<> PictureCreativeModelProcessor::ProcessCreativeModelAsync(std::shared_ptr<CreativeModel> model) {
   if (!model->Layout) co_return;
-  for (std::size_t i = 0; i < model->Layout->size(); ++i) {
-    const std::optional<std::string> url = (*model->Layout)[i].PictureUrl();
-    if (!url) continue;
-    if (auto texture = pictureCache_->LoadTexture(*url)) {
-      (*model->Layout)[i].PictureTexture = std::move(texture);
+  // A copy of the entries: the layout may change while a download runs.
+  const Layout entries = *model->Layout;
+  for (const auto& entry : entries) {
+    auto* picture = LayoutAs<PictureLayoutValue>(entry.get());
+    if (!picture) continue;
+    const std::shared_ptr<PictureLayoutValue> value = picture->ValuePointer();
+    const std::string url = value->url;
+    if (auto texture = pictureCache_->LoadTexture(url)) {
+      value->PictureTexture = std::move(texture);
       continue;
     }
-    Write(logger_->Info(), "Picture data not found in cache " + *url + " and will be downloaded.");
-    auto texture = co_await pictureLoader_->LoadPictureAsync(*url);
+    Write(logger_->Info(), "Picture data not found in cache " + url + " and will be downloaded.");
+    auto texture = co_await pictureLoader_->LoadPictureAsync(url);
     if (!texture) continue;
-    pictureCache_->CacheTexture(*url, *texture);
-    (*model->Layout)[i].PictureTexture = std::move(texture);
+    pictureCache_->CacheTexture(url, *texture);
+    value->PictureTexture = std::move(texture);
   }
 }
 
 void PictureCreativeModelProcessor::ReleaseCreativeModel(CreativeModel& model) {
   if (!model.Layout) return;
-  for (ElementLayout& entry : *model.Layout) {
-    if (!entry.PictureTexture) continue;
-    entry.PictureTexture->Destroy();
-    entry.PictureTexture.reset();
+  for (const auto& entry : *model.Layout) {
+    auto* picture = LayoutAs<PictureLayoutValue>(entry.get());
+    if (!picture || !picture->Value().PictureTexture) continue;
+    picture->Value().PictureTexture->Destroy();
+    picture->Value().PictureTexture.reset();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "liveops/events/events_module.h"
 #include "liveops/events/open_chest_module.h"
+#include "liveops/lasting/lasting_creative_module.h"
 #include "liveops/shop/shop_module.h"
 
 namespace Calmorren::LiveOps {
@@ -18,7 +19,13 @@ LiveOpsComposer::LiveOpsComposer(const Needs& needs)
                         std::make_shared<ShopModuleInstaller>()};
   // The creatives' delivery and any module the host adds come after the game's own.
   options.installers.insert(options.installers.end(), needs.installers.begin(), needs.installers.end());
+  // Lasting creatives build on the creatives' delivery; without it they are not installed.
+  options.installers.push_back(std::make_shared<LastingCreativeModuleInstaller>());
   liveOps_ = std::make_shared<::Calmorren::LiveOps::LiveOps>(appInfoProvider_->InstallId(), proxy, std::move(options));
+  if (!needs.creativesMayShow || !liveOps_->Locator().Has<ICreativeModule>()) return;
+  presenter_ = std::make_unique<CreativePopupPresenter>(liveOps_->Locator().GetService<ICreativeModule>(),
+                                                        liveOps_->Locator().GetService<ILastingCreativeModule>(),
+                                                        needs.creativesMayShow);
 }
 
 }  // namespace Calmorren::LiveOps

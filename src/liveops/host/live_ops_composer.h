@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,13 +11,16 @@
 #include "foundation/logger_factory.h"
 #include "liveops/core/live_ops.h"
 #include "liveops/core/live_ops_process_delegate.h"
+#include "liveops/host/creative_popup_presenter.h"
 
 namespace Calmorren::LiveOps {
 
-// Builds the live-ops facade with its modules (events, open chests, shop)
+// Builds the live-ops facade with its modules (events, open chests, shop,
+// then the host's installers, then lasting creatives)
 // from the app's identity (environment, app id,
 // install id) right after the app-info composer, and the host's process
-// delegate, whose providers later composers may set (this game sets none). Initialize starts Init
+// delegate, whose providers later composers may set (this game sets none), and
+// the presenter that shows received creatives while the host allows. Initialize starts Init
 // without a trigger and never waits for the server: offline, the init
 // request retries quietly on its capped back-off while the game plays.
 class LiveOpsComposer final : public Host::Builder::IHostComposer {
@@ -28,11 +32,17 @@ class LiveOpsComposer final : public Host::Builder::IHostComposer {
     std::optional<std::string> serverUrl;
     // Modules installed after events, open chests and the shop.
     std::vector<std::shared_ptr<IInstaller>> installers;
+    // When received creatives may pop up (the lobby is showing); empty:
+    // none is shown.
+    std::function<bool()> creativesMayShow;
   };
 
   explicit LiveOpsComposer(const Needs& needs);
 
-  void Initialize() override { InitializeAsync().Forget(); }
+  void Initialize() override {
+    if (presenter_) presenter_->Start();
+    InitializeAsync().Forget();
+  }
   engine::Task<> InitializeAsync() { return liveOps_->Init(); }
   [[nodiscard]] const std::shared_ptr<::Calmorren::LiveOps::LiveOps>& LiveOps() const { return liveOps_; }
   [[nodiscard]] std::shared_ptr<ILiveOpsProcessDelegateSetup> LiveOpsProcessDelegateSetup() const {
@@ -43,6 +53,7 @@ class LiveOpsComposer final : public Host::Builder::IHostComposer {
   std::shared_ptr<AppInfo::IAppInfoProvider> appInfoProvider_;
   std::shared_ptr<LiveOpsProcessDelegate> processDelegate_;
   std::shared_ptr<::Calmorren::LiveOps::LiveOps> liveOps_;
+  std::unique_ptr<CreativePopupPresenter> presenter_;
 };
 
 }  // namespace Calmorren::LiveOps

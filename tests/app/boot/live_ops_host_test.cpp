@@ -15,6 +15,7 @@
 #include "engine/runtime/world.h"
 #include "liveops/creatives/creative_module.h"
 #include "liveops/host/live_ops_composer.h"
+#include "liveops/lasting/lasting_creative_module.h"
 
 namespace app {
 namespace {
@@ -96,6 +97,27 @@ TEST_F(LiveOpsHostTest, WithAServerTheHostDownloadsTheServersCreative) {
   EXPECT_EQ(creatives->Creatives().front()->Model().InternalName, "win_offer");
   EXPECT_EQ(backend_.HitCount("/liveops/files/win_offer.bundle"), 1u);
   EXPECT_TRUE(std::filesystem::exists(folder_.path() / "LiveOps" / "CachedAssetBundleManifests.json"));
+}
+
+TEST_F(LiveOpsHostTest, WithAServerTheHostLoadsTheServersLastingCreative) {
+  backend_.live_ops().ServeInitCreatives(true);
+  const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
+  host->Initialize();
+  const auto lasting =
+      LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ILastingCreativeModule>();
+  ASSERT_NE(lasting, nullptr);
+  bool available = false;
+  const auto onAvailable = lasting->LastingCreativeModelsAvailable().Subscribe([&] { available = true; });
+  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return available; }, std::chrono::seconds(20), 0.1));
+  const auto load = lasting->LoadLastingCreatives();
+  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return load.IsCompleted(); }, std::chrono::seconds(20), 0.1));
+  ASSERT_EQ(load.Result().size(), 1u);
+  const auto& item = *load.Result().front();
+  EXPECT_EQ(item.Creative()->Model().InternalName, "lasting_offer");
+  EXPECT_EQ(item.Icon()->Model().InternalName, "lasting_offer_icon");
+  EXPECT_FALSE(item.IsExpired());
+  EXPECT_GT(item.ValidTo(), Calmorren::DateTime::UtcNow());
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "LiveOps" / "LastingCreatives.json"));
 }
 
 TEST_F(LiveOpsHostTest, OfflineInitialisingReturnsAtOnceAndLiveOpsKeepsRetrying) {

@@ -60,6 +60,15 @@ TEST(FontTest, FacesAskedForLastStayOpenWhenNothingHoldsThem) {
   EXPECT_TRUE(face.expired());
 }
 
+TEST(FontTest, MissingCharactersAreTheOnesWithoutAGlyphEachOnce) {
+  const auto font = Font::Get(FontStyle::Normal, 20);
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->MissingCharacters("$4.99 \u20AC"), U"");
+  // The shipped face draws no Chinese characters.
+  EXPECT_EQ(font->MissingCharacters("a\u6F22b\u6F22\u5B57"), U"\u6F22\u5B57");
+  EXPECT_EQ(font->MissingCharacters(""), U"");
+}
+
 class TextLabelTest : public ::testing::Test {
  protected:
   TextLabelTest() {

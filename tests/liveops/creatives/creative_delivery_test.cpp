@@ -9,6 +9,7 @@
 #include "engine/prefs/atomic_file.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "liveops/creatives/popup_elements.h"
 #include "liveops/creatives/picture_cache.h"
 #include "liveops/files/queued_downloader_installer.h"
 
@@ -44,27 +45,28 @@ TEST_F(CreativesTest, ServerCreativeIsDownloadedShownAndClosed) {
   LiveOpsPopupComponent* popup = show.Result();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(displayed, 1);
-  EXPECT_EQ(popup->type(), "offer");
+  EXPECT_EQ(popup->Type(), ManifestCreativeType::Offer);
   const engine::ObjectRef<engine::GameObject> instance(&popup->gameObject());
-  const auto texts = popup->gameObject().GetComponentsInChildren<engine::TextLabel>();
+  const auto texts = popup->gameObject().GetComponentsInChildren<TextMeshProTextPopupComponent>();
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[0]->text(), "Coin sale");
-  EXPECT_EQ(texts[1]->text(), "Well played! Take a bag of coins.");
-  const auto* image = popup->gameObject().GetComponentInChildren<engine::Image>();
+  EXPECT_EQ(texts[0]->gameObject().GetComponent<engine::TextLabel>()->text(), "Coin sale");
+  EXPECT_EQ(texts[1]->gameObject().GetComponent<engine::TextLabel>()->text(), "Well played! Take a bag of coins.");
+  const auto* image =
+      popup->gameObject().GetComponentInChildren<PictureComponent>()->gameObject().GetComponent<engine::Image>();
   ASSERT_NE(image, nullptr);
   ASSERT_NE(image->sprite(), nullptr);
-  const std::shared_ptr<engine::Texture2D> picture = creative->Model().FindLayout("picture")->PictureTexture;
+  const std::shared_ptr<engine::Texture2D> picture = PictureOf(*creative);
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->width(), 320);
   EXPECT_TRUE(creative->LiveOpsFile()->Loaded());
 
   // The close element closes the creative.
-  popup->gameObject().GetComponentInChildren<LiveOpsCloseComponent>()->Interact();
+  popup->gameObject().GetComponentInChildren<CreativeCloseComponent>()->OnClose();
   loop_.StepFrame(0.1);
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(instance);
   EXPECT_EQ(picture->width(), 0) << "the picture's texture is destroyed";
-  EXPECT_EQ(creative->Model().FindLayout("picture")->PictureTexture, nullptr);
+  EXPECT_EQ(PictureOf(*creative), nullptr);
   EXPECT_TRUE(module_->Creatives().empty());
   EXPECT_FALSE(creative->LiveOpsFile()->Loaded());
 }
@@ -83,7 +85,7 @@ TEST_F(CreativesTest, CreativesArriveInReplyOrderWhenOnlyTheSecondsPicturesAreCa
   ASSERT_TRUE(PumpUntilReceived(3));
   EXPECT_EQ(receivedIds_, (std::vector<std::int32_t>{1, 2, 3}));
   EXPECT_EQ(backend_.HitCount(FilePath("coins.png")), 1u) << "the cached picture is not downloaded";
-  EXPECT_EQ(module_->Creatives()[1]->Model().FindLayout("picture")->PictureTexture->width(), 8);
+  EXPECT_EQ(PictureOf(*module_->Creatives()[1])->width(), 8);
 }
 
 TEST_F(CreativesTest, JpegPictureIsStoredAsPngUnderAHashOfItsWholeUrl) {

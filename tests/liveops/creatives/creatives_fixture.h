@@ -28,6 +28,10 @@ class CreativesTest : public LiveOpsTest {
 
   std::string FileUrl(const std::string& name) const { return backend_.Url(std::string("/liveops/files/") + name); }
   static std::string FilePath(const std::string& name) { return std::string("/liveops/files/") + name; }
+  // The texture of the creative's "picture" entry.
+  static std::shared_ptr<engine::Texture2D> PictureOf(const Creative& creative) {
+    return LayoutAs<PictureLayoutValue>(creative.Model().FindLayout("picture").get())->Value().PictureTexture;
+  }
 
   // A creative of the authored bundle with one picture entry per URL.
   nlohmann::json CreativeJson(int id, const std::vector<std::string>& pictureUrls = {},

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "liveops/creatives/layout_interactivity.h"
+#include "popup_fixture.h"
+
+namespace Calmorren::LiveOps::testing {
+namespace {
+
+class RecordingAppLinks final : public IAppLinkInvoker {
+ public:
+  void Invoke(const std::string& appLink) override { opened.push_back(appLink); }
+  std::vector<std::string> opened;
+};
+
+class LayoutInteractivityTest : public PopupTest {
+ protected:
+  std::shared_ptr<ILayoutInteractivity> Campaign(const std::shared_ptr<CreativeModel>& model) {
+    return LiveOpsLayoutInteractivityFabric(triggers_, loggers_, links_).CreateLayoutInteractivity(model);
+  }
+  std::shared_ptr<ILayoutInteractivity> Piggy(const std::shared_ptr<CreativeModel>& model) {
+    return PiggyBankLayoutInteractivityFabric(triggers_, loggers_).CreateLayoutInteractivity(model);
+  }
+  static nlohmann::json Group(const std::string& name, const std::vector<std::string>& priceTypes) {
+    nlohmann::json products = nlohmann::json::array();
+    for (const auto& type : priceTypes) products.push_back({{"price_type", type}});
+    return Entry("offer_container_group", name, {{"current_position", 0}, {"products", products}});
+  }
+
+  std::shared_ptr<RecordingTriggersFacade> triggers_ = std::make_shared<RecordingTriggersFacade>();
+  std::shared_ptr<RecordingAppLinks> links_ = std::make_shared<RecordingAppLinks>();
+};
+
+TEST_F(LayoutInteractivityTest, OffersAppLinksAndClosesSendACreativeAction) {
+  const auto interactivity = Campaign(Model(21, {}));
+  for (const auto kind : {ElementTypeManifest::OfferContainer, ElementTypeManifest::CreativeClose,
+                          ElementTypeManifest::Text, ElementTypeManifest::Timer})
+    interactivity->Interact("element", kind);
+  ASSERT_EQ(triggers_->sent.size(), 2u);
+  for (const auto& sent : triggers_->sent) {
+    EXPECT_EQ(sent.name, "creative_action");
+    EXPECT_EQ(sent.arguments, Json({{"id", 21}, {"layout_internal_name", "element"}}));
+  }
+}
+
+TEST_F(LayoutInteractivityTest, AnAppLinkOpensTheLastEntryOfItsNameThenSendsTheAction) {
+  const auto interactivity =
+      Campaign(Model(3, {Entry("app_link_button", "go", {{"app_link", "glimo://first"}}),
+                         Entry("app_link_button", "go", {{"app_link", "glimo://last"}})}));
+  interactivity->Interact("go", ElementTypeManifest::AppLinkButton);
+  interactivity->Interact("nowhere", ElementTypeManifest::AppLinkButton);
+  EXPECT_EQ(links_->opened, (std::vector<std::string>{"glimo://last"}));
+  EXPECT_TRUE(log_.Contains("Error searching app_link into creative for the ap_link button nowhere"));
+  EXPECT_EQ(triggers_->sent.size(), 2u);  // the missing link still reports the tap
+}
+
+TEST_F(LayoutInteractivityTest, SequentialOffersReportThePlaceOfEachPurchase) {
+  const auto interactivity = Campaign(Model(8, {Group("group", {"ads", "free", "ads"})}));
+  for (int purchase = 0; purchase < 4; ++purchase)
+    interactivity->Interact("group", ElementTypeManifest::SequentialOffers);
+  // The second offer is free: no trigger for it.
+  ASSERT_EQ(triggers_->sent.size(), 3u);
+  EXPECT_EQ(triggers_->sent[0].arguments,
+            Json(
+                {{"id", 8}, {"layout_internal_name", "group"}, {"position", 0}, {"index", 0}, {"iteration", 1}}));
+  EXPECT_EQ(triggers_->sent[2].arguments,
+            Json(
+                {{"id", 8}, {"layout_internal_name", "group"}, {"position", 3}, {"index", 0}, {"iteration", 2}}));
+}
+
+TEST_F(LayoutInteractivityTest, AnEmptyOfferGroupSendsNothing) {
+  const auto interactivity = Campaign(Model(8, {Group("group", {})}));
+  interactivity->Interact("group", ElementTypeManifest::SequentialOffers);
+  interactivity->Interact("group", ElementTypeManifest::SequentialOffers);
+  EXPECT_TRUE(triggers_->sent.empty());
+  EXPECT_TRUE(log_.Contains("No sequential offers found for layout component internal name: group"));
+}
+
+TEST_F(LayoutInteractivityTest, APiggyOptInIsSentOncePerElementAndACloseSendsNothing) {
+  const auto interactivity = Piggy(Model(5, {}));
+  interactivity->Interact("bank", ElementTypeManifest::PiggyBankContainer);
+  interactivity->Interact("bank", ElementTypeManifest::PiggyBankContainer);
+  interactivity->Interact("other", ElementTypeManifest::PiggyBankContainer);
+  interactivity->Interact("close", ElementTypeManifest::CreativeClose);
+  interactivity->Interact("offer", ElementTypeManifest::PiggyOfferContainer);
+  ASSERT_EQ(triggers_->sent.size(), 3u);
+  EXPECT_EQ(triggers_->sent[0].name, "piggy_opt_in");
+  EXPECT_EQ(triggers_->sent[1].name, "piggy_opt_in");
+  EXPECT_EQ(triggers_->sent[2].name, "piggy_break_success");
+  EXPECT_EQ(triggers_->sent[2].arguments, Json({{"id", 5}}));
+}
+
+}  // namespace
+}  // namespace Calmorren::LiveOps::testing
