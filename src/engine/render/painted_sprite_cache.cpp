@@ -32,6 +32,11 @@ PaintedSpriteKey& PaintedSpriteKey::With(Color value) {
   return With(value.r).With(value.g).With(value.b).With(value.a);
 }
 
+PaintedSpriteKey& PaintedSpriteKey::Sliced(Vector4 border) {
+  border_ = {border.x, border.y, border.z, border.w};
+  return *this;
+}
+
 PaintedSpriteCache::PaintedSpriteCache(std::size_t unused_budget_bytes) : budget_(unused_budget_bytes) {}
 
 std::shared_ptr<Sprite> PaintedSpriteCache::Get(const PaintedSpriteKey& key, const Paint& paint) {
@@ -41,7 +46,7 @@ std::shared_ptr<Sprite> PaintedSpriteCache::Get(const PaintedSpriteKey& key, con
     auto texture = Texture2D::Create(key.width(), key.height());
     paint(*texture);
     texture->Apply();
-    entry.sprite = Sprite::Create(std::move(texture), 1.0f);
+    entry.sprite = Sprite::Create(std::move(texture), 1.0f, key.border());
   }
   // Held here, so the trim cannot drop it.
   std::shared_ptr<Sprite> sprite = entry.sprite;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,8 @@ namespace engine {
 class Texture2D;
 
 // What a painted picture is made of: the painter's name, the texture's size
-// and every value the painter reads. Equal keys paint equal pictures.
+// and every value the painter reads, and the sprite's border when it is
+// drawn sliced. Equal keys paint equal pictures.
 class PaintedSpriteKey {
  public:
   PaintedSpriteKey(std::string painter, int width, int height);
@@ -25,9 +27,12 @@ class PaintedSpriteKey {
   PaintedSpriteKey& With(float value);
   PaintedSpriteKey& With(Vector2 value);
   PaintedSpriteKey& With(Color value);
+  // The texels kept unstretched at the left, bottom, right and top.
+  PaintedSpriteKey& Sliced(Vector4 border);
 
   [[nodiscard]] int width() const { return width_; }
   [[nodiscard]] int height() const { return height_; }
+  [[nodiscard]] Vector4 border() const { return {border_[0], border_[1], border_[2], border_[3]}; }
 
   friend auto operator<=>(const PaintedSpriteKey&, const PaintedSpriteKey&) = default;
   friend bool operator==(const PaintedSpriteKey&, const PaintedSpriteKey&) = default;
@@ -36,6 +41,7 @@ class PaintedSpriteKey {
   std::string painter_;
   int width_;
   int height_;
+  std::array<float, 4> border_{};
   std::vector<float> values_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -33,7 +34,11 @@ void Image::PopulateMesh(UIMesh& mesh) const {
   if (rt == nullptr) return;
   const Rect rect = rt->rect();
   const Rect uv = SpriteUV(sprite_.get());
-  if (type_ == Type::Simple || fill_amount_ >= 1) {
+  if (type_ == Type::Sliced && sprite_ != nullptr) {
+    PopulateSliced(mesh, rect, uv);
+    return;
+  }
+  if (type_ != Type::Filled || fill_amount_ >= 1) {
     mesh.AddRect(rect, uv, color());
     return;
   }
@@ -56,6 +61,29 @@ void Image::PopulateMesh(UIMesh& mesh) const {
     }
     case FillMethod::Radial360: PopulateRadial(mesh, rect, uv); break;
   }
+}
+
+void Image::PopulateSliced(UIMesh& mesh, const Rect& rect, const Rect& uv) const {
+  const Vector4 border = sprite_->border();
+  const Rect texels = sprite_->rect();
+  // Borders wider than the rect shrink alike, so the edges meet.
+  const float unit = 1 / sprite_->pixelsPerUnit();
+  const float fitX = std::min(1.0f, rect.width / std::max((border.x + border.z) * unit, 1e-6f));
+  const float fitY = std::min(1.0f, rect.height / std::max((border.y + border.w) * unit, 1e-6f));
+  const std::array<float, 4> xs{rect.x, rect.x + border.x * unit * fitX, rect.xMax() - border.z * unit * fitX,
+                                rect.xMax()};
+  const std::array<float, 4> ys{rect.y, rect.y + border.y * unit * fitY, rect.yMax() - border.w * unit * fitY,
+                                rect.yMax()};
+  const std::array<float, 4> us{uv.x, uv.x + uv.width * border.x / texels.width,
+                                uv.xMax() - uv.width * border.z / texels.width, uv.xMax()};
+  const std::array<float, 4> vs{uv.y, uv.y + uv.height * border.y / texels.height,
+                                uv.yMax() - uv.height * border.w / texels.height, uv.yMax()};
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) {
+      if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+      mesh.AddRect({xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]},
+                   {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]}, color());
+    }
 }
 
 void Image::PopulateRadial(UIMesh& mesh, const Rect& rect, const Rect& uv) const {

@@ -8,12 +8,13 @@
 
 namespace engine {
 
-// A sprite (or a plain colour without one) stretched over its rect, whole
-// or filled in part: horizontally, vertically or radially around the
-// centre.
+// A sprite (or a plain colour without one) stretched over its rect, whole,
+// sliced (the sprite's border kept at its size, one rect unit per texel at
+// a pixels-per-unit of 1, and only the middle stretched) or filled in part:
+// horizontally, vertically or radially around the centre.
 class Image : public ComponentBase<Image, Graphic>, public ILayoutElement {
  public:
-  enum class Type { Simple, Filled };
+  enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
   // Where filling starts: Horizontal Left/Right, Vertical Bottom/Top,
   // Radial360 Bottom/Right/Top/Left.
@@ -41,6 +42,7 @@ class Image : public ComponentBase<Image, Graphic>, public ILayoutElement {
   [[nodiscard]] const Texture2D* mainTexture() const override;
 
  private:
+  void PopulateSliced(UIMesh& mesh, const Rect& rect, const Rect& uv) const;
   void PopulateRadial(UIMesh& mesh, const Rect& rect, const Rect& uv) const;
 
   std::shared_ptr<Sprite> sprite_;

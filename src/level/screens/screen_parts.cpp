@@ -50,18 +50,7 @@ std::shared_ptr<const TransitionData> Fade(std::string id, float seconds, EaseTy
 }
 
 std::shared_ptr<engine::Sprite> RoundedSprite(Vector2 size, float radius, Color fill, float edge, Color edgeColor) {
-  const engine::PaintedSpriteKey key = engine::PaintedSpriteKey("level.rounded", static_cast<int>(size.x),
-                                                                static_cast<int>(size.y))
-                                           .With(size)
-                                           .With(radius)
-                                           .With(fill)
-                                           .With(edge)
-                                           .With(edgeColor);
-  return ui::helpers::PaintedSprite(key, [&](engine::Texture2D& texture) {
-    const engine::Rect body{1, 1 + edge, size.x - 2, size.y - 2 - edge};
-    if (edge > 0) engine::shape_painter::RoundedRect(texture, {1, 1, size.x - 2, size.y - 2}, radius, edgeColor);
-    engine::shape_painter::RoundedRect(texture, body, radius, fill);
-  });
+  return ui::helpers::RoundedSprite(size, radius, fill, edge, edgeColor);
 }
 
 std::shared_ptr<engine::Sprite> CircleSprite(float diameter, Color fill, float rim, Color rimColor) {

@@ -49,17 +49,7 @@ Sequence Towards(std::string state, float seconds, EaseType ease) {
 }
 
 std::shared_ptr<engine::Sprite> Rounded(Vector2 size, float radius, Color fill, float bottomEdge, Color edgeColor) {
-  const engine::PaintedSpriteKey key = engine::PaintedSpriteKey("lobby.rounded", Texels(size.x), Texels(size.y))
-                                           .With(size)
-                                           .With(radius)
-                                           .With(fill)
-                                           .With(bottomEdge)
-                                           .With(edgeColor);
-  return ui::helpers::PaintedSprite(key, [&](engine::Texture2D& t) {
-    const float r = std::min(radius, size.y / 2 - 1);
-    if (bottomEdge > 0) engine::shape_painter::RoundedRect(t, {1, 1, size.x - 2, size.y - 2}, r, edgeColor);
-    engine::shape_painter::RoundedRect(t, {1, 1 + bottomEdge, size.x - 2, size.y - 2 - bottomEdge}, r, fill);
-  });
+  return ui::helpers::RoundedSprite(size, std::min(radius, size.y / 2 - 1), fill, bottomEdge, edgeColor);
 }
 
 std::shared_ptr<engine::Sprite> Disc(float diameter, Color fill, float rim, Color rimColor) {

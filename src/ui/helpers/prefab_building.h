@@ -40,6 +40,13 @@ inline std::shared_ptr<engine::Sprite> PaintedSprite(const engine::PaintedSprite
 // A vertical gradient from `bottom` to `top`, to be stretched over a rect.
 std::shared_ptr<engine::Sprite> GradientSprite(engine::Color bottom, engine::Color top);
 
+// A rounded rect of `size` texels (the texture rounded to whole texels, at
+// least 2) with a 1-texel margin, its body over an edge band of `edge`
+// texels at the bottom in `edgeColor`. It is painted only as large as its
+// corners need and sliced, so any size shows it at the cost of a small one.
+std::shared_ptr<engine::Sprite> RoundedSprite(engine::Vector2 size, float radius, engine::Color fill, float edge = 0,
+                                              engine::Color edgeColor = engine::Color::Clear());
+
 // A child rect of the given size at an anchored position.
 inline engine::RectTransform& SizedChild(const std::string& name, engine::Transform& parent, engine::Vector2 size,
                                          engine::Vector2 position) {
@@ -63,10 +70,12 @@ inline engine::GameObject* ScreenCanvasRoot(const std::string& name, engine::Tra
   return root;
 }
 
-// An image that draws the sprite tinted and lets taps through.
+// An image that draws the sprite tinted and lets taps through, sliced when
+// the sprite has a border.
 inline engine::Image& PaintedImage(engine::RectTransform& rect, std::shared_ptr<engine::Sprite> sprite,
                                    engine::Color tint = engine::Color::White()) {
   auto& image = rect.gameObject().AddComponent<engine::Image>();
+  if (sprite != nullptr && sprite->border() != engine::Vector4{}) image.set_type(engine::Image::Type::Sliced);
   image.set_sprite(std::move(sprite));
   image.set_color(tint);
   image.set_raycastTarget(false);

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_2d.h"
 #include "engine/runtime/log.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
@@ -255,6 +262,71 @@ TEST(ImageFill, FillAmountShrinksTheDrawnArea) {
     }
     EXPECT_NEAR(area, c.area, 1) << "method " << static_cast<int>(c.method) << " amount " << c.amount;
   }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The distinct (position, texture coordinate) pairs along one axis of what
+// the frame draws, from its lowest position.
+std::vector<std::pair<float, float>> AxisStops(const DrawList& frame, bool vertical) {
+  std::vector<std::pair<float, float>> stops;
+  for (const auto& vertex : frame.vertices())
+    stops.emplace_back(vertical ? vertex.position.y : vertex.position.x, vertical ? vertex.uv.y : vertex.uv.x);
+  std::sort(stops.begin(), stops.end());
+  stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+  const float origin = stops.empty() ? 0 : stops.front().first;
+  for (auto& stop : stops) stop.first -= origin;
+  return stops;
+}
+
+TEST(ImageSliced, KeepsTheBorderAtItsSizeAndStretchesOnlyTheMiddle) {
+  LogCapture log;
+  PlayerLoop loop;
+  loop.Service<RenderSystem>().set_screen_size({100, 100});
+  RectTransform& root = MakeRect("Canvas");
+  root.gameObject().AddComponent<Canvas>();
+  RectTransform& panel = MakeRect("Panel", &root);
+  auto& image = panel.gameObject().AddComponent<Image>();
+  // Left 2, bottom 3, right 4 and top 1 texels of a 10 x 10 texture.
+  image.set_sprite(Sprite::Create(Texture2D::Create(10, 10), 1.0f, {2, 3, 4, 1}));
+  image.set_type(Image::Type::Sliced);
+
+  using Stops = std::vector<std::pair<float, float>>;
+  struct SliceCase {
+    Vector2 size;
+    Stops across;
+    Stops up;
+  };
+  for (const SliceCase& c : {
+           SliceCase{{80, 50}, {{0, 0}, {2, 0.2f}, {76, 0.6f}, {80, 1}}, {{0, 0}, {3, 0.3f}, {49, 0.9f}, {50, 1}}},
+           // Narrower than its borders: they shrink alike and the middle goes.
+           SliceCase{{3, 50}, {{0, 0}, {1, 0.2f}, {1, 0.6f}, {3, 1}}, {{0, 0}, {3, 0.3f}, {49, 0.9f}, {50, 1}}},
+       }) {
+    panel.set_sizeDelta(c.size);
+    loop.StepFrame(1.0 / 60);
+    const DrawList& frame = loop.Service<RenderSystem>().BuildFrame();
+    const Stops across = AxisStops(frame, false), up = AxisStops(frame, true);
+    ASSERT_EQ(across.size(), c.across.size()) << "width " << c.size.x;
+    for (std::size_t i = 0; i < across.size(); ++i) {
+      EXPECT_NEAR(across[i].first, c.across[i].first, 1e-3) << "width " << c.size.x << " stop " << i;
+      EXPECT_NEAR(across[i].second, c.across[i].second, 1e-5) << "width " << c.size.x << " stop " << i;
+    }
+    ASSERT_EQ(up.size(), c.up.size());
+    for (std::size_t i = 0; i < up.size(); ++i) {
+      EXPECT_NEAR(up[i].first, c.up[i].first, 1e-3) << "stop " << i;
+      EXPECT_NEAR(up[i].second, c.up[i].second, 1e-5) << "stop " << i;
+    }
+  }
+}
+
+TEST(ImageSliced, ASpriteBorderMustFitItsRect) {
+  EXPECT_THROW(Sprite::Create(Texture2D::Create(10, 10), 1.0f, {6, 0, 5, 0}), std::invalid_argument);
+  EXPECT_THROW(Sprite::Create(Texture2D::Create(10, 10), 1.0f, {0, -1, 0, 0}), std::invalid_argument);
+  EXPECT_NO_THROW(Sprite::Create(Texture2D::Create(10, 10), 1.0f, {5, 4, 5, 6}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/render/shape_painter.h"
+#include "engine/render/texture_2d.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
 #include "engine/tween/tween_manager.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_test_objects.h"
 #include "ui/helpers/filtered_raycasters.h"
+#include "ui/helpers/prefab_building.h"
 #include "ui/helpers/screen_with_safe_area.h"
 #include "ui/helpers/text_value_animator.h"
 
@@ -111,6 +114,46 @@ TEST(TextValueAnimatorTest, CountsFromTheShownValueAndRestartsMidWay) {
   animator.AnimateValue(0);
   loop.StepFrames(70, 1.0 / 60);
   EXPECT_EQ(label.text(), "0");
+}
+
+// The rounded rect painted small and sliced shows, texel for texel, what
+// painting it whole at its size shows: the ends as they are, every middle
+// texel as the stretched one.
+TEST(RoundedSpriteTest, SlicedItShowsTheWholePictureTexelForTexel) {
+  engine::PlayerLoop loop;
+  const engine::Color fill{0.9f, 0.5f, 0.2f, 1}, edgeColor{0.3f, 0.3f, 0.3f, 1};
+  struct RoundedCase {
+    engine::Vector2 size;
+    float radius;
+    float edge;
+    bool sliced;
+  };
+  for (const RoundedCase& c : {RoundedCase{{300, 120}, 30, 6, true}, RoundedCase{{400, 100}, 50, 4, true},
+                               RoundedCase{{36, 36}, 16, 0, false}}) {
+    const int width = static_cast<int>(c.size.x), height = static_cast<int>(c.size.y);
+    const auto whole = engine::Texture2D::Create(width, height);
+    if (c.edge > 0) engine::shape_painter::RoundedRect(*whole, {1, 1, c.size.x - 2, c.size.y - 2}, c.radius, edgeColor);
+    engine::shape_painter::RoundedRect(*whole, {1, 1 + c.edge, c.size.x - 2, c.size.y - 2 - c.edge}, c.radius, fill);
+
+    const auto sprite = RoundedSprite(c.size, c.radius, fill, c.edge, edgeColor);
+    const engine::Texture2D& painted = *sprite->texture();
+    const engine::Vector4 border = sprite->border();
+    EXPECT_EQ(painted.width() * painted.height() < width * height, c.sliced) << c.size.x;
+    // A texel of the whole picture and the painted one showing it.
+    const auto source = [](int at, int length, int paintedLength, float low, float high) {
+      if (at < static_cast<int>(low) || paintedLength == length) return at;
+      if (at >= length - static_cast<int>(high)) return at - (length - paintedLength);
+      return static_cast<int>(low);
+    };
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const int px = source(x, width, painted.width(), border.x, border.z);
+        const int py = source(y, height, painted.height(), border.y, border.w);
+        if (!(painted.GetPixel(px, py) == whole->GetPixel(x, y))) ++differing;
+      }
+    EXPECT_EQ(differing, 0) << c.size.x << " x " << c.size.y;
+  }
 }
 
 }  // namespace
