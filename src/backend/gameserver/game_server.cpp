@@ -193,10 +193,11 @@ bool GameServer::HandleInitResponse(const Http::HttpResponse<>& reply, const Dat
 void GameServer::LogFailure(int attempt, const Http::HttpResponse<>& reply, std::string_view why) {
   const auto status = static_cast<std::int32_t>(reply.StatusCode);
   // The reply may hold the player's token: only its masked form is logged.
-  std::string line = fmt::format("Failed to connect to Game Server. Attempt: {} Status code: {}, Response: {}", attempt,
-                                 status, Http::MaskCredentials(reply.Content, "application/json"));
-  if (!why.empty()) line += fmt::format(" ({})", why);
-  Write(status == 422 ? logger_->Error() : logger_->Info(), line);
+  // The reason goes before the body, which the log cuts when it is long.
+  const std::string reason = why.empty() ? std::string() : fmt::format(" ({})", why);
+  Write(status == 422 ? logger_->Error() : logger_->Info(),
+        "Failed to connect to Game Server. Attempt: {} Status code: {}{}, Response: {}", attempt, status, reason,
+        Http::MaskCredentials(reply.Content, "application/json"));
 }
 
 double GameServer::MillisecondsSince(DateTime started) const {
