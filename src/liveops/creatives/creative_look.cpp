@@ -65,24 +65,15 @@ Vector2 SizeOf(const engine::GameObject& object) {
 
 int Texels(float units) { return std::max(1, static_cast<int>(std::ceil(units))); }
 
+// The shared rounded painter, its radius kept within half the height.
 std::shared_ptr<engine::Sprite> RoundedSprite(Vector2 size, float radius, Color fill, float bottomEdge = 0,
                                               Color edge = Color::Clear()) {
-  const auto key = engine::PaintedSpriteKey("liveops.rounded", Texels(size.x), Texels(size.y))
-                       .With(size)
-                       .With(radius)
-                       .With(fill)
-                       .With(bottomEdge)
-                       .With(edge);
-  return ui::helpers::PaintedSprite(key, [&](engine::Texture2D& texture) {
-    const float r = std::min(radius, size.y / 2 - 1);
-    if (bottomEdge > 0) engine::shape_painter::RoundedRect(texture, {1, 1, size.x - 2, size.y - 2}, r, edge);
-    engine::shape_painter::RoundedRect(texture, {1, 1 + bottomEdge, size.x - 2, size.y - 2 - bottomEdge}, r, fill);
-  });
+  return ui::helpers::RoundedSprite(size, std::min(radius, size.y / 2 - 1), fill, bottomEdge, edge);
 }
 
 engine::Image& Paint(engine::GameObject& object, std::shared_ptr<engine::Sprite> sprite, bool takesTaps) {
   auto& image = EnsureComponent<engine::Image>(object);
-  image.set_sprite(std::move(sprite));
+  ui::helpers::SetPaintedSprite(image, std::move(sprite));
   image.set_raycastTarget(takesTaps);
   return image;
 }

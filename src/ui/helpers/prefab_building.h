@@ -70,13 +70,18 @@ inline engine::GameObject* ScreenCanvasRoot(const std::string& name, engine::Tra
   return root;
 }
 
+// Shows `sprite` on `image`, sliced when the sprite has a border.
+inline void SetPaintedSprite(engine::Image& image, std::shared_ptr<engine::Sprite> sprite) {
+  if (sprite != nullptr && sprite->border() != engine::Vector4{}) image.set_type(engine::Image::Type::Sliced);
+  image.set_sprite(std::move(sprite));
+}
+
 // An image that draws the sprite tinted and lets taps through, sliced when
 // the sprite has a border.
 inline engine::Image& PaintedImage(engine::RectTransform& rect, std::shared_ptr<engine::Sprite> sprite,
                                    engine::Color tint = engine::Color::White()) {
   auto& image = rect.gameObject().AddComponent<engine::Image>();
-  if (sprite != nullptr && sprite->border() != engine::Vector4{}) image.set_type(engine::Image::Type::Sliced);
-  image.set_sprite(std::move(sprite));
+  SetPaintedSprite(image, std::move(sprite));
   image.set_color(tint);
   image.set_raycastTarget(false);
   return image;
