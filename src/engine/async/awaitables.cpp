@@ -41,10 +41,14 @@ Task<> Delay(double seconds, DelayType type, CancellationToken token) {
   if (!(seconds > 0)) return CompletedOrCanceled(token);
   auto& scheduler = TaskScheduler::Of(PlayerLoop::Current());
   const Time& time = scheduler.loop().time();
-  const bool scaled = type == DelayType::Scaled;
-  const double end = (scaled ? time.time() : time.unscaled_time()) + seconds - kTimeTolerance;
-  return scheduler.WaitFor([&time, scaled, end] { return (scaled ? time.time() : time.unscaled_time()) >= end; },
-                           token);
+  // One lambda per clock keeps the capture within std::function's inline
+  // storage: repeating waits then allocate nothing for their test.
+  if (type == DelayType::Scaled) {
+    const double end = time.time() + seconds - kTimeTolerance;
+    return scheduler.WaitFor([&time, end] { return time.time() >= end; }, token);
+  }
+  const double end = time.unscaled_time() + seconds - kTimeTolerance;
+  return scheduler.WaitFor([&time, end] { return time.unscaled_time() >= end; }, token);
 }
 
 Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {

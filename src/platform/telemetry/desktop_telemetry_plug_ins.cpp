@@ -1,6 +1,12 @@
 #include "platform/telemetry/desktop_telemetry_plug_ins.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -120,14 +126,36 @@ BatteryStatus ReadBatteryStatus() {
   return found != kNames.end() ? found->second : BatteryStatus::Unknown;
 }
 
-std::int64_t ReadProcessUsedMemory() {
-  std::ifstream in("/proc/self/status");
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("VmRSS:", 0) != 0) continue;
-    const auto kb = Parse<std::int64_t>(line.substr(6));
-    return kb ? *kb * 1024 : 0;
+std::int64_t ResidentBytesOfStatus(std::string_view status) {
+  constexpr std::string_view kLine = "\nVmRSS:";
+  constexpr std::string_view kKey = kLine.substr(1);
+  std::size_t at = 0;
+  if (!status.starts_with(kKey)) {
+    at = status.find(kLine);
+    if (at == std::string_view::npos) return 0;
+    ++at;
   }
-  return 0;
+  std::string_view value = status.substr(at + kKey.size());
+  value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
+  std::int64_t kb = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), kb);
+  return error == std::errc() ? kb * 1024 : 0;
+}
+
+std::int64_t ReadProcessUsedMemory() {
+  // Sampled every second on the frame loop: read into the stack, no heap.
+  const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  std::array<char, 4096> buffer;
+  std::size_t size = 0;
+  while (size < buffer.size()) {
+    const ssize_t got = ::read(fd, buffer.data() + size, buffer.size() - size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    size += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  return ResidentBytesOfStatus({buffer.data(), size});
 }
 
 DesktopPerformanceWrapper::DesktopPerformanceWrapper() : JavaClass(kPerformanceWrapperClass) {

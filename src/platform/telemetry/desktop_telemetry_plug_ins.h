@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/android/java_class.h"
@@ -80,6 +81,8 @@ double ReadBatteryLevel();
 BatteryStatus ReadBatteryStatus();
 // Resident memory of this process in bytes, 0 when unknown.
 std::int64_t ReadProcessUsedMemory();
+// The "VmRSS:" line of a /proc/<pid>/status text in bytes, 0 without one.
+std::int64_t ResidentBytesOfStatus(std::string_view status);
 
 std::shared_ptr<engine::android::JavaClass> MakeDesktopActivityStartupTime();
 std::shared_ptr<engine::android::JavaClass> MakeDesktopResumeTime();

@@ -45,6 +45,22 @@ TEST_F(DesktopTelemetryPlugInsTest, ProcessMemoryIsThisProcesssResidentSize) {
   EXPECT_LT(bytes, std::int64_t{64} << 30);
 }
 
+TEST(ResidentBytesOfStatusTest, ReadsTheVmRssLineOnly) {
+  const struct {
+    const char* status;
+    std::int64_t bytes;
+  } kCases[] = {
+      {"Name:\tglimo\nVmHWM:\t   900 kB\nVmRSS:\t   812 kB\nRssAnon:\t 10 kB\n", 812 * 1024},
+      {"VmRSS:\t7 kB\n", 7 * 1024},
+      {"Name:\tglimo\nVmRSS:\t  12", 12 * 1024},
+      {"Name:\tglimo\nVmHWM:\t900 kB\n", 0},
+      {"Name:\tXVmRSS: 5 kB\n", 0},
+      {"VmRSS:\t kB\n", 0},
+      {"", 0},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(ResidentBytesOfStatus(c.status), c.bytes) << c.status;
+}
+
 TEST_F(DesktopTelemetryPlugInsTest, ResumeClockRestartsWhenTheLoopResumes) {
   const engine::android::ScopedJavaClass plugIn(MakeDesktopResumeTime());
   const AndroidJavaObject clock(kResumeTimeClass);
