@@ -25,9 +25,9 @@ namespace {
 
 constexpr const char* kAdvertisingId = "5b1c0f3e-77aa-4d21-9c3b-0e6f4a2d9b17";
 
-// The game's own stand-ins and SDK host, with bidding pointed at the
-// loopback server by launch argument; every SDK line logged, verbose ones
-// included.
+// The game's own stand-ins and SDK host online against the loopback
+// server, with bidding pointed at it by launch argument; every SDK line
+// logged, verbose ones included.
 struct BiddingBoot : ::testing::Test {
   BiddingBoot() {
     engine::Application::SetCommandLine(std::vector<std::string>{"glimo", "--qmvurl=" + backend.BaseUrl(),
@@ -35,7 +35,7 @@ struct BiddingBoot : ::testing::Test {
     RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
     loop.Service<engine::World>();
     Calmorren::Logging::LoggerFactory::Default().Settings().SetLogLevel(Calmorren::Logging::LogLevel::Verbose);
-    host = Calmorren::Game::Builder().Build();
+    host = Calmorren::Game::Builder().WithServer(backend.BaseUrl()).Build();
     host->Initialize();
   }
   ~BiddingBoot() override {
