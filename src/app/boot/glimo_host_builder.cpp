@@ -276,8 +276,8 @@ std::shared_ptr<app::Host> Builder::Build() {
                                       sessions->SessionInfoProvider(), downloader, clock, hub},
               std::make_shared<ads::DesktopAdManager>(),
               ads::AdManager::Seams{
-                  .providerStartUp = ads::MakeAdsStartUp(ads::SystemUsedMemory,
-                                                         {.createNetworkAdapters = MakeNetworkAdapters}),
+                  .providerStartUp =
+                      ads::MakeAdsStartUp(ads::SystemUsedMemory, {.createNetworkAdapters = MakeNetworkAdapters}),
                   .makeMaxProvider = [mediation] { return std::make_shared<ads::MAXAdProvider>(mediation.sdk); },
                   .resetPublisherSignals = [signals](ads::AdManager& manager) { signals->Reset(manager); },
                   .setPublisherSignals = [signals](ads::AdManager& manager) { signals->Set(manager); }}))

@@ -110,8 +110,7 @@ TEST_F(BiddingBoot, TheGamesLiftoffAdapterBidsAgainstTheLoopbackRoute) {
   ASSERT_TRUE(glimo::backend::PumpUntil(
       loop, [&] { return log.Contains("[KVRSDK][Ads] Ad provider initalized"); }, std::chrono::seconds(10), 0.1));
   const auto unit = manager->GetInterstitialAdUnit(
-      "liftoff", "unit_1", "default",
-      std::make_shared<ads::AdUnitSettings>([] { return std::string("unit_1"); }));
+      "liftoff", "unit_1", "default", std::make_shared<ads::AdUnitSettings>([] { return std::string("unit_1"); }));
   ASSERT_NE(unit, nullptr) << "the start-up gave the manager its Liftoff adapter";
   const auto liftoffSignals = std::dynamic_pointer_cast<platform::adnetworks::DesktopPublisherSignals>(
       engine::android::JavaClassRegistry::Default().Find(ads::LiftoffPublisherSignals::kAndroidClass));
@@ -126,7 +125,8 @@ TEST_F(BiddingBoot, TheGamesLiftoffAdapterBidsAgainstTheLoopbackRoute) {
   unit->Request(0);
   EXPECT_EQ(liftoffSignals->calls().size(), reset.size() + 1);
   EXPECT_EQ(liftoffSignals->calls().back(), reset.back()) << "set again before the request";
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop, [&] { return unit->IsLoaded(); }, std::chrono::seconds(10)));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop, [&] { return unit->IsLoaded(); }, std::chrono::seconds(10)));
 
   ASSERT_EQ(backend.qmv_auction().Requests().size(), 1U);
   EXPECT_TRUE(nlohmann::json::parse(backend.qmv_auction().Requests().front())["bidder_data"].contains("vungle"));
