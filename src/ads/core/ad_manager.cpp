@@ -67,7 +67,7 @@ engine::Task<bool> AdManager::Init() {
   // replaced first, then read here.
   configSettingsUpdated_ = proxy_->RemoteConfig().Updated().Subscribe([this] {
     LoadRemoteConfigSettings();
-    if (seams_.resetPublisherSignals) seams_.resetPublisherSignals();
+    if (seams_.resetPublisherSignals) seams_.resetPublisherSignals(*this);
   });
   audioRestart_ = adWasShown_.Subscribe([this](const AdWasShownEventArgs&) {
     if (seams_.restartAudioOutput) seams_.restartAudioOutput();
@@ -200,7 +200,7 @@ std::shared_ptr<IAdUnit> AdManager::GetRewardedAdUnit(const std::string& mediati
 }
 
 void AdManager::SetPublisherSignals() {
-  if (seams_.setPublisherSignals) seams_.setPublisherSignals();
+  if (seams_.setPublisherSignals) seams_.setPublisherSignals(*this);
 }
 
 // Until a start-up has given the manager a provider, the stand-in shows.

@@ -38,8 +38,8 @@ struct AdManagerSeams {
   std::function<void()> restartAudioOutput{};
   // Clears and sets the publisher signals again (a remote update), and
   // sets them before a request.
-  std::function<void()> resetPublisherSignals{};
-  std::function<void()> setPublisherSignals{};
+  std::function<void(AdManager&)> resetPublisherSignals{};
+  std::function<void(AdManager&)> setPublisherSignals{};
 };
 
 // The ads facade. Init starts the SDK once: it takes the ad configuration

@@ -136,6 +136,18 @@ void WrapSelectorsForFakeAds(AdManager& manager, const std::shared_ptr<AdProvide
                                                                      manager.Selector(format)));
 }
 
+// A network adapter whose plug-in is missing or failed ends its start
+// here: the others start, and its units are never loaded.
+engine::Task<> InitNetworkAdapter(AdProvider& adapter, AdManager& manager) {
+  // The adapter goes with a manager torn down meanwhile.
+  const std::string name = adapter.Name();
+  try {
+    co_await adapter.Init(manager);
+  } catch (const std::exception& error) {
+    Log::Warning(fmt::format("[KVRSDK][Ads] Ad provider \"{}\" failed to initialize: {}", name, error.what()));
+  }
+}
+
 std::shared_ptr<AdProvider> CreateIfAny(const std::function<std::shared_ptr<AdProvider>()>& create) {
   return create ? create() : nullptr;
 }
@@ -164,19 +176,31 @@ engine::Task<> StartUp(StartUpState* state, AdManager& manager) {
   // Held by the manager only: a provider that goes with it ends its Init.
   AdProvider* primary = nullptr;
   std::weak_ptr<AdProvider> provider;
+  std::vector<AdProvider*> networkAdapters;
   {
     auto created = manager.AdProviderFactory().Create();
     primary = created.get();
     provider = created;
-    manager.SetProviders(std::move(created), {});
+    auto adapters = state->create.createNetworkAdapters ? state->create.createNetworkAdapters()
+                                                        : std::vector<std::shared_ptr<AdProvider>>{};
+    for (const auto& adapter : adapters)
+      if (adapter) networkAdapters.push_back(adapter.get());
+    manager.SetProviders(std::move(created), std::move(adapters));
   }
   state->fakeAdProvider = CreateIfAny(state->create.createFakeAdProvider);
   state->calmorrenAdProvider = CreateIfAny(state->create.createCalmorrenAdProvider);
   MigrateAnalyticsMilestones(manager);
   const auto started = std::chrono::steady_clock::now();
   Log::Info("[KVRSDK][Ads] Waiting for ad provider to be initialized");
-  // One after another, the house provider last.
-  for (AdProvider* each : {primary, state->fakeAdProvider.get(), state->calmorrenAdProvider.get()}) {
+  // One after another: the primary, the network adapters, the house
+  // provider last.
+  co_await primary->Init(manager);
+  if (teardown.IsCancellationRequested()) co_return;
+  for (AdProvider* adapter : networkAdapters) {
+    co_await InitNetworkAdapter(*adapter, manager);
+    if (teardown.IsCancellationRequested()) co_return;
+  }
+  for (AdProvider* each : {state->fakeAdProvider.get(), state->calmorrenAdProvider.get()}) {
     if (!each) continue;
     co_await each->Init(manager);
     if (teardown.IsCancellationRequested()) co_return;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ads/core/ad_manager.h"
 #include "ads/core/request_throttler.h"
@@ -11,7 +12,9 @@ namespace ads {
 // The provider start-up of the running game. On the first run after install
 // it waits for the fetched remote configuration, at most
 // kMediationInitMaxDelay seconds of foreground (scaled) time. It then makes
-// the primary provider through the manager's factory, initialises it, sends
+// the primary provider through the manager's factory and the network
+// adapters, initialises them one after another (an adapter whose start
+// fails is logged and left uninitialised), sends
 // "Ad_Manager_Initialized", and builds a slot loader for every slot of the
 // configuration present then, each child chained to its parent, every
 // loader of a format sharing one memory throttle whose threshold follows
@@ -23,6 +26,9 @@ namespace ads {
 // last top-level interstitial slot.
 struct StartUpProviders {
   // Each may be empty, or make null: the run has no such provider.
+  // The post-bid and network adapters, in the order they start; a unit's
+  // mediation finds its adapter among them.
+  std::function<std::vector<std::shared_ptr<AdProvider>>()> createNetworkAdapters;
   std::function<std::shared_ptr<AdProvider>()> createFakeAdProvider;
   std::function<std::shared_ptr<AdProvider>()> createCalmorrenAdProvider;
 };

@@ -94,4 +94,23 @@ void PublisherSignals::ClearSignals() {
   });
 }
 
+PublisherSignals* PublisherSignalsOnDemand::For(IAdsFacade& adManager) {
+  if (!signals_ && !unavailable_) {
+    CatchExceptions([&] { signals_.emplace(adManager); });
+    unavailable_ = !signals_;
+  }
+  return signals_ ? &*signals_ : nullptr;
+}
+
+void PublisherSignalsOnDemand::Set(IAdsFacade& adManager) {
+  if (auto* signals = For(adManager)) signals->SetSignals();
+}
+
+void PublisherSignalsOnDemand::Reset(IAdsFacade& adManager) {
+  if (auto* signals = For(adManager)) {
+    signals->ClearSignals();
+    signals->SetSignals();
+  }
+}
+
 }  // namespace ads

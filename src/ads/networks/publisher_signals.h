@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ads/api/ads_config.h"
@@ -63,6 +64,22 @@ class PublisherSignals {
   IAdsFacade& adManager_;
   LiftoffPublisherSignals liftoff_;
   InMobiPublisherSignals inMobi_;
+};
+
+// The facade's publisher signals as its seams push them, made at the first
+// push: a run without the plug-ins logs that once and goes on without
+// signals.
+class PublisherSignalsOnDemand {
+ public:
+  void Set(IAdsFacade& adManager);
+  // Cleared and set again: the configuration changed.
+  void Reset(IAdsFacade& adManager);
+
+ private:
+  PublisherSignals* For(IAdsFacade& adManager);
+
+  std::optional<PublisherSignals> signals_;
+  bool unavailable_ = false;
 };
 
 }  // namespace ads

@@ -4,6 +4,9 @@
 #include "ads/core/ads_start_up.h"
 #include "ads/desktop_ad_manager.h"
 #include "ads/max/max_ad_provider.h"
+#include "ads/networks/google_ad_provider.h"
+#include "ads/networks/network_adapters.h"
+#include "ads/networks/publisher_signals.h"
 #include "analytics/host/analytics_composer.h"
 #include "analytics/host/firebase_initializer.h"
 #include "analytics/host/host_analytics_records.h"
@@ -105,6 +108,12 @@ AppInfo::AppData AppDataFor(const std::optional<std::string>& serverUrl) {
     data._serverUrlStaging.reset();
   }
   return data;
+}
+
+// Google post-bids on the mediation's price; the bidding networks follow.
+std::vector<std::shared_ptr<ads::AdProvider>> MakeNetworkAdapters() {
+  return {std::make_shared<ads::GoogleAdProvider>(), std::make_shared<ads::MetaAdProvider>(),
+          std::make_shared<ads::LiftoffAdProvider>(), ads::MakeInMobiAdProvider(), ads::MakeBidMachineAdProvider()};
 }
 
 }  // namespace
@@ -259,6 +268,7 @@ std::shared_ptr<app::Host> Builder::Build() {
   // Ads come through the mediation's desktop stand-in; the factory keeps it
   // and its screen for the run.
   const auto mediation = platform::mediation::DesktopMediation::ForLaunch(engine::PlayerLoop::Current());
+  const auto signals = std::make_shared<ads::PublisherSignalsOnDemand>();
   const auto ads =
       Add("AdsComposer",
           std::make_shared<ads::AdsComposer>(
@@ -266,8 +276,11 @@ std::shared_ptr<app::Host> Builder::Build() {
                                       sessions->SessionInfoProvider(), downloader, clock, hub},
               std::make_shared<ads::DesktopAdManager>(),
               ads::AdManager::Seams{
-                  .providerStartUp = ads::MakeAdsStartUp(),
-                  .makeMaxProvider = [mediation] { return std::make_shared<ads::MAXAdProvider>(mediation.sdk); }}))
+                  .providerStartUp =
+                      ads::MakeAdsStartUp(ads::SystemUsedMemory, {.createNetworkAdapters = MakeNetworkAdapters}),
+                  .makeMaxProvider = [mediation] { return std::make_shared<ads::MAXAdProvider>(mediation.sdk); },
+                  .resetPublisherSignals = [signals](ads::AdManager& manager) { signals->Reset(manager); },
+                  .setPublisherSignals = [signals](ads::AdManager& manager) { signals->Set(manager); }}))
           ->AdManager();
   const auto gameServer =
       Add("GameServerComposer",

@@ -21,7 +21,7 @@ class AdManagerTest : public ::testing::Test, protected testing::ProvidersFixtur
     AdManager::Seams seams;
     seams.createDebugOverlay = [this](AdManager&) { ++overlays; };
     seams.restartAudioOutput = [this] { ++audioRestarts; };
-    seams.resetPublisherSignals = [this] { ++signalResets; };
+    seams.resetPublisherSignals = [this](AdManager&) { ++signalResets; };
     return std::make_unique<AdManager>(std::make_shared<HostProxy>(Needs()), standIn, std::move(seams));
   }
 

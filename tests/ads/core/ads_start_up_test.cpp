@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "ads/ads_fixture.h"
 #include "ads/core/ads_composer.h"
@@ -52,6 +53,20 @@ class OwnUnitsProvider final : public AdProvider {
   std::string name_;
 };
 
+// A network adapter whose plug-in class is missing: its start throws.
+class MissingPlugInProvider final : public AdProvider {
+ public:
+  [[nodiscard]] std::string Name() const override { return "meta"; }
+  engine::Task<> Init(IAdsFacade& adManager) override {
+    co_await AdProvider::Init(adManager);
+    throw std::runtime_error("no class com.calmorren.metaadprovider.MetaAdProvider");
+  }
+  void RequestInterstitial(const std::string&, float, const IAdUnitSettings&) override {}
+  void ShowInterstitial(const std::string&, std::function<void()>) override {}
+  void RequestRewardedVideo(const std::string&, float, const IAdUnitSettings&) override {}
+  void ShowRewardedVideo(const std::string&, std::function<void(bool)>) override {}
+};
+
 // The game's start-up over fake host services, the dummy chosen through its
 // override pref and the used memory set by the test.
 class AdsStartUpTest : public ::testing::Test, protected testing::AdsFixture {
@@ -75,10 +90,12 @@ class AdsStartUpTest : public ::testing::Test, protected testing::AdsFixture {
   // None unless a test sets one before Init.
   std::shared_ptr<OwnUnitsProvider> fake;
   std::shared_ptr<OwnUnitsProvider> house;
+  std::vector<std::shared_ptr<AdProvider>> networkAdapters;
   AdsComposer composer{
       Needs(), std::make_shared<DesktopAdManager>(),
       AdManager::Seams{.providerStartUp = MakeAdsStartUp([this] { return usedMemory; },
-                                                         {.createFakeAdProvider = [this] { return fake; },
+                                                         {.createNetworkAdapters = [this] { return networkAdapters; },
+                                                          .createFakeAdProvider = [this] { return fake; },
                                                           .createCalmorrenAdProvider = [this] { return house; }})}};
   AdManager& manager = *composer.AdManager();
 };
@@ -217,6 +234,21 @@ TEST_F(AdsStartUpTest, TheHouseSlotIsTheLastTopLevelInterstitialSlotUnderTheInte
   for (const auto& event : analytics->Named("Ad_Request_Interstitial"))
     requested.push_back(std::get<std::string>(*event.Payload->Find("adunit")));
   EXPECT_EQ(requested, (std::vector<std::string>{"i1", "calmorren_interstitial"}));
+}
+
+TEST_F(AdsStartUpTest, AnAdapterThatFailsToStartIsLoggedAndTheOthersStartAndServeTheirMediation) {
+  appInfo->startCount = 2;
+  const auto liftoff = std::make_shared<OwnUnitsProvider>("liftoff");
+  networkAdapters = {std::make_shared<MissingPlugInProvider>(), liftoff};
+  Init(kSlots);
+  Run(kFrame * 3);
+  ASSERT_TRUE(manager.Initialized()) << "the failed start did not hold the others";
+  EXPECT_TRUE(liftoff->Initialized());
+  EXPECT_EQ(Count("Ad_Manager_Initialized"), 1u);
+  EXPECT_TRUE(log.Contains("[KVRSDK][Ads] Ad provider \"meta\" failed to initialize"));
+  EXPECT_NE(manager.GetInterstitialAdUnit("liftoff", "l1", "default",
+                                          std::make_shared<AdUnitSettings>([] { return std::string("l1"); })),
+            nullptr);
 }
 
 struct FakeAdsCase {

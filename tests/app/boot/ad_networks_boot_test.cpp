@@ -4,6 +4,7 @@
 
 #include "ads/core/ad_manager.h"
 #include "ads/networks/network_adapters.h"
+#include "ads/networks/publisher_signals.h"
 #include "ads/providers/ad_unit_settings.h"
 #include "app/boot/desktop_stand_ins.h"
 #include "app/boot/glimo_host_builder.h"
@@ -15,16 +16,18 @@
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
 #include "foundation/logger_factory.h"
+#include "foundation/resource_text.h"
 #include "platform/adnetworks/desktop_ad_network.h"
+#include "platform/adnetworks/desktop_publisher_signals.h"
 
 namespace app {
 namespace {
 
 constexpr const char* kAdvertisingId = "5b1c0f3e-77aa-4d21-9c3b-0e6f4a2d9b17";
 
-// The game's own stand-ins and SDK host, with bidding pointed at the
-// loopback server by launch argument; every SDK line logged, verbose ones
-// included.
+// The game's own stand-ins and SDK host online against the loopback
+// server, with bidding pointed at it by launch argument; every SDK line
+// logged, verbose ones included.
 struct BiddingBoot : ::testing::Test {
   BiddingBoot() {
     engine::Application::SetCommandLine(std::vector<std::string>{"glimo", "--qmvurl=" + backend.BaseUrl(),
@@ -32,7 +35,7 @@ struct BiddingBoot : ::testing::Test {
     RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
     loop.Service<engine::World>();
     Calmorren::Logging::LoggerFactory::Default().Settings().SetLogLevel(Calmorren::Logging::LogLevel::Verbose);
-    host = Calmorren::Game::Builder().Build();
+    host = Calmorren::Game::Builder().WithServer(backend.BaseUrl()).Build();
     host->Initialize();
   }
   ~BiddingBoot() override {
@@ -47,6 +50,17 @@ struct BiddingBoot : ::testing::Test {
   engine::LogCapture log;
   glimo::backend::TestBackend backend;
   std::shared_ptr<Host> host;
+
+  // Neither the advertising id nor a token of `plugIn` reaches the log,
+  // though the exchange itself is logged.
+  void ExpectNoLineHolds(const platform::adnetworks::DesktopAdNetwork& plugIn) const {
+    ASSERT_FALSE(plugIn.tokens().empty());
+    EXPECT_TRUE(log.Contains("[KVRSDK][Http] Request POST")) << "the exchange was logged";
+    for (const auto& line : log.Messages()) {
+      EXPECT_EQ(line.find(kAdvertisingId), std::string::npos) << line;
+      for (const auto& token : plugIn.tokens()) EXPECT_EQ(line.find(token), std::string::npos) << line;
+    }
+  }
 };
 
 TEST_F(BiddingBoot, TheGamesStandInsServeEveryNetworkByClassName) {
@@ -83,11 +97,41 @@ TEST_F(BiddingBoot, AnAuctionLogsNeitherTheAdvertisingIdNorTheToken) {
   const auto body = nlohmann::json::parse(backend.qmv_auction().Requests().at(0))["bidder_data"]["vungle"];
   EXPECT_EQ(body["device"]["ifa"], kAdvertisingId);
   EXPECT_EQ(body["imp"][0]["ext"]["vungle"]["bid_token"], plugIn->tokens().back());
-  EXPECT_TRUE(log.Contains("[KVRSDK][Http] Request POST")) << "the exchange was logged";
-  for (const auto& line : log.Messages()) {
-    EXPECT_EQ(line.find(kAdvertisingId), std::string::npos) << line;
-    for (const auto& token : plugIn->tokens()) EXPECT_EQ(line.find(token), std::string::npos) << line;
-  }
+  ExpectNoLineHolds(*plugIn);
+}
+
+// The game's start-up makes and starts its own adapters: a unit of the
+// Liftoff mediation bids against the loopback route, and the publisher
+// signals follow the remote configuration and precede the request.
+TEST_F(BiddingBoot, TheGamesLiftoffAdapterBidsAgainstTheLoopbackRoute) {
+  auto* manager = dynamic_cast<ads::AdManager*>(host->Services().AdManager.get());
+  ASSERT_NE(manager, nullptr);
+  // The first run waits for the configuration, at most 20 s of game time.
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop, [&] { return log.Contains("[KVRSDK][Ads] Ad provider initalized"); }, std::chrono::seconds(10), 0.1));
+  const auto unit = manager->GetInterstitialAdUnit(
+      "liftoff", "unit_1", "default", std::make_shared<ads::AdUnitSettings>([] { return std::string("unit_1"); }));
+  ASSERT_NE(unit, nullptr) << "the start-up gave the manager its Liftoff adapter";
+  const auto liftoffSignals = std::dynamic_pointer_cast<platform::adnetworks::DesktopPublisherSignals>(
+      engine::android::JavaClassRegistry::Default().Find(ads::LiftoffPublisherSignals::kAndroidClass));
+  ASSERT_NE(liftoffSignals, nullptr);
+  const auto& remoteConfig = host->Services().RemoteConfigProvider;
+  auto document = nlohmann::json::parse(*Calmorren::Data::LoadResourceText("RemoteConfig"));
+  document["ad_remote_config"]["publisher_signals"]["liftoff"]["server"]["ltv_normalised_360"] = 0.75;
+  remoteConfig->HandleFetchedConfig(document.dump());
+  remoteConfig->ApplyFetchedConfig();
+  const std::vector<std::string> reset{"clearAll()", "setLast30DaysUserPltvUsd(0.75)"};
+  EXPECT_EQ(liftoffSignals->calls(), reset) << "a remote update clears the signals and sets them again";
+  unit->Request(0);
+  EXPECT_EQ(liftoffSignals->calls().size(), reset.size() + 1);
+  EXPECT_EQ(liftoffSignals->calls().back(), reset.back()) << "set again before the request";
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop, [&] { return unit->IsLoaded(); }, std::chrono::seconds(10)));
+
+  ASSERT_EQ(backend.qmv_auction().Requests().size(), 1U);
+  EXPECT_TRUE(nlohmann::json::parse(backend.qmv_auction().Requests().front())["bidder_data"].contains("vungle"));
+  ExpectNoLineHolds(*platform::adnetworks::FindDesktopAdNetwork(engine::android::JavaClassRegistry::Default(),
+                                                                "com.calmorren.liftoffadprovider.LiftoffAdProvider"));
 }
 
 }  // namespace
