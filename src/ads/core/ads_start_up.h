@@ -28,9 +28,9 @@ struct StartUpProviders {
   // Each may be empty, or make null: the run has no such provider.
   // The post-bid and network adapters, in the order they start; a unit's
   // mediation finds its adapter among them.
-  std::function<std::vector<std::shared_ptr<AdProvider>>()> createNetworkAdapters;
-  std::function<std::shared_ptr<AdProvider>()> createFakeAdProvider;
-  std::function<std::shared_ptr<AdProvider>()> createCalmorrenAdProvider;
+  std::function<std::vector<std::shared_ptr<AdProvider>>()> createNetworkAdapters{};
+  std::function<std::shared_ptr<AdProvider>()> createFakeAdProvider{};
+  std::function<std::shared_ptr<AdProvider>()> createCalmorrenAdProvider{};
 };
 AdManager::ProviderStartUp MakeAdsStartUp(RequestThrottler::MemorySampler usedMemoryBytes = SystemUsedMemory,
                                           StartUpProviders providers = {});
