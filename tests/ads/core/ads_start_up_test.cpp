@@ -6,7 +6,6 @@
 
 #include "ads/ads_fixture.h"
 #include "ads/core/ads_composer.h"
-#include "ads/desktop_ad_manager.h"
 #include "ads/providers/ad_slot_layout.h"
 #include "ads/providers/ad_unit_settings.h"
 #include "ads/providers/dummy_ad_provider.h"
@@ -76,8 +75,7 @@ class AdsStartUpTest : public ::testing::Test, protected testing::AdsFixture {
   std::shared_ptr<OwnUnitsProvider> fake;
   std::shared_ptr<OwnUnitsProvider> house;
   AdsComposer composer{
-      Needs(), std::make_shared<DesktopAdManager>(),
-      AdManager::Seams{.providerStartUp = MakeAdsStartUp([this] { return usedMemory; },
+      Needs(), AdManager::Seams{.providerStartUp = MakeAdsStartUp([this] { return usedMemory; },
                                                          {.createFakeAdProvider = [this] { return fake; },
                                                           .createCalmorrenAdProvider = [this] { return house; }})}};
   AdManager& manager = *composer.AdManager();

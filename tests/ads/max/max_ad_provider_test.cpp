@@ -7,7 +7,6 @@
 #include "ads/ads_fixture.h"
 #include "ads/core/ads_composer.h"
 #include "ads/core/ads_start_up.h"
-#include "ads/desktop_ad_manager.h"
 #include "ads/providers/ad_unit_settings.h"
 #include "ads/providers/providers_fixture.h"
 #include "engine/prefs/player_prefs.h"
@@ -60,8 +59,7 @@ class MaxAdProviderTest : public ::testing::Test, protected testing::AdsFixture 
   testing::SdkInfoLogs infoLogs;
   std::shared_ptr<DesktopMaxSdk> sdk = std::make_shared<DesktopMaxSdk>(loop, Scenario(), true);
   AdsComposer composer{
-      Needs(), std::make_shared<DesktopAdManager>(),
-      AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; }),
+      Needs(), AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; }),
                        .makeMaxProvider = [this] { return std::make_shared<MAXAdProvider>(sdk, kInitTimeout); }}};
   AdManager& manager = *composer.AdManager();
 };
@@ -376,8 +374,7 @@ TEST(MaxStartUpTeardownTest, AManagerGoneWhileItsStartUpWaitsEndsTheStartUp) {
     slow.InitLatency = 8;
     const auto sdk = std::make_shared<DesktopMaxSdk>(host.loop, slow, true);
     auto composer = std::make_unique<AdsComposer>(
-        host.Needs(), std::make_shared<DesktopAdManager>(),
-        AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; }),
+        host.Needs(), AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; }),
                          .makeMaxProvider = [sdk] { return std::make_shared<MAXAdProvider>(sdk, kInitTimeout); }});
     host.remoteConfig->Apply(kSlots);
     composer->AdManager()->Init().Forget();
