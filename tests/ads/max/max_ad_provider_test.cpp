@@ -345,6 +345,30 @@ TEST_F(MaxAdProviderTest, ABannerIsMadeAgainOnlyForAnotherPositionUnitOrFloor) {
   EXPECT_FALSE(sdk->BannerOnScreen()->Visible);
 }
 
+// Through the facade: every banner the mediation loads, the first and each
+// refresh, is one impression carrying the configured floor.
+TEST_F(MaxAdProviderTest, EachBannerLoadSendsAnImpressionWithTheBannerFloor) {
+  std::string document = kSlots;
+  document.insert(document.find("\"max\""), R"("enable_banners":true,"banner_cpm_floor":0.25,)");
+  Start(document);
+  manager.ShowBanner(BannerPosition::Bottom);
+  Run(1);
+  EXPECT_EQ(sdk->Calls().back(), "ShowBanner(banner-1)");
+  const auto floorOf = [](const Calmorren::Analytics::AnalyticsEvent& event) -> std::optional<float> {
+    const auto* floor = event.Payload->Find("cpm_floor");
+    if (floor == nullptr) return std::nullopt;
+    return std::get<float>(*floor);
+  };
+  auto impressions = analytics->Named("Ad_Impression_Banner");
+  ASSERT_EQ(impressions.size(), 1u) << "the first load";
+  EXPECT_EQ(floorOf(impressions[0]), 0.25f);
+  EXPECT_EQ(std::get<std::string>(*impressions[0].Payload->Find("network")), "AppLovin");
+  Run(sdk->Scenario().BannerRefreshSeconds + 0.5);
+  impressions = analytics->Named("Ad_Impression_Banner");
+  ASSERT_EQ(impressions.size(), 2u) << "the refresh";
+  EXPECT_EQ(floorOf(impressions[1]), 0.25f);
+}
+
 TEST_F(MaxAdProviderTest, TheBannerTypeFollowsTheTablet) {
   MAXAdProvider provider(sdk);
   for (const bool tablet : {false, true}) {
