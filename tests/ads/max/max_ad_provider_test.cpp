@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "ads/ads_fixture.h"
 #include "ads/core/ads_composer.h"
