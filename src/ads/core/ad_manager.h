@@ -81,12 +81,8 @@ class AdManager final : public IAdManager, public IAdsFacade {
   AdShowResult ShowInterstitial(const InterstitialPlacement& placement) override;
   std::shared_ptr<IDelayedAdWrapper> TryGetDelayedInterstitialWrapper(const std::string& placement) override;
   std::shared_ptr<IDelayedAdWrapper> TryGetDelayedRewardedWrapper(const std::string& placement) override;
-  [[nodiscard]] bool HasCachedRewardedVideo() const override {
-    return showFlow_.HasCached(AdFormat::Rewarded);
-  }
-  [[nodiscard]] bool HasCachedInterstitial() const override {
-    return showFlow_.HasCached(AdFormat::Interstitial);
-  }
+  [[nodiscard]] bool HasCachedRewardedVideo() const override { return showFlow_.HasCached(AdFormat::Rewarded); }
+  [[nodiscard]] bool HasCachedInterstitial() const override { return showFlow_.HasCached(AdFormat::Interstitial); }
   [[nodiscard]] BannerType GetBannerType() const override {
     return adProvider_ ? adProvider_->GetBannerType() : IAdManager::GetBannerType();
   }

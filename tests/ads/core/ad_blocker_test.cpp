@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/providers/providers_fixture.h"
 #include "ads/api/placements.h"
 #include "ads/core/ads_composer.h"
+#include "ads/providers/providers_fixture.h"
 #include "engine/runtime/game_object.h"
 
 namespace ads {

@@ -74,10 +74,10 @@ class AdsStartUpTest : public ::testing::Test, protected testing::AdsFixture {
   // None unless a test sets one before Init.
   std::shared_ptr<OwnUnitsProvider> fake;
   std::shared_ptr<OwnUnitsProvider> house;
-  AdsComposer composer{
-      Needs(), AdManager::Seams{.providerStartUp = MakeAdsStartUp([this] { return usedMemory; },
-                                                         {.createFakeAdProvider = [this] { return fake; },
-                                                          .createCalmorrenAdProvider = [this] { return house; }})}};
+  AdsComposer composer{Needs(), AdManager::Seams{.providerStartUp = MakeAdsStartUp(
+                                                     [this] { return usedMemory; },
+                                                     {.createFakeAdProvider = [this] { return fake; },
+                                                      .createCalmorrenAdProvider = [this] { return house; }})}};
   AdManager& manager = *composer.AdManager();
 };
 

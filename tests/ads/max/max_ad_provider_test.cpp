@@ -59,9 +59,10 @@ class MaxAdProviderTest : public ::testing::Test, protected testing::AdsFixture 
 
   testing::SdkInfoLogs infoLogs;
   std::shared_ptr<DesktopMaxSdk> sdk = std::make_shared<DesktopMaxSdk>(loop, Scenario(), true);
-  AdsComposer composer{
-      Needs(), AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; }),
-                       .makeMaxProvider = [this] { return std::make_shared<MAXAdProvider>(sdk, kInitTimeout); }}};
+  AdsComposer composer{Needs(), AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; }),
+                                                 .makeMaxProvider = [this] {
+                                                   return std::make_shared<MAXAdProvider>(sdk, kInitTimeout);
+                                                 }}};
   AdManager& manager = *composer.AdManager();
 };
 
@@ -399,7 +400,8 @@ TEST(MaxStartUpTeardownTest, AManagerGoneWhileItsStartUpWaitsEndsTheStartUp) {
     slow.InitLatency = 8;
     const auto sdk = std::make_shared<DesktopMaxSdk>(host.loop, slow, true);
     auto composer = std::make_unique<AdsComposer>(
-        host.Needs(), AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; }),
+        host.Needs(),
+        AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; }),
                          .makeMaxProvider = [sdk] { return std::make_shared<MAXAdProvider>(sdk, kInitTimeout); }});
     host.remoteConfig->Apply(kSlots);
     composer->AdManager()->Init().Forget();

@@ -44,10 +44,9 @@ struct ProvidersFixture : AdsFixture {
     dummy->Init(target).Forget();
     loop.StepFrames(3, 0.01);
     target.SetProviders(dummy, {});
-    target.AddSlotLoader(AdFormat::Rewarded,
-                         std::make_shared<AdSlotLoader>(target, "main", "rv",
-                                                        std::make_shared<CustomAdSlotLayout>(target, "main",
-                                                                                             AdFormat::Rewarded)));
+    target.AddSlotLoader(AdFormat::Rewarded, std::make_shared<AdSlotLoader>(target, "main", "rv",
+                                                                            std::make_shared<CustomAdSlotLayout>(
+                                                                                target, "main", AdFormat::Rewarded)));
     target.RequestRewardedVideo();
     dummy->DebugLoad(AdFormat::Rewarded, std::nullopt, unit);
   }
