@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ads/core/ads_composer.h"
-#include "ads/desktop_ad_manager.h"
 #include "analytics/api/i_analytics.h"
 #include "backend/api/i_advertising_id_manager.h"
 #include "backend/api/i_crashlytics.h"

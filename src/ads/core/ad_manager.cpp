@@ -16,7 +16,7 @@ namespace {
 
 using Calmorren::Logging::Log;
 
-// Shows through the manager later, as the stand-in shows now.
+// Shows through the manager later.
 class DelayedShow final : public IDelayedAdWrapper {
  public:
   explicit DelayedShow(std::function<AdShowResult()> show) : show_(std::move(show)) {}
@@ -28,24 +28,15 @@ class DelayedShow final : public IDelayedAdWrapper {
 
 }  // namespace
 
-AdManager::AdManager(std::shared_ptr<IProxy> proxy, std::shared_ptr<IAdManager> showStandIn, Seams seams)
+AdManager::AdManager(std::shared_ptr<IProxy> proxy, Seams seams)
     : proxy_(std::move(proxy)),
-      showStandIn_(std::move(showStandIn)),
       seams_(std::move(seams)),
       analyticsHelper_([this] { return adProvider_ ? adProvider_->Name() : std::string(); }, proxy_->Analytics()),
       configManager_(*proxy_),
       adProviderFactory_(std::make_shared<DefaultAdProviderFactory>(*this, seams_.makeMaxProvider)),
       interstitialController_(std::make_shared<DefaultInterstitialController>(configManager_)),
       bannerController_(std::make_shared<DefaultBannerController>(configManager_)),
-      adBlocker_(std::make_shared<DefaultAdBlocker>(*this, proxy_->Analytics())),
-      standInWillBeShown_(showStandIn_->AdWillBeShown().Subscribe([this](const AdWillBeShownEventArgs& args) {
-        adWillBeShown_.Raise(args);
-        rewardedVideoWillBeShown_.Raise(args);
-      })),
-      standInWasShown_(showStandIn_->AdWasShown().Subscribe([this](const AdWasShownEventArgs& args) {
-        adWasShown_.Raise(args);
-        rewardedVideoWasShown_.Raise(args);
-      })) {}
+      adBlocker_(std::make_shared<DefaultAdBlocker>(*this, proxy_->Analytics())) {}
 
 AdManager::~AdManager() { startUpCancellation_.Cancel(); }
 
@@ -203,14 +194,12 @@ void AdManager::SetPublisherSignals() {
   if (seams_.setPublisherSignals) seams_.setPublisherSignals(*this);
 }
 
-// Until a start-up has given the manager a provider, the stand-in shows.
+// Before start-up has ended the flow shows nothing and says why.
 AdShowResult AdManager::ShowRewardedVideo(const RewardedVideoPlacement& placement) {
-  if (!adProvider_) return showStandIn_->ShowRewardedVideo(placement);
   return showFlow_.Show(AdFormat::Rewarded, placement.Name);
 }
 
 AdShowResult AdManager::ShowInterstitial(const InterstitialPlacement& placement) {
-  if (!adProvider_) return showStandIn_->ShowInterstitial(placement);
   return showFlow_.Show(AdFormat::Interstitial, placement.Name);
 }
 

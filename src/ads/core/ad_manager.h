@@ -46,11 +46,9 @@ struct AdManagerSeams {
 // and follows its updates, checks the loaded ads for expiry on every
 // resume, restarts the audio output after every full-screen ad and runs the
 // provider start-up without waiting for it. The start-up hands the manager
-// its providers and slot loaders, which the request operations load. Until
-// the show flow has providers of its own, full-screen shows and banners go
-// to the stand-in manager given at construction, whose show events are
-// raised again as this facade's. Main thread only; teardown ends the
-// start-up's wait.
+// its providers and slot loaders, which the request operations load; a show
+// asked for before it has a provider is not shown. Main thread only;
+// teardown ends the start-up's wait.
 class AdManager final : public IAdManager, public IAdsFacade {
  public:
   static constexpr const char* kVersion = "5.6.2";
@@ -65,14 +63,14 @@ class AdManager final : public IAdManager, public IAdsFacade {
 
   using Seams = AdManagerSeams;
 
-  AdManager(std::shared_ptr<IProxy> proxy, std::shared_ptr<IAdManager> showStandIn, Seams seams = {});
+  explicit AdManager(std::shared_ptr<IProxy> proxy, Seams seams = {});
   AdManager(const AdManager&) = delete;
   AdManager& operator=(const AdManager&) = delete;
   ~AdManager() override;
 
   engine::Task<bool> Init() override;
   [[nodiscard]] bool Initialized() const override { return initialized_; }
-  [[nodiscard]] bool IsShowingAd() const override { return showFlow_.IsShowingAd() || showStandIn_->IsShowingAd(); }
+  [[nodiscard]] bool IsShowingAd() const override { return showFlow_.IsShowingAd(); }
   [[nodiscard]] bool IsShowingBanner() const override { return banner_.IsShowingBanner(); }
   [[nodiscard]] const AdsConfig& Config() const override { return configManager_.Config(); }
   AdStats& Stats() override { return stats_; }
@@ -83,13 +81,11 @@ class AdManager final : public IAdManager, public IAdsFacade {
   AdShowResult ShowInterstitial(const InterstitialPlacement& placement) override;
   std::shared_ptr<IDelayedAdWrapper> TryGetDelayedInterstitialWrapper(const std::string& placement) override;
   std::shared_ptr<IDelayedAdWrapper> TryGetDelayedRewardedWrapper(const std::string& placement) override;
-  [[nodiscard]] bool HasCachedRewardedVideo() const override {
-    return adProvider_ ? showFlow_.HasCached(AdFormat::Rewarded) : showStandIn_->HasCachedRewardedVideo();
+  [[nodiscard]] bool HasCachedRewardedVideo() const override { return showFlow_.HasCached(AdFormat::Rewarded); }
+  [[nodiscard]] bool HasCachedInterstitial() const override { return showFlow_.HasCached(AdFormat::Interstitial); }
+  [[nodiscard]] BannerType GetBannerType() const override {
+    return adProvider_ ? adProvider_->GetBannerType() : IAdManager::GetBannerType();
   }
-  [[nodiscard]] bool HasCachedInterstitial() const override {
-    return adProvider_ ? showFlow_.HasCached(AdFormat::Interstitial) : showStandIn_->HasCachedInterstitial();
-  }
-  [[nodiscard]] BannerType GetBannerType() const override { return showStandIn_->GetBannerType(); }
   // The banner at the controller's position, once start-up has ended.
   void ShowBanner() override { banner_.ShowBanner(bannerController_->BannerPosition()); }
   void ShowBanner(BannerPosition position) { banner_.ShowBanner(position); }
@@ -192,7 +188,6 @@ class AdManager final : public IAdManager, public IAdsFacade {
   SlotLoaders& Loaders(AdFormat format) { return format == AdFormat::Interstitial ? interstitial_ : rewarded_; }
 
   std::shared_ptr<IProxy> proxy_;
-  std::shared_ptr<IAdManager> showStandIn_;
   Seams seams_;
   AnalyticsHelper analyticsHelper_;
   AdsConfigManager configManager_;
@@ -210,8 +205,6 @@ class AdManager final : public IAdManager, public IAdsFacade {
   std::optional<engine::TaskCompletionSource<bool>> initTcs_;
   bool initialized_ = false;
   engine::Event<> initializeCompleted_;
-  engine::Subscription standInWillBeShown_;
-  engine::Subscription standInWasShown_;
   engine::Subscription applicationPaused_;
   engine::Subscription configSettingsUpdated_;
   engine::Subscription audioRestart_;

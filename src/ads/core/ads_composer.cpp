@@ -24,9 +24,8 @@ void RegisterAdsRemoteConfigs(Calmorren::RemoteConfig::RemoteConfigRegistry& reg
   registry.Register<TimeFrameConfig>("");
 }
 
-AdsComposer::AdsComposer(const Needs& needs, std::shared_ptr<IAdManager> showStandIn, ads::AdManager::Seams seams)
-    : adManager_(std::make_shared<ads::AdManager>(std::make_shared<HostProxy>(needs), std::move(showStandIn),
-                                                  std::move(seams))) {
+AdsComposer::AdsComposer(const Needs& needs, ads::AdManager::Seams seams)
+    : adManager_(std::make_shared<ads::AdManager>(std::make_shared<HostProxy>(needs), std::move(seams))) {
   RegisterCustomEvents(needs);
 }
 

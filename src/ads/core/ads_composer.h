@@ -26,9 +26,9 @@ class AdsComposer final : public Calmorren::Host::Builder::IHostComposer {
  public:
   using Needs = HostProxy::Services;
 
-  // Shows go to `showStandIn`; without a provider start-up among the seams,
-  // start-up finishes at once with no provider.
-  AdsComposer(const Needs& needs, std::shared_ptr<IAdManager> showStandIn, AdManager::Seams seams = {});
+  // Without a provider start-up among the seams, start-up finishes at once
+  // with no provider.
+  explicit AdsComposer(const Needs& needs, AdManager::Seams seams = {});
 
   void Initialize() override { adManager_->Init().Forget(); }
   [[nodiscard]] std::shared_ptr<ads::AdManager> AdManager() const { return adManager_; }

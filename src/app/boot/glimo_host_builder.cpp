@@ -2,7 +2,6 @@
 
 #include "ads/core/ads_composer.h"
 #include "ads/core/ads_start_up.h"
-#include "ads/desktop_ad_manager.h"
 #include "ads/max/max_ad_provider.h"
 #include "ads/networks/google_ad_provider.h"
 #include "ads/networks/network_adapters.h"
@@ -274,7 +273,6 @@ std::shared_ptr<app::Host> Builder::Build() {
           std::make_shared<ads::AdsComposer>(
               ads::AdsComposer::Needs{remoteConfig, info, lifecycleEvents, advertisingId, crashlytics,
                                       sessions->SessionInfoProvider(), downloader, clock, hub},
-              std::make_shared<ads::DesktopAdManager>(),
               ads::AdManager::Seams{
                   .providerStartUp =
                       ads::MakeAdsStartUp(ads::SystemUsedMemory, {.createNetworkAdapters = MakeNetworkAdapters}),

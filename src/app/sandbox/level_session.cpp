@@ -1,6 +1,6 @@
 #include "app/sandbox/level_session.h"
 
-#include "ads/desktop_ad_manager.h"
+#include "ads/api/i_ad_manager.h"
 #include "analytics/api/i_gameplay_stats_tracker.h"
 #include "app/api/win_trigger.h"
 #include "app/configs_holder_scriptable_object.h"
@@ -48,6 +48,15 @@ puzzle::PowerUpSandboxOptions PlayerEconomy() {
   return options;
 }
 
+// The sandbox plays without an ads SDK: like the SDK before its start-up,
+// no video is ever ready or shown.
+class NoAds final : public ads::IAdManager {
+ public:
+  ads::AdShowResult ShowRewardedVideo(const ads::RewardedVideoPlacement&) override {
+    return {false, engine::Task<bool>::FromResult(false)};
+  }
+};
+
 }  // namespace
 
 
@@ -72,7 +81,7 @@ LevelSession::LevelSession(Game::Configs::LevelConfig level, int levelNumber, st
   builder.RegisterInstance(std::move(audio));
   builder.RegisterInstance(std::move(haptics));
   builder.RegisterInstance(screen_).As<level::MainGameplayScreenPresenter>();
-  builder.RegisterInstance(std::make_shared<ads::DesktopAdManager>()).As<ads::IAdManager>();
+  builder.RegisterInstance(std::make_shared<NoAds>()).As<ads::IAdManager>();
   builder.RegisterInstance(std::make_shared<SandboxNotificationTip>()).As<device::INotificationTip>();
   builder.RegisterInstance(std::make_shared<SandboxMetaDataAnalytics>()).As<analytics::IMetaDataAnalytics>();
   builder.RegisterInstance(std::make_shared<puzzle::BottlePresentationInstaller>(views))

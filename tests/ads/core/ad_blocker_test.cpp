@@ -2,27 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/ads_fixture.h"
 #include "ads/api/placements.h"
 #include "ads/core/ads_composer.h"
-#include "ads/desktop_ad_manager.h"
+#include "ads/providers/providers_fixture.h"
 #include "engine/runtime/game_object.h"
 
 namespace ads {
 namespace {
 
-// The game's facade as it runs now: no provider start-up, the desktop
-// stand-in showing.
-class AdBlockerTest : public ::testing::Test, protected testing::AdsFixture {
+// The facade with a dummy video ready to show.
+class AdBlockerTest : public ::testing::Test, protected testing::ProvidersFixture {
  protected:
   AdBlockerTest() {
     manager.Init().Forget();
     loop.StepFrames(1, 0.1);
+    LoadRewarded(manager);
   }
   [[nodiscard]] std::size_t Clicks() const { return analytics->Named("Ad_Blocker_Click").size(); }
-
-  AdsComposer composer{Needs(), std::make_shared<DesktopAdManager>(0.5f)};
-  AdManager& manager = *composer.AdManager();
 };
 
 TEST_F(AdBlockerTest, TheBlockerIsUpOnlyWhileAFullScreenAdPlaysAndReportsItsTaps) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "ads/api/placements.h"
 #include "ads/providers/providers_fixture.h"
 #include "engine/runtime/application.h"
@@ -22,10 +24,9 @@ class AdManagerTest : public ::testing::Test, protected testing::ProvidersFixtur
     seams.createDebugOverlay = [this](AdManager&) { ++overlays; };
     seams.restartAudioOutput = [this] { ++audioRestarts; };
     seams.resetPublisherSignals = [this](AdManager&) { ++signalResets; };
-    return std::make_unique<AdManager>(std::make_shared<HostProxy>(Needs()), standIn, std::move(seams));
+    return std::make_unique<AdManager>(std::make_shared<HostProxy>(Needs()), std::move(seams));
   }
 
-  std::shared_ptr<DesktopAdManager> standIn = std::make_shared<DesktopAdManager>(0.1f);
   int overlays = 0;
   int audioRestarts = 0;
   int signalResets = 0;
@@ -78,10 +79,60 @@ TEST_F(AdManagerTest, InitWiresTheOverlayTheAudioRestartAndTheSignals) {
   remoteConfig->Apply("{}");
   EXPECT_EQ(signalResets, 2) << "each manager resets the signals on an update";
 
+  loop.StepFrames(1, 0.01);
+  LoadRewarded(*first);
   const auto shown = first->ShowRewardedVideo(Placements::RewardedLives);
+  ASSERT_TRUE(shown.WasShown);
   loop.StepFrames(30, 0.01);
   ASSERT_TRUE(shown.Task.IsCompletedSuccessfully());
-  EXPECT_EQ(audioRestarts, 2) << "a full-screen ad restarts the audio once per manager";
+  EXPECT_EQ(audioRestarts, 1) << "a full-screen ad restarts the audio of its manager only";
+}
+
+// Until start-up has a provider nothing is shown, as on a device whose SDK
+// is still starting: each show ends at once, unrewarded, and says why.
+TEST_F(AdManagerTest, AShowBeforeStartUpHasAProviderIsNotShown) {
+  const engine::TaskCompletionSource<> providersReady;
+  auto starting = std::make_unique<AdManager>(
+      std::make_shared<HostProxy>(Needs()),
+      AdManager::Seams{.providerStartUp = [&](AdManager&) { return providersReady.GetTask(); }});
+  starting->Init().Forget();
+  loop.StepFrames(2, 0.01);
+  for (const auto& show : std::vector<std::function<AdShowResult()>>{
+           [&] { return starting->ShowRewardedVideo(Placements::RewardedLives); },
+           [&] { return starting->ShowInterstitial(Placements::InterstitialGameEndWin); }}) {
+    const AdShowResult result = show();
+    EXPECT_FALSE(result.WasShown);
+    ASSERT_TRUE(result.Task.IsCompletedSuccessfully());
+    EXPECT_FALSE(result.Task.Result());
+    EXPECT_FALSE(starting->IsShowingAd());
+  }
+  EXPECT_FALSE(starting->HasCachedRewardedVideo());
+  EXPECT_FALSE(starting->HasCachedInterstitial());
+  EXPECT_EQ(starting->TryGetDelayedRewardedWrapper("rewarded_lives"), nullptr);
+  EXPECT_EQ(Events("Ad_Call_Fail_NotInitialized_Rewarded").size(), 1u);
+  providersReady.TrySetResult();
+}
+
+TEST_F(AdManagerTest, AThrowingShowHandlerIsLoggedAndStopsNoOther) {
+  manager.Init().Forget();
+  loop.StepFrames(1, 0.01);
+  LoadRewarded(manager);
+  std::vector<std::string> seen;
+  const auto throwing = manager.AdWillBeShown().Subscribe(
+      [](const AdWillBeShownEventArgs&) { throw std::runtime_error("handler failed"); });
+  const auto later = manager.AdWillBeShown().Subscribe(
+      [&](const AdWillBeShownEventArgs& args) { seen.push_back("will " + args.Placement); });
+  const auto rewarded = manager.RewardedVideoWillBeShown().Subscribe(
+      [&](const AdWillBeShownEventArgs& args) { seen.push_back("rewarded " + args.Placement); });
+  AdShowResult result;
+  EXPECT_NO_THROW(result = manager.ShowRewardedVideo(Placements::RewardedLives));
+  EXPECT_TRUE(result.WasShown);
+  EXPECT_EQ(seen, (std::vector<std::string>{"will rewarded_lives", "rewarded rewarded_lives"}));
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 1u);
+  EXPECT_TRUE(log.Contains("handler failed"));
+  loop.StepFrames(30, 0.01);
+  ASSERT_TRUE(result.Task.IsCompletedSuccessfully());
+  EXPECT_TRUE(result.Task.Result()) << "the show still grants the reward";
 }
 
 TEST_F(AdManagerTest, DelayedShowsAreHandedOutOnlyWhenAnAdIsReady) {
@@ -112,7 +163,7 @@ TEST_F(AdManagerTest, AStartUpThatEndsAfterTheManagerIsGoneLeavesItAlone) {
   AdManager::Seams seams;
   // Not a lambda coroutine: its captures would go with the manager's seams.
   seams.providerStartUp = [&](AdManager&) { return CountWhenReady(providersReady, &startUpsEnded); };
-  auto doomed = std::make_unique<AdManager>(std::make_shared<HostProxy>(Needs()), standIn, std::move(seams));
+  auto doomed = std::make_unique<AdManager>(std::make_shared<HostProxy>(Needs()), std::move(seams));
   const auto init = doomed->Init();
   doomed.reset();
   providersReady.TrySetResult();

@@ -6,7 +6,6 @@
 
 #include "ads/api/placements.h"
 #include "ads/core/ads_start_up.h"
-#include "ads/desktop_ad_manager.h"
 #include "ads/providers/ad_unit_settings.h"
 #include "ads/providers/dummy_ad_provider.h"
 #include "ads/providers/providers_fixture.h"
@@ -50,8 +49,7 @@ class AdShowFlowTest : public ::testing::Test, protected testing::AdsFixture {
   }
 
   testing::SdkInfoLogs infoLogs;
-  AdsComposer composer{Needs(), std::make_shared<DesktopAdManager>(),
-                       AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; })}};
+  AdsComposer composer{Needs(), AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; })}};
   AdManager& manager = *composer.AdManager();
 };
 

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "ads/ads_fixture.h"
-#include "ads/api/placements.h"
 #include "ads/core/ads_composer.h"
 #include "ads/stats/firebase_revenue_tracker.h"
 #include "ads/stats/revenue_threshold_tracker.h"
@@ -25,7 +24,7 @@ class AdsComposerTest : public ::testing::Test, protected testing::AdsFixture {
     Calmorren::Logging::LoggerFactory::Default().Settings().SetLogLevel(level);
   }
   AdsComposer Compose(AdManager::ProviderStartUp startUp = nullptr) {
-    return AdsComposer(Needs(), standIn, AdManager::Seams{.providerStartUp = std::move(startUp)});
+    return AdsComposer(Needs(), AdManager::Seams{.providerStartUp = std::move(startUp)});
   }
   [[nodiscard]] std::size_t InitLines() const {
     std::size_t count = 0;
@@ -33,8 +32,6 @@ class AdsComposerTest : public ::testing::Test, protected testing::AdsFixture {
       if (line.ends_with(kInitLine)) ++count;
     return count;
   }
-
-  std::shared_ptr<DesktopAdManager> standIn = std::make_shared<DesktopAdManager>(0.1f);
 };
 
 TEST_F(AdsComposerTest, ConstructingAddsTheRevenuePluginsAndStartsNothing) {
@@ -93,27 +90,6 @@ TEST_F(AdsComposerTest, TheConfigurationFollowsTheRemoteUpdates) {
   EXPECT_EQ(manager.Config().RewardedVideoPrefetchDelay, 3);
   remoteConfig->Apply("{}");
   EXPECT_EQ(manager.Config().RewardedVideoPrefetchDelay, 10) << "no record: the defaults again";
-}
-
-TEST_F(AdsComposerTest, AThrowingShowHandlerIsLoggedAndStopsNoOther) {
-  auto composer = Compose();
-  auto& manager = *composer.AdManager();
-  std::vector<std::string> seen;
-  const auto throwing = manager.AdWillBeShown().Subscribe(
-      [](const AdWillBeShownEventArgs&) { throw std::runtime_error("handler failed"); });
-  const auto later = manager.AdWillBeShown().Subscribe(
-      [&](const AdWillBeShownEventArgs& args) { seen.push_back("will " + args.Placement); });
-  const auto rewarded = manager.RewardedVideoWillBeShown().Subscribe(
-      [&](const AdWillBeShownEventArgs& args) { seen.push_back("rewarded " + args.Placement); });
-  AdShowResult result;
-  EXPECT_NO_THROW(result = manager.ShowRewardedVideo(Placements::RewardedLives));
-  EXPECT_TRUE(result.WasShown);
-  EXPECT_EQ(seen, (std::vector<std::string>{"will rewarded_lives", "rewarded rewarded_lives"}));
-  EXPECT_EQ(log.Count(engine::LogType::Exception), 1u);
-  EXPECT_TRUE(log.Contains("handler failed"));
-  loop.StepFrames(30, 0.01);
-  ASSERT_TRUE(result.Task.IsCompletedSuccessfully());
-  EXPECT_TRUE(result.Task.Result()) << "the stand-in still grants the reward";
 }
 
 TEST_F(AdsComposerTest, CustomCountersKeepTheFirstAndRestrictionsTheLast) {

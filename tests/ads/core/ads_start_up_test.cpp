@@ -7,7 +7,6 @@
 
 #include "ads/ads_fixture.h"
 #include "ads/core/ads_composer.h"
-#include "ads/desktop_ad_manager.h"
 #include "ads/providers/ad_slot_layout.h"
 #include "ads/providers/ad_unit_settings.h"
 #include "ads/providers/dummy_ad_provider.h"
@@ -91,12 +90,11 @@ class AdsStartUpTest : public ::testing::Test, protected testing::AdsFixture {
   std::shared_ptr<OwnUnitsProvider> fake;
   std::shared_ptr<OwnUnitsProvider> house;
   std::vector<std::shared_ptr<AdProvider>> networkAdapters;
-  AdsComposer composer{
-      Needs(), std::make_shared<DesktopAdManager>(),
-      AdManager::Seams{.providerStartUp = MakeAdsStartUp([this] { return usedMemory; },
-                                                         {.createNetworkAdapters = [this] { return networkAdapters; },
-                                                          .createFakeAdProvider = [this] { return fake; },
-                                                          .createCalmorrenAdProvider = [this] { return house; }})}};
+  AdsComposer composer{Needs(), AdManager::Seams{.providerStartUp = MakeAdsStartUp(
+                                                     [this] { return usedMemory; },
+                                                     {.createNetworkAdapters = [this] { return networkAdapters; },
+                                                      .createFakeAdProvider = [this] { return fake; },
+                                                      .createCalmorrenAdProvider = [this] { return house; }})}};
   AdManager& manager = *composer.AdManager();
 };
 

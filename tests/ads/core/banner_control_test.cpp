@@ -6,7 +6,6 @@
 
 #include "ads/ads_fixture.h"
 #include "ads/core/ads_start_up.h"
-#include "ads/desktop_ad_manager.h"
 #include "ads/providers/providers_fixture.h"
 
 namespace ads {
@@ -60,8 +59,7 @@ class BannerControlTest : public ::testing::Test, protected testing::AdsFixture 
 
   testing::SdkInfoLogs infoLogs;
   std::shared_ptr<BannerProvider> provider = std::make_shared<BannerProvider>();
-  AdsComposer composer{Needs(), std::make_shared<DesktopAdManager>(),
-                       AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; })}};
+  AdsComposer composer{Needs(), AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; })}};
   AdManager& manager = *composer.AdManager();
 };
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "ads/ads_fixture.h"
 #include "ads/core/ads_composer.h"
 #include "ads/core/ads_start_up.h"
-#include "ads/desktop_ad_manager.h"
 #include "ads/providers/ad_unit_settings.h"
 #include "ads/providers/providers_fixture.h"
 #include "engine/prefs/player_prefs.h"
@@ -59,10 +59,10 @@ class MaxAdProviderTest : public ::testing::Test, protected testing::AdsFixture 
 
   testing::SdkInfoLogs infoLogs;
   std::shared_ptr<DesktopMaxSdk> sdk = std::make_shared<DesktopMaxSdk>(loop, Scenario(), true);
-  AdsComposer composer{
-      Needs(), std::make_shared<DesktopAdManager>(),
-      AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; }),
-                       .makeMaxProvider = [this] { return std::make_shared<MAXAdProvider>(sdk, kInitTimeout); }}};
+  AdsComposer composer{Needs(), AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; }),
+                                                 .makeMaxProvider = [this] {
+                                                   return std::make_shared<MAXAdProvider>(sdk, kInitTimeout);
+                                                 }}};
   AdManager& manager = *composer.AdManager();
 };
 
@@ -347,6 +347,30 @@ TEST_F(MaxAdProviderTest, ABannerIsMadeAgainOnlyForAnotherPositionUnitOrFloor) {
   EXPECT_FALSE(sdk->BannerOnScreen()->Visible);
 }
 
+// Through the facade: every banner the mediation loads, the first and each
+// refresh, is one impression carrying the configured floor.
+TEST_F(MaxAdProviderTest, EachBannerLoadSendsAnImpressionWithTheBannerFloor) {
+  std::string document = kSlots;
+  document.insert(document.find("\"max\""), R"("enable_banners":true,"banner_cpm_floor":0.25,)");
+  Start(document);
+  manager.ShowBanner(BannerPosition::Bottom);
+  Run(1);
+  EXPECT_EQ(sdk->Calls().back(), "ShowBanner(banner-1)");
+  const auto floorOf = [](const Calmorren::Analytics::AnalyticsEvent& event) -> std::optional<float> {
+    const auto* floor = event.Payload->Find("cpm_floor");
+    if (floor == nullptr) return std::nullopt;
+    return std::get<float>(*floor);
+  };
+  auto impressions = analytics->Named("Ad_Impression_Banner");
+  ASSERT_EQ(impressions.size(), 1u) << "the first load";
+  EXPECT_EQ(floorOf(impressions[0]), 0.25f);
+  EXPECT_EQ(std::get<std::string>(*impressions[0].Payload->Find("network")), "AppLovin");
+  Run(sdk->Scenario().BannerRefreshSeconds + 0.5);
+  impressions = analytics->Named("Ad_Impression_Banner");
+  ASSERT_EQ(impressions.size(), 2u) << "the refresh";
+  EXPECT_EQ(floorOf(impressions[1]), 0.25f);
+}
+
 TEST_F(MaxAdProviderTest, TheBannerTypeFollowsTheTablet) {
   MAXAdProvider provider(sdk);
   for (const bool tablet : {false, true}) {
@@ -376,7 +400,7 @@ TEST(MaxStartUpTeardownTest, AManagerGoneWhileItsStartUpWaitsEndsTheStartUp) {
     slow.InitLatency = 8;
     const auto sdk = std::make_shared<DesktopMaxSdk>(host.loop, slow, true);
     auto composer = std::make_unique<AdsComposer>(
-        host.Needs(), std::make_shared<DesktopAdManager>(),
+        host.Needs(),
         AdManager::Seams{.providerStartUp = MakeAdsStartUp([] { return std::int64_t{0}; }),
                          .makeMaxProvider = [sdk] { return std::make_shared<MAXAdProvider>(sdk, kInitTimeout); }});
     host.remoteConfig->Apply(kSlots);

@@ -6,7 +6,6 @@
 
 #include "ads/ads_fixture.h"
 #include "ads/core/ads_composer.h"
-#include "ads/desktop_ad_manager.h"
 #include "ads/providers/ad_slot_layout.h"
 #include "ads/providers/ad_slot_loader.h"
 #include "ads/providers/dummy_ad_provider.h"
@@ -36,6 +35,22 @@ struct ProvidersFixture : AdsFixture {
     manager.SetProviders(dummy, {});
   }
 
+  // Gives `target` the dummy as its provider and a rewarded slot of one
+  // dummy unit whose video has loaded, ready to show.
+  void LoadRewarded(AdManager& target, const std::string& unit = "r1") {
+    remoteConfig->Apply(R"({"ad_remote_config":{"rewarded_video_adslots":{"adslots":{"main":{"adunits":[
+        {"adunit":{"mediation":"dummy","android_adunit_id":")" +
+                        unit + R"("}}]}}}}})");
+    dummy->Init(target).Forget();
+    loop.StepFrames(3, 0.01);
+    target.SetProviders(dummy, {});
+    target.AddSlotLoader(AdFormat::Rewarded, std::make_shared<AdSlotLoader>(target, "main", "rv",
+                                                                            std::make_shared<CustomAdSlotLayout>(
+                                                                                target, "main", AdFormat::Rewarded)));
+    target.RequestRewardedVideo();
+    dummy->DebugLoad(AdFormat::Rewarded, std::nullopt, unit);
+  }
+
   // The configured interstitial slot `name`.
   std::shared_ptr<AdSlotLoader> InterstitialSlot(const std::string& name) {
     return std::make_shared<AdSlotLoader>(manager, name, "int",
@@ -56,7 +71,7 @@ struct ProvidersFixture : AdsFixture {
   }
 
   SdkInfoLogs infoLogs;
-  AdsComposer composer{Needs(), std::make_shared<DesktopAdManager>()};
+  AdsComposer composer{Needs()};
   AdManager& manager = *composer.AdManager();
   std::shared_ptr<DummyAdProvider> dummy = std::make_shared<DummyAdProvider>();
 };

@@ -94,7 +94,7 @@ TEST(AdsHostTest, TheApplicationScopeResolvesTheStartedAdsFacadeAndItsMediationS
 }
 
 // The booted game's ad blocker stands over the game only while a
-// full-screen ad plays.
+// full-screen ad plays; a show before the mediation is up plays nothing.
 TEST(AdsHostTest, TheGamesAdBlockerIsUpWhileAFullScreenAdPlays) {
   const engine::testing::ScopedDataFolder folder;
   engine::PlayerLoop loop;
@@ -108,10 +108,19 @@ TEST(AdsHostTest, TheGamesAdBlockerIsUpWhileAFullScreenAdPlays) {
   ASSERT_NE(blocker, nullptr);
   ASSERT_TRUE(blocker->button);
   EXPECT_FALSE(blocker->button->gameObject().activeSelf());
-  const auto shown = scope->Container()->Resolve<ads::IAdManager>()->ShowRewardedVideo(ads::Placements::RewardedLives);
+  const auto manager = scope->Container()->Resolve<ads::IAdManager>();
+  // A first run's start-up still waits for the mediation: nothing shows.
+  ASSERT_EQ(dynamic_cast<ads::AdManager&>(*manager).PrimaryProvider(), nullptr);
+  const auto early = manager->ShowRewardedVideo(ads::Placements::RewardedLives);
+  EXPECT_FALSE(early.WasShown);
+  ASSERT_TRUE(early.Task.IsCompletedSuccessfully());
+  EXPECT_FALSE(early.Task.Result());
+  EXPECT_FALSE(blocker->button->gameObject().activeSelf());
+  for (int frame = 0; frame < 300 && !manager->HasCachedRewardedVideo(); ++frame) loop.StepFrame(0.1);
+  const auto shown = manager->ShowRewardedVideo(ads::Placements::RewardedLives);
   ASSERT_TRUE(shown.WasShown);
   EXPECT_TRUE(blocker->button->gameObject().activeSelf());
-  for (int frame = 0; frame < 240 && !shown.Task.IsCompleted(); ++frame) loop.StepFrame(1.0 / 60);
+  for (int frame = 0; frame < 200 && !shown.Task.IsCompleted(); ++frame) loop.StepFrame(0.1);
   ASSERT_TRUE(shown.Task.IsCompleted());
   EXPECT_FALSE(blocker->button->gameObject().activeSelf());
   loop.StepFrames(240, 1.0 / 60);
