@@ -36,9 +36,14 @@ engine::Task<> PushTokenSender::SubmitUntilAccepted() {
     const auto identity = _submitter->Identity();
     bool accepted = false;
     try {
-      accepted =
-          co_await _submitter->SendPushTokenRequest({identity.AppId, identity.InstallId, attempt.token,
-                                                     std::string(NameOf(attempt.status)), _os, identity.BuildVariant});
+      // The request and the wait end with the sender: a request still in
+      // flight when the run ends would otherwise hold this coroutine.
+      accepted = co_await _submitter->SendPushTokenRequest(
+          {identity.AppId, identity.InstallId, attempt.token, std::string(NameOf(attempt.status)), _os,
+           identity.BuildVariant},
+          destroyed);
+    } catch (const engine::OperationCanceledException&) {
+      co_return;
     } catch (const std::exception& failure) {
       if (auto* error = _logger->Error()) error->Log(std::string("Push token submission threw: ") + failure.what());
     }
@@ -53,8 +58,7 @@ engine::Task<> PushTokenSender::SubmitUntilAccepted() {
       if (auto* warning = _logger->Warning())
         warning->Log("Push token submission failed; retrying in " + std::to_string(static_cast<int>(wait)) +
                      " s, then with a growing wait up to " + std::to_string(static_cast<int>(kMaxRetrySeconds)) + " s");
-    co_await engine::Delay(wait);
-    if (destroyed.IsCancellationRequested()) co_return;
+    co_await engine::Delay(wait, destroyed);
     wait = std::min(wait * 2, kMaxRetrySeconds);
   }
   _submitting = false;

@@ -5,10 +5,11 @@
 
 namespace Calmorren::PushNotifications::Proxy::Host {
 
-engine::Task<bool> PushTokenSubmitter::SendPushTokenRequest(HostPushTokenRequest request) {
+engine::Task<bool> PushTokenSubmitter::SendPushTokenRequest(HostPushTokenRequest request,
+                                                             engine::CancellationToken cancellation) {
   const std::string body =
       Serialization::JsonSerializer(Serialization::NullValueHandling::Include).ToText(request, false);
-  const auto response = co_await _connection->Send(kPath, body, Http::HttpMethod::Post(), {});
+  const auto response = co_await _connection->Send(kPath, body, Http::HttpMethod::Post(), std::move(cancellation));
   co_return Http::HttpStatusCodeExtensions::IsSuccess(response.StatusCode);
 }
 

@@ -28,7 +28,8 @@ class PushTokenSubmitter {
       : _connection(std::move(connection)), _identity(std::move(identity)) {}
 
   [[nodiscard]] PushAppIdentity Identity() const { return _identity(); }
-  engine::Task<bool> SendPushTokenRequest(HostPushTokenRequest request);
+  // Cancelling ends the request at once, as cancelled.
+  engine::Task<bool> SendPushTokenRequest(HostPushTokenRequest request, engine::CancellationToken cancellation = {});
 
  private:
   std::shared_ptr<Http::IHttpConnection> _connection;
