@@ -3,7 +3,6 @@
 #include <cstdint>
 
 namespace Calmorren::Data {
-namespace {
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
@@ -23,6 +22,8 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
+
+namespace {
 
 std::uint32_t Unit(std::string_view bytes, std::size_t at, std::size_t width, bool big_endian) {
   std::uint32_t value = 0;

@@ -10,4 +10,8 @@ namespace Calmorren::Data {
 // converted (unpaired surrogates become U+FFFD).
 std::string DecodeFileText(std::string_view bytes);
 
+// Appends `c` to `out` in UTF-8; a surrogate or a value past U+10FFFF
+// becomes U+FFFD.
+void AppendUtf8(std::string& out, char32_t c);
+
 }  // namespace Calmorren::Data

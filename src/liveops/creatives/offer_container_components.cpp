@@ -8,6 +8,7 @@
 #include "engine/runtime/object_ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/font.h"
+#include "foundation/text_encoding.h"
 #include "liveops/core/live_ops_loggers.h"
 
 namespace Calmorren::LiveOps {
@@ -23,25 +24,12 @@ std::string GroupedThousands(std::int64_t value) {
   return value < 0 ? "-" + out : out;
 }
 
+// The characters, comma-separated, as UTF-8.
 std::string Utf8(const std::u32string& characters) {
   std::string out;
   for (const char32_t c : characters) {
     if (!out.empty()) out += ',';
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    Data::AppendUtf8(out, c);
   }
   return out;
 }
