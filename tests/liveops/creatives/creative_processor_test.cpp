@@ -7,18 +7,10 @@
 #include "engine/async/awaitables.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
+#include "liveops/creatives/empty_live_ops_file.h"
 
 namespace Calmorren::LiveOps {
 namespace {
-
-class FakeFile final : public ILiveOpsFile {
- public:
-  [[nodiscard]] bool Loaded() const override { return false; }
-  engine::Task<std::shared_ptr<const engine::ObjectTemplate>> LoadAsync(std::string) override {
-    return engine::Task<std::shared_ptr<const engine::ObjectTemplate>>::FromResult(nullptr);
-  }
-  void Unload() override {}
-};
 
 // Answers by the bundle URL: "none" gives no file, "throws" faults, any
 // other a file; each after one frame.
@@ -29,7 +21,7 @@ class FakeDownloader final : public ILiveOpsFileDownloader {
     const std::string& url = model.DownloadAssetBundleModel.AssetBundleUrl;
     if (url == "throws") throw std::runtime_error("bundle unreadable");
     if (url == "none") co_return nullptr;
-    co_return std::make_shared<FakeFile>();
+    co_return std::make_shared<EmptyLiveOpsFile>();
   }
 };
 

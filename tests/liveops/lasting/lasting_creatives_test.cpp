@@ -8,19 +8,11 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "liveops/creatives/creative_container.h"
+#include "liveops/creatives/empty_live_ops_file.h"
 #include "liveops/lasting/lasting_creative_module.h"
 
 namespace Calmorren::LiveOps {
 namespace {
-
-class FakeFile final : public ILiveOpsFile {
- public:
-  [[nodiscard]] bool Loaded() const override { return false; }
-  engine::Task<std::shared_ptr<const engine::ObjectTemplate>> LoadAsync(std::string) override {
-    return engine::Task<std::shared_ptr<const engine::ObjectTemplate>>::FromResult(nullptr);
-  }
-  void Unload() override {}
-};
 
 // By bundle URL: "none" gives no file, "hang" answers only when the fake
 // goes away; any other a file, one frame later.
@@ -33,7 +25,7 @@ class FakeDownloader final : public ILiveOpsFileDownloader {
     if (url == "hang") co_await engine::WaitUntil([] { return false; }, gone_.Token());
     co_await engine::NextFrame();
     if (url == "none") co_return nullptr;
-    co_return std::make_shared<FakeFile>();
+    co_return std::make_shared<EmptyLiveOpsFile>();
   }
   int downloads = 0;
 
@@ -193,7 +185,7 @@ TEST(LastingCreativeContainerTest, RaisesBothEventsOnceEverySlotIsFilled) {
   model->Compile();
   container.EnqueueLastingCreatives({model});
   auto& loggers = Logging::LoggerFactory::Default();
-  const auto file = std::make_shared<FakeFile>();
+  const auto file = std::make_shared<EmptyLiveOpsFile>();
   container.EnqueueCreative(std::make_shared<Creative>(model->IconCreativeModel, file, loggers));
   container.EnqueueCreative(std::make_shared<Creative>(model->CreativeModel, file, loggers));
   EXPECT_TRUE(events.empty());  // the shop creative is still to come
@@ -224,8 +216,10 @@ TEST(LimitCreativeContainerTest, IsReleasedWhenItsLastCreativeLeaves) {
   LimitCreativeContainer container(2);
   int released = 0;
   const auto onReleased = container.Released.Subscribe([&](LimitCreativeContainer&) { ++released; });
-  const auto first = std::make_shared<Creative>(CreativeModel::Read(Part("a")), std::make_shared<FakeFile>(), loggers);
-  const auto second = std::make_shared<Creative>(CreativeModel::Read(Part("b")), std::make_shared<FakeFile>(), loggers);
+  const auto first =
+      std::make_shared<Creative>(CreativeModel::Read(Part("a")), std::make_shared<EmptyLiveOpsFile>(), loggers);
+  const auto second =
+      std::make_shared<Creative>(CreativeModel::Read(Part("b")), std::make_shared<EmptyLiveOpsFile>(), loggers);
   container.EnqueueCreative(first);
   EXPECT_FALSE(container.ContainerFullTask().IsCompleted());
   container.EnqueueCreative(second);
