@@ -5,6 +5,7 @@
 #include "analytics/little_endian.h"
 #include "analytics/seven_bit_int.h"
 #include "engine/prefs/atomic_file.h"
+#include "engine/prefs/file_saver.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
 #include "foundation/saturating.h"
@@ -29,7 +30,7 @@ std::filesystem::path EventCounter::FilePath() {
 
 void EventCounter::DeleteFile() {
   try {
-    engine::RemoveFile(FilePath());
+    engine::Saver().Remove(FilePath());
   } catch (const std::exception& error) {
     engine::Log::Exception(error);
   }
@@ -58,21 +59,28 @@ void EventCounter::SetEventCount(const std::string& eventName, std::int32_t coun
     if (loadState_ != LoadState::Loaded)
       throw std::runtime_error("The analytics event counts file could not be read; the count of " + eventName +
                                " is not kept");
-    auto it = indexes_.find(eventName);
-    if (it == indexes_.end()) {
-      names_.push_back(eventName);
-      counts_.push_back(0);
-      try {
+    const auto it = indexes_.find(eventName);
+    if (it != indexes_.end()) {
+      counts_[it->second] = count;
+      // While the last whole file is still on its way to the disk, a count
+      // written in place would land in the file it replaces.
+      if (engine::Saver().Written(fullSaveMark_)) {
+        WriteCount(it->second);
+      } else {
         FullSave();
-      } catch (...) {
-        names_.pop_back();
-        counts_.pop_back();
-        throw;
       }
-      it = indexes_.emplace(eventName, names_.size() - 1).first;
+      return;
     }
-    counts_[it->second] = count;
-    WriteCount(it->second);
+    names_.push_back(eventName);
+    counts_.push_back(count);
+    try {
+      FullSave();
+    } catch (...) {
+      names_.pop_back();
+      counts_.pop_back();
+      throw;
+    }
+    indexes_.emplace(eventName, names_.size() - 1);
   } catch (const std::exception& error) {
     engine::Log::Exception(error);
   }
@@ -82,17 +90,19 @@ void EventCounter::Load() {
   if (loadState_ != LoadState::NotLoaded) return;
   try {
     std::optional<std::string> why = "it is missing";
-    const bool exists = std::filesystem::exists(path_);
+    const auto pending = engine::Saver().Pending(path_);
+    const bool exists = pending ? pending->has_value() : std::filesystem::exists(path_);
     if (exists) {
       try {
-        why = ParseOrWhy(engine::ReadWholeFile(path_));
+        why = ParseOrWhy(pending ? **pending : engine::ReadWholeFile(path_));
       } catch (const std::exception& error) {
         why = error.what();
       }
     }
     const auto usable = [this](const std::string& bytes) { return !ParseOrWhy(bytes); };
     if (!why || engine::RestorePreviousGeneration(path_, *why, usable)) {
-      OpenForWriting();
+      // What was read may still be on its way to the disk.
+      if (pending) fullSaveMark_ = engine::Saver().Marked();
     } else if (exists) {
       throw std::runtime_error("The analytics event counts file cannot be read: " + *why);
     } else {
@@ -157,9 +167,12 @@ void EventCounter::FullSave() {
   }
   const auto offset = static_cast<std::int64_t>(bytes.size());
   for (const std::int32_t count : counts_) AppendLittleEndian(bytes, count);
-  engine::WriteFileAtomically(path_, bytes, engine::Replaced::KeptAsPrevious);
+  // The saver writes it atomically off the main thread; counts written in
+  // place go to the new file, opened once it is on the disk.
+  engine::Saver().Save(path_, std::move(bytes), engine::Replaced::KeptAsPrevious);
+  fullSaveMark_ = engine::Saver().Marked();
   countsOffset_ = offset;
-  OpenForWriting();
+  file_.close();
 }
 
 void EventCounter::OpenForWriting() {
@@ -170,6 +183,7 @@ void EventCounter::OpenForWriting() {
 }
 
 void EventCounter::WriteCount(std::size_t index) {
+  if (!file_.is_open()) OpenForWriting();
   std::string bytes;
   AppendLittleEndian(bytes, counts_[index]);
   file_.seekp(countsOffset_ + 4 * static_cast<std::int64_t>(index));

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "analytics/api/i_event_counter.h"
+#include "engine/prefs/file_saver.h"
 
 namespace Calmorren::Analytics {
 
 // Lifetime event counts in the file "kvr_analytics_event_counts": a format
 // byte 1, the enabled flag, int32 n, n length-prefixed names, then n int32
 // counts (little-endian). A known name's count is rewritten in place; a new
-// name rewrites the whole file through a temporary file, keeping the file it
-// replaces as the previous generation. A file that cannot be read is
+// name rewrites the whole file through the file saver (a temporary file,
+// then a rename), keeping the file it replaces as the previous generation. A file that cannot be read is
 // restored from that generation; with none usable the counter stays empty
 // and never writes over the file in this run.
 class EventCounter final : public IEventCounter {
@@ -54,6 +55,7 @@ class EventCounter final : public IEventCounter {
   std::vector<std::int32_t> counts_;
   std::fstream file_;
   std::int64_t countsOffset_ = 0;
+  engine::FileSaver::Mark fullSaveMark_ = 0;
   LoadState loadState_ = LoadState::NotLoaded;
   bool enabled_;
 };

@@ -9,6 +9,7 @@
 #include "analytics/fake_analytics_proxy.h"
 #include "analytics/recording_plugins.h"
 #include "engine/prefs/atomic_file.h"
+#include "engine/prefs/background_file_writer.h"
 #include "engine/prefs/scoped_data_folder.h"
 #include "engine/runtime/log.h"
 
@@ -156,6 +157,31 @@ TEST_F(EventCounterTest, CountsSurviveAnotherCounterOverTheSameFile) {
   EXPECT_TRUE(reopened.enabled());
   EventCounter::DeleteFile();
   EXPECT_FALSE(std::filesystem::exists(EventCounter::FilePath()));
+}
+
+// With the game's background writer, whole-file saves leave the main thread;
+// a count changed before its file reached the disk must not be written in
+// place into the file being replaced, nor lost.
+TEST_F(EventCounterTest, CountsKeptThroughTheBackgroundWriter) {
+  {
+    engine::BackgroundFileWriter writer;
+    const engine::ScopedFileSaver saving(writer);
+    EventCounter counter(EventCounter::FilePath(), true);
+    counter.SetEventCount("A", 3);
+    counter.IncrementCount("A");
+    counter.IncrementCount("B");
+    writer.EndFrame();
+    counter.IncrementCount("A");
+    writer.Flush();
+    counter.IncrementCount("B");
+    EventCounter sameRun(EventCounter::FilePath(), true);
+    EXPECT_EQ(sameRun.TryGetEventCount("A"), 5);
+    EXPECT_EQ(sameRun.TryGetEventCount("B"), 2);
+  }
+  EventCounter reopened(EventCounter::FilePath(), true);
+  EXPECT_EQ(reopened.TryGetEventCount("A"), 5);
+  EXPECT_EQ(reopened.TryGetEventCount("B"), 2);
+  EXPECT_EQ(FileBytes(), Bytes({1, 1, 2, 0, 0, 0, 1}) + "A" + Bytes({1}) + "B" + Bytes({5, 0, 0, 0, 2, 0, 0, 0}));
 }
 
 TEST_F(EventCounterTest, ACountAtItsLargestValueStaysThere) {

@@ -26,6 +26,10 @@ namespace Calmorren::Analytics {
 namespace {
 
 constexpr int kKills = 120;
+// A loaded machine starts the senders slowly: more kills until they have
+// queued enough to test anything.
+constexpr std::size_t kEnoughQueued = 300;
+constexpr int kMostKills = 1000;
 constexpr int kEventsPerFrame = 5;
 
 constexpr const char* kToken = "tok";
@@ -87,7 +91,7 @@ struct AnalyticsRun {
 // Delivers what the queue file holds, sending nothing new.
 [[noreturn]] void Drain(const std::string& url) {
   AnalyticsRun run(url);
-  for (int frame = 0; frame < 3000; ++frame) {
+  for (int frame = 0; frame < 30000; ++frame) {
     if (run.sink->Core()->QueuedCount() == 0) ::_exit(0);
     run.Frame();
   }
@@ -114,7 +118,7 @@ TEST(AnalyticsQueueKillTest, NoEventIsLostWhenTheGameIsKilledDuringDelivery) {
   std::uniform_int_distribution<int> runMs(30, 200);
   std::set<std::int64_t> queued;
   std::int64_t next = 1;
-  for (int kill = 0; kill < kKills; ++kill) {
+  for (int kill = 0; kill < kMostKills && (kill < kKills || queued.size() <= kEnoughQueued); ++kill) {
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
     const pid_t child = ::fork();
@@ -151,7 +155,7 @@ TEST(AnalyticsQueueKillTest, NoEventIsLostWhenTheGameIsKilledDuringDelivery) {
       delivered.insert(seq);
     }
   }
-  ASSERT_GT(queued.size(), 300u) << "the senders queued too little to test anything";
+  ASSERT_GT(queued.size(), kEnoughQueued) << "the senders queued too little to test anything";
   for (const std::int64_t seq : queued) EXPECT_TRUE(delivered.contains(seq)) << "event " << seq << " is lost";
   ASSERT_FALSE(seqsById.empty());
   std::int64_t expectedId = 1;
