@@ -66,7 +66,7 @@ engine::TextLabel& Label(engine::Transform* parent, const std::string& text, flo
   return label;
 }
 
-void PageButton(engine::Transform* parent, const std::string& name, bool primary, engine::Vector2 min,
+engine::GameObject* PageButton(engine::Transform* parent, const std::string& name, bool primary, engine::Vector2 min,
                 engine::Vector2 max, std::function<void()> onClick) {
   engine::GameObject* object = engine::GameObject::Create(name, parent);
   Place(object, min, max);
@@ -74,6 +74,7 @@ void PageButton(engine::Transform* parent, const std::string& name, bool primary
   object->AddComponent<engine::Button>().onClick().Listen(std::move(onClick));
   Label(&object->transform(), name, 44, engine::Color::White(), engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1})
       .set_fontStyle(engine::FontStyle::Bold);
+  return object;
 }
 
 engine::Canvas& OverlayCanvas(engine::GameObject* root, int sortingOrder) {

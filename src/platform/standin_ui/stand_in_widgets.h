@@ -33,8 +33,9 @@ std::shared_ptr<engine::Sprite> RoundedSprite(engine::Vector2 size, engine::Colo
 engine::RectTransform& Place(engine::GameObject* object, engine::Vector2 min, engine::Vector2 max);
 engine::TextLabel& Label(engine::Transform* parent, const std::string& text, float size, engine::Color color,
                          engine::TextAnchor anchor, engine::Vector2 min, engine::Vector2 max);
-// A primary (green) or secondary (blue) button with a white label.
-void PageButton(engine::Transform* parent, const std::string& name, bool primary, engine::Vector2 min,
+// A primary (green) or secondary (blue) button with a white label; gives
+// the button's object.
+engine::GameObject* PageButton(engine::Transform* parent, const std::string& name, bool primary, engine::Vector2 min,
                 engine::Vector2 max, std::function<void()> onClick);
 // Makes `root` a screen-covering canvas drawn at `sortingOrder`, laid out
 // on the reference screen and taking taps.
