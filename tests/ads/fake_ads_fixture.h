@@ -45,11 +45,15 @@ struct FakeAdsFixture : AdsFixture {
   [[nodiscard]] static FakeAdScreen* Screen() { return engine::GameObject::FindFirstObjectByType<FakeAdScreen>(); }
 
   SdkInfoLogs infoLogs;
+  // Started after the primary, before the fake provider; none unless a
+  // test adds them before Start.
+  std::vector<std::shared_ptr<AdProvider>> networkAdapters;
   AdsComposer composer{Needs(), AdManager::Seams{.providerStartUp = MakeAdsStartUp(
                                                      [] { return std::int64_t{0}; },
-                                                     {.createFakeAdProvider = [](IAdManager& shows) {
-                                                       return std::make_shared<FakeAdProvider>(shows);
-                                                     }})}};
+                                                     {.createNetworkAdapters = [this] { return networkAdapters; },
+                                                      .createFakeAdProvider = [](IAdManager& shows) {
+                                                        return std::make_shared<FakeAdProvider>(shows);
+                                                      }})}};
   AdManager& manager = *composer.AdManager();
 };
 
