@@ -31,7 +31,10 @@ constexpr float kMargin = 40;
 constexpr float kSmall = 28;
 constexpr float kBody = 36;
 constexpr float kHeading = 56;
-constexpr Vector2 kSwitch{120, 64};
+constexpr Vector2 kSwitch{112, 60};
+constexpr float kSwitchRow = 68;
+constexpr float kUnitButtonHeight = 112;
+constexpr float kActionButtonHeight = 96;
 constexpr float kOverlayButton = 128;
 
 Color Text() { return look::StandInLook::Text(); }
@@ -113,7 +116,7 @@ class SwitchLook final : public engine::ComponentBase<SwitchLook> {
 
 engine::Toggle& SwitchRow(engine::Transform& panel, const char* name, const std::string& text, float top,
                           std::function<void()> onChange) {
-  engine::RectTransform& row = Row(panel, name, top, 72);
+  engine::RectTransform& row = Row(panel, name, top, kSwitchRow - 4);
   RowLabel(row, text, kBody, Text());
   auto& track = engine::GameObject::Create("Switch", &row.transform())->AddComponent<engine::RectTransform>();
   track.set_anchorMin({1, 0.5f});
@@ -168,22 +171,22 @@ float UnitButtons(engine::Transform& panel, const std::string& heading, float to
   RowLabel(Row(panel, "UnitsHeading", top, 48), heading, kSmall, Text(), engine::TextAnchor::MiddleLeft, true);
   float y = top + 56;
   for (int i = 0; i < count; ++i) {
-    engine::RectTransform& row = Row(panel, "AdUnitButton", y, 128);
-    auto& button = FilledButton(row, {1000, 128}, Secondary(), "", kSmall);
+    engine::RectTransform& row = Row(panel, "AdUnitButton", y, kUnitButtonHeight);
+    auto& button = FilledButton(row, {1000, kUnitButtonHeight}, Secondary(), "", kSmall);
     auto& unitButton = row.gameObject().AddComponent<DebugScreenAdUnitButton>();
     unitButton.button = &button;
     unitButton.title = row.gameObject().GetComponentInChildren<engine::TextLabel>(true);
     unitButton.title->set_fontStyle(engine::FontStyle::Normal);
     buttons.emplace_back(&unitButton);
-    y += 128 + 16;
+    y += kUnitButtonHeight + 12;
   }
   return y;
 }
 
 engine::Button& ActionButton(engine::Transform& panel, const char* name, const std::string& text, float top, bool left,
                              Color tint) {
-  engine::RectTransform& rect = Row(panel, name, top, 104, left ? 0 : 0.5f, left ? 0.5f : 1);
-  return FilledButton(rect, {480, 104}, tint, text, kSmall);
+  engine::RectTransform& rect = Row(panel, name, top, kActionButtonHeight, left ? 0 : 0.5f, left ? 0.5f : 1);
+  return FilledButton(rect, {480, kActionButtonHeight}, tint, text, kSmall);
 }
 
 engine::GameObject* BuildDebugScreen(engine::Transform* parent) {
@@ -208,7 +211,7 @@ engine::GameObject* BuildDebugScreen(engine::Transform* parent) {
   screen.primaryMediationText = &RowLabel(Row(p, "Mediation", 200, 40), "", kSmall, Muted());
   engine::RectTransform& idfaRow = Row(p, "Idfa", 244, 48);
   idfaRow.gameObject().AddComponent<engine::Image>().set_sprite(
-      look::RoundedSprite({960, 48}, Color::FromHex("#F3F4F6")));
+      look::RoundedSprite({960, 48}, Color::FromHex("#E5E7EB")));
   idfaRow.gameObject().AddComponent<engine::Button>().onClick().Listen([&screen] { screen.IdfaButtonPressed(); });
   screen.idfa = &RowLabel(idfaRow, "IDFA: ", kSmall, Text());
   screen.idfaStatus = &RowLabel(Row(p, "IdfaStatus", 296, 40), "IDFA Status: ", kSmall, Muted());
@@ -230,32 +233,34 @@ engine::GameObject* BuildDebugScreen(engine::Transform* parent) {
   screen.mediationLogsToggle = &SwitchRow(p, "MediationLogs", "Mediation debug logs", y, [&screen] {
     screen.MediationLogs();
   });
-  screen.fakeAdsEnabledToggle = &SwitchRow(p, "FakeAds", "Fake ads", y + 76, [&screen] { screen.EnableFakeAds(); });
-  screen.fakeAdsAutoLoadToggle =
-      &SwitchRow(p, "FakeAdsAutoLoad", "Fake ads auto-load", y + 152, [&screen] { screen.EnableFakeAdsAutoLoad(); });
+  screen.fakeAdsEnabledToggle =
+      &SwitchRow(p, "FakeAds", "Fake ads", y + kSwitchRow, [&screen] { screen.EnableFakeAds(); });
+  screen.fakeAdsAutoLoadToggle = &SwitchRow(p, "FakeAdsAutoLoad", "Fake ads auto-load", y + 2 * kSwitchRow,
+                                            [&screen] { screen.EnableFakeAdsAutoLoad(); });
   screen.freqRulesToggle =
-      &SwitchRow(p, "RulesBypass", "Bypass interstitial rules", y + 228, [&screen] { screen.SetRules(); });
+      &SwitchRow(p, "RulesBypass", "Bypass interstitial rules", y + 3 * kSwitchRow, [&screen] { screen.SetRules(); });
   screen.metaTestModeToggle =
-      &SwitchRow(p, "MetaTestMode", "Meta test mode", y + 304, [&screen] { screen.SetMetaTestMode(); });
+      &SwitchRow(p, "MetaTestMode", "Meta test mode", y + 4 * kSwitchRow, [&screen] { screen.SetMetaTestMode(); });
 
-  y += 392;
+  y += 5 * kSwitchRow + 8;
   auto& banner = ActionButton(p, "ToggleBanner", "Show Banner", y, true, Color::FromHex("#22C55E"));
   banner.onClick().Listen([&screen] { screen.ToggleBannerAd(); });
   screen.toggleBannerAdsText = banner.gameObject().GetComponentInChildren<engine::TextLabel>(true);
   ActionButton(p, "MediationDebugger", "Mediation debugger", y, false, Secondary()).onClick().Listen([&screen] {
     screen.ShowMediationDebugger();
   });
-  auto& loadInterstitial = ActionButton(p, "LoadFakeInterstitial", "Load Fake Ad Interstitial", y + 120, true,
+  const float second = y + kActionButtonHeight + 12;
+  auto& loadInterstitial = ActionButton(p, "LoadFakeInterstitial", "Load Fake Ad Interstitial", second, true,
                                         Secondary());
   loadInterstitial.onClick().Listen([&screen] { screen.LoadOrExpireFakeAdInterstitial(); });
-  auto& loadRewarded = ActionButton(p, "LoadFakeRewarded", "Load Fake Ad Rewarded Video", y + 120, false, Secondary());
+  auto& loadRewarded = ActionButton(p, "LoadFakeRewarded", "Load Fake Ad Rewarded Video", second, false, Secondary());
   loadRewarded.onClick().Listen([&screen] { screen.LoadOrExpireFakeAdRewardedVideo(); });
   for (auto* button : {&loadInterstitial, &loadRewarded}) {
     auto& load = button->gameObject().AddComponent<DebugScreenLoadAdButton>();
     (button == &loadInterstitial ? screen.loadFakeAdInterstitialButton : screen.loadFakeAdRewardedVideoButton) = &load;
   }
 
-  engine::RectTransform& info = Row(p, "InfoText", y + 240, 56);
+  engine::RectTransform& info = Row(p, "InfoText", second + kActionButtonHeight + 12, 56);
   info.gameObject().AddComponent<engine::Image>().set_sprite(look::RoundedSprite({960, 56}, Color::FromHex("#1F2937")));
   RowLabel(info, "", kSmall, Color::White(), engine::TextAnchor::MiddleCenter);
   screen.infoText = info.gameObject().GetComponentInChildren<engine::TextLabel>(true);

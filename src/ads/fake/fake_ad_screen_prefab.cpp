@@ -56,7 +56,7 @@ engine::GameObject* BuildFakeAdScreen(engine::Transform* parent) {
   engine::GameObject* card = Child(root->transform(), "ClickArea", {0.09f, 0.3f}, {0.91f, 0.7f});
   card->AddComponent<engine::Image>().set_sprite(look::RoundedSprite({886, 768}, look::StandInLook::Surface()));
   card->AddComponent<engine::Button>().onClick().Listen([&screen] { screen.AdClicked(); });
-  auto& type = look::Label(&card->transform(), "Fake", 72, look::StandInLook::Text(), engine::TextAnchor::MiddleCenter,
+  auto& type = look::Label(&card->transform(), "Fake", 60, look::StandInLook::Text(), engine::TextAnchor::MiddleCenter,
                            {0.06f, 0.56f}, {0.94f, 0.8f});
   type.set_fontStyle(engine::FontStyle::Bold);
   auto& placement = look::Label(&card->transform(), "Placement: ", 36, look::StandInLook::Text(),
