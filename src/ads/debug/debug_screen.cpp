@@ -8,9 +8,9 @@
 #include "ads/api/placements.h"
 #include "ads/core/ad_manager.h"
 #include "ads/debug/ad_unit_status_text.h"
+#include "ads/fake/built_in_template.h"
 #include "ads/fake/fake_ad_provider.h"
 #include "ads/networks/native_ad_provider.h"
-#include "engine/assets/prefab.h"
 #include "engine/async/awaitables.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/runtime/game_object.h"
@@ -107,11 +107,8 @@ void DebugScreen::Show(AdManager& adManager) {
     Log::Error("[KVRSDK][Ads] Failed to show debug screen. Not an internal test user.");
     return;
   }
-  const auto screenTemplate = engine::PrefabRegistry::Find(kTemplate);
-  engine::GameObject* root = screenTemplate ? screenTemplate->Instantiate() : nullptr;
-  auto* screen = root ? root->GetComponentInChildren<DebugScreen>(true) : nullptr;
+  auto* screen = InstantiateBuiltIn<DebugScreen>(kTemplate);
   if (screen == nullptr) {
-    if (root) engine::Object::Destroy(root);
     Log::Error(std::string("[KVRSDK][Ads] Failed to show debug screen. The template \"") + kTemplate +
                "\" failed to load.");
     return;

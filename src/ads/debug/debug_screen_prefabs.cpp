@@ -6,9 +6,6 @@
 #include "ads/debug/debug_screen.h"
 #include "ads/debug/debug_screen_overlay.h"
 #include "engine/assets/prefab.h"
-#include "engine/render/shape_painter.h"
-#include "engine/render/sprite.h"
-#include "engine/render/texture_2d.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/ui/button.h"
@@ -79,14 +76,6 @@ engine::Button& FilledButton(engine::RectTransform& rect, Vector2 size, Color ti
   return button;
 }
 
-std::shared_ptr<engine::Sprite> CircleSprite(float size, Color fill) {
-  const float texels = size / 2;
-  auto texture = engine::Texture2D::Create(static_cast<int>(texels), static_cast<int>(texels));
-  engine::shape_painter::Circle(*texture, {texels / 2, texels / 2}, texels / 2 - 1, fill);
-  texture->Apply();
-  return engine::Sprite::Create(texture, {0, 0, texels, texels}, {0.5f, 0.5f}, 0.5f);
-}
-
 // The look of an on/off switch, following its toggle every frame.
 class SwitchLook final : public engine::ComponentBase<SwitchLook> {
  public:
@@ -130,7 +119,7 @@ engine::Toggle& SwitchRow(engine::Transform& panel, const char* name, const std:
   auto& knob = engine::GameObject::Create("Knob", &track.transform())->AddComponent<engine::RectTransform>();
   knob.set_sizeDelta({kSwitch.y - 12, kSwitch.y - 12});
   auto& knobImage = knob.gameObject().AddComponent<engine::Image>();
-  knobImage.set_sprite(CircleSprite(kSwitch.y - 12, Color::White()));
+  knobImage.set_sprite(look::CircleSprite(kSwitch.y - 12, Color::White()));
   knobImage.set_raycastTarget(false);
   auto& switchLook = track.gameObject().AddComponent<SwitchLook>();
   switchLook.toggle = &toggle;
@@ -202,7 +191,7 @@ engine::GameObject* BuildDebugScreen(engine::Transform* parent) {
   close.set_pivot({1, 1});
   close.set_anchoredPosition({-kMargin, -24});
   close.set_sizeDelta({88, 88});
-  close.gameObject().AddComponent<engine::Image>().set_sprite(CircleSprite(88, Color::FromHex("#E5E7EB")));
+  close.gameObject().AddComponent<engine::Image>().set_sprite(look::CircleSprite(88, Color::FromHex("#E5E7EB")));
   close.gameObject().AddComponent<engine::Button>().onClick().Listen([&screen] { screen.Close(); });
   look::Label(&close.transform(), "\u2715", 40, Text(), engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1});
 
@@ -274,7 +263,7 @@ engine::GameObject* BuildOverlay(engine::Transform* parent) {
   auto& rect = engine::GameObject::Create("Button", &root->transform())->AddComponent<engine::RectTransform>();
   rect.set_sizeDelta({kOverlayButton, kOverlayButton});
   auto& image = rect.gameObject().AddComponent<engine::Image>();
-  image.set_sprite(CircleSprite(kOverlayButton, Color::White()));
+  image.set_sprite(look::CircleSprite(kOverlayButton, Color::White()));
   image.set_color(Color::FromHex("#3B82F6E6"));
   look::Label(&rect.transform(), "Ads", kSmall, Color::White(), engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1})
       .set_fontStyle(engine::FontStyle::Bold);

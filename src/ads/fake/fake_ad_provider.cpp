@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "ads/fake/built_in_template.h"
 #include "ads/fake/fake_ad_screen.h"
 #include "ads/providers/ad_slot_layout.h"
 #include "ads/providers/ad_unit.h"
 #include "ads/providers/ad_unit_settings.h"
 #include "ads/providers/ads_facade.h"
-#include "engine/assets/prefab.h"
 #include "engine/async/awaitables.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/runtime/game_object.h"
@@ -122,29 +122,19 @@ void FakeAdProvider::Load(AdFormat format) {
   Callbacks(format).Loaded.Raise(FakeAdInfo(format));
 }
 
-FakeAdScreen* FakeAdProvider::OpenScreen() {
-  const auto screenTemplate = engine::PrefabRegistry::Find(kScreenTemplate);
-  engine::GameObject* root = screenTemplate ? screenTemplate->Instantiate() : nullptr;
-  auto* screen = root ? root->GetComponentInChildren<FakeAdScreen>(true) : nullptr;
-  if (screen == nullptr) {
-    if (root) engine::Object::Destroy(root);
-    Log::Error(std::string("[KVRSDK][Ads][Fake] Failed to show fake ad screen. The template \"") + kScreenTemplate +
-               "\" failed to load.");
-  }
-  return screen;
-}
-
-void FakeAdProvider::FailToDisplay(AdFormat format) {
-  Callbacks(format).FailedToDisplay.Raise(
-      ErrorInfo{UnitId(format), std::nullopt, std::string("The template \"") + kScreenTemplate + "\" failed to load"});
+FakeAdScreen* FakeAdProvider::OpenScreen(AdFormat format) {
+  if (auto* screen = InstantiateBuiltIn<FakeAdScreen>(kScreenTemplate)) return screen;
+  const std::string reason = std::string("The template \"") + kScreenTemplate + "\" failed to load";
+  Log::Error("[KVRSDK][Ads][Fake] Failed to show fake ad screen. " + reason + ".");
+  // No screen, no impression: the show ends with this.
+  Callbacks(format).FailedToDisplay.Raise(ErrorInfo{UnitId(format), std::nullopt, reason});
+  return nullptr;
 }
 
 void FakeAdProvider::ShowInterstitial(const std::string&, std::function<void()> onClosed) {
   const AdInfo ad = FakeAdInfo(AdFormat::Interstitial);
-  FakeAdScreen* screen = OpenScreen();
+  FakeAdScreen* screen = OpenScreen(AdFormat::Interstitial);
   if (screen == nullptr) {
-    // No screen, no impression: the show ends here.
-    FailToDisplay(AdFormat::Interstitial);
     if (onClosed) onClosed();
     Request(AdFormat::Interstitial);
     return;
@@ -162,9 +152,8 @@ void FakeAdProvider::ShowInterstitial(const std::string&, std::function<void()> 
 
 void FakeAdProvider::ShowRewardedVideo(const std::string&, std::function<void(bool)> onClosed) {
   const AdInfo ad = FakeAdInfo(AdFormat::Rewarded);
-  FakeAdScreen* screen = OpenScreen();
+  FakeAdScreen* screen = OpenScreen(AdFormat::Rewarded);
   if (screen == nullptr) {
-    FailToDisplay(AdFormat::Rewarded);
     if (onClosed) onClosed(false);
     Request(AdFormat::Rewarded);
     return;

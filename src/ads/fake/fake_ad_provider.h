@@ -82,10 +82,9 @@ class FakeAdProvider final : public AdProvider {
   void Load(AdFormat format);
   void Request(AdFormat format);
   void ExpireIfAsked(AdFormat format, bool& asked);
-  // The test screen, or null after logging why it cannot open.
-  FakeAdScreen* OpenScreen();
-  // Raises FailedToDisplay: the screen could not open.
-  void FailToDisplay(AdFormat format);
+  // The test screen; null after logging why it cannot open and raising
+  // FailedToDisplay.
+  FakeAdScreen* OpenScreen(AdFormat format);
   std::shared_ptr<IAdUnit> MakeUnit(AdFormat format);
   [[nodiscard]] const std::string& Placement(AdFormat format) const {
     return format == AdFormat::Interstitial ? currentInterstitialPlacement_ : currentRewardedPlacement_;

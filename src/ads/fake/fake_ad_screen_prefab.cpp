@@ -5,9 +5,6 @@
 #include "ads/fake/fake_ad_provider.h"
 #include "ads/fake/fake_ad_screen.h"
 #include "engine/assets/prefab.h"
-#include "engine/render/shape_painter.h"
-#include "engine/render/sprite.h"
-#include "engine/render/texture_2d.h"
 #include "engine/runtime/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -28,14 +25,6 @@ engine::GameObject* Child(engine::Transform& parent, const char* name, engine::V
   engine::GameObject* object = engine::GameObject::Create(name, &parent);
   look::Place(object, min, max);
   return object;
-}
-
-std::shared_ptr<engine::Sprite> CircleSprite(Color fill) {
-  constexpr float kTexels = kCloseSize / 2;
-  auto texture = engine::Texture2D::Create(static_cast<int>(kTexels), static_cast<int>(kTexels));
-  engine::shape_painter::Circle(*texture, {kTexels / 2, kTexels / 2}, kTexels / 2 - 1, fill);
-  texture->Apply();
-  return engine::Sprite::Create(texture, {0, 0, kTexels, kTexels});
 }
 
 engine::GameObject* BuildFakeAdScreen(engine::Transform* parent) {
@@ -71,7 +60,7 @@ engine::GameObject* BuildFakeAdScreen(engine::Transform* parent) {
   closeRect.set_pivot({1, 1});
   closeRect.set_anchoredPosition({-48, -48});
   closeRect.set_sizeDelta({kCloseSize, kCloseSize});
-  close->AddComponent<engine::Image>().set_sprite(CircleSprite(look::StandInLook::Surface()));
+  close->AddComponent<engine::Image>().set_sprite(look::CircleSprite(kCloseSize, look::StandInLook::Surface()));
   close->AddComponent<engine::Button>().onClick().Listen([&screen] { screen.Close(); });
   look::Label(&close->transform(), "\u2715", 48, look::StandInLook::Text(), engine::TextAnchor::MiddleCenter, {0, 0},
               {1, 1});

@@ -45,6 +45,14 @@ std::shared_ptr<engine::Sprite> RoundedSprite(engine::Vector2 size, engine::Colo
   return engine::Sprite::Create(texture, {0, 0, w, h}, {0.5f, 0.5f}, kTexelsPerUnit);
 }
 
+std::shared_ptr<engine::Sprite> CircleSprite(float size, engine::Color fill) {
+  const float texels = std::ceil(size * kTexelsPerUnit);
+  auto texture = engine::Texture2D::Create(static_cast<int>(texels), static_cast<int>(texels));
+  engine::shape_painter::Circle(*texture, {texels / 2, texels / 2}, texels / 2 - 1, fill);
+  texture->Apply();
+  return engine::Sprite::Create(texture, {0, 0, texels, texels}, {0.5f, 0.5f}, kTexelsPerUnit);
+}
+
 engine::RectTransform& Place(engine::GameObject* object, engine::Vector2 min, engine::Vector2 max) {
   auto& rect = object->AddComponent<engine::RectTransform>();
   rect.set_layout(engine::AnchoredRect::Stretch());

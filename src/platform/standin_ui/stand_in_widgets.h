@@ -29,6 +29,8 @@ struct StandInLook {
 // `edgeColor` under `face`; tinted white by its image.
 std::shared_ptr<engine::Sprite> RoundedSprite(engine::Vector2 size, engine::Color face, float edge = 0,
                                               engine::Color edgeColor = engine::Color::Clear());
+// A filled circle `size` reference units across; tinted white by its image.
+std::shared_ptr<engine::Sprite> CircleSprite(float size, engine::Color fill);
 // Stretches `object` between the anchors.
 engine::RectTransform& Place(engine::GameObject* object, engine::Vector2 min, engine::Vector2 max);
 engine::TextLabel& Label(engine::Transform* parent, const std::string& text, float size, engine::Color color,
