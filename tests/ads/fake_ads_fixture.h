@@ -48,12 +48,12 @@ struct FakeAdsFixture : AdsFixture {
   // Started after the primary, before the fake provider; none unless a
   // test adds them before Start.
   std::vector<std::shared_ptr<AdProvider>> networkAdapters;
-  AdsComposer composer{Needs(), AdManager::Seams{.providerStartUp = MakeAdsStartUp(
-                                                     [] { return std::int64_t{0}; },
-                                                     {.createNetworkAdapters = [this] { return networkAdapters; },
-                                                      .createFakeAdProvider = [](IAdManager& shows) {
-                                                        return std::make_shared<FakeAdProvider>(shows);
-                                                      }})}};
+  AdsComposer composer{
+      Needs(), AdManager::Seams{.providerStartUp = MakeAdsStartUp(
+                                    [] { return std::int64_t{0}; },
+                                    {.createNetworkAdapters = [this] { return networkAdapters; },
+                                     .createFakeAdProvider =
+                                         [](IAdManager& shows) { return std::make_shared<FakeAdProvider>(shows); }})}};
   AdManager& manager = *composer.AdManager();
 };
 

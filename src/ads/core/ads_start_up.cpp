@@ -132,8 +132,8 @@ void MigrateAnalyticsMilestones(AdManager& manager) {
 
 void WrapSelectorsForFakeAds(AdManager& manager, const std::shared_ptr<FakeAdProvider>& fakeAdProvider) {
   for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded})
-    manager.SetSelector(format,
-                        std::make_shared<FakeAdUnitSelector>(manager, format, fakeAdProvider, manager.Selector(format)));
+    manager.SetSelector(
+        format, std::make_shared<FakeAdUnitSelector>(manager, format, fakeAdProvider, manager.Selector(format)));
 }
 
 // A network adapter whose plug-in is missing or failed ends its start

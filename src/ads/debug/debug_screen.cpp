@@ -87,9 +87,9 @@ DebugScreen::DebugScreen(const DebugScreen& other)
       loadFakeAdRewardedVideoButton(other.loadFakeAdRewardedVideoButton) {}
 
 void DebugScreen::RemapReferences(const engine::CloneMap& map) {
-  for (auto* label : {&idfa, &idfaStatus, &infoText, &toggleBannerAdsText, &packageVersionText, &currentPlatformText,
-                      &primaryMediationText, &timeCounterText, &timeCounterBeforeShowText, &timeCounterAfterShowText,
-                      &timeNowText})
+  for (auto* label :
+       {&idfa, &idfaStatus, &infoText, &toggleBannerAdsText, &packageVersionText, &currentPlatformText,
+        &primaryMediationText, &timeCounterText, &timeCounterBeforeShowText, &timeCounterAfterShowText, &timeNowText})
     *label = map(*label);
   for (auto* toggle :
        {&mediationLogsToggle, &fakeAdsEnabledToggle, &fakeAdsAutoLoadToggle, &freqRulesToggle, &metaTestModeToggle})

@@ -57,7 +57,8 @@ class DebugScreen final : public engine::ComponentBase<DebugScreen> {
   engine::ObjectRef<DebugScreenAdPlacementsDropdown> interstitialAdPlacements, rewardedVideoAdPlacements;
   std::vector<engine::ObjectRef<DebugScreenAdUnitButton>> interstitialAdButtons, rewardedAdUnitButtons;
   engine::ObjectRef<engine::TextLabel> packageVersionText, currentPlatformText, primaryMediationText;
-  engine::ObjectRef<engine::TextLabel> timeCounterText, timeCounterBeforeShowText, timeCounterAfterShowText, timeNowText;
+  engine::ObjectRef<engine::TextLabel> timeCounterText, timeCounterBeforeShowText, timeCounterAfterShowText,
+      timeNowText;
   engine::ObjectRef<DebugScreenLoadAdButton> loadFakeAdInterstitialButton, loadFakeAdRewardedVideoButton;
 
   // Handlers the template binds to its controls.

@@ -80,7 +80,8 @@ engine::Button& FilledButton(engine::RectTransform& rect, Vector2 size, Color ti
 class SwitchLook final : public engine::ComponentBase<SwitchLook> {
  public:
   SwitchLook() = default;
-  SwitchLook(const SwitchLook& other) : ComponentBase(other), toggle(other.toggle), track(other.track), knob(other.knob) {}
+  SwitchLook(const SwitchLook& other)
+      : ComponentBase(other), toggle(other.toggle), track(other.track), knob(other.knob) {}
 
   engine::ObjectRef<engine::Toggle> toggle;
   engine::ObjectRef<engine::Image> track;
@@ -137,10 +138,9 @@ DebugScreenAdPlacementsDropdown& PlacementRow(engine::Transform& panel, const ch
   box.set_anchorMin({0.34f, 0});
   box.set_anchorMax({1, 1});
   box.set_sizeDelta({0, 0});
-  box.gameObject().AddComponent<engine::Image>().set_sprite(
-      look::RoundedSprite({640, 72}, Color::FromHex("#E5E7EB")));
-  auto& caption = look::Label(&box.transform(), "", kSmall, Text(), engine::TextAnchor::MiddleLeft, {0.04f, 0},
-                              {0.86f, 1});
+  box.gameObject().AddComponent<engine::Image>().set_sprite(look::RoundedSprite({640, 72}, Color::FromHex("#E5E7EB")));
+  auto& caption =
+      look::Label(&box.transform(), "", kSmall, Text(), engine::TextAnchor::MiddleLeft, {0.04f, 0}, {0.86f, 1});
   look::Label(&box.transform(), "\u25B8", kSmall, Text(), engine::TextAnchor::MiddleCenter, {0.88f, 0}, {0.98f, 1});
   auto& dropdown = box.gameObject().AddComponent<engine::Dropdown>();
   dropdown.captionText = &caption;
@@ -219,9 +219,8 @@ engine::GameObject* BuildDebugScreen(engine::Transform* parent) {
   y = UnitButtons(p, "Rewarded video ad units", y + 8, 2, screen.rewardedAdUnitButtons);
 
   y += 8;
-  screen.mediationLogsToggle = &SwitchRow(p, "MediationLogs", "Mediation debug logs", y, [&screen] {
-    screen.MediationLogs();
-  });
+  screen.mediationLogsToggle =
+      &SwitchRow(p, "MediationLogs", "Mediation debug logs", y, [&screen] { screen.MediationLogs(); });
   screen.fakeAdsEnabledToggle =
       &SwitchRow(p, "FakeAds", "Fake ads", y + kSwitchRow, [&screen] { screen.EnableFakeAds(); });
   screen.fakeAdsAutoLoadToggle = &SwitchRow(p, "FakeAdsAutoLoad", "Fake ads auto-load", y + 2 * kSwitchRow,
@@ -239,8 +238,8 @@ engine::GameObject* BuildDebugScreen(engine::Transform* parent) {
     screen.ShowMediationDebugger();
   });
   const float second = y + kActionButtonHeight + 12;
-  auto& loadInterstitial = ActionButton(p, "LoadFakeInterstitial", "Load Fake Ad Interstitial", second, true,
-                                        Secondary());
+  auto& loadInterstitial =
+      ActionButton(p, "LoadFakeInterstitial", "Load Fake Ad Interstitial", second, true, Secondary());
   loadInterstitial.onClick().Listen([&screen] { screen.LoadOrExpireFakeAdInterstitial(); });
   auto& loadRewarded = ActionButton(p, "LoadFakeRewarded", "Load Fake Ad Rewarded Video", second, false, Secondary());
   loadRewarded.onClick().Listen([&screen] { screen.LoadOrExpireFakeAdRewardedVideo(); });

@@ -183,10 +183,10 @@ void FakeAdProvider::ExpireIfAsked(AdFormat format, bool& asked) {
             unit->AdUnitId() + "\" has expired");
   Callbacks(format).Expired.Raise(unit->AdUnitId());
   asked = false;
-  AdManager()->CoroutineHelper().StartCoroutine([this, alive = std::weak_ptr<int>(lifetime_), format](
-                                                    engine::CancellationToken token) {
-    return RequestLater(this, alive, format, std::move(token));
-  });
+  AdManager()->CoroutineHelper().StartCoroutine(
+      [this, alive = std::weak_ptr<int>(lifetime_), format](engine::CancellationToken token) {
+        return RequestLater(this, alive, format, std::move(token));
+      });
 }
 
 }  // namespace ads

@@ -7,12 +7,9 @@ namespace ads {
 
 const char* AdTypeName(AdType type) {
   switch (type) {
-    case AdType::Banner:
-      return "Banner";
-    case AdType::Interstitial:
-      return "Interstitial";
-    case AdType::RewardedVideo:
-      return "RewardedVideo";
+    case AdType::Banner: return "Banner";
+    case AdType::Interstitial: return "Interstitial";
+    case AdType::RewardedVideo: return "RewardedVideo";
   }
   return "Banner";
 }

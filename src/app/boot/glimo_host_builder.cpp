@@ -282,13 +282,11 @@ std::shared_ptr<app::Host> Builder::Build() {
               ads::AdsComposer::Needs{remoteConfig, info, lifecycleEvents, advertisingId, crashlytics,
                                       sessions->SessionInfoProvider(), downloader, clock, hub},
               ads::AdManager::Seams{
-                  .providerStartUp =
-                      ads::MakeAdsStartUp(ads::SystemUsedMemory,
-                                          {.createNetworkAdapters = MakeNetworkAdapters,
-                                           .createFakeAdProvider =
-                                               [](ads::IAdManager& manager) {
-                                                 return std::make_shared<ads::FakeAdProvider>(manager);
-                                               }}),
+                  .providerStartUp = ads::MakeAdsStartUp(
+                      ads::SystemUsedMemory,
+                      {.createNetworkAdapters = MakeNetworkAdapters,
+                       .createFakeAdProvider =
+                           [](ads::IAdManager& manager) { return std::make_shared<ads::FakeAdProvider>(manager); }}),
                   .makeMaxProvider = [mediation] { return std::make_shared<ads::MAXAdProvider>(mediation.sdk); },
                   .createDebugOverlay = ads::DebugScreenOverlayBootstrap::CreateOverlay,
                   .showDebugScreen = ads::DebugScreen::Show,

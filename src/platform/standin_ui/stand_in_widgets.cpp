@@ -75,7 +75,7 @@ engine::TextLabel& Label(engine::Transform* parent, const std::string& text, flo
 }
 
 engine::GameObject* PageButton(engine::Transform* parent, const std::string& name, bool primary, engine::Vector2 min,
-                engine::Vector2 max, std::function<void()> onClick) {
+                               engine::Vector2 max, std::function<void()> onClick) {
   engine::GameObject* object = engine::GameObject::Create(name, parent);
   Place(object, min, max);
   object->AddComponent<engine::Image>().set_sprite(ButtonSprite(primary));

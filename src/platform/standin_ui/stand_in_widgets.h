@@ -38,7 +38,7 @@ engine::TextLabel& Label(engine::Transform* parent, const std::string& text, flo
 // A primary (green) or secondary (blue) button with a white label; gives
 // the button's object.
 engine::GameObject* PageButton(engine::Transform* parent, const std::string& name, bool primary, engine::Vector2 min,
-                engine::Vector2 max, std::function<void()> onClick);
+                               engine::Vector2 max, std::function<void()> onClick);
 // Makes `root` a screen-covering canvas drawn at `sortingOrder`, laid out
 // on the reference screen and taking taps.
 engine::Canvas& OverlayCanvas(engine::GameObject* root, int sortingOrder);

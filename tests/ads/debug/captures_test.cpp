@@ -29,10 +29,10 @@ TEST_F(AdsCaptureTest, TheDebugScreenShowsItsInformationUnitsSwitchesAndButtons)
   Open();
   Step(1);
   capture_.Save("ads_debug_screen.png");
-  EXPECT_TRUE(Light(At(270, 60)));   // the panel behind the title
-  EXPECT_TRUE(Blue(At(270, 345)));   // the first interstitial unit's button
-  EXPECT_TRUE(Green(At(470, 672)));  // the fake-ads switch, on
-  EXPECT_FALSE(Green(At(470, 638))); // the debug-logs switch, off
+  EXPECT_TRUE(Light(At(270, 60)));    // the panel behind the title
+  EXPECT_TRUE(Blue(At(270, 345)));    // the first interstitial unit's button
+  EXPECT_TRUE(Green(At(470, 672)));   // the fake-ads switch, on
+  EXPECT_FALSE(Green(At(470, 638)));  // the debug-logs switch, off
 }
 
 TEST_F(AdsCaptureTest, AFakeRewardedVideoNamesItselfAndItsPlacement) {

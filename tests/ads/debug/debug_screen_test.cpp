@@ -240,17 +240,15 @@ struct StatusCase {
 
 class ShortAdUnitIdTest : public ::testing::TestWithParam<StatusCase> {};
 
-TEST_P(ShortAdUnitIdTest, GoogleIdsAreShortened) {
-  EXPECT_EQ(ShortAdUnitId(GetParam().adUnitId), GetParam().shown);
-}
+TEST_P(ShortAdUnitIdTest, GoogleIdsAreShortened) { EXPECT_EQ(ShortAdUnitId(GetParam().adUnitId), GetParam().shown); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ids, ShortAdUnitIdTest,
-    ::testing::Values(StatusCase{"Google", "ca-app-pub-3940256099942544/1033173712", "ca-..3940..73712"},
-                      StatusCase{"Max", "a1b2c3d4e5f6", "a1b2c3d4e5f6"},
-                      StatusCase{"PrefixInside", "x-ca-app-pub-3940256099942544/1033173712",
-                                 "x-ca-app-pub-3940256099942544/1033173712"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ids, ShortAdUnitIdTest,
+                         ::testing::Values(StatusCase{"Google", "ca-app-pub-3940256099942544/1033173712",
+                                                      "ca-..3940..73712"},
+                                           StatusCase{"Max", "a1b2c3d4e5f6", "a1b2c3d4e5f6"},
+                                           StatusCase{"PrefixInside", "x-ca-app-pub-3940256099942544/1033173712",
+                                                      "x-ca-app-pub-3940256099942544/1033173712"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ads

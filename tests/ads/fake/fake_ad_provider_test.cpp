@@ -44,8 +44,8 @@ TEST_F(FakeAdProviderTest, AutoLoadLoadsBothUnitsWithTheFakeAdAtStart) {
     EXPECT_TRUE(unit->IsLoaded());
     EXPECT_EQ(unit->Mediation(), "fake");
     EXPECT_EQ(unit->AdInfo().NetworkName, "fake");
-    EXPECT_EQ(unit->AdInfo().CreativeId, format == AdFormat::Interstitial ? "fake_interstitial_creative"
-                                                                           : "fake_rewarded_creative");
+    EXPECT_EQ(unit->AdInfo().CreativeId,
+              format == AdFormat::Interstitial ? "fake_interstitial_creative" : "fake_rewarded_creative");
   }
   EXPECT_EQ(Fake().Unit(AdFormat::Interstitial)->AdUnitId(), "fake_interstitial_adunit");
   EXPECT_EQ(Fake().Unit(AdFormat::Rewarded)->AdUnitId(), "fake_rewarded_adunit");
