@@ -32,6 +32,10 @@ void CommonDebugCommands::RegisterCommands() {
   RegisterPage<HapticDebugMenu>("Haptics", s.haptics);
   const auto reset = [s] { ResetUserAndQuit(*s.playerPrefs, s.dataFolder, s.quit); };
   Keep(root.AddPageLink("Reset user and quit", [reset] { return std::make_unique<ResetUserConfirmation>(reset); }));
+  Keep(root.AddButton("Show ads debug menu", [adManager = s.adManager, service] {
+    if (adManager) adManager->ShowDebugScreen();
+    if (auto* sheet = service->Sheet()) sheet->Hide();
+  }));
   Keep(root.AddButton("Throw Test Exception", [] { throw std::runtime_error("Debug Test Exception"); }));
 }
 

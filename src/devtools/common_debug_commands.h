@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "ads/api/i_ad_manager.h"
 #include "devtools/base_debug_commands.h"
 #include "devtools/debug_pages.h"
 
@@ -22,6 +23,8 @@ struct CheatServices {
   std::shared_ptr<Calmorren::Inventory::IInventory> inventory;
   std::shared_ptr<device::IHapticService> haptics;
   std::shared_ptr<foundation::IPlayerPrefs> playerPrefs;
+  // Whose debug screen "Show ads debug menu" opens.
+  std::shared_ptr<ads::IAdManager> adManager;
   // What "Reset user and quit" deletes, and how it quits.
   std::filesystem::path dataFolder;
   std::function<void()> quit;
@@ -29,7 +32,8 @@ struct CheatServices {
 
 // The root page of the developer menu: the app's ids and version, links to
 // the session, level, coins, lives, power-up and haptics pages, "Reset user
-// and quit" (behind a confirmation page) and a test exception.
+// and quit" (behind a confirmation page), the ads debug screen (which
+// closes the sheet) and a test exception.
 class CommonDebugCommands final : public BaseDebugCommands {
  public:
   CommonDebugCommands(DebugService& debugService, CheatServices services)

@@ -53,6 +53,7 @@ CheatServices ResolveCheatServices(IObjectResolver& r) {
           Get<Calmorren::Inventory::IInventory>(r),
           Get<device::IHapticService>(r),
           Get<foundation::IPlayerPrefs>(r),
+          Get<ads::IAdManager>(r),
           engine::Application::PersistentDataPath(),
           [] { engine::PlayerLoop::Current().RequestQuit(); }};
 }

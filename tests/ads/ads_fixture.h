@@ -163,6 +163,8 @@ class FakeAdvertisingId final : public Calmorren::AdvertisingId::IAdvertisingIdM
   const std::string& AdvertisingId() const override { return id; }
   Calmorren::AdvertisingId::AuthorizationStatus Status() const override { return status; }
   engine::Task<Calmorren::AdvertisingId::AuthorizationStatus> Authorize() override {
+    ++authorizations;
+    if (statusAfterAuthorize) status = *statusAfterAuthorize;
     return engine::Task<Calmorren::AdvertisingId::AuthorizationStatus>::FromResult(status);
   }
   engine::Task<std::string> FetchAdvertisingId(int, bool) override { return engine::Task<std::string>::FromResult(id); }
@@ -172,6 +174,8 @@ class FakeAdvertisingId final : public Calmorren::AdvertisingId::IAdvertisingIdM
   AdvertisingIdChangedEvent changed;
   std::string id = "ad-id";
   Calmorren::AdvertisingId::AuthorizationStatus status = Calmorren::AdvertisingId::AuthorizationStatus::NotDetermined;
+  std::optional<Calmorren::AdvertisingId::AuthorizationStatus> statusAfterAuthorize;
+  int authorizations = 0;
 };
 
 class RecordingCrashlytics final : public Calmorren::Crashlytics::ICrashlytics {

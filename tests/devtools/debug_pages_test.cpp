@@ -218,6 +218,36 @@ TEST_F(DevtoolsTest, TheCommandsOfASetMadeBeforeTheMenuAreAddedOnceAndDisposeRem
   EXPECT_EQ(root.Items().front().id, other);
 }
 
+// Counts the debug screens asked for.
+class DebugScreenCounter final : public ads::IAdManager {
+ public:
+  ads::AdShowResult ShowRewardedVideo(const ads::RewardedVideoPlacement&) override {
+    return {false, engine::Task<bool>::FromResult(false)};
+  }
+  void ShowDebugScreen() override { ++debugScreens; }
+  int debugScreens = 0;
+};
+
+TEST_F(DevtoolsTest, TheAdsButtonOpensTheAdsDebugScreenAndClosesTheSheet) {
+  Staging();
+  DebugService& service = MakeService();
+  CheatServices services;
+  services.appInfo = appInfo_;
+  const auto ads = std::make_shared<DebugScreenCounter>();
+  services.adManager = ads;
+  CommonDebugCommands commands(service, services);
+  commands.Initialize();
+  Frames(2);
+  service.OpenDebugMenu();
+  Frames(30);
+  ASSERT_FLOAT_EQ(sheet_->Progress(), 1);
+  Click(*service.RootPage(), "Show ads debug menu");
+  Frames(30);
+  EXPECT_EQ(ads->debugScreens, 1);
+  EXPECT_FLOAT_EQ(sheet_->Progress(), 0);
+  commands.Dispose();
+}
+
 TEST_F(DevtoolsTest, OutsideStagingAndDebugModeNoCheatIsReachable) {
   DebugService& service = MakeService();
   CheatServices services;

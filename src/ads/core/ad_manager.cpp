@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "ads/providers/i_ad_unit.h"
-#include "engine/assets/prefab.h"
 #include "engine/async/awaitables.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/runtime/log.h"
@@ -126,6 +125,11 @@ void AdManager::CheckIfAdsExpired() {
       for (const auto& unit : units) unit->CheckIfExpired();
     }
   }
+  if (fakeAdProvider_) fakeAdProvider_->CheckIfAdsExpired();
+}
+
+IAdUnitSelector::AdUnitList AdManager::SelectAdUnits(AdFormat format) const {
+  return initialized_ ? Selector(format)->Select(nullptr) : IAdUnitSelector::AdUnitList{};
 }
 
 void AdManager::RequestInterstitial() { Request(AdFormat::Interstitial, "RequestInterstitial"); }
@@ -203,6 +207,16 @@ AdShowResult AdManager::ShowInterstitial(const InterstitialPlacement& placement)
   return showFlow_.Show(AdFormat::Interstitial, placement.Name);
 }
 
+AdShowResult AdManager::ShowRewardedVideo(const RewardedVideoPlacement& placement,
+                                          std::shared_ptr<IAdUnit> overrideAdUnit) {
+  return showFlow_.Show(AdFormat::Rewarded, placement.Name, std::move(overrideAdUnit));
+}
+
+AdShowResult AdManager::ShowInterstitial(const InterstitialPlacement& placement,
+                                         std::shared_ptr<IAdUnit> overrideAdUnit) {
+  return showFlow_.Show(AdFormat::Interstitial, placement.Name, std::move(overrideAdUnit));
+}
+
 std::shared_ptr<IDelayedAdWrapper> AdManager::TryGetDelayedInterstitialWrapper(const std::string& placement) {
   if (!HasCachedInterstitial()) return nullptr;
   return std::make_shared<DelayedShow>(
@@ -226,17 +240,10 @@ void AdManager::ShowMediationDebugger() {
 }
 
 void AdManager::ShowDebugScreen() {
-  if (!proxy_->DebugMode()) {
-    Log::Error("[KVRSDK][Ads] Failed to show debug screen. Not an internal test user.");
-    return;
-  }
-  const auto screen = engine::PrefabRegistry::Find(kDebugScreenTemplate);
-  if (!screen) {
-    Log::Error(std::string("[KVRSDK][Ads] Failed to show debug screen. The template \"") + kDebugScreenTemplate +
-               "\" failed to load.");
-    return;
-  }
-  screen->Instantiate();
+  if (seams_.showDebugScreen)
+    seams_.showDebugScreen(*this);
+  else
+    Log::Error("[KVRSDK][Ads] Failed to show debug screen. This build has none.");
 }
 
 }  // namespace ads

@@ -11,6 +11,7 @@
 #include "ads/core/ad_show_flow.h"
 #include "ads/core/ads_config_manager.h"
 #include "ads/core/banner_control.h"
+#include "ads/fake/fake_ad_provider.h"
 #include "ads/host/i_proxy.h"
 #include "ads/providers/ad_provider.h"
 #include "ads/providers/ad_provider_factory.h"
@@ -34,6 +35,8 @@ struct AdManagerSeams {
   DefaultAdProviderFactory::ProviderFunction makeMaxProvider{};
   // Builds the debug overlay; called by Init when "adoverlay" is given.
   std::function<void(AdManager&)> createDebugOverlay{};
+  // Opens the ads debug screen for the manager; without it there is none.
+  std::function<void(AdManager&)> showDebugScreen{};
   // Stops and restarts the device's audio output after a full-screen ad.
   std::function<void()> restartAudioOutput{};
   // Clears and sets the publisher signals again (a remote update), and
@@ -54,7 +57,6 @@ class AdManager final : public IAdManager, public IAdsFacade {
   static constexpr const char* kVersion = "5.6.2";
   static constexpr const char* kDebugLogsPlayerPrefsKey = "KVR_AdManager_EnableDebugLogs";
   static constexpr const char* kAdProviderNameOverridePrefsKey = DefaultAdProviderFactory::kOverridePrefsKey;
-  static constexpr const char* kDebugScreenTemplate = "CalmorrenAdsDebugScreen";
   static constexpr int kMediationInitMaxDelay = 20;
 
   // The provider start-up: completes when the providers are ready; an
@@ -79,6 +81,10 @@ class AdManager final : public IAdManager, public IAdsFacade {
   void RequestRewardedVideo() override;
   AdShowResult ShowRewardedVideo(const RewardedVideoPlacement& placement) override;
   AdShowResult ShowInterstitial(const InterstitialPlacement& placement) override;
+  // The same, showing `overrideAdUnit` in place of the best candidate (the
+  // pacing rules still judge the best one).
+  AdShowResult ShowRewardedVideo(const RewardedVideoPlacement& placement, std::shared_ptr<IAdUnit> overrideAdUnit);
+  AdShowResult ShowInterstitial(const InterstitialPlacement& placement, std::shared_ptr<IAdUnit> overrideAdUnit);
   std::shared_ptr<IDelayedAdWrapper> TryGetDelayedInterstitialWrapper(const std::string& placement) override;
   std::shared_ptr<IDelayedAdWrapper> TryGetDelayedRewardedWrapper(const std::string& placement) override;
   [[nodiscard]] bool HasCachedRewardedVideo() const override { return showFlow_.HasCached(AdFormat::Rewarded); }
@@ -90,6 +96,8 @@ class AdManager final : public IAdManager, public IAdsFacade {
   void ShowBanner() override { banner_.ShowBanner(bannerController_->BannerPosition()); }
   void ShowBanner(BannerPosition position) { banner_.ShowBanner(position); }
   void HideBanner() override { banner_.HideBanner(); }
+  // The game wants a banner, shown or not.
+  [[nodiscard]] bool BannerShouldBeShown() const { return banner_.BannerShouldBeShown(); }
   // While a full-screen house video plays.
   void SuppressBanner() { banner_.SuppressBanner(); }
   void UnsuppressBanner() { banner_.UnsuppressBanner(); }
@@ -110,8 +118,7 @@ class AdManager final : public IAdManager, public IAdsFacade {
   [[nodiscard]] bool DebugLogsEnabled() const override;
   void SetDebugLogsEnabled(bool enabled) override;
   void ShowMediationDebugger() override;
-  // Outside debug mode, or without its template, logs why and opens
-  // nothing.
+  // Through the seam, which refuses outside debug mode.
   void ShowDebugScreen() override;
 
   // Raised plainly at the end of the provider start-up, before Initialized.
@@ -144,6 +151,16 @@ class AdManager final : public IAdManager, public IAdsFacade {
   // the order a unit's mediation is looked up (the primary last).
   void SetProviders(std::shared_ptr<AdProvider> primary, std::vector<std::shared_ptr<AdProvider>> networks);
   [[nodiscard]] AdProvider* PrimaryProvider() const { return adProvider_.get(); }
+  // The network adapter, else the primary provider, named `mediation`;
+  // null when none is.
+  [[nodiscard]] AdProvider* ProviderNamed(const std::string& mediation) const;
+  // Set by the start-up when the run has fake ads; their expiry check runs
+  // at the end of every expiry check.
+  void SetFakeAdProvider(std::shared_ptr<ads::FakeAdProvider> provider) { fakeAdProvider_ = std::move(provider); }
+  [[nodiscard]] ads::FakeAdProvider* FakeAdProvider() const { return fakeAdProvider_.get(); }
+  // The ranked candidates of the format without analytics parameters or
+  // logs; none before start-up has finished.
+  [[nodiscard]] IAdUnitSelector::AdUnitList SelectAdUnits(AdFormat format) const;
   std::shared_ptr<IAdUnit> GetInterstitialAdUnit(const std::string& mediation, const std::string& adUnitId,
                                                  const std::string& tag,
                                                  std::shared_ptr<IAdUnitSettings> settings) override;
@@ -184,7 +201,6 @@ class AdManager final : public IAdManager, public IAdsFacade {
   static engine::Task<> InitialRequest(AdManager* manager, AdFormat format, engine::CancellationToken token);
   void OnApplicationPause(bool paused);
   void Request(AdFormat format, const char* operation);
-  [[nodiscard]] AdProvider* ProviderNamed(const std::string& mediation) const;
   SlotLoaders& Loaders(AdFormat format) { return format == AdFormat::Interstitial ? interstitial_ : rewarded_; }
 
   std::shared_ptr<IProxy> proxy_;
@@ -198,6 +214,7 @@ class AdManager final : public IAdManager, public IAdsFacade {
   std::shared_ptr<IAdBlocker> adBlocker_;
   std::shared_ptr<AdProvider> adProvider_;
   std::vector<std::shared_ptr<AdProvider>> networkProviders_;
+  std::shared_ptr<ads::FakeAdProvider> fakeAdProvider_;
   SlotLoaders interstitial_;
   SlotLoaders rewarded_;
   float interstitialRequestAt_ = 0;

@@ -93,7 +93,7 @@ int AdShowFlow::BackToBackFrequency(const std::string& placement) const {
   return it != placements->end() ? it->second.BackToBackFrequency : -1;
 }
 
-AdShowResult AdShowFlow::Show(AdFormat format, const std::string& placement) {
+AdShowResult AdShowFlow::Show(AdFormat format, const std::string& placement, std::shared_ptr<IAdUnit> overrideAdUnit) {
   const AdFormatNames& names = Names(format);
   AdPayload payload;
   auto units = Select(format, placement, payload);
@@ -101,6 +101,7 @@ AdShowResult AdShowFlow::Show(AdFormat format, const std::string& placement) {
   if (format == AdFormat::Interstitial &&
       !adManager_.InterstitialController().ShouldShowForPlacement(placement, units.empty() ? nullptr : units[0].get()))
     return Fail(names, "ShouldShowForPlacement returned false");
+  if (overrideAdUnit) units = {std::move(overrideAdUnit)};
   return Start(format, placement, std::move(units), std::move(payload));
 }
 

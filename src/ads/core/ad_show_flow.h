@@ -37,7 +37,9 @@ class AdShowFlow {
   AdShowFlow(const AdShowFlow&) = delete;
   AdShowFlow& operator=(const AdShowFlow&) = delete;
 
-  AdShowResult Show(AdFormat format, const std::string& placement);
+  // With `overrideAdUnit`, that unit is shown in place of the best
+  // candidate, which the pacing rules still judge.
+  AdShowResult Show(AdFormat format, const std::string& placement, std::shared_ptr<IAdUnit> overrideAdUnit = nullptr);
   [[nodiscard]] bool IsShowingAd() const { return showing_ != nullptr; }
   // The best unit of the format is loaded.
   [[nodiscard]] bool HasCached(AdFormat format) const;

@@ -28,7 +28,7 @@ struct StartUpState {
 
   engine::CancellationTokenSource teardown;
   StartUpProviders create;
-  std::shared_ptr<AdProvider> fakeAdProvider;
+  std::shared_ptr<FakeAdProvider> fakeAdProvider;
   std::shared_ptr<AdProvider> calmorrenAdProvider;
   std::shared_ptr<RequestThrottler> interstitialThrottler;
   std::shared_ptr<RequestThrottler> rewardedThrottler;
@@ -130,10 +130,10 @@ void MigrateAnalyticsMilestones(AdManager& manager) {
   counter.SetEventCount(AnalyticEvents::AdImpression, stats.ImpressionLifetimeCount());
 }
 
-void WrapSelectorsForFakeAds(AdManager& manager, const std::shared_ptr<AdProvider>& fakeAdProvider) {
+void WrapSelectorsForFakeAds(AdManager& manager, const std::shared_ptr<FakeAdProvider>& fakeAdProvider) {
   for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded})
-    manager.SetSelector(format, std::make_shared<FakeAdUnitSelector>(manager, manager.Proxy(), format, fakeAdProvider,
-                                                                     manager.Selector(format)));
+    manager.SetSelector(
+        format, std::make_shared<FakeAdUnitSelector>(manager, format, fakeAdProvider, manager.Selector(format)));
 }
 
 // A network adapter whose plug-in is missing or failed ends its start
@@ -187,7 +187,8 @@ engine::Task<> StartUp(StartUpState* state, AdManager& manager) {
       if (adapter) networkAdapters.push_back(adapter.get());
     manager.SetProviders(std::move(created), std::move(adapters));
   }
-  state->fakeAdProvider = CreateIfAny(state->create.createFakeAdProvider);
+  if (state->create.createFakeAdProvider) state->fakeAdProvider = state->create.createFakeAdProvider(manager);
+  manager.SetFakeAdProvider(state->fakeAdProvider);
   state->calmorrenAdProvider = CreateIfAny(state->create.createCalmorrenAdProvider);
   MigrateAnalyticsMilestones(manager);
   const auto started = std::chrono::steady_clock::now();
@@ -200,7 +201,7 @@ engine::Task<> StartUp(StartUpState* state, AdManager& manager) {
     co_await InitNetworkAdapter(*adapter, manager);
     if (teardown.IsCancellationRequested()) co_return;
   }
-  for (AdProvider* each : {state->fakeAdProvider.get(), state->calmorrenAdProvider.get()}) {
+  for (AdProvider* each : {static_cast<AdProvider*>(state->fakeAdProvider.get()), state->calmorrenAdProvider.get()}) {
     if (!each) continue;
     co_await each->Init(manager);
     if (teardown.IsCancellationRequested()) co_return;

@@ -29,7 +29,8 @@ struct StartUpProviders {
   // The post-bid and network adapters, in the order they start; a unit's
   // mediation finds its adapter among them.
   std::function<std::vector<std::shared_ptr<AdProvider>>()> createNetworkAdapters{};
-  std::function<std::shared_ptr<AdProvider>()> createFakeAdProvider{};
+  // Given the manager whose shows the fake screen names.
+  std::function<std::shared_ptr<FakeAdProvider>(IAdManager&)> createFakeAdProvider{};
   std::function<std::shared_ptr<AdProvider>()> createCalmorrenAdProvider{};
 };
 AdManager::ProviderStartUp MakeAdsStartUp(RequestThrottler::MemorySampler usedMemoryBytes = SystemUsedMemory,

@@ -28,6 +28,8 @@ class BannerControl {
   void UnsuppressBanner();
   // Wanted and allowed by the controller (suppressed or not).
   [[nodiscard]] bool IsShowingBanner() const { return isShowingBanner_; }
+  // The wish alone.
+  [[nodiscard]] bool BannerShouldBeShown() const { return bannerShouldBeShown_; }
   // The floor of the last banner request; -1 for none.
   [[nodiscard]] float BannerCpmFloor() const { return bannerCpmFloor_; }
 

@@ -1,18 +1,17 @@
 #include "ads/core/fake_ad_unit_selector.h"
 
 #include "ads/core/ad_manager.h"
-#include "engine/prefs/player_prefs.h"
 
 namespace ads {
 
 std::shared_ptr<IAdUnit> FakeAdUnitSelector::LoadedFake(AdFormat format) const {
-  const auto& units = format == AdFormat::Interstitial ? fakeProvider_->Interstitials : fakeProvider_->RewardedVideos;
-  return !units.empty() && units.front()->IsLoaded() ? units.front() : nullptr;
+  auto unit = fakeProvider_->Unit(format);
+  return unit && unit->IsLoaded() ? unit : nullptr;
 }
 
 IAdUnitSelector::AdUnitList FakeAdUnitSelector::Select(AdPayload* parameters) const {
   AdUnitList units = wrapped_->Select(parameters);
-  if (!proxy_.DebugMode() || engine::PlayerPrefs::GetInt(kEnabledPrefsKey, 0) != 1) return units;
+  if (!fakeProvider_->IsAllowed() || !fakeProvider_->IsEnabled()) return units;
   if (auto own = LoadedFake(format_)) {
     units.insert(units.begin(), std::move(own));
     return units;

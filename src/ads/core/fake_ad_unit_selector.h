@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "ads/core/ad_unit_selector.h"
-#include "ads/host/i_proxy.h"
-#include "ads/providers/ad_provider.h"
+#include "ads/fake/fake_ad_provider.h"
 
 namespace ads {
 
@@ -16,15 +15,9 @@ namespace ads {
 // is. The fake units are in no slot.
 class FakeAdUnitSelector final : public IAdUnitSelector {
  public:
-  static constexpr const char* kEnabledPrefsKey = "KVR_AdManager_FakeAds_Enabled";
-
-  FakeAdUnitSelector(const AdManager& adManager, const IProxy& proxy, AdFormat format,
-                     std::shared_ptr<AdProvider> fakeProvider, std::shared_ptr<const IAdUnitSelector> wrapped)
-      : adManager_(adManager),
-        proxy_(proxy),
-        format_(format),
-        fakeProvider_(std::move(fakeProvider)),
-        wrapped_(std::move(wrapped)) {}
+  FakeAdUnitSelector(const AdManager& adManager, AdFormat format, std::shared_ptr<FakeAdProvider> fakeProvider,
+                     std::shared_ptr<const IAdUnitSelector> wrapped)
+      : adManager_(adManager), format_(format), fakeProvider_(std::move(fakeProvider)), wrapped_(std::move(wrapped)) {}
 
   [[nodiscard]] AdUnitList Select(AdPayload* parameters) const override;
 
@@ -33,9 +26,8 @@ class FakeAdUnitSelector final : public IAdUnitSelector {
   [[nodiscard]] std::shared_ptr<IAdUnit> LoadedFake(AdFormat format) const;
 
   const AdManager& adManager_;
-  const IProxy& proxy_;
   AdFormat format_;
-  std::shared_ptr<AdProvider> fakeProvider_;
+  std::shared_ptr<FakeAdProvider> fakeProvider_;
   std::shared_ptr<const IAdUnitSelector> wrapped_;
 };
 

@@ -2,6 +2,11 @@
 
 #include "ads/core/ads_composer.h"
 #include "ads/core/ads_start_up.h"
+#include "ads/debug/debug_screen.h"
+#include "ads/debug/debug_screen_overlay.h"
+#include "ads/debug/debug_screen_prefabs.h"
+#include "ads/fake/fake_ad_provider.h"
+#include "ads/fake/fake_ad_screen_prefab.h"
 #include "ads/max/max_ad_provider.h"
 #include "ads/networks/google_ad_provider.h"
 #include "ads/networks/network_adapters.h"
@@ -268,15 +273,23 @@ std::shared_ptr<app::Host> Builder::Build() {
   // and its screen for the run.
   const auto mediation = platform::mediation::DesktopMediation::ForLaunch(engine::PlayerLoop::Current());
   const auto signals = std::make_shared<ads::PublisherSignalsOnDemand>();
+  // The testers' screens: fake ads, the ads debug screen and its overlay.
+  ads::RegisterFakeAdScreenPrefab();
+  ads::RegisterAdsDebugPrefabs();
   const auto ads =
       Add("AdsComposer",
           std::make_shared<ads::AdsComposer>(
               ads::AdsComposer::Needs{remoteConfig, info, lifecycleEvents, advertisingId, crashlytics,
                                       sessions->SessionInfoProvider(), downloader, clock, hub},
               ads::AdManager::Seams{
-                  .providerStartUp =
-                      ads::MakeAdsStartUp(ads::SystemUsedMemory, {.createNetworkAdapters = MakeNetworkAdapters}),
+                  .providerStartUp = ads::MakeAdsStartUp(
+                      ads::SystemUsedMemory,
+                      {.createNetworkAdapters = MakeNetworkAdapters,
+                       .createFakeAdProvider =
+                           [](ads::IAdManager& manager) { return std::make_shared<ads::FakeAdProvider>(manager); }}),
                   .makeMaxProvider = [mediation] { return std::make_shared<ads::MAXAdProvider>(mediation.sdk); },
+                  .createDebugOverlay = ads::DebugScreenOverlayBootstrap::CreateOverlay,
+                  .showDebugScreen = ads::DebugScreen::Show,
                   .resetPublisherSignals = [signals](ads::AdManager& manager) { signals->Reset(manager); },
                   .setPublisherSignals = [signals](ads::AdManager& manager) { signals->Set(manager); }}))
           ->AdManager();

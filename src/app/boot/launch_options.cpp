@@ -10,7 +10,8 @@ namespace {
 // Read by the engine's host ("--headless" takes no value).
 constexpr std::array kHostOptionsWithValue{"frames", "capture", "size"};
 // Read by the desktop stand-ins of the device's plug-ins, by the SDK's
-// logging and by the ads' bidding (its server), each as "--name=value".
+// logging, by the ads' bidding (its server) and debug overlay, each as
+// "--name=value" ("--adoverlay" alone too).
 constexpr std::array kStandInOptions{"ad-scenario",
                                      "cmp-tcstring",
                                      "cmp-required",
@@ -35,7 +36,9 @@ constexpr std::array kStandInOptions{"ad-scenario",
                                      "safe-area",
                                      "screen-dpi",
                                      "kvrloglevel",
-                                     "qmvurl"};
+                                     "qmvurl",
+                                     "adoverlay",
+                                     "adoverlay_position"};
 
 template <std::size_t N>
 bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {

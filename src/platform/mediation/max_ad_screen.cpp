@@ -35,14 +35,6 @@ std::shared_ptr<engine::Sprite> GradientSprite(engine::Color bottom, engine::Col
   return engine::Sprite::Create(texture, {0, 0, 4, 128});
 }
 
-std::shared_ptr<engine::Sprite> CircleSprite(engine::Color fill) {
-  constexpr float kSize = kCircleSize / 2;
-  auto texture = engine::Texture2D::Create(static_cast<int>(kSize), static_cast<int>(kSize));
-  engine::shape_painter::Circle(*texture, {kSize / 2, kSize / 2}, kSize / 2 - 1, fill);
-  texture->Apply();
-  return engine::Sprite::Create(texture, {0, 0, kSize, kSize});
-}
-
 engine::GameObject* Child(engine::GameObject* parent, const char* name, engine::Vector2 min, engine::Vector2 max) {
   engine::GameObject* object = engine::GameObject::Create(name, &parent->transform());
   Place(object, min, max);
@@ -58,7 +50,7 @@ engine::GameObject* CornerCircle(engine::GameObject* parent, const char* name, e
   rect.set_pivot({1, 1});
   rect.set_anchoredPosition({-48, -48});
   rect.set_sizeDelta({kCircleSize, kCircleSize});
-  object->AddComponent<engine::Image>().set_sprite(CircleSprite(fill));
+  object->AddComponent<engine::Image>().set_sprite(standin_ui::CircleSprite(kCircleSize, fill));
   return object;
 }
 

@@ -45,6 +45,14 @@ std::shared_ptr<engine::Sprite> RoundedSprite(engine::Vector2 size, engine::Colo
   return engine::Sprite::Create(texture, {0, 0, w, h}, {0.5f, 0.5f}, kTexelsPerUnit);
 }
 
+std::shared_ptr<engine::Sprite> CircleSprite(float size, engine::Color fill) {
+  const float texels = std::ceil(size * kTexelsPerUnit);
+  auto texture = engine::Texture2D::Create(static_cast<int>(texels), static_cast<int>(texels));
+  engine::shape_painter::Circle(*texture, {texels / 2, texels / 2}, texels / 2 - 1, fill);
+  texture->Apply();
+  return engine::Sprite::Create(texture, {0, 0, texels, texels}, {0.5f, 0.5f}, kTexelsPerUnit);
+}
+
 engine::RectTransform& Place(engine::GameObject* object, engine::Vector2 min, engine::Vector2 max) {
   auto& rect = object->AddComponent<engine::RectTransform>();
   rect.set_layout(engine::AnchoredRect::Stretch());
@@ -66,14 +74,15 @@ engine::TextLabel& Label(engine::Transform* parent, const std::string& text, flo
   return label;
 }
 
-void PageButton(engine::Transform* parent, const std::string& name, bool primary, engine::Vector2 min,
-                engine::Vector2 max, std::function<void()> onClick) {
+engine::GameObject* PageButton(engine::Transform* parent, const std::string& name, bool primary, engine::Vector2 min,
+                               engine::Vector2 max, std::function<void()> onClick) {
   engine::GameObject* object = engine::GameObject::Create(name, parent);
   Place(object, min, max);
   object->AddComponent<engine::Image>().set_sprite(ButtonSprite(primary));
   object->AddComponent<engine::Button>().onClick().Listen(std::move(onClick));
   Label(&object->transform(), name, 44, engine::Color::White(), engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1})
       .set_fontStyle(engine::FontStyle::Bold);
+  return object;
 }
 
 engine::Canvas& OverlayCanvas(engine::GameObject* root, int sortingOrder) {

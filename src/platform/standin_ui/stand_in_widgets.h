@@ -29,13 +29,16 @@ struct StandInLook {
 // `edgeColor` under `face`; tinted white by its image.
 std::shared_ptr<engine::Sprite> RoundedSprite(engine::Vector2 size, engine::Color face, float edge = 0,
                                               engine::Color edgeColor = engine::Color::Clear());
+// A filled circle `size` reference units across; tinted white by its image.
+std::shared_ptr<engine::Sprite> CircleSprite(float size, engine::Color fill);
 // Stretches `object` between the anchors.
 engine::RectTransform& Place(engine::GameObject* object, engine::Vector2 min, engine::Vector2 max);
 engine::TextLabel& Label(engine::Transform* parent, const std::string& text, float size, engine::Color color,
                          engine::TextAnchor anchor, engine::Vector2 min, engine::Vector2 max);
-// A primary (green) or secondary (blue) button with a white label.
-void PageButton(engine::Transform* parent, const std::string& name, bool primary, engine::Vector2 min,
-                engine::Vector2 max, std::function<void()> onClick);
+// A primary (green) or secondary (blue) button with a white label; gives
+// the button's object.
+engine::GameObject* PageButton(engine::Transform* parent, const std::string& name, bool primary, engine::Vector2 min,
+                               engine::Vector2 max, std::function<void()> onClick);
 // Makes `root` a screen-covering canvas drawn at `sortingOrder`, laid out
 // on the reference screen and taking taps.
 engine::Canvas& OverlayCanvas(engine::GameObject* root, int sortingOrder);

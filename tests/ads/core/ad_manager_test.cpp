@@ -172,12 +172,15 @@ TEST_F(AdManagerTest, AStartUpThatEndsAfterTheManagerIsGoneLeavesItAlone) {
   EXPECT_FALSE(init.IsCompleted()) << "nothing of the gone manager is touched";
 }
 
-TEST_F(AdManagerTest, TheDebugScreenIsForInternalTestUsersOnly) {
+TEST_F(AdManagerTest, TheDebugScreenOpensThroughItsSeamOrSaysThereIsNone) {
   manager.ShowDebugScreen();
-  EXPECT_TRUE(log.Contains("[KVRSDK][Ads] Failed to show debug screen. Not an internal test user."));
-  appInfo->debugMode = true;
-  manager.ShowDebugScreen();
-  EXPECT_TRUE(log.Contains("[KVRSDK][Ads] Failed to show debug screen. The template \"CalmorrenAdsDebugScreen\""));
+  EXPECT_TRUE(log.Contains("[KVRSDK][Ads] Failed to show debug screen. This build has none."));
+  AdManager::Seams seams;
+  AdManager* opened = nullptr;
+  seams.showDebugScreen = [&opened](AdManager& shown) { opened = &shown; };
+  AdManager withScreen(std::make_shared<HostProxy>(Needs()), std::move(seams));
+  withScreen.ShowDebugScreen();
+  EXPECT_EQ(opened, &withScreen);
 }
 
 }  // namespace

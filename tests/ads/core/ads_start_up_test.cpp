@@ -87,13 +87,13 @@ class AdsStartUpTest : public ::testing::Test, protected testing::AdsFixture {
   testing::SdkInfoLogs infoLogs;
   std::int64_t usedMemory = 0;
   // None unless a test sets one before Init.
-  std::shared_ptr<OwnUnitsProvider> fake;
+  std::shared_ptr<FakeAdProvider> fake;
   std::shared_ptr<OwnUnitsProvider> house;
   std::vector<std::shared_ptr<AdProvider>> networkAdapters;
   AdsComposer composer{Needs(), AdManager::Seams{.providerStartUp = MakeAdsStartUp(
                                                      [this] { return usedMemory; },
                                                      {.createNetworkAdapters = [this] { return networkAdapters; },
-                                                      .createFakeAdProvider = [this] { return fake; },
+                                                      .createFakeAdProvider = [this](IAdManager&) { return fake; },
                                                       .createCalmorrenAdProvider = [this] { return house; }})}};
   AdManager& manager = *composer.AdManager();
 };
@@ -268,7 +268,9 @@ TEST_P(FakeAdsTest, FakeUnitsLeadTheRankingOnlyWhenAllowedSwitchedOnAndLoaded) {
   appInfo->startCount = 2;
   appInfo->debugMode = c.debugMode;
   engine::PlayerPrefs::SetInt("KVR_AdManager_FakeAds_Enabled", c.enabled ? 1 : 0);
-  fake = std::make_shared<OwnUnitsProvider>("fake");
+  // Loaded below, only as the case says.
+  engine::PlayerPrefs::SetInt("KVR_AdManager_FakeAds_AutoLoad", 0);
+  fake = std::make_shared<FakeAdProvider>(manager);
   const std::string swap = c.swap ? "true" : "false";
   Init(R"({"ad_remote_config":{"ads_enable_rewarded_instead_interstitial":)" + swap +
        R"(,"ads_enable_interstitial_instead_rewarded":)" + swap + R"(,
@@ -279,8 +281,11 @@ TEST_P(FakeAdsTest, FakeUnitsLeadTheRankingOnlyWhenAllowedSwitchedOnAndLoaded) {
   const bool interstitial = c.format == AdFormat::Interstitial;
   Dummy().DebugLoad(c.format, std::nullopt, interstitial ? "i1" : "r1");
   const AdFormat other = interstitial ? AdFormat::Rewarded : AdFormat::Interstitial;
-  if (c.fakeOfFormatLoaded) fake->Load(c.format);
-  if (c.fakeOfOtherLoaded) fake->Load(other);
+  const auto load = [this](AdFormat format) {
+    format == AdFormat::Interstitial ? fake->LoadInterstitial() : fake->LoadRewardedVideo();
+  };
+  if (c.fakeOfFormatLoaded) load(c.format);
+  if (c.fakeOfOtherLoaded) load(other);
 
   AdPayload parameters;
   const auto units = manager.Selector(c.format)->Select(&parameters);
@@ -298,16 +303,16 @@ TEST_P(FakeAdsTest, FakeUnitsLeadTheRankingOnlyWhenAllowedSwitchedOnAndLoaded) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FakeAdsTest,
     ::testing::Values(
-        FakeAdsCase{"OwnFakeFirst", AdFormat::Interstitial, true, true, true, false, false, "fake_interstitial",
+        FakeAdsCase{"OwnFakeFirst", AdFormat::Interstitial, true, true, true, false, false, "fake_interstitial_adunit",
                     nullptr},
-        FakeAdsCase{"RewardedOwnFakeFirst", AdFormat::Rewarded, true, true, true, false, false, "fake_rewarded",
+        FakeAdsCase{"RewardedOwnFakeFirst", AdFormat::Rewarded, true, true, true, false, false, "fake_rewarded_adunit",
                     nullptr},
         FakeAdsCase{"NotInDebugMode", AdFormat::Interstitial, false, true, true, true, true, "i1", nullptr},
         FakeAdsCase{"SwitchedOff", AdFormat::Interstitial, true, false, true, true, true, "i1", nullptr},
-        FakeAdsCase{"OtherFakeStandsInWithSwap", AdFormat::Interstitial, true, true, false, true, true, "fake_rewarded",
-                    "no_fill"},
+        FakeAdsCase{"OtherFakeStandsInWithSwap", AdFormat::Interstitial, true, true, false, true, true,
+                    "fake_rewarded_adunit", "no_fill"},
         FakeAdsCase{"RewardedOtherFakeStandsInWithSwap", AdFormat::Rewarded, true, true, false, true, true,
-                    "fake_interstitial", "no_fill"},
+                    "fake_interstitial_adunit", "no_fill"},
         FakeAdsCase{"OtherFakeWithoutSwap", AdFormat::Interstitial, true, true, false, true, false, "i1", nullptr},
         FakeAdsCase{"NoFakeLoaded", AdFormat::Interstitial, true, true, false, false, true, "i1", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });

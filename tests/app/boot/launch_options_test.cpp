@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Readme, StandInOptionsTest,
                                            "--advertising-id=ID", "--limit-ad-tracking=True",
                                            "--advertising-id-answer=none", "--app-set-id=ID",
                                            "--installed-apps=com.a,com.b", "--version-code=31",
-                                           "--qmvurl=http://127.0.0.1:8787"));
+                                           "--qmvurl=http://127.0.0.1:8787", "--adoverlay",
+                                           "--adoverlay_position=centerright"));
 
 TEST(LaunchOptions, NoServerPlaysOffline) {
   std::string error;
