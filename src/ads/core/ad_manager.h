@@ -91,8 +91,8 @@ class AdManager final : public IAdManager, public IAdsFacade {
   void ShowBanner(BannerPosition position) { banner_.ShowBanner(position); }
   void HideBanner() override { banner_.HideBanner(); }
   // While a full-screen house video plays.
-  void SuppressBanner() { banner_.SuppressBanner(); }
-  void UnsuppressBanner() { banner_.UnsuppressBanner(); }
+  void SuppressBanner() override { banner_.SuppressBanner(); }
+  void UnsuppressBanner() override { banner_.UnsuppressBanner(); }
   [[nodiscard]] float BannerCpmFloor() const { return banner_.BannerCpmFloor(); }
 
   void RegisterCustomCounter(const std::string& key, std::function<int()> accessFunc) override {
