@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/calmorren/house_ads_config.h"
 #include "ads/host/i_proxy.h"
 #include "ads/providers/ad_slot_layout.h"
 #include "ads/providers/ad_unit.h"
@@ -52,16 +53,9 @@ engine::Task<> CalmorrenAdProvider::Init(IAdsFacade& adManager) {
   videoDownloader_->StartPreDownloadingVideos();
 }
 
-const CalmorrenAdsConfig* CalmorrenAdProvider::Config() const {
-  const auto& config = AdsConfig().CalmorrenAds;
-  return config ? &*config : nullptr;
-}
+const CalmorrenAdsConfig* CalmorrenAdProvider::Config() const { return HouseAdsConfig(AdsConfig()); }
 
-bool CalmorrenAdProvider::IsConfigured() const {
-  const CalmorrenAdsConfig* config = Config();
-  return config != nullptr && config->Interstitials && config->Interstitials->Creatives &&
-         !config->Interstitials->Creatives->empty();
-}
+bool CalmorrenAdProvider::IsConfigured() const { return HasCreatives(Config()); }
 
 bool CalmorrenAdProvider::IsDownloaded(const std::optional<CalmorrenCreative>& creative) const {
   if (!creative || !videoDownloader_) return false;
@@ -158,76 +152,66 @@ std::optional<std::string> CalmorrenAdProvider::PrepareShow(Pending& pending, co
   return path->second;
 }
 
-void CalmorrenAdProvider::ShowInterstitial(const std::string& adUnitId, std::function<void()> callback) {
-  std::string error;
+std::optional<std::string> CalmorrenAdProvider::StartShow(Pending& pending, const ShowKind& kind,
+                                                          const std::string& adUnitId,
+                                                          const std::function<void()>& keepCallback,
+                                                          VideoHandlers handlers) {
   try {
-    const auto path = videoDownloader_ ? PrepareShow(interstitial_, "[KVRSDK][Ads][Calmorren] Selected interstitial "
-                                                                    "creative was invalidated, selecting another one")
-                                       : std::nullopt;
-    if (!path) {
-      error = "No valid creative selected";
-    } else {
-      const CalmorrenCreative& creative = *interstitial_.selected;
-      currentCreativeId_ = creative.Id.value_or("null");
-      Log::Info(fmt::format("[KVRSDK][Ads][Calmorren] Using creative: Id={}, URL={}, RedirectURL={}, CloseDelay={}",
-                            currentCreativeId_, creative.VideoUrl.value_or(""), creative.RedirectUrl.value_or(""),
-                            creative.CloseButtonDelayTime));
-      interstitial_.adUnit = adUnitId;
-      interstitialCallback_ = std::move(callback);
-      playing_ = videoDownloader_->Use(*path);
-      videoPlayer_->Play(
-          *path, creative.RedirectUrl.value_or(""), creative.CloseButtonDelayTime,
-          [this] { OnInterstitialVideoClick(); }, [this](bool watched) { OnInterstitialClosed(watched); },
-          [this](const std::string& message) { OnInterstitialErrored(message); });
-      Callbacks(AdFormat::Interstitial).Shown.Raise(Info(adUnitId));
-      ++interstitialImpressionsThisSession_;
-      return;
-    }
+    const auto path = videoDownloader_ ? PrepareShow(pending, kind.invalidatedLog) : std::nullopt;
+    if (!path) return "No valid creative selected";
+    const CalmorrenCreative& creative = *pending.selected;
+    currentCreativeId_ = creative.Id.value_or("null");
+    Log::Info(fmt::format("[KVRSDK][Ads][Calmorren] Using creative{}: Id={}, URL={}, RedirectURL={}, CloseDelay={}",
+                          kind.usingSuffix, currentCreativeId_, creative.VideoUrl.value_or(""),
+                          creative.RedirectUrl.value_or(""), creative.CloseButtonDelayTime));
+    pending.adUnit = adUnitId;
+    keepCallback();
+    playing_ = videoDownloader_->Use(*path);
+    videoPlayer_->Play(*path, creative.RedirectUrl.value_or(""), creative.CloseButtonDelayTime,
+                       std::move(handlers.clicked), std::move(handlers.closed), std::move(handlers.errored));
+    Callbacks(kind.format).Shown.Raise(Info(adUnitId));
+    return std::nullopt;
   } catch (const std::exception& exception) {
     Report(exception);
-    error = "Error showing interstitial ad";
+    return kind.errorText;
+  }
+}
+
+void CalmorrenAdProvider::ShowInterstitial(const std::string& adUnitId, std::function<void()> callback) {
+  static const ShowKind kInterstitial{
+      AdFormat::Interstitial,
+      "[KVRSDK][Ads][Calmorren] Selected interstitial creative was invalidated, selecting another one", "",
+      "Error showing interstitial ad"};
+  const auto error = StartShow(
+      interstitial_, kInterstitial, adUnitId, [&] { interstitialCallback_ = std::move(callback); },
+      {[this] { OnInterstitialVideoClick(); }, [this](bool watched) { OnInterstitialClosed(watched); },
+       [this](const std::string& message) { OnInterstitialErrored(message); }});
+  if (!error) {
+    ++interstitialImpressionsThisSession_;
+    return;
   }
   playing_.Release();
-  // The show flow ends first, whichever callback was stored.
-  const auto pending = callback ? std::move(callback) : std::exchange(interstitialCallback_, nullptr);
-  if (pending) pending();
-  Callbacks(AdFormat::Interstitial).FailedToDisplay.Raise(ErrorInfo{adUnitId, std::nullopt, error});
+  // The show flow ends first, whichever way the callback was kept.
+  if (const auto pending = callback ? std::move(callback) : std::exchange(interstitialCallback_, nullptr)) pending();
+  Callbacks(AdFormat::Interstitial).FailedToDisplay.Raise(ErrorInfo{adUnitId, std::nullopt, *error});
 }
 
 void CalmorrenAdProvider::ShowRewardedVideo(const std::string& adUnitId, std::function<void(bool)> callback) {
-  std::string error;
-  try {
-    const auto path = videoDownloader_ ? PrepareShow(rewarded_, "[KVRSDK][Ads][Calmorren] Selected rewarded creative "
-                                                                "was invalidated, selecting another one")
-                                       : std::nullopt;
-    if (!path) {
-      error = "No valid creative selected";
-    } else {
-      const CalmorrenCreative& creative = *rewarded_.selected;
-      currentCreativeId_ = creative.Id.value_or("null");
-      Log::Info(fmt::format(
-          "[KVRSDK][Ads][Calmorren] Using creative for rewarded: Id={}, URL={}, RedirectURL={}, CloseDelay={}",
-          currentCreativeId_, creative.VideoUrl.value_or(""), creative.RedirectUrl.value_or(""),
-          creative.CloseButtonDelayTime));
-      rewarded_.adUnit = adUnitId;
-      rewardedCallback_ = std::move(callback);
-      hasEarnedReward_ = false;
-      playing_ = videoDownloader_->Use(*path);
-      videoPlayer_->Play(
-          *path, creative.RedirectUrl.value_or(""), creative.CloseButtonDelayTime, [this] { OnRewardedVideoClick(); },
-          [this](bool watched) { OnRewardedClosed(watched); },
-          [this](const std::string& message) { OnRewardedErrored(message); });
-      Callbacks(AdFormat::Rewarded).Shown.Raise(Info(adUnitId));
-      return;
-    }
-  } catch (const std::exception& exception) {
-    Report(exception);
-    error = "Error showing rewarded ad";
-  }
+  static const ShowKind kRewarded{
+      AdFormat::Rewarded, "[KVRSDK][Ads][Calmorren] Selected rewarded creative was invalidated, selecting another one",
+      " for rewarded", "Error showing rewarded ad"};
+  const auto error = StartShow(
+      rewarded_, kRewarded, adUnitId,
+      [&] {
+        rewardedCallback_ = std::move(callback);
+        hasEarnedReward_ = false;
+      },
+      {[this] { OnRewardedVideoClick(); }, [this](bool watched) { OnRewardedClosed(watched); },
+       [this](const std::string& message) { OnRewardedErrored(message); }});
+  if (!error) return;
   playing_.Release();
-  const auto pending = callback ? std::move(callback) : std::exchange(rewardedCallback_, nullptr);
-  if (pending) pending(false);
-  Callbacks(AdFormat::Rewarded).FailedToDisplay.Raise(ErrorInfo{adUnitId, std::nullopt, error});
+  if (const auto pending = callback ? std::move(callback) : std::exchange(rewardedCallback_, nullptr)) pending(false);
+  Callbacks(AdFormat::Rewarded).FailedToDisplay.Raise(ErrorInfo{adUnitId, std::nullopt, *error});
 }
 
 void CalmorrenAdProvider::OnInterstitialVideoClick() {

@@ -63,7 +63,24 @@ class CalmorrenAdProvider final : public AdProvider {
     std::string adUnit;
   };
 
+  // What tells the formats' shows apart.
+  struct ShowKind {
+    AdFormat format;
+    const char* invalidatedLog;
+    const char* usingSuffix;
+    const char* errorText;
+  };
+  struct VideoHandlers {
+    std::function<void()> clicked;
+    std::function<void(bool)> closed;
+    std::function<void(const std::string&)> errored;
+  };
+
   [[nodiscard]] bool IsDownloaded(const std::optional<CalmorrenCreative>& creative) const;
+  // Plays the pending creative, running `keepCallback` just before; the
+  // error text when it could not.
+  std::optional<std::string> StartShow(Pending& pending, const ShowKind& kind, const std::string& adUnitId,
+                                       const std::function<void()>& keepCallback, VideoHandlers handlers);
   [[nodiscard]] AdInfo Info(const std::string& adUnitId) const;
   void Fail(AdFormat format, const std::string& adUnitId, const std::string& message);
   // Selects again when an update dropped the selection; the local file of

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "ads/calmorren/house_ads_config.h"
 #include "ads/host/i_proxy.h"
 #include "ads/providers/ads_facade.h"
 #include "engine/runtime/log.h"
@@ -63,16 +64,9 @@ VideoDownloader::VideoDownloader(IAdsFacade& adManager, IProxy& proxy)
 
 VideoDownloader::~VideoDownloader() { teardown_.Cancel(); }
 
-const CalmorrenAdsConfig* VideoDownloader::Config() const {
-  const auto& ads = adManager_.Config().CalmorrenAds;
-  return ads ? &*ads : nullptr;
-}
+const CalmorrenAdsConfig* VideoDownloader::Config() const { return HouseAdsConfig(adManager_.Config()); }
 
-bool VideoDownloader::IsConfigured() const {
-  const CalmorrenAdsConfig* config = Config();
-  return config != nullptr && config->Interstitials && config->Interstitials->Creatives &&
-         !config->Interstitials->Creatives->empty();
-}
+bool VideoDownloader::IsConfigured() const { return HasCreatives(Config()); }
 
 void VideoDownloader::StartPreDownloadingVideos() {
   Log::Info("[KVRSDK][Ads][Calmorren] Starting video predownload");

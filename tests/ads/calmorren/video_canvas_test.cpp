@@ -105,6 +105,17 @@ TEST_F(VideoCanvasTest, CaptureMidPlaybackShowsDecodedFrames) {
   EXPECT_LT(before.r, 90) << "still the backdrop of the empty bottle";
   EXPECT_GT(after.r, 200) << "the red layer";
   EXPECT_LT(after.g, 100);
+
+  // Past the delay the close button sits in the top right corner: the
+  // surface colour there (the reference margin 48 and size 112, at half
+  // scale).
+  const engine::Color32 corner = capture.At(540 - 1 - 24 - 8, 960 - 1 - 24 - 8);
+  EXPECT_LT(corner.r, 120) << "no button before the delay";
+  loop.StepFrames(45, kFrame);
+  capture.Save("house_video_ad_closable.png");
+  const engine::Color32 button = capture.At(540 - 1 - 24 - 8, 960 - 1 - 24 - 8);
+  EXPECT_GT(button.r, 230);
+  EXPECT_GT(button.b, 230);
 }
 
 }  // namespace
