@@ -30,8 +30,11 @@ const std::string& SwingVideo() {
 void BM_HouseVideoSecond(benchmark::State& state) {
   engine::PlayerLoop loop;
   loop.Service<engine::World>();
-  const auto backend =
-      engine::SoftwareRenderBackend::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const bool rasterise = state.range(2) != 0;
+  // Unrasterised, a frame ends with its draw list, as in a headless run.
+  const auto backend = engine::SoftwareRenderBackend::Create(
+      static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+      rasterise ? engine::SoftwareRenderBackend::Rasterize::EveryFrame : engine::SoftwareRenderBackend::Rasterize::OnRead);
   if (!backend) {
     state.SkipWithError("no software renderer");
     return;
@@ -39,7 +42,6 @@ void BM_HouseVideoSecond(benchmark::State& state) {
   auto& render = loop.Service<engine::RenderSystem>();
   render.set_screen_size(backend->size());
   render.set_backend(backend.get());
-  const bool rasterise = state.range(2) != 0;
   auto* canvas = ads::BuildCalmorrenAdsCanvas(nullptr)->GetComponent<ads::VideoCanvas>();
   canvas->Play(SwingVideo(), 2);
   loop.StepFrame(0);
@@ -48,7 +50,6 @@ void BM_HouseVideoSecond(benchmark::State& state) {
     canvas->videoPlayer()->Play();
     for (int frame = 0; frame < kFramesPerSecond; ++frame) {
       loop.StepFrame(1.0 / kFramesPerSecond);
-      if (rasterise) benchmark::DoNotOptimize(backend->ReadPixel(0, 0));
     }
   }
   state.counters["frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFramesPerSecond,

@@ -127,7 +127,7 @@ void VideoDecoder::CopyFrameTo(Texture2D& texture) {
   const int height = std::clamp(static_cast<int>(std::lround(frame.height * fit)), 1, texture.height());
   codec_->scale.reset(sws_getCachedContext(codec_->scale.release(), frame.width, frame.height,
                                            static_cast<AVPixelFormat>(frame.format), width, height, AV_PIX_FMT_RGBA,
-                                           SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                           SWS_FAST_BILINEAR, nullptr, nullptr, nullptr));
   if (!codec_->scale) return;
   scaled_.resize(static_cast<std::size_t>(width) * height);
   // The texture's row 0 is the bottom one: write the picture upwards.
