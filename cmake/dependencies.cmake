@@ -11,6 +11,8 @@ find_package(ZLIB REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
+# Video decoding (house-ad videos).
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
 if(GLIMO_TESTS)
   find_package(GTest CONFIG REQUIRED)
 endif()

@@ -17,6 +17,12 @@ std::filesystem::path GameConfigDocument() {
   return std::filesystem::path(GLIMO_ASSETS_DIR) / "Resources" / "RemoteConfig.json";
 }
 
+// The game server's configuration document, always an object.
+nlohmann::ordered_json SettingsDocument(const GameServerRoutes& routes) {
+  auto document = nlohmann::ordered_json::parse(routes.Settings(), nullptr, false);
+  return document.is_discarded() || !document.is_object() ? nlohmann::ordered_json::object() : document;
+}
+
 }  // namespace
 
 bool IsLoopbackHost(std::string_view host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
@@ -26,7 +32,8 @@ BackendServer::BackendServer()
       events_log_(signatureKey_),
       game_server_(stopping_, signatureKey_, GameConfigDocument()),
       live_ops_(stopping_, GLIMO_LIVEOPS_CONTENT_DIR, signatureKey_),
-      live_ops_files_(stopping_, std::filesystem::path(GLIMO_LIVEOPS_CONTENT_DIR) / "files") {
+      live_ops_files_(stopping_, std::filesystem::path(GLIMO_LIVEOPS_CONTENT_DIR) / "files"),
+      house_ad_videos_(stopping_, std::filesystem::path(GLIMO_HOUSE_ADS_DIR) / "videos", "/ads/videos/") {
   // Clients keep connections open; give every one a worker so a pool of
   // idle keep-alive connections cannot starve new ones.
   server_->new_task_queue = [] { return new httplib::ThreadPool(64); };
@@ -50,6 +57,7 @@ BackendServer::BackendServer()
   level_packs_.Register(*server_);
   live_ops_.Register(*server_);
   live_ops_files_.Register(*server_);
+  house_ad_videos_.Register(*server_);
   qmv_auction_.Register(*server_);
   events_log_.KnowTokensBy([this](const std::string& token) { return game_server_.IsIssued(token); });
 }
@@ -63,15 +71,29 @@ int BackendServer::Bind(const std::string& host, int port) {
   return port_;
 }
 
-std::optional<std::string> BackendServer::ServeLevelPacks(const std::filesystem::path& folder) {
+std::string BackendServer::Address() const {
   const std::string name = host_.find(':') == std::string::npos ? host_ : "[" + host_ + "]";
-  auto set = level_packs_.Serve(folder, "http://" + name + ":" + std::to_string(port_));
+  return "http://" + name + ":" + std::to_string(port_);
+}
+
+std::optional<std::string> BackendServer::ServeLevelPacks(const std::filesystem::path& folder) {
+  auto set = level_packs_.Serve(folder, Address());
   if (!set) return std::nullopt;
-  auto document = nlohmann::ordered_json::parse(ReadFileOr(GameConfigDocument(), "{}"), nullptr, false);
-  if (document.is_discarded() || !document.is_object()) document = nlohmann::ordered_json::object();
+  auto document = SettingsDocument(game_server_);
   document["configs"]["chapter_set"] = nlohmann::ordered_json::parse(*set);
   game_server_.SetSettings(document.dump());
   return set;
+}
+
+void BackendServer::ServeHouseAds() {
+  std::string record = ReadFileOr(std::filesystem::path(GLIMO_HOUSE_ADS_DIR) / "calmorren_ads.json", "{}");
+  static constexpr std::string_view kServer = "${server}";
+  const std::string address = Address();
+  for (std::size_t at = record.find(kServer); at != std::string::npos; at = record.find(kServer, at))
+    record.replace(at, kServer.size(), address);
+  auto document = SettingsDocument(game_server_);
+  document["ad_remote_config"]["calmorren_ads"] = nlohmann::ordered_json::parse(record);
+  game_server_.SetSettings(document.dump());
 }
 
 bool BackendServer::Listen() { return server_->listen_after_bind(); }

@@ -51,6 +51,10 @@ class BackendServer {
   // configuration document; call after Bind. Gives the chapter set, or
   // nullopt (changing nothing) when the folder has none.
   std::optional<std::string> ServeLevelPacks(const std::filesystem::path& folder);
+  // Hands out the authored house ads ("ads/calmorren_ads.json", their
+  // videos on /ads/videos/ of this server) as "calmorren_ads" of the game
+  // server's "ad_remote_config"; call after Bind.
+  void ServeHouseAds();
 
   // How many requests reached `path` (without query).
   [[nodiscard]] std::size_t HitCount(const std::string& path) const;
@@ -63,10 +67,14 @@ class BackendServer {
   GameServerRoutes& game_server() { return game_server_; }
   LiveOpsRoutes& live_ops() { return live_ops_; }
   LiveOpsFilesRoute& live_ops_files() { return live_ops_files_; }
+  LiveOpsFilesRoute& house_ad_videos() { return house_ad_videos_; }
   QmvAuctionRoute& qmv_auction() { return qmv_auction_; }
 
  private:
   std::unique_ptr<httplib::Server> server_;
+  // "http://<host>:<port>" once bound.
+  [[nodiscard]] std::string Address() const;
+
   std::string host_;
   int port_ = -1;
   std::atomic<bool> stopping_{false};
@@ -84,6 +92,7 @@ class BackendServer {
   LevelPackRoutes level_packs_;
   LiveOpsRoutes live_ops_;
   LiveOpsFilesRoute live_ops_files_;
+  LiveOpsFilesRoute house_ad_videos_;
   QmvAuctionRoute qmv_auction_{stopping_};
 };
 

@@ -100,6 +100,11 @@ void GameServerRoutes::SetSettings(std::string json) {
   settings_ = std::move(json);
 }
 
+std::string GameServerRoutes::Settings() const {
+  const std::lock_guard guard(lock_);
+  return settings_;
+}
+
 void GameServerRoutes::ScriptFaults(const std::vector<Fault>& faults) {
   const std::lock_guard guard(lock_);
   script_.assign(faults.begin(), faults.end());

@@ -60,6 +60,7 @@ class GameServerRoutes {
   void SetSignatureKey(std::optional<std::string> key) { signatureKey_.Set(std::move(key)); }
   // The configuration document sent as "settings" (JSON text).
   void SetSettings(std::string json);
+  [[nodiscard]] std::string Settings() const;
   void ScriptFaults(const std::vector<Fault>& faults);
   // Lines for a person: each handshake and its outcome, never a token or key.
   void LogTo(std::FILE* out);

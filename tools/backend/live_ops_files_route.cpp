@@ -10,13 +10,15 @@ namespace {
 const char* ContentType(const std::string& name) {
   if (name.ends_with(".png")) return "image/png";
   if (name.ends_with(".jpg") || name.ends_with(".jpeg")) return "image/jpeg";
+  if (name.ends_with(".mp4")) return "video/mp4";
   return "application/octet-stream";
 }
 
 }  // namespace
 
-LiveOpsFilesRoute::LiveOpsFilesRoute(const std::atomic<bool>& stopping, std::filesystem::path folder)
-    : stopping_(stopping), folder_(std::move(folder)) {}
+LiveOpsFilesRoute::LiveOpsFilesRoute(const std::atomic<bool>& stopping, std::filesystem::path folder,
+                                     std::string prefix)
+    : stopping_(stopping), folder_(std::move(folder)), prefix_(std::move(prefix)) {}
 
 void LiveOpsFilesRoute::Publish(const std::string& name, std::string bytes) {
   const std::lock_guard guard(lock_);
@@ -35,7 +37,7 @@ std::optional<std::string> LiveOpsFilesRoute::File(const std::string& name) cons
 }
 
 void LiveOpsFilesRoute::Register(httplib::Server& server) {
-  server.Get(R"(/liveops/files/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
+  server.Get(prefix_ + "([^/]+)", [this](const httplib::Request& request, httplib::Response& response) {
     const std::string name = request.matches[1];
     if (refusing_) {
       SendHalfAndDrop(response, "down", ContentType(name));

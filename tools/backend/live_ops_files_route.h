@@ -13,9 +13,10 @@ class Server;
 
 namespace glimo::backend {
 
-// GET /liveops/files/<name>: the creative files (asset bundles, their
-// manifests, PNG and JPEG pictures) of one folder, or bytes a test
-// published under that name. Only plain file names are served.
+// GET <prefix><name>: the files of one folder, or bytes a test published
+// under that name: the live-ops creative files (asset bundles, their
+// manifests, PNG and JPEG pictures) on /liveops/files/, the house-ad videos
+// on /ads/videos/. Only plain file names are served.
 //
 // Faults, by query: ?status=N, ?delay_ms=N, ?drop=1 (half the body, then
 // hang up), ?corrupt=1 (one byte changed). While refusing, every request is
@@ -24,7 +25,7 @@ class LiveOpsFilesRoute {
  public:
   static constexpr const char* kPrefix = "/liveops/files/";
 
-  LiveOpsFilesRoute(const std::atomic<bool>& stopping, std::filesystem::path folder);
+  LiveOpsFilesRoute(const std::atomic<bool>& stopping, std::filesystem::path folder, std::string prefix = kPrefix);
 
   void Register(httplib::Server& server);
   void Publish(const std::string& name, std::string bytes);
@@ -35,6 +36,7 @@ class LiveOpsFilesRoute {
 
   const std::atomic<bool>& stopping_;
   std::filesystem::path folder_;
+  std::string prefix_;
   std::atomic<bool> refusing_{false};
   mutable std::mutex lock_;
   std::map<std::string, std::string> published_;

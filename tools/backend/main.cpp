@@ -8,7 +8,9 @@
 // from FILE or else from the setting $GLIMO_SIGNATURE_KEY; without one every
 // handshake, event batch and configuration upload is refused. Handshakes and event batches are printed as they
 // arrive (never a token or the key). --payments-record keeps the live-ops
-// payments record (intents, receipts, rewards per install) in FILE.
+// payments record (intents, receipts, rewards per install) in FILE. The
+// authored house ads (ads/calmorren_ads.json) are handed out with the game
+// server's configuration, their videos served on /ads/videos/.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
     }
     if (!server.ServeLevelPacks(level_packs))
       std::printf("glimo_backend: no chapter set in %s; no level packs served\n", level_packs.c_str());
+    server.ServeHouseAds();
     g_server = &server;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -41,6 +41,8 @@ class TestBackend {
   std::optional<std::string> ServeLevelPacks(const std::filesystem::path& folder) {
     return server_.ServeLevelPacks(folder);
   }
+  void ServeHouseAds() { server_.ServeHouseAds(); }
+  LiveOpsFilesRoute& house_ad_videos() { return server_.house_ad_videos(); }
 
  private:
   BackendServer server_;

@@ -99,8 +99,8 @@ class AdManager final : public IAdManager, public IAdsFacade {
   // The game wants a banner, shown or not.
   [[nodiscard]] bool BannerShouldBeShown() const { return banner_.BannerShouldBeShown(); }
   // While a full-screen house video plays.
-  void SuppressBanner() { banner_.SuppressBanner(); }
-  void UnsuppressBanner() { banner_.UnsuppressBanner(); }
+  void SuppressBanner() override { banner_.SuppressBanner(); }
+  void UnsuppressBanner() override { banner_.UnsuppressBanner(); }
   [[nodiscard]] float BannerCpmFloor() const { return banner_.BannerCpmFloor(); }
 
   void RegisterCustomCounter(const std::string& key, std::function<int()> accessFunc) override {

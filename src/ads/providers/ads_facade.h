@@ -26,6 +26,10 @@ class IAdsFacade {
   virtual ICoroutineHelper& CoroutineHelper() = 0;
   // Pushes the publisher signals to the networks before a request.
   virtual void SetPublisherSignals() = 0;
+  // Hides the banner while a full-screen house video plays, and lets it
+  // show again afterwards when it should.
+  virtual void SuppressBanner() = 0;
+  virtual void UnsuppressBanner() = 0;
   // A unit of the provider named `mediation`; null when none carries that
   // name.
   virtual std::shared_ptr<IAdUnit> GetInterstitialAdUnit(const std::string& mediation, const std::string& adUnitId,

@@ -1,5 +1,7 @@
 #include "app/boot/glimo_host_builder.h"
 
+#include "ads/calmorren/calmorren_ad_provider.h"
+#include "ads/calmorren/calmorren_ads_canvas.h"
 #include "ads/core/ads_composer.h"
 #include "ads/core/ads_start_up.h"
 #include "ads/debug/debug_screen.h"
@@ -118,6 +120,12 @@ AppInfo::AppData AppDataFor(const std::optional<std::string>& serverUrl) {
 std::vector<std::shared_ptr<ads::AdProvider>> MakeNetworkAdapters() {
   return {std::make_shared<ads::GoogleAdProvider>(), std::make_shared<ads::MetaAdProvider>(),
           std::make_shared<ads::LiftoffAdProvider>(), ads::MakeInMobiAdProvider(), ads::MakeBidMachineAdProvider()};
+}
+
+// The house ads play in their built-in view.
+std::shared_ptr<ads::AdProvider> MakeCalmorrenAdProvider() {
+  ads::RegisterCalmorrenAdsCanvas();
+  return std::make_shared<ads::CalmorrenAdProvider>();
 }
 
 }  // namespace
@@ -286,7 +294,8 @@ std::shared_ptr<app::Host> Builder::Build() {
                       ads::SystemUsedMemory,
                       {.createNetworkAdapters = MakeNetworkAdapters,
                        .createFakeAdProvider =
-                           [](ads::IAdManager& manager) { return std::make_shared<ads::FakeAdProvider>(manager); }}),
+                           [](ads::IAdManager& manager) { return std::make_shared<ads::FakeAdProvider>(manager); },
+                       .createCalmorrenAdProvider = MakeCalmorrenAdProvider}),
                   .makeMaxProvider = [mediation] { return std::make_shared<ads::MAXAdProvider>(mediation.sdk); },
                   .createDebugOverlay = ads::DebugScreenOverlayBootstrap::CreateOverlay,
                   .showDebugScreen = ads::DebugScreen::Show,

@@ -1,0 +1,142 @@
+#include "engine/video/video_decoder.h"
+
+#include <algorithm>
+#include <cmath>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/log.h>
+#include <libswscale/swscale.h>
+}
+
+#include "engine/render/texture_2d.h"
+
+namespace engine {
+namespace {
+
+std::string ErrorText(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  return text;
+}
+
+struct FormatClose {
+  void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
+};
+struct CodecFree {
+  void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
+};
+struct FrameFree {
+  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct PacketFree {
+  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct ScaleFree {
+  void operator()(SwsContext* scale) const { sws_freeContext(scale); }
+};
+
+double RateOf(const AVStream& stream) {
+  for (const AVRational rate : {stream.avg_frame_rate, stream.r_frame_rate})
+    if (rate.num > 0 && rate.den > 0) return av_q2d(rate);
+  return 0;
+}
+
+}  // namespace
+
+struct VideoDecoder::Codec {
+  std::unique_ptr<AVFormatContext, FormatClose> format;
+  std::unique_ptr<AVCodecContext, CodecFree> context;
+  std::unique_ptr<AVFrame, FrameFree> frame{av_frame_alloc()};
+  std::unique_ptr<AVPacket, PacketFree> packet{av_packet_alloc()};
+  std::unique_ptr<SwsContext, ScaleFree> scale;
+  int stream = -1;
+};
+
+std::variant<std::unique_ptr<VideoDecoder>, std::string> VideoDecoder::Open(const std::string& path) {
+  // Failures come back as results; FFmpeg's own lines would only repeat them.
+  av_log_set_level(AV_LOG_QUIET);
+  auto codec = std::make_unique<Codec>();
+  AVFormatContext* format = nullptr;
+  if (const int code = avformat_open_input(&format, path.c_str(), nullptr, nullptr); code < 0)
+    return "cannot open " + path + ": " + ErrorText(code);
+  codec->format.reset(format);
+  if (const int code = avformat_find_stream_info(format, nullptr); code < 0)
+    return "cannot read the streams of " + path + ": " + ErrorText(code);
+  const AVCodec* decoder = nullptr;
+  codec->stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  if (codec->stream < 0 || decoder == nullptr) return "no video stream in " + path;
+  const AVStream& stream = *format->streams[codec->stream];
+  const double rate = RateOf(stream);
+  if (rate <= 0) return "no frame rate in " + path;
+  codec->context.reset(avcodec_alloc_context3(decoder));
+  if (!codec->context || !codec->frame || !codec->packet) return std::string("out of memory");
+  if (const int code = avcodec_parameters_to_context(codec->context.get(), stream.codecpar); code < 0)
+    return "cannot set up the decoder of " + path + ": " + ErrorText(code);
+  // Everything runs on the main thread's frame loop.
+  codec->context->thread_count = 1;
+  if (const int code = avcodec_open2(codec->context.get(), decoder, nullptr); code < 0)
+    return "cannot open the decoder of " + path + ": " + ErrorText(code);
+  if (codec->context->width <= 0 || codec->context->height <= 0) return "no picture size in " + path;
+  return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(codec), rate));
+}
+
+VideoDecoder::VideoDecoder(std::unique_ptr<Codec> codec, double frameRate)
+    : codec_(std::move(codec)), frame_rate_(frameRate) {}
+
+VideoDecoder::~VideoDecoder() = default;
+
+int VideoDecoder::width() const { return codec_->context->width; }
+int VideoDecoder::height() const { return codec_->context->height; }
+
+VideoDecoder::Step VideoDecoder::Fail(int code) {
+  error_ = "cannot decode the video: " + ErrorText(code);
+  return Step::Error;
+}
+
+VideoDecoder::Step VideoDecoder::DecodeNext() {
+  AVCodecContext* context = codec_->context.get();
+  for (;;) {
+    const int received = avcodec_receive_frame(context, codec_->frame.get());
+    if (received == 0) return Step::Frame;
+    if (received == AVERROR_EOF) return Step::End;
+    if (received != AVERROR(EAGAIN)) return Fail(received);
+    if (flushing_) return Step::End;
+    const int read = av_read_frame(codec_->format.get(), codec_->packet.get());
+    if (read == AVERROR_EOF) {
+      // The decoder gives the frames it still holds.
+      flushing_ = true;
+      if (const int sent = avcodec_send_packet(context, nullptr); sent < 0 && sent != AVERROR_EOF) return Fail(sent);
+      continue;
+    }
+    if (read < 0) return Fail(read);
+    const bool ours = codec_->packet->stream_index == codec_->stream;
+    const int sent = ours ? avcodec_send_packet(context, codec_->packet.get()) : 0;
+    av_packet_unref(codec_->packet.get());
+    if (sent < 0) return Fail(sent);
+  }
+}
+
+void VideoDecoder::CopyFrameTo(Texture2D& texture) {
+  const AVFrame& frame = *codec_->frame;
+  if (frame.width <= 0 || frame.height <= 0 || texture.width() <= 0 || texture.height() <= 0) return;
+  const double fit = std::min(double(texture.width()) / frame.width, double(texture.height()) / frame.height);
+  const int width = std::clamp(static_cast<int>(std::lround(frame.width * fit)), 1, texture.width());
+  const int height = std::clamp(static_cast<int>(std::lround(frame.height * fit)), 1, texture.height());
+  codec_->scale.reset(sws_getCachedContext(codec_->scale.release(), frame.width, frame.height,
+                                           static_cast<AVPixelFormat>(frame.format), width, height, AV_PIX_FMT_RGBA,
+                                           SWS_FAST_BILINEAR, nullptr, nullptr, nullptr));
+  if (!codec_->scale) return;
+  scaled_.resize(static_cast<std::size_t>(width) * height);
+  // The texture's row 0 is the bottom one: write the picture upwards.
+  std::uint8_t* const planes[4] = {reinterpret_cast<std::uint8_t*>(scaled_.data() + scaled_.size() - width), nullptr,
+                                   nullptr, nullptr};
+  const int strides[4] = {-width * static_cast<int>(sizeof(Color32)), 0, 0, 0};
+  sws_scale(codec_->scale.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
+  texture.SetPixels32((texture.width() - width) / 2, (texture.height() - height) / 2, width, height, scaled_);
+  texture.Apply();
+}
+
+}  // namespace engine
