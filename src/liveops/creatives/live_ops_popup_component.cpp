@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "liveops/creatives/creative_look.h"
 #include "liveops/creatives/offer_container_components.h"
+#include "liveops/creatives/piggy_bank_components.h"
 #include "liveops/creatives/popup_elements.h"
 #include "liveops/creatives/sequential_offers_components.h"
 #include "liveops/files/file_delivery_loggers.h"
@@ -135,6 +136,7 @@ void RegisterLiveOpsPopupComponentTypes() {
                                                         &LiveOpsCreativeIconButtonComponent::ShowCreative);
   RegisterOfferContainerComponentTypes(RegisterType);
   RegisterSequentialOffersComponentTypes(RegisterType);
+  RegisterPiggyBankComponentTypes(RegisterType);
   RegisterCreativeLookComponentTypes();
 }
 
