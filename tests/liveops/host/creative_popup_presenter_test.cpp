@@ -74,7 +74,7 @@ class CreativePopupPresenterTest : public ::testing::Test {
   engine::LogCapture log_;
   std::shared_ptr<ReceivedCreatives> creatives_ = std::make_shared<ReceivedCreatives>();
   bool lobby_ = false;
-  CreativePopupPresenter presenter_{creatives_, nullptr, [this] { return lobby_; }};
+  CreativePopupPresenter presenter_{creatives_, nullptr, nullptr, [this] { return lobby_; }};
 };
 
 TEST_F(CreativePopupPresenterTest, ShowsEachCreativeOnceInTurnWhileTheLobbyHasSettled) {
@@ -112,7 +112,7 @@ TEST_F(CreativePopupPresenterTest, APopupItsSceneTookAwayCountsAsClosed) {
 
 TEST_F(CreativePopupPresenterTest, ALastingCreativeThatRepliesBringAgainIsShownOnce) {
   const auto lasting = std::make_shared<RepeatedLastingCreative>();
-  CreativePopupPresenter presenter(std::make_shared<ReceivedCreatives>(), lasting, [] { return true; });
+  CreativePopupPresenter presenter(std::make_shared<ReceivedCreatives>(), lasting, nullptr, [] { return true; });
   presenter.Start();
   int shown = 0;
   for (int reply = 0; reply < 3; ++reply) {
