@@ -7,6 +7,7 @@
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/object_ref.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_label.h"
@@ -86,7 +87,10 @@ bool ButtonPiggyBankComponent::CanBreak(const PiggyBankContainerLayoutValue& amo
 void ButtonPiggyBankComponent::Populate(const OptInPiggyBankContainerLayoutValue& value) {
   gameObject().SetActive(!value.OptInPending());
   if (value.OptInPending()) return;
-  EnsureComponent<engine::Button>(gameObject()).set_interactable(CanBreak(value.Amounts));
+  const bool canBreak = CanBreak(value.Amounts);
+  EnsureComponent<engine::Button>(gameObject()).set_interactable(canBreak);
+  // A locked button reads as one: faded.
+  EnsureComponent<engine::CanvasGroup>(gameObject()).set_alpha(canBreak ? 1.0f : kLockedAlpha);
 }
 
 float BaseProgressPiggyComponent::Fill(const PiggyBankContainerLayoutValue& amounts) {
@@ -166,7 +170,11 @@ void RegisterPiggyBankComponentTypes(const RegisterComponentType& registerType) 
   part("RewardOffersPiggyComponent", std::type_identity<RewardOffersPiggyComponent>{});
   part("CurrentRewardPiggyComponent", std::type_identity<CurrentRewardPiggyComponent>{});
   part("SliderProgressPiggyComponent", std::type_identity<SliderProgressPiggyComponent>{});
+  // "color" "#RRGGBB[AA]": a plain bar of that colour (a painted shape would
+  // be squeezed by the fill).
   registerType("ImageProgressPiggyComponent", [](engine::GameObject& object, const nlohmann::json& record) {
+    if (const auto color = record.value("color", std::string()); !color.empty())
+      EnsureComponent<engine::Image>(object).set_color(engine::Color::FromHex(color.c_str()));
     object.AddComponent<ImageProgressPiggyComponent>().set_Interpolation(PairOf(record, "interpolation", {0, 1}));
   });
   registerType("ProgressionPiggyComponent", [](engine::GameObject& object, const nlohmann::json& record) {
