@@ -79,6 +79,12 @@ PiggyBankCreativeModule::PiggyBankCreativeModule(Services services)
   if (services.initRequestHandler) piggyBankRequestHandler_->AddBlockingRequestToken(services.initRequestHandler->Token());
 }
 
+PiggyBankCreativeModule::~PiggyBankCreativeModule() {
+  // Each open container takes empties until it holds its two entries.
+  const std::size_t empties = creativeContainer_->OpenContainers() * PiggyBankCreativeContainer::kPiggyCreativesAmount;
+  for (std::size_t i = 0; i < empties; ++i) creativeContainer_->EnqueueCreative(nullptr);
+}
+
 engine::Task<std::vector<std::shared_ptr<Creative>>> PiggyBankCreativeModule::LoadPiggyBank() {
   // Opened before the request, so its answer lands in this load's container.
   auto opened = creativeContainer_->GetPiggyCreativeContainer();

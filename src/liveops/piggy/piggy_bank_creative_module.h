@@ -59,6 +59,10 @@ class PiggyBankCreativeModule final : public IPiggyBankCreativeModule {
     PopupServices popupServices;
   };
   explicit PiggyBankCreativeModule(Services services);
+  // Ends the loads still waiting: they give nothing.
+  ~PiggyBankCreativeModule() override;
+  PiggyBankCreativeModule(const PiggyBankCreativeModule&) = delete;
+  PiggyBankCreativeModule& operator=(const PiggyBankCreativeModule&) = delete;
 
   engine::Task<std::vector<std::shared_ptr<Creative>>> LoadPiggyBank() override;
   [[nodiscard]] std::shared_ptr<ICreativeContainer> CreativeContainer() const { return creativeContainer_; }

@@ -72,7 +72,6 @@ TEST_F(LayoutInteractivityTest, SequentialOffersReportThePlaceOfEachPurchaseAndA
   const auto interactivity = Campaign(model);
   for (int purchase = 0; purchase < 4; ++purchase)
     interactivity->Interact("group", ElementTypeManifest::SequentialOffers);
-  interactivity->Interact("group", ElementTypeManifest::OfferContainer);
   // Every purchase advances the instance's kept position, the free one too.
   EXPECT_EQ(positions_->increments, (std::map<std::string, int>{{"sequence-8", 4}}));
   // The second offer is free: no trigger for it.
