@@ -47,16 +47,6 @@ std::shared_ptr<LastingCreativeModel> LastingCreativeModel::Read(const Serializa
   return model;
 }
 
-void LastingCreativeModel::Compile() const {
-  for (const auto& part : {CreativeModel, IconCreativeModel, ShopCreativeModel}) {
-    if (!part) continue;
-    part->Id = static_cast<std::int32_t>(Id);
-    part->InstanceId = InstanceId;
-    part->VariantId = VariantId;
-    part->ConfigRef = ConfigRef;
-  }
-}
-
 DateTime LastingCreative::ValidTo() const {
   return model_->ValidTo ? FromUnixSeconds(*model_->ValidTo) : DateTime();
 }
