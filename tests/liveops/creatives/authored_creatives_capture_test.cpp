@@ -36,3 +36,26 @@ TEST_F(AuthoredCreativesCaptureTest, TheWeekendEventOpensOverADimmedLobby) {
 
 }  // namespace
 }  // namespace Calmorren::LiveOps::testing
+
+namespace Calmorren::LiveOps::testing {
+namespace {
+
+TEST_F(AuthoredCreativesCaptureTest, TheCoinRoadOffersItsCurrentPackAndLocksTheOthers) {
+  ASSERT_TRUE(capture_.Ready());
+  auto model = CreativeModel::Read(Served("init_creatives.json").at(1));
+  LayoutAs<SequentialOffersLayoutValue>(model->FindLayout("offers").get())->Value().currentPosition = 4;
+  ASSERT_NE(Open("sequential_offer", model), nullptr);
+  capture_.Save("liveops_sequential_offer.png");
+
+  ExpectDark(At(20, 900), "the dimmed lobby below the card");
+  ExpectNear(At(60, 740), "#FFFFFF", "the card's surface");
+  ExpectNear(At(345, 540), "#22C55E", "the second pack's buy button, the current one");
+  ExpectNear(At(160, 525), "#FACC15", "the current pack's coin");
+  const auto locked = At(345, 405);
+  EXPECT_GT(locked.r, 100) << "the first pack's button is faded";
+  EXPECT_GT(locked.g, locked.r) << "and still green";
+  ExpectNear(At(452, 222), "#3B82F6", "the close button");
+}
+
+}  // namespace
+}  // namespace Calmorren::LiveOps::testing
