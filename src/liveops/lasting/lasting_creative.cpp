@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "liveops/creatives/live_ops_time.h"
+#include "liveops/core/live_ops_time.h"
 
 namespace Calmorren::LiveOps {
 namespace {

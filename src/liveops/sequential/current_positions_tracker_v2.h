@@ -7,7 +7,7 @@
 
 #include "foundation/logger_factory.h"
 #include "liveops/core/file_data_cache.h"
-#include "liveops/creatives/live_ops_time.h"
+#include "liveops/core/live_ops_time.h"
 #include "liveops/sequential/current_positions_data.h"
 
 namespace Calmorren::LiveOps {

@@ -15,7 +15,7 @@
 #include "liveops/core/live_ops_process_delegate.h"
 #include "liveops/creatives/layout_interactivity.h"
 #include "liveops/creatives/creative_model.h"
-#include "liveops/creatives/live_ops_time.h"
+#include "liveops/core/live_ops_time.h"
 
 namespace Calmorren::LiveOps::testing {
 
