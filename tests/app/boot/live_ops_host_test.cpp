@@ -166,7 +166,7 @@ TEST_F(LiveOpsHostTest, TheHostStampsTheServersOfferRoadWithItsOwnPosition) {
   const auto* group = Calmorren::LiveOps::LayoutAs<Calmorren::LiveOps::SequentialOffersLayoutValue>(
       road()->Model().FindLayout("offers").get());
   ASSERT_NE(group, nullptr);
-  EXPECT_EQ(group->Value().currentPosition, 0u);
+  EXPECT_EQ(group->Value().currentPosition, 0u);  // the server sent 2: a first sight starts at 0
   EXPECT_EQ(group->Value().offers.size(), 3u);
   EXPECT_NE(LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ISequentialOffersCurrentPositionsTrackerV2>(),
             nullptr);

@@ -5,6 +5,7 @@
 #include "liveops/core/live_ops_process_delegate.h"
 #include "liveops/creatives/authored_capture_fixture.h"
 #include "liveops/creatives/piggy_bank_components.h"
+#include "liveops/creatives/popup_fixture.h"
 #include "liveops/piggy/piggy_bank_model_compilers.h"
 
 namespace Calmorren::LiveOps::testing {
@@ -102,6 +103,32 @@ TEST_F(PiggyBankPopupTest, OptInPendingShowsTheOptInButtonInsteadOfTheBreakButto
     engine::Object::Destroy(&popup->gameObject());
     loop_.StepFrames(1, 1.0 / 60);
   }
+}
+
+TEST_F(PiggyBankPopupTest, TheOptInAndABreakThatWentThroughAreReportedAsTheirElementsActions) {
+  const auto delegate = std::make_shared<FakeProcessDelegate>();
+  const auto interactions = std::make_shared<Interactions>();
+  const auto show = [&](PiggyBankOptIn optIn, std::uint32_t accumulated) {
+    const auto model = Models(accumulated, optIn).PiggyCreativeModel;
+    const auto file = engine::AssetBundle::Open(ServedFile("files/piggy_bank.bundle"));
+    auto* popup = file->LoadTemplate("piggy_bank")->Instantiate()->GetComponent<LiveOpsPopupComponent>();
+    auto& loggers = Logging::LoggerFactory::Default();
+    popup->Show(*model, {interactions, delegate, std::make_shared<LiveOpsTime>(), &loggers});
+    return popup;
+  };
+  auto* pending = show({true, false}, 900);
+  Find(*pending, "OptIn")->GetComponent<engine::Button>()->onClick().Raise();
+  auto* opted = show({true, true}, 900);
+  Find(*opted, "Break")->GetComponent<engine::Button>()->onClick().Raise();
+  loop_.StepFrames(2, 1.0 / 60);
+  ASSERT_EQ(delegate->purchases.size(), 1u);
+  EXPECT_EQ(delegate->purchases[0].at("price").at("store_product_id"), "glimo.piggy.bank");
+  delegate->purchaseSucceeds = false;
+  Find(*opted, "Break")->GetComponent<engine::Button>()->onClick().Raise();
+  loop_.StepFrames(2, 1.0 / 60);
+  EXPECT_EQ(interactions->calls, (std::vector<std::pair<std::string, ElementTypeManifest>>{
+                                     {"bank", ElementTypeManifest::PiggyBankContainer},
+                                     {"offer", ElementTypeManifest::PiggyOfferContainer}}));
 }
 
 TEST_F(PiggyBankPopupTest, AQuarterFullBankShowsItsFillAndCannotBeBrokenYet) {
