@@ -136,8 +136,7 @@ class ProgressionPiggyComponent final
 };
 
 // The store price of the piggy offer's own product; its visibility stays.
-class PricePiggyComponent final
-    : public engine::ComponentBase<PricePiggyComponent, BasePiggyOfferContainerComponent> {
+class PricePiggyComponent final : public engine::ComponentBase<PricePiggyComponent, BasePiggyOfferContainerComponent> {
  public:
   void Populate(const PiggyOfferContainerLayoutValue& offer, ILiveOpsProcessDelegate& processDelegate,
                 Logging::ILoggerFactory& loggerFactory) override;

@@ -30,7 +30,8 @@ void BaseSequentialOfferComponent::Populate(const OfferContainerLayoutValue& off
 }
 
 LiveOpsOfferContainerPopupComponent* BaseSequentialOfferComponent::LiveOpsOfferContainerPopupComponent() const {
-  const auto found = gameObject().GetComponentsInChildren<::Calmorren::LiveOps::LiveOpsOfferContainerPopupComponent>(true);
+  const auto found =
+      gameObject().GetComponentsInChildren<::Calmorren::LiveOps::LiveOpsOfferContainerPopupComponent>(true);
   return found.empty() ? nullptr : found.front();
 }
 
@@ -62,7 +63,8 @@ void ChainSequentialOffersDisplay::HandleOffers() {
   const auto slots = gameObject().GetComponentsInChildren<BaseSequentialOfferComponent>(true);
   const auto count = static_cast<std::int64_t>(Offers().size());
   // Without offers there is no current one (and nothing to divide by).
-  const std::int64_t current = count == 0 ? -1 : static_cast<std::int64_t>(static_cast<std::uint32_t>(currentPosition_)) % count;
+  const std::int64_t current =
+      count == 0 ? -1 : static_cast<std::int64_t>(static_cast<std::uint32_t>(currentPosition_)) % count;
   for (std::size_t i = 0; i < slots.size(); ++i) {
     BaseSequentialOfferComponent& slot = *slots[i];
     if (static_cast<std::int64_t>(i) >= count) {
@@ -95,8 +97,9 @@ void RegisterSequentialOffersComponentTypes(const RegisterComponentType& registe
     group.set_InternalName(record.value("internalName", std::string()));
     group.set_Description(record.value("description", std::string()));
   });
-  registerType("ChainSequentialOffersDisplay",
-               [](engine::GameObject& object, const nlohmann::json&) { object.AddComponent<ChainSequentialOffersDisplay>(); });
+  registerType("ChainSequentialOffersDisplay", [](engine::GameObject& object, const nlohmann::json&) {
+    object.AddComponent<ChainSequentialOffersDisplay>();
+  });
   registerType("ChainSequentialOfferComponent", [](engine::GameObject& object, const nlohmann::json&) {
     object.AddComponent<ChainSequentialOfferComponent>();
   });

@@ -29,8 +29,8 @@ class BaseSequentialOfferComponent : public engine::Component {
   BaseSequentialOfferComponent() = default;
   // A copy of a template: nothing populated.
   BaseSequentialOfferComponent(const BaseSequentialOfferComponent& other) : Component(other) {}
-  void Populate(const OfferContainerLayoutValue& offer, std::shared_ptr<OfferBoughtLayoutInteractivity> layoutInteractivity,
-                const PopupServices& services);
+  void Populate(const OfferContainerLayoutValue& offer,
+                std::shared_ptr<OfferBoughtLayoutInteractivity> layoutInteractivity, const PopupServices& services);
   virtual void EnableOffer() = 0;
   virtual void DisableOffer() = 0;
 

@@ -76,7 +76,8 @@ PiggyBankCreativeModule::PiggyBankCreativeModule(Services services)
       PiggyBankRequestServices{std::move(services.httpConnection), distributor_,
                                std::make_shared<EmptyCreativeEnqueuer>(creativeContainer_),
                                std::move(services.requestCreator)});
-  if (services.initRequestHandler) piggyBankRequestHandler_->AddBlockingRequestToken(services.initRequestHandler->Token());
+  if (services.initRequestHandler)
+    piggyBankRequestHandler_->AddBlockingRequestToken(services.initRequestHandler->Token());
 }
 
 PiggyBankCreativeModule::~PiggyBankCreativeModule() {

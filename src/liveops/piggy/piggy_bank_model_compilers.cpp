@@ -28,7 +28,8 @@ void OptInPiggyBankModelCompiler::CompilePiggyBankModel(PiggyBankCreativeModels&
       if (!amounts) continue;
       entry = std::make_shared<ElementLayout<OptInPiggyBankContainerLayoutValue>>(
           amounts->Type(), amounts->InternalName(),
-          std::make_shared<OptInPiggyBankContainerLayoutValue>(OptInPiggyBankContainerLayoutValue{optIn, amounts->Value()}));
+          std::make_shared<OptInPiggyBankContainerLayoutValue>(
+              OptInPiggyBankContainerLayoutValue{optIn, amounts->Value()}));
     }
   });
 }

@@ -53,10 +53,10 @@ void SequentialOfferCurrentPositionResponseDistributor::Complete(LiveOpsCampaign
         PopulateCurrentPosition(instanceId, id, ObjectMember(lasting, part));
       sent.insert(instanceId);
       const auto validTo = lasting.find("valid_to");
-      sequentialOffersCurrentPositionsTracker_->KeepUntil(
-          instanceId, validTo != lasting.end() && validTo->is_number_unsigned()
-                          ? FromUnixSeconds(validTo->get<std::int64_t>())
-                          : fallbackEnd);
+      sequentialOffersCurrentPositionsTracker_->KeepUntil(instanceId,
+                                                          validTo != lasting.end() && validTo->is_number_unsigned()
+                                                              ? FromUnixSeconds(validTo->get<std::int64_t>())
+                                                              : fallbackEnd);
     }
   sequentialOffersCurrentPositionsTracker_->DropExpired(sent);
   sequentialOffersCurrentPositionsMigration_->TrySaveCacheData();

@@ -19,8 +19,7 @@ namespace Calmorren::LiveOps {
 // creatives of a lasting creative by the lasting one's. A legacy V1
 // position is migrated on first sight. Instances past their validity that
 // the reply no longer carries are dropped.
-class SequentialOfferCurrentPositionResponseDistributor final
-    : public IResponseCompleter<LiveOpsCampaignsResponse> {
+class SequentialOfferCurrentPositionResponseDistributor final : public IResponseCompleter<LiveOpsCampaignsResponse> {
  public:
   SequentialOfferCurrentPositionResponseDistributor(
       std::shared_ptr<ISequentialOffersCurrentPositionsTrackerV2> tracker,

@@ -43,8 +43,8 @@ bool SequentialOffersCurrentPositionsTrackerV2::TryAddPosition(const std::string
 void SequentialOffersCurrentPositionsTrackerV2::IncrementPosition(const std::string& instanceId) {
   const auto found = Positions().find(instanceId);
   if (found == Positions().end()) return;
-  Write(logger_->Info(), fmt::format("Increment current position for creative instance id {} - position {}",
-                                     instanceId, found->second));
+  Write(logger_->Info(),
+        fmt::format("Increment current position for creative instance id {} - position {}", instanceId, found->second));
   found->second += 1;
   SaveCacheData();
 }

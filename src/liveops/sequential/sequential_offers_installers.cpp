@@ -9,7 +9,8 @@ void SequentialOffersCurrentPositionsTrackerInstaller::Install(ServiceLocator& s
   serviceLocator.RegisterService<ISequentialOffersCurrentPositionsTrackerV2>(
       std::make_shared<SequentialOffersCurrentPositionsTrackerV2>(
           std::make_shared<FileDataCache<SequentialOffersCurrentPositionsDataV2>>(
-              loggerFactory, SequentialOffersCurrentPositionsTrackerV2::kSequentialOffersCurrentPositionsDataV2FilePath),
+              loggerFactory,
+              SequentialOffersCurrentPositionsTrackerV2::kSequentialOffersCurrentPositionsDataV2FilePath),
           loggerFactory, std::make_shared<LiveOpsTime>()));
 }
 

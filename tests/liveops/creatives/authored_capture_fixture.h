@@ -16,7 +16,6 @@
 
 namespace Calmorren::LiveOps::testing {
 
-
 using engine::Color32;
 
 inline constexpr int kWidth = 540;
@@ -35,9 +34,8 @@ inline Json Served(const std::string& file) {
   for (std::size_t at = text.find("\"${in_seconds:"); at != std::string::npos; at = text.find("\"${in_seconds:", at)) {
     const std::size_t end = text.find("}\"", at);
     const long long seconds = std::stoll(text.substr(at + 14, end - at - 14));
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     text.replace(at, end + 2 - at, std::to_string(now + seconds));
   }
   return Json::parse(text);
@@ -68,8 +66,8 @@ class AuthoredCreativesCaptureTest : public ::testing::Test {
     for (const auto& entry : model->Layout.value_or(Layout{}))
       if (auto* picture = LayoutAs<PictureLayoutValue>(entry.get())) {
         const std::string bytes = ServedFile("files/banner.jpg");
-        picture->Value().PictureTexture = engine::Texture2D::Decode(
-            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        picture->Value().PictureTexture =
+            engine::Texture2D::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
       }
     // The game's delegate, which has no store to price with.
     auto& loggers = Logging::LoggerFactory::Default();

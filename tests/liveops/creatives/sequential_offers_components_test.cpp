@@ -54,8 +54,9 @@ TEST_F(SequentialOffersComponentsTest, OnlyTheCurrentOfferCanBeBoughtAndABuyMove
   ASSERT_EQ(delegate_->purchases.size(), 1u);
   EXPECT_EQ(delegate_->purchases[0].at("product_id"), 1203);
   // Reported once, as the group's, not as a plain offer's.
-  EXPECT_EQ(interactions_->calls,
-            (std::vector<std::pair<std::string, ElementTypeManifest>>{{"offers", ElementTypeManifest::SequentialOffers}}));
+  EXPECT_EQ(
+      interactions_->calls,
+      (std::vector<std::pair<std::string, ElementTypeManifest>>{{"offers", ElementTypeManifest::SequentialOffers}}));
   EXPECT_EQ(Enabled(), (std::vector<std::size_t>{0}));  // after the last, the first again
 }
 

@@ -20,7 +20,9 @@ class PopuplessDownloader final : public ILiveOpsFileDownloader {
 
 TEST_F(LiveOpsTest, APiggyCreativeThatCannotBeBuiltIsLeftOutAndTheLoadStillEnds) {
   const auto liveOps = Make();
-  PiggyBankCreativeModule module({Logging::LoggerFactory::Default(), std::make_shared<PopuplessDownloader>(), nullptr,
+  PiggyBankCreativeModule module({Logging::LoggerFactory::Default(),
+                                  std::make_shared<PopuplessDownloader>(),
+                                  nullptr,
                                   liveOps->Locator().GetService<ITriggersFacade>(),
                                   liveOps->Locator().GetService<Http::IHttpConnection>(),
                                   liveOps->Locator().GetService<const LiveOpsRequestCreator>(),

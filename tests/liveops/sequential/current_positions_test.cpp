@@ -31,7 +31,9 @@ Json Creative(std::int32_t id, const std::string& instanceId, std::vector<Json> 
 class SequentialPositionsTest : public ::testing::Test {
  protected:
   SequentialPositionsTest() { Logging::LoggerFactory::Default().Settings().SetLogLevel(Logging::LogLevel::Info); }
-  std::filesystem::path V1File() const { return folder_.path() / "LiveOps" / "SequentialOffersCurrentPositionsData.json"; }
+  std::filesystem::path V1File() const {
+    return folder_.path() / "LiveOps" / "SequentialOffersCurrentPositionsData.json";
+  }
   std::filesystem::path V2File() const {
     return folder_.path() / "LiveOps" / "SequentialOffersCurrentPositionsDataV2.json";
   }
@@ -93,9 +95,9 @@ TEST_F(SequentialPositionsTest, AValidLegacyPositionMovesToTheInstanceAndLeavesT
                          {"10", {{"currentPosition", 3}, {"validTo", "2026-05-01T00:00:00Z"}}}}}};
   WriteV1(legacy);
   Build();
-  const auto stamped = Stamp({std::vector<Json>{Creative(8, "sequence-8", {Group(0), Group(0)}),
-                                                Creative(10, "sequence-10", {Group(9)})},
-                              std::nullopt});
+  const auto stamped = Stamp(
+      {std::vector<Json>{Creative(8, "sequence-8", {Group(0), Group(0)}), Creative(10, "sequence-10", {Group(9)})},
+       std::nullopt});
   // Both groups of the creative share the migrated position.
   EXPECT_EQ(PositionIn(stamped.CreativeModels->at(0), 0), 4u);
   EXPECT_EQ(PositionIn(stamped.CreativeModels->at(0), 1), 4u);
@@ -151,7 +153,9 @@ TEST_F(SequentialPositionsTest, AReplyRunThroughTheCampaignListReachesTheLaterEn
   Build();
   class Seen final : public IResponseDistributor<LiveOpsCampaignsResponse> {
    public:
-    void Distribute(const LiveOpsCampaignsResponse& response) override { position = PositionIn(response.CreativeModels->at(0)); }
+    void Distribute(const LiveOpsCampaignsResponse& response) override {
+      position = PositionIn(response.CreativeModels->at(0));
+    }
     std::uint32_t position = 99;
   };
   const auto seen = std::make_shared<Seen>();
