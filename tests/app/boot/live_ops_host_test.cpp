@@ -168,8 +168,8 @@ TEST_F(LiveOpsHostTest, TheHostStampsTheServersOfferRoadWithItsOwnPosition) {
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->Value().currentPosition, 0u);  // the server sent 2: a first sight starts at 0
   EXPECT_EQ(group->Value().offers.size(), 3u);
-  EXPECT_NE(LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ISequentialOffersCurrentPositionsTrackerV2>(),
-            nullptr);
+  const auto& locator = LiveOpsOf(*host).LiveOps()->Locator();
+  EXPECT_NE(locator.GetService<Calmorren::LiveOps::ISequentialOffersCurrentPositionsTrackerV2>(), nullptr);
 }
 
 TEST_F(LiveOpsHostTest, OfflineInitialisingReturnsAtOnceAndLiveOpsKeepsRetrying) {

@@ -69,8 +69,8 @@ class LoadedPiggyBank final : public IPiggyBankCreativeModule {
       auto model = std::make_shared<CreativeModel>();
       model->InternalName = "win_offer";
       model->CreativeType = type;
-      creatives.push_back(
-          std::make_shared<Creative>(std::move(model), std::make_shared<AuthoredFile>(), Logging::LoggerFactory::Default()));
+      creatives.push_back(std::make_shared<Creative>(std::move(model), std::make_shared<AuthoredFile>(),
+                                                     Logging::LoggerFactory::Default()));
     }
     co_return creatives;
   }
