@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+#include <optional>
+
 #include "liveops/api/live_ops_log_tag.h"
 
 namespace Calmorren::LiveOps {
@@ -17,6 +20,15 @@ std::string TextMember(const Json& json, const char* name) {
 std::int32_t IdMember(const Json& json) {
   const auto found = json.find("id");
   return found != json.end() && found->is_number_integer() ? found->get<std::int32_t>() : 0;
+}
+
+// "valid_to" as the unsigned 32-bit seconds it is; none for anything else.
+std::optional<DateTime> ValidToMember(const Json& json) {
+  const auto found = json.find("valid_to");
+  if (found == json.end() || !found->is_number_unsigned()) return std::nullopt;
+  const auto seconds = found->get<std::uint64_t>();
+  if (seconds > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  return FromUnixSeconds(static_cast<std::int64_t>(seconds));
 }
 
 Json* ObjectMember(Json& json, const char* name) {
@@ -52,11 +64,7 @@ void SequentialOfferCurrentPositionResponseDistributor::Complete(LiveOpsCampaign
       for (const char* part : {"icon", "creative", "shop_creative"})
         PopulateCurrentPosition(instanceId, id, ObjectMember(lasting, part));
       sent.insert(instanceId);
-      const auto validTo = lasting.find("valid_to");
-      sequentialOffersCurrentPositionsTracker_->KeepUntil(instanceId,
-                                                          validTo != lasting.end() && validTo->is_number_unsigned()
-                                                              ? FromUnixSeconds(validTo->get<std::int64_t>())
-                                                              : fallbackEnd);
+      sequentialOffersCurrentPositionsTracker_->KeepUntil(instanceId, ValidToMember(lasting).value_or(fallbackEnd));
     }
   sequentialOffersCurrentPositionsTracker_->DropExpired(sent);
   sequentialOffersCurrentPositionsMigration_->TrySaveCacheData();

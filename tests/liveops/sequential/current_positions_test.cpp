@@ -149,6 +149,17 @@ TEST_F(SequentialPositionsTest, InstancesTheServerStoppedSendingAreDroppedOnceTh
   EXPECT_EQ(ReadFile(V2File()).at("currentPositions"), Json({{"kept-9", 0}}));
 }
 
+TEST_F(SequentialPositionsTest, ALastingEndOutsideItsRangeCountsAsNone) {
+  Build();
+  const Json lasting = {{"id", 31},
+                        {"instance_id", "weekend-31"},
+                        {"valid_to", std::uint64_t{1} << 40},  // past the year 9999
+                        {"creative", Creative(0, "", {Group(0)})},
+                        {"icon", Creative(0, "", {})}};
+  const auto stamped = Stamp({std::nullopt, std::vector<Json>{lasting}});
+  EXPECT_EQ(PositionIn(stamped.LastingCreativeModels->at(0).at("creative")), 0u);
+}
+
 TEST_F(SequentialPositionsTest, AReplyRunThroughTheCampaignListReachesTheLaterEntriesStamped) {
   Build();
   class Seen final : public IResponseDistributor<LiveOpsCampaignsResponse> {
