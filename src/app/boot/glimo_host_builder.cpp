@@ -98,6 +98,7 @@ std::vector<platform::store::DesktopStoreProduct> DesktopStoreProducts() {
       {"glimo.coins.medium", DesktopProductKind::Consumable, "$4.99", "4.99", "USD"},
       {"glimo.coins.large", DesktopProductKind::Consumable, "$9.99", "9.99", "USD"},
       {"glimo.coins.large.sale", DesktopProductKind::Consumable, "$6.99", "6.99", "USD"},
+      {"glimo.piggy.bank", DesktopProductKind::Consumable, "$2.99", "2.99", "USD"},
       {"glimo.no_ads", DesktopProductKind::NonConsumable, "$2.99", "2.99", "USD"},
   };
 }

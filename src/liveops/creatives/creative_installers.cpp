@@ -27,7 +27,8 @@ void CreativeModuleInstaller::Install(ServiceLocator& serviceLocator) {
   if (!distributors || !downloader || !filesInUse) return;
   auto& loggerFactory = Logging::LoggerFactory::Default();
   const auto fabric = std::make_shared<LiveOpsLayoutInteractivityFabric>(
-      serviceLocator.GetService<ITriggersFacade>(), loggerFactory, std::make_shared<ApplicationAppLinkInvoker>());
+      serviceLocator.GetService<ITriggersFacade>(), loggerFactory, std::make_shared<ApplicationAppLinkInvoker>(),
+      serviceLocator.GetService<ISequentialOffersCurrentPositionsTrackerV2>());
   serviceLocator.RegisterService<ILayoutInteractivityFabric>(fabric);
   PopupServices services;
   services.processDelegate = serviceLocator.GetService<ILiveOpsProcessDelegate>();

@@ -1,6 +1,6 @@
 #include "liveops/creatives/element_layout.h"
 
-#include "liveops/creatives/live_ops_time.h"
+#include "liveops/core/live_ops_time.h"
 
 #include <functional>
 #include <string_view>

@@ -132,7 +132,9 @@ std::shared_ptr<ILayoutInteractivity> LiveOpsLayoutInteractivityFabric::CreateLa
       proxy(ElementTypeManifest::OfferContainer, trigger), proxy(ElementTypeManifest::AppLinkButton, trigger),
       proxy(ElementTypeManifest::CreativeClose, trigger),
       proxy(ElementTypeManifest::SequentialOffers,
-            std::make_shared<SequentialOffersLayoutInteractivity>(creativeModel, triggersFacade_, loggerFactory_))});
+            std::make_shared<SequentialOffersLayoutInteractivity>(creativeModel, triggersFacade_, loggerFactory_)),
+      std::make_shared<SequentialOffersCurrentPositionCachingLayoutInteractivity>(
+          creativeModel, sequentialOffersCurrentPositionsTrackerV2_)});
 }
 
 std::shared_ptr<ILayoutInteractivity> PiggyBankLayoutInteractivityFabric::CreateLayoutInteractivity(

@@ -10,6 +10,7 @@
 #include "liveops/api/i_triggers_facade.h"
 #include "liveops/creatives/creative_model.h"
 #include "liveops/creatives/element_type_manifest.h"
+#include "liveops/sequential/current_positions_tracker_v2.h"
 
 namespace Calmorren::LiveOps {
 
@@ -118,6 +119,25 @@ class SequentialOffersLayoutInteractivity final : public ILayoutInteractivity {
   std::shared_ptr<Logging::ILogger<>> logger_;
 };
 
+// A purchase inside a group of sequential offers moves the creative
+// instance's kept position on, whichever group of the creative it was in.
+class SequentialOffersCurrentPositionCachingLayoutInteractivity final : public ILayoutInteractivity {
+ public:
+  SequentialOffersCurrentPositionCachingLayoutInteractivity(
+      std::shared_ptr<CreativeModel> creativeModel,
+      std::shared_ptr<ISequentialOffersCurrentPositionsTrackerV2> sequentialOffersCurrentPositionsTracker)
+      : creativeModel_(std::move(creativeModel)),
+        sequentialOffersCurrentPositionsTracker_(std::move(sequentialOffersCurrentPositionsTracker)) {}
+  void Interact(const std::string&, ElementTypeManifest kind) override {
+    if (kind == ElementTypeManifest::SequentialOffers)
+      sequentialOffersCurrentPositionsTracker_->IncrementPosition(creativeModel_->InstanceId);
+  }
+
+ private:
+  std::shared_ptr<CreativeModel> creativeModel_;
+  std::shared_ptr<ISequentialOffersCurrentPositionsTrackerV2> sequentialOffersCurrentPositionsTracker_;
+};
+
 // Sends "piggy_opt_in" once per piggy-bank element of the popup.
 class PiggyOptInLayoutInteractivity final : public ILayoutInteractivity {
  public:
@@ -148,15 +168,17 @@ class PiggyBreakSuccessTriggerLayoutInteractivity final : public ILayoutInteract
 };
 
 // Campaign creatives: app links, then "creative_action" for offers, app
-// links and closes, then sequential offers.
+// links and closes, then sequential offers' trigger and kept position.
 class LiveOpsLayoutInteractivityFabric final : public ILayoutInteractivityFabric {
  public:
-  LiveOpsLayoutInteractivityFabric(std::shared_ptr<ITriggersFacade> triggersFacade,
-                                   Logging::ILoggerFactory& loggerFactory,
-                                   std::shared_ptr<IAppLinkInvoker> appLinkInvoker)
+  LiveOpsLayoutInteractivityFabric(
+      std::shared_ptr<ITriggersFacade> triggersFacade, Logging::ILoggerFactory& loggerFactory,
+      std::shared_ptr<IAppLinkInvoker> appLinkInvoker,
+      std::shared_ptr<ISequentialOffersCurrentPositionsTrackerV2> sequentialOffersCurrentPositionsTrackerV2)
       : triggersFacade_(std::move(triggersFacade)),
         loggerFactory_(loggerFactory),
-        appLinkInvoker_(std::move(appLinkInvoker)) {}
+        appLinkInvoker_(std::move(appLinkInvoker)),
+        sequentialOffersCurrentPositionsTrackerV2_(std::move(sequentialOffersCurrentPositionsTrackerV2)) {}
   std::shared_ptr<ILayoutInteractivity> CreateLayoutInteractivity(
       const std::shared_ptr<CreativeModel>& creativeModel) override;
 
@@ -164,6 +186,7 @@ class LiveOpsLayoutInteractivityFabric final : public ILayoutInteractivityFabric
   std::shared_ptr<ITriggersFacade> triggersFacade_;
   Logging::ILoggerFactory& loggerFactory_;
   std::shared_ptr<IAppLinkInvoker> appLinkInvoker_;
+  std::shared_ptr<ISequentialOffersCurrentPositionsTrackerV2> sequentialOffersCurrentPositionsTrackerV2_;
 };
 
 // Piggy-bank creatives: opt-in and break success only, so a close sends

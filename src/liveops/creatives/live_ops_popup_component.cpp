@@ -11,7 +11,9 @@
 #include "engine/ui/button.h"
 #include "liveops/creatives/creative_look.h"
 #include "liveops/creatives/offer_container_components.h"
+#include "liveops/creatives/piggy_bank_components.h"
 #include "liveops/creatives/popup_elements.h"
+#include "liveops/creatives/sequential_offers_components.h"
 #include "liveops/files/file_delivery_loggers.h"
 
 namespace Calmorren::LiveOps {
@@ -133,6 +135,8 @@ void RegisterLiveOpsPopupComponentTypes() {
   RegisterClickable<LiveOpsCreativeIconButtonComponent>("LiveOpsCreativeIconButtonComponent",
                                                         &LiveOpsCreativeIconButtonComponent::ShowCreative);
   RegisterOfferContainerComponentTypes(RegisterType);
+  RegisterSequentialOffersComponentTypes(RegisterType);
+  RegisterPiggyBankComponentTypes(RegisterType);
   RegisterCreativeLookComponentTypes();
 }
 

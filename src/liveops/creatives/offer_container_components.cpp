@@ -89,21 +89,26 @@ std::string PriceText(const LiveOpsStoreProductMetadata& metadata, const std::u3
   return metadata.IsoCurrencyCode + " " + DecimalText(metadata.LocalizedPrice);
 }
 
-void BasePriceOfferContainerComponent::PopulatePrice(const std::optional<ShopItemPrice>& price,
-                                                     ILiveOpsProcessDelegate& processDelegate,
-                                                     Logging::ILoggerFactory& loggerFactory) {
-  Show();
+void PopulatePriceLabel(engine::GameObject& object, const std::optional<ShopItemPrice>& price,
+                        ILiveOpsProcessDelegate& processDelegate, Logging::ILoggerFactory& loggerFactory) {
   if (!price || !price->storeProductId) return;
   const auto metadata = processDelegate.GetStoreProductMetadata(*price->storeProductId);
   // Without the store's answer the template's text stays.
   if (!metadata) return;
-  auto& label = EnsureComponent<engine::TextLabel>(gameObject());
+  auto& label = EnsureComponent<engine::TextLabel>(object);
   const auto font = engine::Font::Get(label.fontStyle(), static_cast<int>(std::lround(label.fontSize())));
   const std::u32string missing = font ? font->MissingCharacters(metadata->LocalizedPriceString) : std::u32string();
   const std::string text = PriceText(*metadata, missing);
   if (!missing.empty())
     Write(GetLiveOpsLogger(loggerFactory)->Info(), "Missing characters " + Utf8(missing) + " in string " + text);
   label.set_text(text);
+}
+
+void BasePriceOfferContainerComponent::PopulatePrice(const std::optional<ShopItemPrice>& price,
+                                                     ILiveOpsProcessDelegate& processDelegate,
+                                                     Logging::ILoggerFactory& loggerFactory) {
+  Show();
+  PopulatePriceLabel(gameObject(), price, processDelegate, loggerFactory);
 }
 
 void PriceOfferContainerComponent::PopulateInternal(const OfferContainerLayoutValue& offer,
@@ -164,7 +169,8 @@ std::string CurrentRewardPiggyComponent::CurrentReward(const ShopOffer& offer) {
   return fmt::format("{:.2f}", value + extra);
 }
 
-void CurrentRewardPiggyComponent::PopulateInternal(const PiggyOfferContainerLayoutValue& offer) {
+void CurrentRewardPiggyComponent::Populate(const PiggyOfferContainerLayoutValue& offer, ILiveOpsProcessDelegate&,
+                                           Logging::ILoggerFactory&) {
   EnsureComponent<engine::TextLabel>(gameObject()).set_text(CurrentReward(offer));
 }
 

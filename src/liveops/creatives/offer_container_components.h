@@ -124,13 +124,27 @@ class PreviousRewardOfferContainerComponent final
   }
 };
 
+// A part of a piggy offer container, filled with the container's offer.
+class BasePiggyOfferContainerComponent : public engine::Component {
+ public:
+  virtual void Populate(const PiggyOfferContainerLayoutValue& offer, ILiveOpsProcessDelegate& processDelegate,
+                        Logging::ILoggerFactory& loggerFactory) = 0;
+};
+
 // A piggy offer's current reward: its price value plus an extra-amount
 // sale's amount, with two decimals ("4.75").
-class CurrentRewardPiggyComponent final : public engine::ComponentBase<CurrentRewardPiggyComponent> {
+class CurrentRewardPiggyComponent final
+    : public engine::ComponentBase<CurrentRewardPiggyComponent, BasePiggyOfferContainerComponent> {
  public:
-  void PopulateInternal(const PiggyOfferContainerLayoutValue& offer);
+  void Populate(const PiggyOfferContainerLayoutValue& offer, ILiveOpsProcessDelegate& processDelegate,
+                Logging::ILoggerFactory& loggerFactory) override;
   [[nodiscard]] static std::string CurrentReward(const ShopOffer& offer);
 };
+
+// The store's price text of `price` on the object's label (see above);
+// without the store's metadata the label keeps its text.
+void PopulatePriceLabel(engine::GameObject& object, const std::optional<ShopItemPrice>& price,
+                        ILiveOpsProcessDelegate& processDelegate, Logging::ILoggerFactory& loggerFactory);
 
 // The text a price part shows: the store's text, or the ISO code and
 // amount when `missing` (the label's font has no glyph for some of its

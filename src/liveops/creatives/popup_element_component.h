@@ -12,7 +12,7 @@
 #include "liveops/creatives/element_layout.h"
 #include "liveops/creatives/element_type_manifest.h"
 #include "liveops/creatives/layout_interactivity.h"
-#include "liveops/creatives/live_ops_time.h"
+#include "liveops/core/live_ops_time.h"
 
 namespace Calmorren::LiveOps {
 

@@ -9,14 +9,32 @@ namespace Calmorren::LiveOps {
 
 CreativePopupPresenter::CreativePopupPresenter(std::shared_ptr<ICreativeModule> creatives,
                                                std::shared_ptr<ILastingCreativeModule> lastingCreatives,
+                                               std::shared_ptr<IPiggyBankCreativeModule> piggyBank,
                                                std::function<bool()> mayShow)
-    : creatives_(std::move(creatives)), lastingCreatives_(std::move(lastingCreatives)), mayShow_(std::move(mayShow)) {
+    : creatives_(std::move(creatives)),
+      lastingCreatives_(std::move(lastingCreatives)),
+      piggyBank_(std::move(piggyBank)),
+      mayShow_(std::move(mayShow)) {
   for (const auto& creative : creatives_->Creatives()) Offer(creative);
   subscriptions_.push_back(
       creatives_->CreativeReceived().Subscribe([this](Creative& creative) { Offer(creative.shared_from_this()); }));
   if (lastingCreatives_)
     subscriptions_.push_back(lastingCreatives_->LastingCreativeModelsAvailable().Subscribe(
         [this] { LoadLastingAsync(disposed_.Token()).Forget(); }));
+}
+
+void CreativePopupPresenter::Start() {
+  RunAsync(disposed_.Token()).Forget();
+  if (piggyBank_) LoadPiggyBankAsync(disposed_.Token()).Forget();
+}
+
+engine::Task<> CreativePopupPresenter::LoadPiggyBankAsync(engine::CancellationToken disposed) {
+  auto creatives = co_await piggyBank_->LoadPiggyBank();
+  disposed.ThrowIfCancellationRequested();
+  // Kept: the piggy container lets a creative go once it is released.
+  piggyCreatives_ = std::move(creatives);
+  for (const auto& creative : piggyCreatives_)
+    if (creative->Model().CreativeType != ManifestCreativeType::PiggyIcon) Offer(creative);
 }
 
 void CreativePopupPresenter::Offer(const std::shared_ptr<Creative>& creative) {

@@ -15,8 +15,9 @@
 
 namespace Calmorren::LiveOps {
 
-// Builds the live-ops facade with its modules (events, open chests, shop,
-// then the host's installers, then lasting creatives)
+// Builds the live-ops facade with its modules (sequential-offer positions,
+// events, open chests, shop, then the host's installers, then lasting
+// creatives and the piggy bank)
 // from the app's identity (environment, app id,
 // install id) right after the app-info composer, and the host's process
 // delegate, whose providers later composers may set (this game sets none), and

@@ -7,7 +7,7 @@
 #include "engine/runtime/cancellation.h"
 #include "engine/runtime/event.h"
 #include "foundation/logger_factory.h"
-#include "liveops/creatives/live_ops_time.h"
+#include "liveops/core/live_ops_time.h"
 #include "liveops/lasting/lasting_creative_container.h"
 
 namespace Calmorren::LiveOps {

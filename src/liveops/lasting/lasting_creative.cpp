@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "liveops/creatives/live_ops_time.h"
+#include "liveops/core/live_ops_time.h"
 
 namespace Calmorren::LiveOps {
 namespace {
@@ -45,16 +45,6 @@ std::shared_ptr<LastingCreativeModel> LastingCreativeModel::Read(const Serializa
     model->ValidTo = seconds;
   }
   return model;
-}
-
-void LastingCreativeModel::Compile() const {
-  for (const auto& part : {CreativeModel, IconCreativeModel, ShopCreativeModel}) {
-    if (!part) continue;
-    part->Id = static_cast<std::int32_t>(Id);
-    part->InstanceId = InstanceId;
-    part->VariantId = VariantId;
-    part->ConfigRef = ConfigRef;
-  }
 }
 
 DateTime LastingCreative::ValidTo() const {

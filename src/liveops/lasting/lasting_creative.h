@@ -29,9 +29,6 @@ struct LastingCreativeModel {
   // Throws std::exception when a member has the wrong kind or the creative
   // or the icon is missing.
   static std::shared_ptr<LastingCreativeModel> Read(const Serialization::Json& json);
-  // Copies the id, instance id, variant id and config ref into its
-  // creatives' models.
-  void Compile() const;
 };
 
 // What a watch can expire: its end (the zero date-time for none) and the

@@ -38,10 +38,55 @@ std::shared_ptr<ILayoutInteractivity> LastingCreativeLayoutInteractivityFabric::
   return std::make_shared<LayoutInteractivityComposite>(std::move(handlers));
 }
 
+// Starts the download of each model the distributor hands on, for the
+// module's running load.
+class LastingCreativeModelReceivedMediator final : public LastingCreativeDistributor::Mediator {
+ public:
+  explicit LastingCreativeModelReceivedMediator(std::function<void(std::shared_ptr<CreativeModel>)> download)
+      : download_(std::move(download)) {}
+  void Notify(const void*, const std::optional<std::shared_ptr<CreativeModel>>& model) override {
+    if (model && *model) download_(*model);
+  }
+
+ private:
+  std::function<void(std::shared_ptr<CreativeModel>)> download_;
+};
+
+LastingCreativeDistributor::LastingCreativeDistributor(std::shared_ptr<const ILastingCreativeModelCompiler> compiler,
+                                                       std::shared_ptr<LastingCreativeContainer> container,
+                                                       std::shared_ptr<IDataCache<LiveOpsCampaignsResponse>> dataCache,
+                                                       Logging::ILoggerFactory& loggerFactory)
+    : lastingCreativeModelCompiler_(std::move(compiler)),
+      lastingCreativeContainer_(std::move(container)),
+      dataCache_(std::move(dataCache)),
+      logger_(loggerFactory.GetLogger({kSdkTag, "LastingCreative"})) {}
+
 void LastingCreativeDistributor::Distribute(const LiveOpsCampaignsResponse& response) {
   if (!response.LastingCreativeModels) return;
   cachedResponse_ = response;
   LastingCreativeModelsAvailable.Raise();
+}
+
+std::vector<std::shared_ptr<LastingCreativeModel>> LastingCreativeDistributor::DistributeCachedResponse() {
+  std::optional<LiveOpsCampaignsResponse> response = cachedResponse_;
+  if (!response) response = dataCache_->LoadData();
+  std::vector<std::shared_ptr<LastingCreativeModel>> models;
+  if (!response || !response->LastingCreativeModels) return models;
+  for (const Json& record : *response->LastingCreativeModels) {
+    try {
+      models.push_back(LastingCreativeModel::Read(record));
+    } catch (const std::exception& error) {
+      Write(logger_->Error(), std::string("Unreadable lasting creative skipped: ") + error.what());
+      continue;
+    }
+    lastingCreativeModelCompiler_->CompileLastingCreativeModel(*models.back());
+  }
+  lastingCreativeContainer_->EnqueueLastingCreatives(models);
+  if (creativeModelReceivedMediator_)
+    for (const auto& model : models)
+      for (const auto& part : {model->IconCreativeModel, model->CreativeModel, model->ShopCreativeModel})
+        if (part) creativeModelReceivedMediator_->Notify(this, part);
+  return models;
 }
 
 LastingCreativeModule::LastingCreativeModule(Services services,
@@ -54,7 +99,9 @@ LastingCreativeModule::LastingCreativeModule(Services services,
           services.loggerFactory)),
       fileCache_(std::make_shared<FileDataCache<LiveOpsCampaignsResponse>>(services.loggerFactory,
                                                                           kLastingCreativesResponseCacheFilePath)),
-      distributor_(std::make_shared<LastingCreativeDistributor>()) {
+      distributor_(std::make_shared<LastingCreativeDistributor>(
+          std::make_shared<LiveOpsLastingCreativeModelCompiler>(), container_,
+          std::make_shared<LastingCreativeDataCacheProxy>(fileCache_), services.loggerFactory)) {
   // The file first: it holds every reply, the kept one only those with a list.
   campaignDistributors.push_back(std::make_shared<LastingCreativeCacheDistributor>(fileCache_));
   campaignDistributors.push_back(distributor_);
@@ -62,23 +109,10 @@ LastingCreativeModule::LastingCreativeModule(Services services,
       container_, std::move(services.downloader), std::move(services.creativeModelProcessor), loggerFactory_,
       std::make_shared<LastingCreativeLayoutInteractivityFabric>(container_, std::move(services.offerFabric)),
       std::move(services.popupServices));
-}
-
-std::vector<std::shared_ptr<LastingCreativeModel>> LastingCreativeModule::CachedModels() {
-  std::optional<LiveOpsCampaignsResponse> response = distributor_->CachedResponse();
-  if (!response) response = fileCache_->LoadData();
-  std::vector<std::shared_ptr<LastingCreativeModel>> models;
-  if (!response || !response->LastingCreativeModels) return models;
-  for (const Json& record : *response->LastingCreativeModels) {
-    try {
-      models.push_back(LastingCreativeModel::Read(record));
-    } catch (const std::exception& error) {
-      Write(logger_->Error(), std::string("Unreadable lasting creative skipped: ") + error.what());
-      continue;
-    }
-    models.back()->Compile();
-  }
-  return models;
+  distributor_->SetCreativeModelReceivedMediator(std::make_shared<LastingCreativeModelReceivedMediator>(
+      [this](std::shared_ptr<CreativeModel> model) {
+        downloads_.push_back(processor_->DownloadCreativeModelAsync(std::move(model)));
+      }));
 }
 
 engine::Task<LastingCreativeContainer::List> LastingCreativeModule::LoadLastingCreatives() {
@@ -108,7 +142,6 @@ engine::Task<LastingCreativeContainer::List> LastingCreativeModule::LoadLastingC
 }
 
 engine::Task<LastingCreativeContainer::List> LastingCreativeModule::LoadOnceAsync(engine::CancellationToken disposed) {
-  const auto models = CachedModels();
   engine::TaskCompletionSource<> loaded;
   const auto onLoaded = container_->LastingCreativesLoaded.Subscribe([&](const LastingCreativeContainer::List& list) {
     Write(logger_->Info(),
@@ -118,11 +151,10 @@ engine::Task<LastingCreativeContainer::List> LastingCreativeModule::LoadOnceAsyn
                                  Quoted(item->Icon()) + ", ShopCreative " + Quoted(item->ShopCreative()));
     loaded.TrySetResult();
   });
-  container_->EnqueueLastingCreatives(models);
-  std::vector<engine::Task<>> downloads;
-  for (const auto& model : models)
-    for (const auto& part : {model->IconCreativeModel, model->CreativeModel, model->ShopCreativeModel})
-      if (part) downloads.push_back(processor_->DownloadCreativeModelAsync(part));
+  downloads_.clear();
+  const auto models = distributor_->DistributeCachedResponse();
+  std::vector<engine::Task<>> downloads = std::move(downloads_);
+  downloads_.clear();
   // Whichever comes first: every item loaded, every download over (some
   // failed), or the time limit (a download that never ends).
   engine::CancellationTokenSource timeLimit;

@@ -12,11 +12,13 @@
 #include "foundation/logger_factory.h"
 #include "liveops/core/file_data_cache.h"
 #include "liveops/core/installer.h"
+#include "liveops/core/mediator.h"
 #include "liveops/core/response_distributor.h"
 #include "liveops/core/wire_records.h"
 #include "liveops/creatives/creative_processor.h"
 #include "liveops/lasting/expiration.h"
 #include "liveops/lasting/lasting_creative_container.h"
+#include "liveops/lasting/lasting_creative_model_compilers.h"
 
 namespace Calmorren::LiveOps {
 
@@ -71,15 +73,51 @@ class LastingCreativeCacheDistributor final : public IResponseDistributor<LiveOp
   std::shared_ptr<IDataCache<LiveOpsCampaignsResponse>> cache_;
 };
 
+// The cache file's reply, or one with an empty lasting list when the file
+// holds none; caching passes through.
+class LastingCreativeDataCacheProxy final : public IDataCache<LiveOpsCampaignsResponse> {
+ public:
+  explicit LastingCreativeDataCacheProxy(std::shared_ptr<IDataCache<LiveOpsCampaignsResponse>> cache)
+      : cache_(std::move(cache)) {}
+  std::optional<LiveOpsCampaignsResponse> LoadData() override {
+    auto response = cache_->LoadData();
+    if (!response) return LiveOpsCampaignsResponse{std::nullopt, std::vector<Json>{}};
+    return response;
+  }
+  void CacheData(const std::optional<LiveOpsCampaignsResponse>& value) override { cache_->CacheData(value); }
+
+ private:
+  std::shared_ptr<IDataCache<LiveOpsCampaignsResponse>> cache_;
+};
+
 // Keeps the newest reply that carried a lasting-creative list (an empty
-// list counts) and says so.
+// list counts) and says so; distributing it (or, with none this run, the
+// cache file's) fills the container with its lasting creatives and hands
+// their models to the mediator, icon, creative, then shop creative, each
+// lasting creative in turn.
 class LastingCreativeDistributor final : public IResponseDistributor<LiveOpsCampaignsResponse> {
  public:
+  using Mediator = IMediator<std::shared_ptr<CreativeModel>>;
+
+  LastingCreativeDistributor(std::shared_ptr<const ILastingCreativeModelCompiler> compiler,
+                             std::shared_ptr<LastingCreativeContainer> container,
+                             std::shared_ptr<IDataCache<LiveOpsCampaignsResponse>> dataCache,
+                             Logging::ILoggerFactory& loggerFactory);
+  void SetCreativeModelReceivedMediator(std::shared_ptr<Mediator> mediator) {
+    creativeModelReceivedMediator_ = std::move(mediator);
+  }
   void Distribute(const LiveOpsCampaignsResponse& response) override;
+  // The models handed on; an unreadable entry is logged and skipped.
+  std::vector<std::shared_ptr<LastingCreativeModel>> DistributeCachedResponse();
   [[nodiscard]] const std::optional<LiveOpsCampaignsResponse>& CachedResponse() const { return cachedResponse_; }
   engine::Event<> LastingCreativeModelsAvailable;
 
  private:
+  std::shared_ptr<const ILastingCreativeModelCompiler> lastingCreativeModelCompiler_;
+  std::shared_ptr<LastingCreativeContainer> lastingCreativeContainer_;
+  std::shared_ptr<IDataCache<LiveOpsCampaignsResponse>> dataCache_;
+  std::shared_ptr<Logging::ILogger<>> logger_;
+  std::shared_ptr<Mediator> creativeModelReceivedMediator_;
   std::optional<LiveOpsCampaignsResponse> cachedResponse_;
 };
 
@@ -109,7 +147,6 @@ class LastingCreativeModule final : public ILastingCreativeModule {
 
  private:
   engine::Task<LastingCreativeContainer::List> LoadOnceAsync(engine::CancellationToken disposed);
-  std::vector<std::shared_ptr<LastingCreativeModel>> CachedModels();
 
   Logging::ILoggerFactory& loggerFactory_;
   std::shared_ptr<Logging::ILogger<>> logger_;
@@ -118,6 +155,7 @@ class LastingCreativeModule final : public ILastingCreativeModule {
   std::shared_ptr<FileDataCache<LiveOpsCampaignsResponse>> fileCache_;
   std::shared_ptr<LastingCreativeDistributor> distributor_;
   std::shared_ptr<CreativeProcessor> processor_;
+  std::vector<engine::Task<>> downloads_;  // of the running load
   std::deque<engine::TaskCompletionSource<LastingCreativeContainer::List>> queue_;
   bool draining_ = false;
   engine::CancellationTokenSource disposed_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "app/boot/desktop_stand_ins.h"
 #include "app/boot/glimo_host_builder.h"
@@ -16,6 +17,7 @@
 #include "liveops/creatives/creative_module.h"
 #include "liveops/host/live_ops_composer.h"
 #include "liveops/lasting/lasting_creative_module.h"
+#include "liveops/piggy/piggy_bank_creative_module.h"
 
 namespace app {
 namespace {
@@ -118,6 +120,56 @@ TEST_F(LiveOpsHostTest, WithAServerTheHostLoadsTheServersLastingCreative) {
   EXPECT_FALSE(item.IsExpired());
   EXPECT_GT(item.ValidTo(), Calmorren::DateTime::UtcNow());
   EXPECT_TRUE(std::filesystem::exists(folder_.path() / "LiveOps" / "LastingCreatives.json"));
+}
+
+TEST_F(LiveOpsHostTest, WithAServerTheHostLoadsThePiggyBankAsItsIconAndPopup) {
+  const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
+  host->Initialize();
+  const auto piggy =
+      LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::IPiggyBankCreativeModule>();
+  ASSERT_NE(piggy, nullptr);
+  const auto load = piggy->LoadPiggyBank();
+  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return load.IsCompleted(); }, std::chrono::seconds(20), 0.1));
+  std::set<std::string> names;
+  for (const auto& creative : load.Result()) {
+    names.insert(creative->Model().InternalName);
+    EXPECT_EQ(creative->Model().ConfigRef, "glimo-piggy-1");
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"piggy_bank", "piggy_bank_icon"}));
+}
+
+TEST_F(LiveOpsHostTest, AFailedPiggyBankRequestGivesAnEmptyLoad) {
+  // The lobby's own load fails too.
+  backend_.live_ops().ScriptFaults("/api/v3/piggy_banks/current", {{0, 500}, {0, 500}});
+  const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
+  host->Initialize();
+  const auto piggy =
+      LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::IPiggyBankCreativeModule>();
+  ASSERT_NE(piggy, nullptr);
+  const auto load = piggy->LoadPiggyBank();
+  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return load.IsCompleted(); }, std::chrono::seconds(20), 0.1));
+  EXPECT_TRUE(load.Result().empty());
+}
+
+TEST_F(LiveOpsHostTest, TheHostStampsTheServersOfferRoadWithItsOwnPosition) {
+  backend_.live_ops().ServeInitCreatives(true);
+  const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
+  host->Initialize();
+  const auto creatives = LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ICreativeModule>();
+  ASSERT_NE(creatives, nullptr);
+  const auto road = [&]() -> std::shared_ptr<Calmorren::LiveOps::Creative> {
+    for (const auto& creative : creatives->Creatives())
+      if (creative->Model().InternalName == "sequential_offer") return creative;
+    return nullptr;
+  };
+  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return road() != nullptr; }, std::chrono::seconds(20), 0.1));
+  const auto* group = Calmorren::LiveOps::LayoutAs<Calmorren::LiveOps::SequentialOffersLayoutValue>(
+      road()->Model().FindLayout("offers").get());
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->Value().currentPosition, 0u);  // the server sent 2: a first sight starts at 0
+  EXPECT_EQ(group->Value().offers.size(), 3u);
+  const auto& locator = LiveOpsOf(*host).LiveOps()->Locator();
+  EXPECT_NE(locator.GetService<Calmorren::LiveOps::ISequentialOffersCurrentPositionsTrackerV2>(), nullptr);
 }
 
 TEST_F(LiveOpsHostTest, OfflineInitialisingReturnsAtOnceAndLiveOpsKeepsRetrying) {

@@ -12,10 +12,22 @@ class RecordingAppLinks final : public IAppLinkInvoker {
   std::vector<std::string> opened;
 };
 
+// Counts the kept position's increments by instance.
+class RecordingPositions final : public ISequentialOffersCurrentPositionsTrackerV2 {
+ public:
+  std::uint32_t GetOrCreatePosition(const std::string&) override { return 0; }
+  bool TryAddPosition(const std::string&, std::uint32_t) override { return false; }
+  void IncrementPosition(const std::string& instanceId) override { ++increments[instanceId]; }
+  void TrySaveCacheData() override {}
+  void KeepUntil(const std::string&, DateTime) override {}
+  void DropExpired(const std::set<std::string>&) override {}
+  std::map<std::string, int> increments;
+};
+
 class LayoutInteractivityTest : public PopupTest {
  protected:
   std::shared_ptr<ILayoutInteractivity> Campaign(const std::shared_ptr<CreativeModel>& model) {
-    return LiveOpsLayoutInteractivityFabric(triggers_, loggers_, links_).CreateLayoutInteractivity(model);
+    return LiveOpsLayoutInteractivityFabric(triggers_, loggers_, links_, positions_).CreateLayoutInteractivity(model);
   }
   std::shared_ptr<ILayoutInteractivity> Piggy(const std::shared_ptr<CreativeModel>& model) {
     return PiggyBankLayoutInteractivityFabric(triggers_, loggers_).CreateLayoutInteractivity(model);
@@ -28,6 +40,7 @@ class LayoutInteractivityTest : public PopupTest {
 
   std::shared_ptr<RecordingTriggersFacade> triggers_ = std::make_shared<RecordingTriggersFacade>();
   std::shared_ptr<RecordingAppLinks> links_ = std::make_shared<RecordingAppLinks>();
+  std::shared_ptr<RecordingPositions> positions_ = std::make_shared<RecordingPositions>();
 };
 
 TEST_F(LayoutInteractivityTest, OffersAppLinksAndClosesSendACreativeAction) {
@@ -53,10 +66,14 @@ TEST_F(LayoutInteractivityTest, AnAppLinkOpensTheLastEntryOfItsNameThenSendsTheA
   EXPECT_EQ(triggers_->sent.size(), 2u);  // the missing link still reports the tap
 }
 
-TEST_F(LayoutInteractivityTest, SequentialOffersReportThePlaceOfEachPurchase) {
-  const auto interactivity = Campaign(Model(8, {Group("group", {"ads", "free", "ads"})}));
+TEST_F(LayoutInteractivityTest, SequentialOffersReportThePlaceOfEachPurchaseAndAdvanceTheKeptPosition) {
+  auto model = Model(8, {Group("group", {"ads", "free", "ads"})});
+  model->InstanceId = "sequence-8";
+  const auto interactivity = Campaign(model);
   for (int purchase = 0; purchase < 4; ++purchase)
     interactivity->Interact("group", ElementTypeManifest::SequentialOffers);
+  // Every purchase advances the instance's kept position, the free one too.
+  EXPECT_EQ(positions_->increments, (std::map<std::string, int>{{"sequence-8", 4}}));
   // The second offer is free: no trigger for it.
   ASSERT_EQ(triggers_->sent.size(), 3u);
   EXPECT_EQ(triggers_->sent[0].arguments,

@@ -9,33 +9,6 @@
 namespace Calmorren::LiveOps::testing {
 namespace {
 
-class FakeDelegate final : public ILiveOpsProcessDelegate {
- public:
-  [[nodiscard]] bool HasCachedRewardedVideo() const override { return videoReady; }
-  engine::Task<bool> MakePurchase(const Serialization::Json& offer) override {
-    purchases.push_back(offer);
-    co_return purchaseSucceeds;
-  }
-  [[nodiscard]] std::optional<LiveOpsStoreProductMetadata> GetStoreProductMetadata(
-      const std::string& id) const override {
-    if (id == "glimo.coins.small") return LiveOpsStoreProductMetadata{"$0.99", 0.99, "USD"};
-    if (id == "glimo.coins.large") return LiveOpsStoreProductMetadata{"$9.99", 9.99, "USD"};
-    return std::nullopt;
-  }
-  [[nodiscard]] std::string GetTranslation(const std::string& key) const override { return key; }
-
-  bool videoReady = false;
-  bool purchaseSucceeds = true;
-  std::vector<Serialization::Json> purchases;
-};
-
-struct Interactions final : ILayoutInteractivity {
-  void Interact(const std::string& name, ElementTypeManifest kind) override {
-    calls.emplace_back(name, kind);
-  }
-  std::vector<std::pair<std::string, ElementTypeManifest>> calls;
-};
-
 // An offer container with every part, filled from one offer entry.
 class OfferContainerTest : public PopupTest {
  protected:
@@ -81,7 +54,7 @@ class OfferContainerTest : public PopupTest {
   PreviousRewardOfferContainerComponent* previousRewardsPart_;
   std::vector<RewardsItemComponent*> rewards_;
   std::vector<RewardsItemComponent*> previousRewards_;
-  std::shared_ptr<FakeDelegate> delegate_ = std::make_shared<FakeDelegate>();
+  std::shared_ptr<FakeProcessDelegate> delegate_ = std::make_shared<FakeProcessDelegate>();
   std::shared_ptr<Interactions> interactions_ = std::make_shared<Interactions>();
 };
 

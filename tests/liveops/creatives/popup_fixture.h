@@ -12,8 +12,10 @@
 #include "engine/runtime/world.h"
 #include "foundation/logger_factory.h"
 #include "liveops/api/i_triggers_facade.h"
+#include "liveops/core/live_ops_process_delegate.h"
+#include "liveops/creatives/layout_interactivity.h"
 #include "liveops/creatives/creative_model.h"
-#include "liveops/creatives/live_ops_time.h"
+#include "liveops/core/live_ops_time.h"
 
 namespace Calmorren::LiveOps::testing {
 
@@ -44,6 +46,35 @@ class FixedTime final : public ITime {
   explicit FixedTime(DateTime now) : now(now) {}
   [[nodiscard]] DateTime GetNowDataTime() const override { return now; }
   DateTime now;
+};
+
+// Answers purchases as told and prices two store products.
+class FakeProcessDelegate final : public ILiveOpsProcessDelegate {
+ public:
+  [[nodiscard]] bool HasCachedRewardedVideo() const override { return videoReady; }
+  engine::Task<bool> MakePurchase(const Serialization::Json& offer) override {
+    purchases.push_back(offer);
+    co_return purchaseSucceeds;
+  }
+  [[nodiscard]] std::optional<LiveOpsStoreProductMetadata> GetStoreProductMetadata(
+      const std::string& id) const override {
+    if (id == "glimo.coins.small") return LiveOpsStoreProductMetadata{"$0.99", 0.99, "USD"};
+    if (id == "glimo.coins.large") return LiveOpsStoreProductMetadata{"$9.99", 9.99, "USD"};
+    return std::nullopt;
+  }
+  [[nodiscard]] std::string GetTranslation(const std::string& key) const override { return key; }
+
+  bool videoReady = false;
+  bool purchaseSucceeds = true;
+  std::vector<Serialization::Json> purchases;
+};
+
+// Keeps every action reported, in order.
+struct Interactions final : ILayoutInteractivity {
+  void Interact(const std::string& name, ElementTypeManifest kind) override {
+    calls.emplace_back(name, kind);
+  }
+  std::vector<std::pair<std::string, ElementTypeManifest>> calls;
 };
 
 // A loop with a world, for popup trees built in code.

@@ -59,6 +59,24 @@ class RepeatedLastingCreative final : public ILastingCreativeModule {
   engine::Event<> available;
 };
 
+// A piggy bank whose load gives its icon and its popup.
+class LoadedPiggyBank final : public IPiggyBankCreativeModule {
+ public:
+  engine::Task<std::vector<std::shared_ptr<Creative>>> LoadPiggyBank() override {
+    ++loads;
+    std::vector<std::shared_ptr<Creative>> creatives;
+    for (const auto type : {ManifestCreativeType::PiggyIcon, ManifestCreativeType::Piggy}) {
+      auto model = std::make_shared<CreativeModel>();
+      model->InternalName = "win_offer";
+      model->CreativeType = type;
+      creatives.push_back(std::make_shared<Creative>(std::move(model), std::make_shared<AuthoredFile>(),
+                                                     Logging::LoggerFactory::Default()));
+    }
+    co_return creatives;
+  }
+  int loads = 0;
+};
+
 class CreativePopupPresenterTest : public ::testing::Test {
  protected:
   CreativePopupPresenterTest() {
@@ -74,7 +92,7 @@ class CreativePopupPresenterTest : public ::testing::Test {
   engine::LogCapture log_;
   std::shared_ptr<ReceivedCreatives> creatives_ = std::make_shared<ReceivedCreatives>();
   bool lobby_ = false;
-  CreativePopupPresenter presenter_{creatives_, nullptr, [this] { return lobby_; }};
+  CreativePopupPresenter presenter_{creatives_, nullptr, nullptr, [this] { return lobby_; }};
 };
 
 TEST_F(CreativePopupPresenterTest, ShowsEachCreativeOnceInTurnWhileTheLobbyHasSettled) {
@@ -112,7 +130,7 @@ TEST_F(CreativePopupPresenterTest, APopupItsSceneTookAwayCountsAsClosed) {
 
 TEST_F(CreativePopupPresenterTest, ALastingCreativeThatRepliesBringAgainIsShownOnce) {
   const auto lasting = std::make_shared<RepeatedLastingCreative>();
-  CreativePopupPresenter presenter(std::make_shared<ReceivedCreatives>(), lasting, [] { return true; });
+  CreativePopupPresenter presenter(std::make_shared<ReceivedCreatives>(), lasting, nullptr, [] { return true; });
   presenter.Start();
   int shown = 0;
   for (int reply = 0; reply < 3; ++reply) {
@@ -124,6 +142,19 @@ TEST_F(CreativePopupPresenterTest, ALastingCreativeThatRepliesBringAgainIsShownO
     Step(0.5);
   }
   EXPECT_EQ(shown, 1);
+}
+
+TEST_F(CreativePopupPresenterTest, ThePiggyBanksPopupIsLoadedOnceAtStartAndShownWithoutItsIcon) {
+  const auto piggy = std::make_shared<LoadedPiggyBank>();
+  CreativePopupPresenter presenter(std::make_shared<ReceivedCreatives>(), nullptr, piggy, [] { return true; });
+  presenter.Start();
+  Step(CreativePopupPresenter::kSettleSeconds + 0.5);
+  const auto popups = Shown();
+  ASSERT_EQ(popups.size(), 1u);
+  popups.front()->gameObject().GetComponentInChildren<CreativeCloseComponent>()->OnClose();
+  Step(3);
+  EXPECT_TRUE(Shown().empty());  // the icon is not shown as a popup
+  EXPECT_EQ(piggy->loads, 1);
 }
 
 }  // namespace

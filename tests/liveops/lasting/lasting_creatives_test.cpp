@@ -9,6 +9,7 @@
 #include "engine/runtime/player_loop.h"
 #include "liveops/creatives/creative_container.h"
 #include "liveops/creatives/empty_live_ops_file.h"
+#include "liveops/lasting/lasting_creative_model_compilers.h"
 #include "liveops/lasting/lasting_creative_module.h"
 
 namespace Calmorren::LiveOps {
@@ -182,7 +183,7 @@ TEST(LastingCreativeContainerTest, RaisesBothEventsOnceEverySlotIsFilled) {
   Json withShop = Lasting(7, std::nullopt);
   withShop["shop_creative"] = Part("shop");
   const auto model = LastingCreativeModel::Read(withShop);
-  model->Compile();
+  LiveOpsLastingCreativeModelCompiler().CompileLastingCreativeModel(*model);
   container.EnqueueLastingCreatives({model});
   auto& loggers = Logging::LoggerFactory::Default();
   const auto file = std::make_shared<EmptyLiveOpsFile>();
@@ -228,6 +229,45 @@ TEST(LimitCreativeContainerTest, IsReleasedWhenItsLastCreativeLeaves) {
   EXPECT_EQ(released, 0);
   container.ReleaseCreative(*second);
   EXPECT_EQ(released, 1);
+}
+
+}  // namespace
+}  // namespace Calmorren::LiveOps
+
+namespace Calmorren::LiveOps {
+namespace {
+
+class RecordingMediator final : public LastingCreativeDistributor::Mediator {
+ public:
+  void Notify(const void*, const std::optional<std::shared_ptr<CreativeModel>>& model) override {
+    notified.push_back((*model)->InternalName + " " + std::to_string((*model)->Id) + " " + (*model)->InstanceId);
+  }
+  std::vector<std::string> notified;
+};
+
+TEST_F(LastingCreativesTest, DistributingTheKeptReplyNotifiesEachItemsIconThenCreativeThenShopCreative) {
+  auto& loggers = Logging::LoggerFactory::Default();
+  const auto container = std::make_shared<LastingCreativeContainer>();
+  LastingCreativeDistributor distributor(
+      std::make_shared<LiveOpsLastingCreativeModelCompiler>(), container,
+      std::make_shared<LastingCreativeDataCacheProxy>(
+          std::make_shared<FileDataCache<LiveOpsCampaignsResponse>>(loggers, "/LiveOps/Other.json")),
+      loggers);
+  const auto mediator = std::make_shared<RecordingMediator>();
+  distributor.SetCreativeModelReceivedMediator(mediator);
+  // Neither a kept reply nor a file: an empty list, at once.
+  EXPECT_TRUE(distributor.DistributeCachedResponse().empty());
+  ASSERT_TRUE(container->LastingCreatives().has_value());
+  EXPECT_TRUE(container->LastingCreatives()->empty());
+
+  Json withShop = Lasting(7, std::nullopt);
+  withShop["shop_creative"] = Part("shop");
+  distributor.Distribute({std::nullopt, std::vector<Json>{withShop, Lasting(8, std::nullopt)}});
+  distributor.Distribute({std::vector<Json>{}, std::nullopt});  // no list: the kept reply stays
+  EXPECT_EQ(distributor.DistributeCachedResponse().size(), 2u);
+  EXPECT_EQ(mediator->notified, (std::vector<std::string>{"icon 7 lasting-7", "popup 7 lasting-7", "shop 7 lasting-7",
+                                                          "icon 8 lasting-8", "popup 8 lasting-8"}));
+  EXPECT_EQ(container->LastingCreatives()->size(), 2u);
 }
 
 }  // namespace
