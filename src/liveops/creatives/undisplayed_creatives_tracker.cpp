@@ -1,29 +1,9 @@
 #include "liveops/creatives/undisplayed_creatives_tracker.h"
 
-#include <algorithm>
-
 #include "liveops/core/live_ops_triggers.h"
 #include "liveops/files/file_delivery_loggers.h"
 
 namespace Calmorren::LiveOps {
-
-void CachingCreativeContainer::EnqueueCreative(std::shared_ptr<Creative> creative) {
-  if (creative) {
-    CreativesCache cached = cache_->LoadData().value_or(CreativesCache{});
-    cached.creatives.push_back(creative->Model().Record);
-    cache_->CacheData(cached);
-    displayed_.push_back(creative->Displayed.Subscribe([this](Creative& shown) { Remove(shown.Model().Record); }));
-  }
-  inner_->EnqueueCreative(std::move(creative));
-}
-
-void CachingCreativeContainer::Remove(const Json& record) {
-  CreativesCache cached = cache_->LoadData().value_or(CreativesCache{});
-  const auto found = std::find(cached.creatives.begin(), cached.creatives.end(), record);
-  if (found == cached.creatives.end()) return;
-  cached.creatives.erase(found);
-  cache_->CacheData(cached);
-}
 
 UndisplayedCreativesTracker::UndisplayedCreativesTracker(std::shared_ptr<ITriggersFacade> triggersFacade,
                                                          std::shared_ptr<IDataCache<CreativesCache>> cache,

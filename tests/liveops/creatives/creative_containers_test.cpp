@@ -20,9 +20,7 @@ class NoFile final : public ILiveOpsFile {
 
 class ContainersTest : public PopupTest {
  protected:
-  std::shared_ptr<Creative> Made(std::int32_t id) {
-    return std::make_shared<Creative>(Model(id, {}), file_, loggers_);
-  }
+  std::shared_ptr<Creative> Made(std::int32_t id) { return std::make_shared<Creative>(Model(id, {}), file_, loggers_); }
   std::shared_ptr<NoFile> file_ = std::make_shared<NoFile>();
 };
 
@@ -59,7 +57,7 @@ TEST_F(ContainersTest, CreativesNeverShownAreReportedDismissedAfterTheNextInit) 
   engine::testing::ScopedDataFolder folder;
   const auto cache =
       std::make_shared<FileDataCache<CreativesCache>>(loggers_, UndisplayedCreativesTracker::kCacheFilePath);
-  CachingCreativeContainer container(std::make_shared<CreativeContainer>(), cache);
+  CacheCreativesContainerProxy container(std::make_shared<CreativeContainer>(), cache);
   const auto shown = Made(7);
   container.EnqueueCreative(shown);
   container.EnqueueCreative(Made(8));
