@@ -1,5 +1,6 @@
 #include "liveops/host/live_ops_composer.h"
 
+#include "liveops/creatives/undisplayed_creatives_tracker.h"
 #include "liveops/events/events_module.h"
 #include "liveops/events/open_chest_module.h"
 #include "liveops/lasting/lasting_creative_module.h"
@@ -15,6 +16,7 @@ LiveOpsComposer::LiveOpsComposer(const Needs& needs)
   LiveOpsOptions options;
   options.config.UseServer(needs.serverUrl);
   options.processDelegate = processDelegate_;
+  options.translate = needs.translate;
   options.installers = {std::make_shared<EventsModuleInstaller>(), std::make_shared<OpenChestModuleInstaller>(),
                         std::make_shared<ShopModuleInstaller>()};
   // The creatives' delivery and any module the host adds come after the game's own.
@@ -26,6 +28,14 @@ LiveOpsComposer::LiveOpsComposer(const Needs& needs)
   presenter_ = std::make_unique<CreativePopupPresenter>(liveOps_->Locator().GetService<ICreativeModule>(),
                                                         liveOps_->Locator().GetService<ILastingCreativeModule>(),
                                                         needs.creativesMayShow);
+}
+
+void LiveOpsComposer::Initialize() {
+  if (presenter_) presenter_->Start();
+  InitializeAsync().Forget();
+  // The init token is busy now, so the tracker waits for the reply.
+  if (liveOps_->Locator().Has<UndisplayedCreativesTracker>())
+    liveOps_->Locator().GetService<UndisplayedCreativesTracker>()->TrackUndisplayedCreatives();
 }
 
 }  // namespace Calmorren::LiveOps

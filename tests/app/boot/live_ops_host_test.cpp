@@ -103,14 +103,15 @@ TEST_F(LiveOpsHostTest, WithAServerTheHostLoadsTheServersLastingCreative) {
   backend_.live_ops().ServeInitCreatives(true);
   const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
   host->Initialize();
-  const auto lasting =
-      LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ILastingCreativeModule>();
+  const auto lasting = LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ILastingCreativeModule>();
   ASSERT_NE(lasting, nullptr);
   bool available = false;
   const auto onAvailable = lasting->LastingCreativeModelsAvailable().Subscribe([&] { available = true; });
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return available; }, std::chrono::seconds(20), 0.1));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return available; }, std::chrono::seconds(20), 0.1));
   const auto load = lasting->LoadLastingCreatives();
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return load.IsCompleted(); }, std::chrono::seconds(20), 0.1));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return load.IsCompleted(); }, std::chrono::seconds(20), 0.1));
   ASSERT_EQ(load.Result().size(), 1u);
   const auto& item = *load.Result().front();
   EXPECT_EQ(item.Creative()->Model().InternalName, "lasting_offer");
@@ -118,6 +119,57 @@ TEST_F(LiveOpsHostTest, WithAServerTheHostLoadsTheServersLastingCreative) {
   EXPECT_FALSE(item.IsExpired());
   EXPECT_GT(item.ValidTo(), Calmorren::DateTime::UtcNow());
   EXPECT_TRUE(std::filesystem::exists(folder_.path() / "LiveOps" / "LastingCreatives.json"));
+}
+
+TEST_F(LiveOpsHostTest, TheHostKeepsTheFacadeAndItsDelegateAnswersThroughTheAdsAndLocalisation) {
+  const auto host = Calmorren::Game::Builder().Build();
+  host->Initialize();
+  const auto& composer = LiveOpsOf(*host);
+  EXPECT_EQ(host->Services().LiveOps, composer.LiveOps());
+  EXPECT_EQ(host->Services().LiveOpsProcessDelegateSetup, composer.LiveOpsProcessDelegateSetup());
+  // The provider composers do their work when made: no composer of the host.
+  for (const auto& entry : host->Composers()) EXPECT_EQ(entry.name.find("LiveOpsAds"), std::string::npos);
+
+  const auto hostDelegate =
+      std::dynamic_pointer_cast<Calmorren::LiveOps::ILiveOpsProcessDelegate>(composer.LiveOpsProcessDelegateSetup());
+  ASSERT_NE(hostDelegate, nullptr);
+  const auto popups = composer.LiveOps()->Locator().GetService<Calmorren::LiveOps::ILiveOpsProcessDelegate>();
+  ASSERT_NE(popups, nullptr);
+  EXPECT_NE(popups, hostDelegate);
+  for (const auto& delegate : {hostDelegate, popups}) {
+    EXPECT_EQ(delegate->HasCachedRewardedVideo(), host->Services().AdManager->HasCachedRewardedVideo());
+    EXPECT_EQ(delegate->GetTranslation("Native/PushRetryOptIn_yes"), "Settings");
+  }
+  EXPECT_FALSE(log_.Contains("provider is not set"));
+}
+
+TEST_F(LiveOpsHostTest, APopupsAppLinkReachesTheFacadesEvent) {
+  const auto host = Calmorren::Game::Builder().Build();
+  auto& liveOps = *LiveOpsOf(*host).LiveOps();
+  std::vector<std::string> links;
+  const engine::Subscription heard(liveOps.AppLinkInvoked, [&](const std::string& link) { links.push_back(link); });
+  liveOps.Locator().GetService<Calmorren::LiveOps::IAppLinkInvoker>()->Invoke("market://details?id=glimo");
+  EXPECT_EQ(links, std::vector<std::string>{"market://details?id=glimo"});
+}
+
+TEST_F(LiveOpsHostTest, ACreativeNeverShownIsReportedDismissedAfterTheNextRunsInit) {
+  backend_.live_ops().ServeInitCreatives(true);
+  {
+    const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
+    host->Initialize();
+    const auto creatives = LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ICreativeModule>();
+    ASSERT_TRUE(glimo::backend::PumpUntil(
+        loop_, [&] { return !creatives->Creatives().empty(); }, std::chrono::seconds(20), 0.1));
+  }
+  backend_.live_ops().ServeInitCreatives(false);
+  const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
+  host->Initialize();
+  const auto dismissed = [&] {
+    for (const auto& request : backend_.live_ops().Requests())
+      if (request.body.find("\"creative_dismissed\"") != std::string::npos) return true;
+    return false;
+  };
+  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, dismissed, std::chrono::seconds(20), 0.1));
 }
 
 TEST_F(LiveOpsHostTest, OfflineInitialisingReturnsAtOnceAndLiveOpsKeepsRetrying) {

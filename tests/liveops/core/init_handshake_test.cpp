@@ -239,5 +239,16 @@ TEST_F(LiveOpsTest, TheServiceLocatorWarnsOnOverwriteAndReportsMissingServices) 
   EXPECT_NE(locator.GetService<IServerAccessMonitor>(), nullptr);
 }
 
+TEST_F(LiveOpsTest, AnAppLinkIsLoggedAndRelayedToWhoeverListens) {
+  const auto liveOps = Make();
+  liveOps->AppLinkInvoker().Invoke("glimo://nobody");
+  std::vector<std::string> links;
+  const engine::Subscription heard(liveOps->AppLinkInvoked, [&](const std::string& link) { links.push_back(link); });
+  liveOps->AppLinkInvoker().Invoke("glimo://shop");
+  EXPECT_EQ(links, std::vector<std::string>{"glimo://shop"});
+  EXPECT_TRUE(log_.Contains(R"(AppLink invoked "glimo://nobody")"));
+  EXPECT_TRUE(log_.Contains(R"(AppLink invoked "glimo://shop")"));
+}
+
 }  // namespace
 }  // namespace Calmorren::LiveOps::testing
