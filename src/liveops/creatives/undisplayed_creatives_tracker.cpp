@@ -1,5 +1,7 @@
 #include "liveops/creatives/undisplayed_creatives_tracker.h"
 
+#include <algorithm>
+
 #include "liveops/core/live_ops_triggers.h"
 #include "liveops/files/file_delivery_loggers.h"
 
@@ -15,17 +17,21 @@ UndisplayedCreativesTracker::UndisplayedCreativesTracker(std::shared_ptr<ITrigge
       logger_(loggerFactory.GetLogger({kSdkTag, "UndisplayedCreativesTracker"})) {}
 
 engine::Task<> UndisplayedCreativesTracker::TrackUndisplayedCreativesAsync(engine::CancellationToken disposed) {
+  const auto earlier = cache_->LoadData();
   co_await initRequestToken_->Task();
   disposed.ThrowIfCancellationRequested();
-  auto cached = cache_->LoadData();
-  if (!cached) co_return;
-  for (const Json& record : cached->creatives) {
+  if (!earlier || earlier->creatives.empty()) co_return;
+  for (const Json& record : earlier->creatives) {
     const std::int32_t id = record.value("id", 0);
     Write(logger_->Info(), "Track undisplayed creative " + std::to_string(id) + ".");
     triggersFacade_->SendTrigger(BaseTrigger("creative_dismissed", {{"id", id}}));
   }
-  cached->creatives.clear();
-  cache_->CacheData(cached);
+  CreativesCache now = cache_->LoadData().value_or(CreativesCache{});
+  for (const Json& record : earlier->creatives) {
+    const auto found = std::find(now.creatives.begin(), now.creatives.end(), record);
+    if (found != now.creatives.end()) now.creatives.erase(found);
+  }
+  cache_->CacheData(now);
 }
 
 }  // namespace Calmorren::LiveOps

@@ -13,9 +13,10 @@
 
 namespace Calmorren::LiveOps {
 
-// After the next init, reports every cached creative as dismissed
-// ("creative_dismissed" with its id) and empties the cache; a failed send
-// leaves the cache as it was.
+// Reports the creatives an earlier run cached and never showed: the cache
+// is read when tracking starts, and after the init reply each of those is
+// sent as "creative_dismissed" with its id and taken out of the cache.
+// Creatives the init reply brings meanwhile stay cached for this run.
 class UndisplayedCreativesTracker {
  public:
   static constexpr const char* kCacheFilePath = "/LiveOps/UndisplayedCreatives.json";

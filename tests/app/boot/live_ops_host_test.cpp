@@ -8,6 +8,7 @@
 #include "app/boot/host.h"
 #include "backend/test_backend.h"
 #include "engine/android/java_class_registry.h"
+#include "engine/prefs/atomic_file.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/scoped_data_folder.h"
 #include "engine/runtime/log.h"
@@ -161,15 +162,24 @@ TEST_F(LiveOpsHostTest, ACreativeNeverShownIsReportedDismissedAfterTheNextRunsIn
     ASSERT_TRUE(glimo::backend::PumpUntil(
         loop_, [&] { return !creatives->Creatives().empty(); }, std::chrono::seconds(20), 0.1));
   }
-  backend_.live_ops().ServeInitCreatives(false);
+  // The next run's init brings the creative again: that one stays cached.
   const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
   host->Initialize();
+  const auto creatives = LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ICreativeModule>();
   const auto dismissed = [&] {
+    std::size_t found = 0;
     for (const auto& request : backend_.live_ops().Requests())
-      if (request.body.find("\"creative_dismissed\"") != std::string::npos) return true;
-    return false;
+      found += request.body.find("\"creative_dismissed\"") != std::string::npos;
+    return found;
   };
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, dismissed, std::chrono::seconds(20), 0.1));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return dismissed() > 0 && !creatives->Creatives().empty(); }, std::chrono::seconds(20), 0.1));
+  loop_.StepFrames(20, 0.1);
+  EXPECT_EQ(dismissed(), 1u);
+  const auto cached = nlohmann::json::parse(
+      engine::ReadWholeFile(folder_.path() / "LiveOps" / "UndisplayedCreatives.json"))["creatives"];
+  ASSERT_EQ(cached.size(), 1u);
+  EXPECT_EQ(cached[0]["id"], creatives->Creatives().front()->Id());
 }
 
 TEST_F(LiveOpsHostTest, OfflineInitialisingReturnsAtOnceAndLiveOpsKeepsRetrying) {

@@ -72,12 +72,16 @@ TEST_F(ContainersTest, CreativesNeverShownAreReportedDismissedAfterTheNextInit) 
   tracker.TrackUndisplayedCreatives();
   loop_.StepFrames(2, 0.1);
   EXPECT_TRUE(triggers->sent.empty());  // init still running
+  // This run's init reply brings a creative before the tracker goes on.
+  CacheCreativesContainerProxy nextRun(std::make_shared<CreativeContainer>(), cache);
+  nextRun.EnqueueCreative(Made(9));
   init->SetFree();
   loop_.StepFrames(2, 0.1);
   ASSERT_EQ(triggers->sent.size(), 1u);
   EXPECT_EQ(triggers->sent[0].name, "creative_dismissed");
   EXPECT_EQ(triggers->sent[0].arguments, Json({{"id", 8}}));
-  EXPECT_TRUE(cache->LoadData()->creatives.empty());
+  ASSERT_EQ(cache->LoadData()->creatives.size(), 1u);
+  EXPECT_EQ(cache->LoadData()->creatives[0]["id"], 9);
 }
 
 }  // namespace
