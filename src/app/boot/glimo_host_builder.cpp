@@ -48,10 +48,12 @@
 #include "foundation/persistent_data_source.h"
 #include "liveops/creatives/creative_installers.h"
 #include "liveops/host/live_ops_composer.h"
+#include "liveops/host/live_ops_provider_composers.h"
 #include "platform/adjust/adjust_sdk.h"
 #include "platform/crashreport/crash_report_handler.h"
 #include "platform/firebase/firebase_analytics.h"
 #include "platform/firebase/firebase_crashlytics.h"
+#include "platform/localization/localization_manager.h"
 #include "platform/mediation/desktop_mediation.h"
 #include "platform/push/local_notifications_platform.h"
 #include "platform/push/notification_permission_platform.h"
@@ -196,20 +198,22 @@ std::shared_ptr<app::Host> Builder::Build() {
   // when the app-info composer below has made it.
   // Weak: the app-info provider keeps the localisation service, which keeps this.
   auto appInfoSlot = std::make_shared<std::weak_ptr<AppInfo::IAppInfoProvider>>();
-  const auto i2loc =
-      (*Add("I2LocComposer", std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::I2Loc::I2LocComposer>>(
-                                 remoteConfig,
-                                 [appInfoSlot] {
-                                   const auto info = appInfoSlot->lock();
-                                   if (!info) return Calmorren::I2Loc::Proxy::Host::LocalizationAppData{};
-                                   return Calmorren::I2Loc::Proxy::Host::LocalizationAppData{
-                                       static_cast<std::int32_t>(info->Environment()), info->AppId().value_or("")};
-                                 })))
-          ->I2LocService();
+  const auto localization = Add(
+      "I2LocComposer",
+      std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::I2Loc::I2LocComposer>>(remoteConfig, [appInfoSlot] {
+        const auto info = appInfoSlot->lock();
+        if (!info) return Calmorren::I2Loc::Proxy::Host::LocalizationAppData{};
+        return Calmorren::I2Loc::Proxy::Host::LocalizationAppData{static_cast<std::int32_t>(info->Environment()),
+                                                                  info->AppId().value_or("")};
+      }));
+  const auto i2loc = (*localization)->I2LocService();
+  // Owned with its composer.
+  const auto localizationPackage =
+      std::shared_ptr<const platform::localization::LocalizationManager>(localization, &(*localization)->Package());
   const auto appInfo = Add("AppInfoComposer", std::make_shared<AppInfo::AppInfoComposer>(
                                                   advertisingId, i2loc, remoteConfig, AppDataFor(serverUrl_)));
   *appInfoSlot = appInfo->AppInfoProvider;
-  const auto liveOps =
+  const auto liveOpsComposer =
       Add("LiveOpsComposer",
           std::make_shared<LiveOps::LiveOpsComposer>(LiveOps::LiveOpsComposer::Needs{
               appInfo->AppInfoProvider, loggers, serverUrl_, LiveOps::CreativeDeliveryInstallers(),
@@ -217,8 +221,13 @@ std::shared_ptr<app::Host> Builder::Build() {
               [] {
                 const auto* scenes = engine::PlayerLoop::Current().TryService<engine::SceneManager>();
                 return scenes != nullptr && scenes->GetActiveScene().name() == app::kMetaSceneName;
-              }}))
-          ->LiveOps();
+              },
+              [localizationPackage](const std::string& key) { return localizationPackage->GetTranslation(key); }}));
+  const auto liveOps = liveOpsComposer->LiveOps();
+  const auto liveOpsDelegate = liveOpsComposer->LiveOpsProcessDelegateSetup();
+  // The provider composers do all their work when made and have no
+  // initialisation, so they take no place among the host's composers.
+  LiveOps::LiveOpsLocalisationComposer{*liveOpsDelegate, i2loc};
   const auto hub = Add("AnalyticsComposer",
                        std::make_shared<Analytics::AnalyticsComposer>(
                            loggers, appInfo->AppInfoProvider, appInfo->StartupTimeProvider, appInfo->DeviceInfoProvider,
@@ -303,6 +312,7 @@ std::shared_ptr<app::Host> Builder::Build() {
                   .resetPublisherSignals = [signals](ads::AdManager& manager) { signals->Reset(manager); },
                   .setPublisherSignals = [signals](ads::AdManager& manager) { signals->Set(manager); }}))
           ->AdManager();
+  LiveOps::LiveOpsAdsComposer{*liveOpsDelegate, ads};
   const auto gameServer =
       Add("GameServerComposer",
           std::make_shared<GameServer::GameServerComposer>(GameServer::GameServerComposer::Needs{
@@ -347,6 +357,8 @@ std::shared_ptr<app::Host> Builder::Build() {
           .GameServer = gameServer,
           .Telemetry = telemetry,
           .RewardsManager = rewards,
+          .LiveOps = liveOps,
+          .LiveOpsProcessDelegateSetup = liveOpsDelegate,
       });
 }
 

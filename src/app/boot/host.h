@@ -31,6 +31,7 @@
 #include "foundation/lifecycle/tickable_service.h"
 #include "foundation/logger.h"
 #include "foundation/logger_factory.h"
+#include "liveops/core/live_ops.h"
 #include "shop/api/i_rewards_manager.h"
 
 namespace app {
@@ -42,8 +43,8 @@ struct HostComposerEntry {
 };
 
 // The SDK services the composers made, each named once. Services whose
-// package does not exist yet are absent: the purchasing manager, shop
-// textures and live-ops.
+// package does not exist yet are absent: the purchasing manager and shop
+// textures.
 struct HostServices {
   std::shared_ptr<Calmorren::HapticFeedback::IHapticFeedback> HapticFeedback;
   std::shared_ptr<Calmorren::Logging::ILoggerFactory> LoggerFactory;
@@ -74,6 +75,8 @@ struct HostServices {
   std::shared_ptr<Calmorren::GameServer::IGameServer> GameServer;
   std::shared_ptr<Calmorren::Telemetry::ITelemetry> Telemetry;
   std::shared_ptr<shop::IRewardsManager> RewardsManager;
+  std::shared_ptr<Calmorren::LiveOps::LiveOps> LiveOps;
+  std::shared_ptr<Calmorren::LiveOps::ILiveOpsProcessDelegateSetup> LiveOpsProcessDelegateSetup;
 };
 
 // The composers the builder created in order, their initialisation and the

@@ -1,5 +1,6 @@
 #include "engine/assets/asset_bundle_cache.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/crypto/sha256.h"
@@ -54,6 +55,22 @@ bool AssetBundleCache::Store(std::string_view name, const Hash128& hash, std::st
     if (entry.path() != path && file.starts_with(prefix) && file.ends_with(kExtension)) RemoveFile(entry.path());
   }
   return true;
+}
+
+std::size_t AssetBundleCache::RemoveAllExcept(const std::vector<Entry>& kept) const {
+  std::vector<std::filesystem::path> keptPaths;
+  for (const Entry& entry : kept) keptPaths.push_back(PathOf(entry.name, entry.hash));
+  std::vector<std::filesystem::path> unused;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+    const std::filesystem::path& path = entry.path();
+    if (path.filename().string().ends_with(kExtension) &&
+        std::find(keptPaths.begin(), keptPaths.end(), path) == keptPaths.end())
+      unused.push_back(path);
+  }
+  std::size_t removed = 0;
+  for (const auto& path : unused) removed += RemoveFile(path) ? 1 : 0;
+  return removed;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/hash128.h"
@@ -26,6 +27,13 @@ class AssetBundleCache {
   // written.
   bool Store(std::string_view name, const Hash128& hash, std::string_view bytes) const;
   [[nodiscard]] bool IsCached(std::string_view name, const Hash128& hash) const;
+  struct Entry {
+    std::string name;
+    Hash128 hash;
+  };
+  // Deletes every cached bundle but the `kept` ones, so versions and names
+  // nothing refers to any more do not pile up; the number deleted.
+  std::size_t RemoveAllExcept(const std::vector<Entry>& kept) const;
   [[nodiscard]] std::filesystem::path PathOf(std::string_view name, const Hash128& hash) const;
   [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
 

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <span>
+#include <utility>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
 #include <libswscale/swscale.h>
@@ -38,6 +42,26 @@ struct ScaleFree {
   void operator()(SwsContext* scale) const { sws_freeContext(scale); }
 };
 
+// The game's videos are MP4 files of H.264 pictures, read from a local file.
+// Downloaded bytes reach only those parsers: nothing else is probed, opened
+// or decoded.
+constexpr const char* kContainer = "mp4";
+constexpr const char* kContainerDemuxers = "mov,mp4,m4a,3gp,3g2,mj2";
+constexpr const char* kProtocols = "file";
+constexpr AVCodecID kPictures = AV_CODEC_ID_H264;
+// swscale's vector code may write a little past the last pixel of a row.
+constexpr std::size_t kScalePadding = 64;
+
+struct Dictionary {
+  AVDictionary* entries = nullptr;
+  Dictionary(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [key, value] : values) av_dict_set(&entries, key, value, 0);
+  }
+  ~Dictionary() { av_dict_free(&entries); }
+  Dictionary(const Dictionary&) = delete;
+  Dictionary& operator=(const Dictionary&) = delete;
+};
+
 double RateOf(const AVStream& stream) {
   for (const AVRational rate : {stream.avg_frame_rate, stream.r_frame_rate})
     if (rate.num > 0 && rate.den > 0) return av_q2d(rate);
@@ -60,7 +84,9 @@ std::variant<std::unique_ptr<VideoDecoder>, std::string> VideoDecoder::Open(cons
   av_log_set_level(AV_LOG_QUIET);
   auto codec = std::make_unique<Codec>();
   AVFormatContext* format = nullptr;
-  if (const int code = avformat_open_input(&format, path.c_str(), nullptr, nullptr); code < 0)
+  Dictionary options{{"format_whitelist", kContainerDemuxers}, {"protocol_whitelist", kProtocols}};
+  if (const int code = avformat_open_input(&format, path.c_str(), av_find_input_format(kContainer), &options.entries);
+      code < 0)
     return "cannot open " + path + ": " + ErrorText(code);
   codec->format.reset(format);
   if (const int code = avformat_find_stream_info(format, nullptr); code < 0)
@@ -68,6 +94,7 @@ std::variant<std::unique_ptr<VideoDecoder>, std::string> VideoDecoder::Open(cons
   const AVCodec* decoder = nullptr;
   codec->stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
   if (codec->stream < 0 || decoder == nullptr) return "no video stream in " + path;
+  if (decoder->id != kPictures) return "the video of " + path + " is not H.264";
   const AVStream& stream = *format->streams[codec->stream];
   const double rate = RateOf(stream);
   if (rate <= 0) return "no frame rate in " + path;
@@ -129,13 +156,15 @@ void VideoDecoder::CopyFrameTo(Texture2D& texture) {
                                            static_cast<AVPixelFormat>(frame.format), width, height, AV_PIX_FMT_RGBA,
                                            SWS_FAST_BILINEAR, nullptr, nullptr, nullptr));
   if (!codec_->scale) return;
-  scaled_.resize(static_cast<std::size_t>(width) * height);
+  const std::size_t pixels = static_cast<std::size_t>(width) * height;
+  scaled_.resize(pixels + kScalePadding);
   // The texture's row 0 is the bottom one: write the picture upwards.
-  std::uint8_t* const planes[4] = {reinterpret_cast<std::uint8_t*>(scaled_.data() + scaled_.size() - width), nullptr,
-                                   nullptr, nullptr};
+  std::uint8_t* const planes[4] = {reinterpret_cast<std::uint8_t*>(scaled_.data() + pixels - width), nullptr, nullptr,
+                                   nullptr};
   const int strides[4] = {-width * static_cast<int>(sizeof(Color32)), 0, 0, 0};
   sws_scale(codec_->scale.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
-  texture.SetPixels32((texture.width() - width) / 2, (texture.height() - height) / 2, width, height, scaled_);
+  texture.SetPixels32((texture.width() - width) / 2, (texture.height() - height) / 2, width, height,
+                      std::span<const Color32>(scaled_).first(pixels));
   texture.Apply();
 }
 

@@ -9,8 +9,7 @@ namespace Calmorren::LiveOps {
 
 InitRequestHandler::InitRequestHandler(bool completed, RequestOrder requestOrder,
                                        Logging::ILoggerFactory& loggerFactory, Services services)
-    : PostingRequestHandler(completed, requestOrder, std::move(services)),
-      logger_(GetLiveOpsLogger(loggerFactory)) {}
+    : PostingRequestHandler(completed, requestOrder, std::move(services)), logger_(GetLiveOpsLogger(loggerFactory)) {}
 
 void InitRequestHandler::SetRawInitResponse(std::string rawInitResponse) {
   // The answer may hold the player's rewards and tokens: only its size.
@@ -54,15 +53,19 @@ engine::Task<bool> InitRequestHandler::AttemptAsync() {
 engine::Task<std::optional<InitResponseWithRequest>> InitRequestHandler::SendInitResponse(LiveOpsRequest request) {
   Write(logger_->Info(), "Initializing LiveOps with /api/v3/init request");
   const auto user = services_.liveOpsUser;
-  request.Triggers = std::vector<LiveOpsRequest::Trigger>(user->TriggerQueue().begin(), user->TriggerQueue().end());
-  const std::size_t sent = request.Triggers->size();
+  const std::size_t sent = isolation_.CountToSend(user->TriggerQueue().size());
+  request.Triggers = std::vector<LiveOpsRequest::Trigger>(
+      user->TriggerQueue().begin(), user->TriggerQueue().begin() + static_cast<std::ptrdiff_t>(sent));
   const auto reply = co_await PostAsync<InitResponse>(Paths::kInit, request);
+  const auto status = static_cast<int>(reply.StatusCode);
   if (!Http::HttpStatusCodeExtensions::IsSuccess(reply.StatusCode)) {
-    Write(logger_->Info(), fmt::format("Init request failed with status {}", static_cast<int>(reply.StatusCode)));
+    Write(logger_->Info(), fmt::format("Init request failed with status {}", status));
+    if (RefusedTriggerIsolation::IsRefusal(status)) isolation_.OnRefused(sent, *user, *logger_);
     co_return std::nullopt;
   }
   // Accepted: the server has the triggers even when its body is unreadable.
   user->ReleaseSentTriggers(sent);
+  isolation_.OnAccepted();
   if (!reply.Data) {
     Write(logger_->Error(), "Init reply could not be read");
     co_return std::nullopt;

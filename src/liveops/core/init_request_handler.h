@@ -10,6 +10,7 @@
 #include "liveops/core/live_ops_request_creator.h"
 #include "liveops/core/live_ops_user.h"
 #include "liveops/core/posting_request_handler.h"
+#include "liveops/core/refused_trigger_isolation.h"
 #include "liveops/core/response_distributor.h"
 #include "liveops/core/retry_schedule.h"
 #include "liveops/core/wire_records.h"
@@ -33,6 +34,8 @@ struct InitRequestServices {
 // failed attempt (any other status, an unreadable 2xx body, an exception
 // while building, sending or distributing) waits kInitRetrySchedule of
 // scaled frame time and tries again, for as long as the handler lives.
+// Triggers an attempt refused with 4xx carried are isolated and set aside
+// (RefusedTriggerIsolation), so a poison trigger cannot hold init back.
 class InitRequestHandler final : public PostingRequestHandler<InitRequestServices> {
  public:
   InitRequestHandler(bool completed, RequestOrder requestOrder, Logging::ILoggerFactory& loggerFactory,
@@ -53,6 +56,7 @@ class InitRequestHandler final : public PostingRequestHandler<InitRequestService
 
   std::shared_ptr<Logging::ILogger<>> logger_;
   std::optional<std::string> rawInitResponse_;
+  RefusedTriggerIsolation isolation_;
 };
 
 // Init distributors, in the order the facade lists them.

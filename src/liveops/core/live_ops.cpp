@@ -29,7 +29,8 @@ LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, Li
       serverAccessMonitor_(std::make_shared<::Calmorren::LiveOps::ServerAccessMonitor>()) {
   // Not owned: the default factory outlives every facade.
   serviceLocator_.RegisterService(std::shared_ptr<Logging::ILoggerFactory>(std::shared_ptr<void>(), &loggerFactory_));
-  if (options.processDelegate) serviceLocator_.RegisterService(options.processDelegate);
+  serviceLocator_.RegisterService<ILiveOpsProcessDelegate>(std::make_shared<LiveOpsLocalizationProxyProcessDelegate>(
+      std::move(options.processDelegate), std::move(options.translate)));
   serviceLocator_.RegisterService<IServerAccessMonitor>(serverAccessMonitor_);
   auto connection = options.httpConnection
                         ? options.httpConnection
@@ -40,6 +41,13 @@ LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, Li
 
   liveOpsUser_ = std::make_shared<LiveOpsUser>(loggerFactory_, std::move(installId));
   serviceLocator_.RegisterService(liveOpsUser_);
+
+  appLinkInvoker_ = std::make_shared<::Calmorren::LiveOps::AppLinkInvoker>();
+  serviceLocator_.RegisterService<IAppLinkInvoker>(appLinkInvoker_);
+  appLinkRelay_ = appLinkInvoker_->AppLinkInvoked().Subscribe([this](const std::string& link) {
+    Write(logger_->Info(), "AppLink invoked \"" + link + "\"");
+    AppLinkInvoked.Raise(link);
+  });
 
   // Fixed for the run, even across a daylight-saving change.
   const std::string utcOffset = UtcOffsetText(options.utcOffset.value_or(CurrentUtcOffset()));

@@ -12,9 +12,11 @@
 #include "liveops/api/i_server_access_monitor.h"
 #include "liveops/api/i_shop_module.h"
 #include "liveops/api/i_triggers_facade.h"
+#include "liveops/core/app_link_invoker.h"
 #include "liveops/core/init_request_handler.h"
 #include "liveops/core/installer.h"
 #include "liveops/core/live_ops_config.h"
+#include "liveops/core/live_ops_localization_proxy_process_delegate.h"
 #include "liveops/core/live_ops_process_delegate.h"
 #include "liveops/core/live_ops_user.h"
 #include "liveops/core/platform_blocker_request_handler.h"
@@ -37,8 +39,11 @@ struct LiveOpsOptions {
   LiveOpsConfig config = LiveOpsConfig::Load();
   std::shared_ptr<Http::IHttpConnection> httpConnection;
   std::shared_ptr<ITriggersFacade> triggersFacade;
-  // The host's answers for popups; registered as ILiveOpsProcessDelegate.
+  // The host's answers for popups, wrapped with `translate` and registered
+  // as ILiveOpsProcessDelegate.
   std::shared_ptr<ILiveOpsProcessDelegate> processDelegate;
+  // The localisation package's lookup popups translate their texts with.
+  LiveOpsLocalizationProxyProcessDelegate::Translate translate;
   std::shared_ptr<IPlatformProvider> platformProvider = std::make_shared<PlatformProvider>(Platform::Android);
   std::function<std::string()> deviceUniqueIdentifier;
   std::optional<std::chrono::seconds> utcOffset;  // the local zone's at construction when empty
@@ -69,6 +74,7 @@ class LiveOps {
   [[nodiscard]] ServiceLocator& Locator() { return serviceLocator_; }
   [[nodiscard]] LiveOpsUser& User() { return *liveOpsUser_; }
   [[nodiscard]] IRequestHandler& InitRequestHandler() { return *initRequestHandler_; }
+  [[nodiscard]] IAppLinkInvoker& AppLinkInvoker() { return *appLinkInvoker_; }
   [[nodiscard]] std::shared_ptr<IServerAccessMonitor> ServerAccessMonitor() const { return serverAccessMonitor_; }
   // The campaigns list, for the modules that add their distributors.
   [[nodiscard]] DistributorList<LiveOpsCampaignsResponse>& CampaignDistributors() { return *campaignDistributors_; }
@@ -86,6 +92,10 @@ class LiveOps {
     return serviceLocator_.GetService<IOpenChestModule>();
   }
 
+  // A popup's app link, relayed from the invoker; the facade neither opens
+  // nor checks it.
+  engine::Event<const std::string&> AppLinkInvoked;
+
  private:
   Logging::ILoggerFactory& loggerFactory_;
   std::shared_ptr<Logging::ILogger<>> logger_;
@@ -94,6 +104,8 @@ class LiveOps {
   ServiceLocator serviceLocator_;
   std::shared_ptr<IServerAccessMonitor> serverAccessMonitor_;
   std::shared_ptr<LiveOpsUser> liveOpsUser_;
+  std::shared_ptr<IAppLinkInvoker> appLinkInvoker_;
+  engine::Subscription appLinkRelay_;
   std::shared_ptr<DistributorList<LiveOpsCampaignsResponse>> campaignDistributors_;
   std::shared_ptr<DistributorList<InitResponseWithRequest>> initDistributors_;
   std::shared_ptr<::Calmorren::LiveOps::InitRequestHandler> originInitRequestHandler_;

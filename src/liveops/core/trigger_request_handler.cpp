@@ -11,15 +11,14 @@ namespace Calmorren::LiveOps {
 
 TriggerRequestHandler::TriggerRequestHandler(bool completed, RequestOrder requestOrder,
                                              Logging::ILoggerFactory& loggerFactory, Services services)
-    : PostingRequestHandler(completed, requestOrder, std::move(services)),
-      logger_(GetLiveOpsLogger(loggerFactory)) {}
+    : PostingRequestHandler(completed, requestOrder, std::move(services)), logger_(GetLiveOpsLogger(loggerFactory)) {}
 
 engine::Task<> TriggerRequestHandler::HandleAsync() {
   const auto user = services_.liveOpsUser;
   const engine::CancellationToken disposed = Disposed();
   do {
     const std::size_t queued = user->TriggerQueue().size();
-    const Outcome outcome = co_await SendTriggersAsync(frontAlone_ ? std::min<std::size_t>(queued, 1) : queued);
+    const Outcome outcome = co_await SendTriggersAsync(isolation_.CountToSend(queued));
     disposed.ThrowIfCancellationRequested();
     if (outcome == Outcome::Accepted) {
       failures_ = 0;
@@ -53,12 +52,12 @@ engine::Task<TriggerRequestHandler::Outcome> TriggerRequestHandler::SendTriggers
   const auto reply = co_await PostAsync<LiveOpsCampaignsResponse>(Paths::kCampaigns, request);
   const auto status = static_cast<int>(reply.StatusCode);
   if (!Http::HttpStatusCodeExtensions::IsSuccess(reply.StatusCode)) {
-    if (status >= 400 && status <= 499) OnRefused(count);
+    if (RefusedTriggerIsolation::IsRefusal(status)) isolation_.OnRefused(count, *user, *logger_);
     co_return Outcome::Failed;
   }
   user->ClearSentAttributes(request.Attributes.value_or(std::vector<LiveOpsRequest::Attribute>{}));
   user->ReleaseSentTriggers(count);
-  frontAlone_ = false;
+  isolation_.OnAccepted();
   if (!reply.Data) {
     // Accepted but unreadable: nothing to distribute, the next pass goes on.
     Write(logger_->Error(), "Campaigns reply could not be read");
@@ -72,19 +71,6 @@ engine::Task<TriggerRequestHandler::Outcome> TriggerRequestHandler::SendTriggers
     engine::Log::Exception(error);
   }
   co_return Outcome::Accepted;
-}
-
-void TriggerRequestHandler::OnRefused(std::size_t sent) {
-  if (sent > 1) {
-    frontAlone_ = true;
-    return;
-  }
-  if (sent == 0) return;
-  const auto trigger = services_.liveOpsUser->SetAsideFrontTrigger();
-  frontAlone_ = false;
-  if (trigger) {
-    Write(logger_->Error(), fmt::format("Trigger \"{}\" refused by the server; set aside", trigger->Key));
-  }
 }
 
 TriggersFacade::TriggersFacade(std::shared_ptr<IRequestHandler> sendTriggersRequestHandler,

@@ -10,6 +10,7 @@
 #include "liveops/core/live_ops_request_creator.h"
 #include "liveops/core/live_ops_user.h"
 #include "liveops/core/posting_request_handler.h"
+#include "liveops/core/refused_trigger_isolation.h"
 #include "liveops/core/response_distributor.h"
 #include "liveops/core/retry_schedule.h"
 
@@ -26,11 +27,8 @@ struct TriggerRequestServices {
 // the queue is not empty (the first pass is sent even when it is empty).
 // A failed pass ends the invocation, so its token (which the catalogue
 // waits for) is free during the pause, and schedules a new invocation
-// after kCampaignsRetrySchedule. A request refused with 4xx is taken to
-// hold a trigger the server will never accept: the next pass carries the
-// front trigger alone, and when that alone is refused with 4xx it is set
-// aside with an error line, so one poison trigger neither blocks the
-// others nor makes a request a second for ever.
+// after kCampaignsRetrySchedule. Triggers refused with 4xx are isolated
+// and set aside (RefusedTriggerIsolation).
 class TriggerRequestHandler final : public PostingRequestHandler<TriggerRequestServices> {
  public:
   TriggerRequestHandler(bool completed, RequestOrder requestOrder, Logging::ILoggerFactory& loggerFactory,
@@ -42,12 +40,11 @@ class TriggerRequestHandler final : public PostingRequestHandler<TriggerRequestS
  private:
   enum class Outcome { Accepted, Failed, Refused };
   engine::Task<Outcome> SendTriggersAsync(std::size_t count);
-  void OnRefused(std::size_t sent);
   engine::Task<> RetryLater(Milliseconds pause);
 
   std::shared_ptr<Logging::ILogger<>> logger_;
   std::int64_t failures_ = 0;
-  bool frontAlone_ = false;
+  RefusedTriggerIsolation isolation_;
   bool retryScheduled_ = false;
 };
 

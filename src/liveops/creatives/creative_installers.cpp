@@ -1,11 +1,13 @@
 #include "liveops/creatives/creative_installers.h"
 
 #include "engine/runtime/application.h"
+#include "liveops/core/request_handler.h"
 #include "liveops/creatives/creative_module.h"
 #include "liveops/creatives/live_ops_popup_component.h"
 #include "liveops/creatives/picture_cache.h"
 #include "liveops/creatives/picture_creative_model_processor.h"
 #include "liveops/creatives/picture_loader.h"
+#include "liveops/creatives/undisplayed_creatives_tracker.h"
 #include "liveops/files/composite_files_in_use.h"
 #include "liveops/files/queued_downloader_installer.h"
 
@@ -27,17 +29,22 @@ void CreativeModuleInstaller::Install(ServiceLocator& serviceLocator) {
   if (!distributors || !downloader || !filesInUse) return;
   auto& loggerFactory = Logging::LoggerFactory::Default();
   const auto fabric = std::make_shared<LiveOpsLayoutInteractivityFabric>(
-      serviceLocator.GetService<ITriggersFacade>(), loggerFactory, std::make_shared<ApplicationAppLinkInvoker>(),
+      serviceLocator.GetService<ITriggersFacade>(), loggerFactory, serviceLocator.GetService<IAppLinkInvoker>(),
       serviceLocator.GetService<ISequentialOffersCurrentPositionsTrackerV2>());
   serviceLocator.RegisterService<ILayoutInteractivityFabric>(fabric);
   PopupServices services;
   services.processDelegate = serviceLocator.GetService<ILiveOpsProcessDelegate>();
   services.time = std::make_shared<LiveOpsTime>();
+  const auto undisplayed =
+      std::make_shared<FileDataCache<CreativesCache>>(loggerFactory, UndisplayedCreativesTracker::kCacheFilePath);
   const auto module =
       std::make_shared<CreativeModule>(loggerFactory, downloader, serviceLocator.GetService<ICreativeModelProcessor>(),
-                                       *distributors, fabric, std::move(services));
+                                       *distributors, fabric, std::move(services), undisplayed);
   filesInUse->Add(module->Container());
   serviceLocator.RegisterService<ICreativeModule>(module);
+  serviceLocator.RegisterService(std::make_shared<UndisplayedCreativesTracker>(
+      serviceLocator.GetService<ITriggersFacade>(), undisplayed, serviceLocator.GetService<IRequestHandler>()->Token(),
+      loggerFactory));
 }
 
 std::vector<std::shared_ptr<IInstaller>> CreativeDeliveryInstallers() {

@@ -15,9 +15,12 @@ class PictureCreativeModelProcessorInstaller final : public IInstaller {
   void Install(ServiceLocator& serviceLocator) override;
 };
 
-// Registers ILayoutInteractivityFabric (over the triggers facade) and
-// ICreativeModule over the file downloader, the picture processor and the
-// campaign distributor list; its container joins the files in use.
+// Registers ILayoutInteractivityFabric (over the triggers facade and the
+// app-link invoker), ICreativeModule over the file downloader, the picture
+// processor and the campaign distributor list (its container joins the
+// files in use; the creatives it takes are cached until shown), and the
+// UndisplayedCreativesTracker over that cache, for its host to start once
+// init has been invoked.
 class CreativeModuleInstaller final : public IInstaller {
  public:
   void Install(ServiceLocator& serviceLocator) override;

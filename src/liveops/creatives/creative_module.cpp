@@ -6,12 +6,11 @@
 
 namespace Calmorren::LiveOps {
 
-CampaignCreativesDistributor::CampaignCreativesDistributor(std::shared_ptr<CreativeProcessor> processor,
-                                                           Logging::ILoggerFactory& loggerFactory)
-    : processor_(std::move(processor)), logger_(GetCreativeLogger(loggerFactory)) {}
+CampaignCreativesDistributor::CampaignCreativesDistributor(Logging::ILoggerFactory& loggerFactory)
+    : logger_(GetCreativeLogger(loggerFactory)) {}
 
 void CampaignCreativesDistributor::Distribute(const LiveOpsCampaignsResponse& response) {
-  if (!response.CreativeModels) return;
+  if (!response.CreativeModels || !creativeModelReceivedMediator_) return;
   for (const Json& record : *response.CreativeModels) {
     std::shared_ptr<CreativeModel> model;
     try {
@@ -20,8 +19,8 @@ void CampaignCreativesDistributor::Distribute(const LiveOpsCampaignsResponse& re
       Write(logger_->Error(), std::string("Unreadable creative skipped: ") + error.what());
       continue;
     }
-    CreativeModelReceived.Raise(*model);
-    processor_->ProcessCreativeModel(std::move(model));
+    // Named as the receiver the mediator was registered with.
+    creativeModelReceivedMediator_->Notify(static_cast<const ICreativeReceiver*>(this), model);
   }
 }
 
@@ -29,15 +28,21 @@ CreativeModule::CreativeModule(Logging::ILoggerFactory& loggerFactory,
                                std::shared_ptr<ILiveOpsFileDownloader> downloader,
                                std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor,
                                DistributorList<LiveOpsCampaignsResponse>& campaignDistributors,
-                               std::shared_ptr<ILayoutInteractivityFabric> fabric, PopupServices services)
+                               std::shared_ptr<ILayoutInteractivityFabric> fabric, PopupServices services,
+                               std::shared_ptr<IDataCache<CreativesCache>> undisplayedCreatives)
     : logger_(GetCreativeLogger(loggerFactory)), container_(std::make_shared<CreativeContainer>()) {
   containerReceived_ = container_->CreativeReceived.Subscribe([this](Creative& creative) {
     Write(logger_->Info(), "Creative received \"" + creative.Model().InternalName + "\"");
     creativeReceived_.Raise(creative);
   });
-  processor_ = std::make_shared<CreativeProcessor>(container_, std::move(downloader), std::move(creativeModelProcessor),
+  std::shared_ptr<ICreativeContainer> filled = container_;
+  if (undisplayedCreatives)
+    filled = std::make_shared<CacheCreativesContainerProxy>(container_, std::move(undisplayedCreatives));
+  processor_ = std::make_shared<CreativeProcessor>(filled, std::move(downloader), std::move(creativeModelProcessor),
                                                    loggerFactory, std::move(fabric), std::move(services));
-  campaignDistributors.push_back(std::make_shared<CampaignCreativesDistributor>(processor_, loggerFactory));
+  const auto distributor = std::make_shared<CampaignCreativesDistributor>(loggerFactory);
+  creativeModelReceivedMediator_ = CreativeModelReceivedMediator::For(*distributor, processor_);
+  campaignDistributors.push_back(distributor);
 }
 
 }  // namespace Calmorren::LiveOps

@@ -7,25 +7,28 @@
 #include "foundation/logger_factory.h"
 #include "liveops/core/response_distributor.h"
 #include "liveops/core/wire_records.h"
+#include "liveops/creatives/cache_creatives_container_proxy.h"
 #include "liveops/creatives/creative_container.h"
+#include "liveops/creatives/creative_model_received_mediator.h"
 #include "liveops/creatives/creative_processor.h"
 
 namespace Calmorren::LiveOps {
 
-// Hands every creative of a campaigns reply (and of the init reply, which
-// passes its creatives on as one) to the processor, in reply order. A
+// Announces every creative of a campaigns reply (and of the init reply,
+// which passes its creatives on as one) to its mediator, in reply order. A
 // creative whose record cannot be read is logged and skipped.
-class CampaignCreativesDistributor final : public IResponseDistributor<LiveOpsCampaignsResponse> {
+class CampaignCreativesDistributor final : public IResponseDistributor<LiveOpsCampaignsResponse>,
+                                           public ICreativeReceiver {
  public:
-  CampaignCreativesDistributor(std::shared_ptr<CreativeProcessor> processor, Logging::ILoggerFactory& loggerFactory);
+  explicit CampaignCreativesDistributor(Logging::ILoggerFactory& loggerFactory);
   void Distribute(const LiveOpsCampaignsResponse& response) override;
-
-  // Raised for each model before it is processed.
-  engine::Event<CreativeModel&> CreativeModelReceived;
+  void SetCreativeModelReceivedMediator(std::shared_ptr<IMediator<std::shared_ptr<CreativeModel>>> mediator) override {
+    creativeModelReceivedMediator_ = std::move(mediator);
+  }
 
  private:
-  std::shared_ptr<CreativeProcessor> processor_;
   std::shared_ptr<Logging::ILogger<>> logger_;
+  std::shared_ptr<IMediator<std::shared_ptr<CreativeModel>>> creativeModelReceivedMediator_;
 };
 
 class ICreativeModule {
@@ -36,13 +39,16 @@ class ICreativeModule {
 };
 
 // The creatives of campaigns: received models go through the processor
-// into the module's container, which announces each creative.
+// into the module's container, which announces each creative. With
+// `undisplayedCreatives` the processor fills the container through a
+// CacheCreativesContainerProxy over that cache.
 class CreativeModule final : public ICreativeModule {
  public:
   CreativeModule(Logging::ILoggerFactory& loggerFactory, std::shared_ptr<ILiveOpsFileDownloader> downloader,
                  std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor,
                  DistributorList<LiveOpsCampaignsResponse>& campaignDistributors,
-                 std::shared_ptr<ILayoutInteractivityFabric> fabric = {}, PopupServices services = {});
+                 std::shared_ptr<ILayoutInteractivityFabric> fabric = {}, PopupServices services = {},
+                 std::shared_ptr<IDataCache<CreativesCache>> undisplayedCreatives = {});
 
   [[nodiscard]] const std::vector<std::shared_ptr<Creative>>& Creatives() const override {
     return container_->Creatives();
@@ -50,6 +56,7 @@ class CreativeModule final : public ICreativeModule {
   engine::Event<Creative&>& CreativeReceived() override { return creativeReceived_; }
   [[nodiscard]] const std::shared_ptr<CreativeContainer>& Container() const { return container_; }
   [[nodiscard]] CreativeProcessor& Processor() const { return *processor_; }
+  [[nodiscard]] CreativeModelReceivedMediator& ModelReceivedMediator() const { return *creativeModelReceivedMediator_; }
 
  private:
   std::shared_ptr<Logging::ILogger<>> logger_;
@@ -57,6 +64,7 @@ class CreativeModule final : public ICreativeModule {
   std::shared_ptr<CreativeContainer> container_;
   engine::Subscription containerReceived_;
   std::shared_ptr<CreativeProcessor> processor_;
+  std::shared_ptr<CreativeModelReceivedMediator> creativeModelReceivedMediator_;
 };
 
 }  // namespace Calmorren::LiveOps

@@ -1,6 +1,5 @@
 #include "liveops/creatives/layout_interactivity.h"
 
-#include "engine/runtime/application.h"
 #include "liveops/core/live_ops_triggers.h"
 #include "liveops/files/file_delivery_loggers.h"
 
@@ -12,8 +11,6 @@ Json CreativeActionArguments(std::int32_t id, const std::string& name) {
 }
 
 }  // namespace
-
-void ApplicationAppLinkInvoker::Invoke(const std::string& appLink) { engine::Application::OpenURL(appLink); }
 
 void CreativeTriggerInteractivity::Interact(const std::string& name, ElementTypeManifest) {
   triggersFacade_->SendTrigger(BaseTrigger(kCreativeActionTrigger, CreativeActionArguments(offerId_, name)));

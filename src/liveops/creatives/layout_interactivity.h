@@ -8,6 +8,7 @@
 
 #include "foundation/logger_factory.h"
 #include "liveops/api/i_triggers_facade.h"
+#include "liveops/core/app_link_invoker.h"
 #include "liveops/creatives/creative_model.h"
 #include "liveops/creatives/element_type_manifest.h"
 #include "liveops/sequential/current_positions_tracker_v2.h"
@@ -28,19 +29,6 @@ class ILayoutInteractivityFabric {
   virtual ~ILayoutInteractivityFabric() = default;
   virtual std::shared_ptr<ILayoutInteractivity> CreateLayoutInteractivity(
       const std::shared_ptr<CreativeModel>& creativeModel) = 0;
-};
-
-// Opens a creative's app link.
-class IAppLinkInvoker {
- public:
-  virtual ~IAppLinkInvoker() = default;
-  virtual void Invoke(const std::string& appLink) = 0;
-};
-
-// Opens links through the engine (the system's browser or store).
-class ApplicationAppLinkInvoker final : public IAppLinkInvoker {
- public:
-  void Invoke(const std::string& appLink) override;
 };
 
 // Passes every action to each handler in order.

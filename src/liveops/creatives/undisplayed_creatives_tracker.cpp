@@ -7,24 +7,6 @@
 
 namespace Calmorren::LiveOps {
 
-void CachingCreativeContainer::EnqueueCreative(std::shared_ptr<Creative> creative) {
-  if (creative) {
-    CreativesCache cached = cache_->LoadData().value_or(CreativesCache{});
-    cached.creatives.push_back(creative->Model().Record);
-    cache_->CacheData(cached);
-    displayed_.push_back(creative->Displayed.Subscribe([this](Creative& shown) { Remove(shown.Model().Record); }));
-  }
-  inner_->EnqueueCreative(std::move(creative));
-}
-
-void CachingCreativeContainer::Remove(const Json& record) {
-  CreativesCache cached = cache_->LoadData().value_or(CreativesCache{});
-  const auto found = std::find(cached.creatives.begin(), cached.creatives.end(), record);
-  if (found == cached.creatives.end()) return;
-  cached.creatives.erase(found);
-  cache_->CacheData(cached);
-}
-
 UndisplayedCreativesTracker::UndisplayedCreativesTracker(std::shared_ptr<ITriggersFacade> triggersFacade,
                                                          std::shared_ptr<IDataCache<CreativesCache>> cache,
                                                          std::shared_ptr<RequestToken> initRequestToken,
@@ -35,17 +17,21 @@ UndisplayedCreativesTracker::UndisplayedCreativesTracker(std::shared_ptr<ITrigge
       logger_(loggerFactory.GetLogger({kSdkTag, "UndisplayedCreativesTracker"})) {}
 
 engine::Task<> UndisplayedCreativesTracker::TrackUndisplayedCreativesAsync(engine::CancellationToken disposed) {
+  const auto earlier = cache_->LoadData();
   co_await initRequestToken_->Task();
   disposed.ThrowIfCancellationRequested();
-  auto cached = cache_->LoadData();
-  if (!cached) co_return;
-  for (const Json& record : cached->creatives) {
+  if (!earlier || earlier->creatives.empty()) co_return;
+  for (const Json& record : earlier->creatives) {
     const std::int32_t id = record.value("id", 0);
     Write(logger_->Info(), "Track undisplayed creative " + std::to_string(id) + ".");
     triggersFacade_->SendTrigger(BaseTrigger("creative_dismissed", {{"id", id}}));
   }
-  cached->creatives.clear();
-  cache_->CacheData(cached);
+  CreativesCache now = cache_->LoadData().value_or(CreativesCache{});
+  for (const Json& record : earlier->creatives) {
+    const auto found = std::find(now.creatives.begin(), now.creatives.end(), record);
+    if (found != now.creatives.end()) now.creatives.erase(found);
+  }
+  cache_->CacheData(now);
 }
 
 }  // namespace Calmorren::LiveOps

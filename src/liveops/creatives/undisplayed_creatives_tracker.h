@@ -9,41 +9,14 @@
 #include "liveops/api/i_triggers_facade.h"
 #include "liveops/core/file_data_cache.h"
 #include "liveops/core/request_token.h"
-#include "liveops/creatives/creative_container.h"
+#include "liveops/creatives/cache_creatives_container_proxy.h"
 
 namespace Calmorren::LiveOps {
 
-// The creatives received and not yet shown, as their models' JSON.
-struct CreativesCache {
-  std::vector<Json> creatives;
-  GLIMO_JSON_RECORD(CreativesCache, GLIMO_JSON_NAMED(creatives, "creatives"))
-};
-
-// A container that keeps the model of every creative it holds in the cache
-// until the creative is shown.
-class CachingCreativeContainer final : public ICreativeContainer {
- public:
-  CachingCreativeContainer(std::shared_ptr<ICreativeContainer> inner,
-                           std::shared_ptr<IDataCache<CreativesCache>> cache)
-      : inner_(std::move(inner)), cache_(std::move(cache)) {}
-
-  [[nodiscard]] const std::vector<std::shared_ptr<Creative>>& Creatives() const override {
-    return inner_->Creatives();
-  }
-  void EnqueueCreative(std::shared_ptr<Creative> creative) override;
-  void ReleaseCreative(const Creative& creative) override { inner_->ReleaseCreative(creative); }
-
- private:
-  void Remove(const Json& record);
-
-  std::shared_ptr<ICreativeContainer> inner_;
-  std::shared_ptr<IDataCache<CreativesCache>> cache_;
-  std::vector<engine::Subscription> displayed_;
-};
-
-// After the next init, reports every cached creative as dismissed
-// ("creative_dismissed" with its id) and empties the cache; a failed send
-// leaves the cache as it was.
+// Reports the creatives an earlier run cached and never showed: the cache
+// is read when tracking starts, and after the init reply each of those is
+// sent as "creative_dismissed" with its id and taken out of the cache.
+// Creatives the init reply brings meanwhile stay cached for this run.
 class UndisplayedCreativesTracker {
  public:
   static constexpr const char* kCacheFilePath = "/LiveOps/UndisplayedCreatives.json";

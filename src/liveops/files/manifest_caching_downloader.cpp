@@ -50,4 +50,12 @@ void ManifestCachingAssetBundleDownloaderProxy::Remember(const std::string& mani
   dataCache_->CacheData(cachedManifests_);
 }
 
+std::vector<engine::AssetBundleCache::Entry> ManifestCachingAssetBundleDownloaderProxy::CachedBundles() const {
+  std::vector<engine::AssetBundleCache::Entry> bundles;
+  for (const auto& [url, manifest] : cachedManifests_.CachedManifestsDictionary)
+    if (const auto hash = engine::Hash128::Parse(manifest.AssetBundleHash))
+      bundles.push_back({manifest.AssetBundleName, *hash});
+  return bundles;
+}
+
 }  // namespace Calmorren::LiveOps

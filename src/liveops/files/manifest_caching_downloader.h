@@ -36,6 +36,9 @@ class ManifestCachingAssetBundleDownloaderProxy final : public IAssetBundleDownl
                                             std::shared_ptr<IDataCache<CachedManifests>> dataCache);
 
   engine::Task<std::optional<AssetBundleInformation>> LoadAssetBundleInformationAsync(std::string manifestUrl) override;
+  // The bundles the remembered manifests name: what the bundle cache still
+  // needs.
+  [[nodiscard]] std::vector<engine::AssetBundleCache::Entry> CachedBundles() const;
   engine::Task<std::shared_ptr<const engine::AssetBundle>> DownloadAssetBundleAsync(std::string url,
                                                                                     engine::Hash128 hash,
                                                                                     std::string name) override {

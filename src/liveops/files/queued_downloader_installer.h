@@ -10,7 +10,8 @@ namespace Calmorren::LiveOps {
 
 // Registers the creative file chain as ILiveOpsFileDownloader (a ready-made
 // downloader when one is given) and the containers' shared
-// CompositeLiveOpsFilesInUse, which the creative modules join.
+// CompositeLiveOpsFilesInUse, which the creative modules join. Building the
+// chain prunes the bundle cache to the bundles the manifest cache names.
 class LiveOpsQueuedDownloaderInstaller final : public IInstaller {
  public:
   static constexpr const char* kCachedManifestsFilePath = "/LiveOps/CachedAssetBundleManifests.json";

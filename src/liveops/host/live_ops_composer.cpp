@@ -1,5 +1,6 @@
 #include "liveops/host/live_ops_composer.h"
 
+#include "liveops/creatives/undisplayed_creatives_tracker.h"
 #include "liveops/events/events_module.h"
 #include "liveops/events/open_chest_module.h"
 #include "liveops/lasting/lasting_creative_module.h"
@@ -17,6 +18,7 @@ LiveOpsComposer::LiveOpsComposer(const Needs& needs)
   LiveOpsOptions options;
   options.config.UseServer(needs.serverUrl);
   options.processDelegate = processDelegate_;
+  options.translate = needs.translate;
   // Positions first: they are stamped before any creative is built.
   options.installers = {std::make_shared<SequentialOffersCurrentPositionsTrackerInstaller>(),
                         std::make_shared<SequentialOfferCurrentPositionResponseDistributorInstaller>(),
@@ -32,6 +34,14 @@ LiveOpsComposer::LiveOpsComposer(const Needs& needs)
   presenter_ = std::make_unique<CreativePopupPresenter>(
       liveOps_->Locator().GetService<ICreativeModule>(), liveOps_->Locator().GetService<ILastingCreativeModule>(),
       liveOps_->Locator().GetService<IPiggyBankCreativeModule>(), needs.creativesMayShow);
+}
+
+void LiveOpsComposer::Initialize() {
+  if (presenter_) presenter_->Start();
+  InitializeAsync().Forget();
+  // The init token is busy now, so the tracker waits for the reply.
+  if (liveOps_->Locator().Has<UndisplayedCreativesTracker>())
+    liveOps_->Locator().GetService<UndisplayedCreativesTracker>()->TrackUndisplayedCreatives();
 }
 
 }  // namespace Calmorren::LiveOps

@@ -20,7 +20,7 @@ namespace Calmorren::LiveOps {
 // creatives and the piggy bank)
 // from the app's identity (environment, app id,
 // install id) right after the app-info composer, and the host's process
-// delegate, whose providers later composers may set (this game sets none), and
+// delegate, whose providers the provider composers set, and
 // the presenter that shows received creatives while the host allows. Initialize starts Init
 // without a trigger and never waits for the server: offline, the init
 // request retries quietly on its capped back-off while the game plays.
@@ -36,14 +36,15 @@ class LiveOpsComposer final : public Host::Builder::IHostComposer {
     // When received creatives may pop up (the lobby is showing); empty:
     // none is shown.
     std::function<bool()> creativesMayShow;
+    // The localisation package's lookup the facade translates popups with.
+    LiveOpsLocalizationProxyProcessDelegate::Translate translate;
   };
 
   explicit LiveOpsComposer(const Needs& needs);
 
-  void Initialize() override {
-    if (presenter_) presenter_->Start();
-    InitializeAsync().Forget();
-  }
+  // Once init runs, the creatives an earlier run never showed are reported
+  // after its reply.
+  void Initialize() override;
   engine::Task<> InitializeAsync() { return liveOps_->Init(); }
   [[nodiscard]] const std::shared_ptr<::Calmorren::LiveOps::LiveOps>& LiveOps() const { return liveOps_; }
   [[nodiscard]] std::shared_ptr<ILiveOpsProcessDelegateSetup> LiveOpsProcessDelegateSetup() const {

@@ -9,6 +9,7 @@
 #include "app/boot/host.h"
 #include "backend/test_backend.h"
 #include "engine/android/java_class_registry.h"
+#include "engine/prefs/atomic_file.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/scoped_data_folder.h"
 #include "engine/runtime/log.h"
@@ -105,14 +106,15 @@ TEST_F(LiveOpsHostTest, WithAServerTheHostLoadsTheServersLastingCreative) {
   backend_.live_ops().ServeInitCreatives(true);
   const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
   host->Initialize();
-  const auto lasting =
-      LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ILastingCreativeModule>();
+  const auto lasting = LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ILastingCreativeModule>();
   ASSERT_NE(lasting, nullptr);
   bool available = false;
   const auto onAvailable = lasting->LastingCreativeModelsAvailable().Subscribe([&] { available = true; });
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return available; }, std::chrono::seconds(20), 0.1));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return available; }, std::chrono::seconds(20), 0.1));
   const auto load = lasting->LoadLastingCreatives();
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return load.IsCompleted(); }, std::chrono::seconds(20), 0.1));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return load.IsCompleted(); }, std::chrono::seconds(20), 0.1));
   ASSERT_EQ(load.Result().size(), 1u);
   const auto& item = *load.Result().front();
   EXPECT_EQ(item.Creative()->Model().InternalName, "lasting_offer");
@@ -170,6 +172,66 @@ TEST_F(LiveOpsHostTest, TheHostStampsTheServersOfferRoadWithItsOwnPosition) {
   EXPECT_EQ(group->Value().offers.size(), 3u);
   const auto& locator = LiveOpsOf(*host).LiveOps()->Locator();
   EXPECT_NE(locator.GetService<Calmorren::LiveOps::ISequentialOffersCurrentPositionsTrackerV2>(), nullptr);
+}
+
+TEST_F(LiveOpsHostTest, TheHostKeepsTheFacadeAndItsDelegateAnswersThroughTheAdsAndLocalisation) {
+  const auto host = Calmorren::Game::Builder().Build();
+  host->Initialize();
+  const auto& composer = LiveOpsOf(*host);
+  EXPECT_EQ(host->Services().LiveOps, composer.LiveOps());
+  EXPECT_EQ(host->Services().LiveOpsProcessDelegateSetup, composer.LiveOpsProcessDelegateSetup());
+  // The provider composers do their work when made: no composer of the host.
+  for (const auto& entry : host->Composers()) EXPECT_EQ(entry.name.find("LiveOpsAds"), std::string::npos);
+
+  const auto hostDelegate =
+      std::dynamic_pointer_cast<Calmorren::LiveOps::ILiveOpsProcessDelegate>(composer.LiveOpsProcessDelegateSetup());
+  ASSERT_NE(hostDelegate, nullptr);
+  const auto popups = composer.LiveOps()->Locator().GetService<Calmorren::LiveOps::ILiveOpsProcessDelegate>();
+  ASSERT_NE(popups, nullptr);
+  EXPECT_NE(popups, hostDelegate);
+  for (const auto& delegate : {hostDelegate, popups}) {
+    EXPECT_EQ(delegate->HasCachedRewardedVideo(), host->Services().AdManager->HasCachedRewardedVideo());
+    EXPECT_EQ(delegate->GetTranslation("Native/PushRetryOptIn_yes"), "Settings");
+  }
+  EXPECT_FALSE(log_.Contains("provider is not set"));
+}
+
+TEST_F(LiveOpsHostTest, APopupsAppLinkReachesTheFacadesEvent) {
+  const auto host = Calmorren::Game::Builder().Build();
+  auto& liveOps = *LiveOpsOf(*host).LiveOps();
+  std::vector<std::string> links;
+  const engine::Subscription heard(liveOps.AppLinkInvoked, [&](const std::string& link) { links.push_back(link); });
+  liveOps.Locator().GetService<Calmorren::LiveOps::IAppLinkInvoker>()->Invoke("market://details?id=glimo");
+  EXPECT_EQ(links, std::vector<std::string>{"market://details?id=glimo"});
+}
+
+TEST_F(LiveOpsHostTest, ACreativeNeverShownIsReportedDismissedAfterTheNextRunsInit) {
+  backend_.live_ops().ServeInitCreatives(true);
+  {
+    const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
+    host->Initialize();
+    const auto creatives = LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ICreativeModule>();
+    ASSERT_TRUE(glimo::backend::PumpUntil(
+        loop_, [&] { return !creatives->Creatives().empty(); }, std::chrono::seconds(20), 0.1));
+  }
+  // The next run's init brings the creative again: that one stays cached.
+  const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
+  host->Initialize();
+  const auto creatives = LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ICreativeModule>();
+  const auto dismissed = [&] {
+    std::size_t found = 0;
+    for (const auto& request : backend_.live_ops().Requests())
+      found += request.body.find("\"creative_dismissed\"") != std::string::npos;
+    return found;
+  };
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return dismissed() > 0 && !creatives->Creatives().empty(); }, std::chrono::seconds(20), 0.1));
+  loop_.StepFrames(20, 0.1);
+  EXPECT_EQ(dismissed(), 1u);
+  const auto cached = nlohmann::json::parse(
+      engine::ReadWholeFile(folder_.path() / "LiveOps" / "UndisplayedCreatives.json"))["creatives"];
+  ASSERT_EQ(cached.size(), 1u);
+  EXPECT_EQ(cached[0]["id"], creatives->Creatives().front()->Id());
 }
 
 TEST_F(LiveOpsHostTest, OfflineInitialisingReturnsAtOnceAndLiveOpsKeepsRetrying) {

@@ -159,6 +159,23 @@ TEST_F(AssetBundleCacheTest, NewVersionOfANameReplacesTheOldAndNamesNeverBecomeP
   EXPECT_EQ(files, 2u);
 }
 
+TEST_F(AssetBundleCacheTest, PruningKeepsOnlyTheNamedBundles) {
+  const std::string other = AssetBundle::Pack({{"title", AssetBundle::Kind::Text, "v2"}});
+  ASSERT_TRUE(cache_.Store("kept", hash_, bytes_));
+  ASSERT_TRUE(cache_.Store("dropped", hash_, bytes_));
+  ASSERT_TRUE(cache_.Store("kept_too", Hash128::Of(other), other));
+  WriteFileAtomically(cache_.folder() / "notes.txt", "not a bundle");
+
+  // A kept name under another hash is no kept bundle.
+  EXPECT_EQ(cache_.RemoveAllExcept({{"kept", hash_}, {"kept_too", Hash128::Of(other)}, {"kept_too", hash_}}), 1u);
+  EXPECT_TRUE(cache_.IsCached("kept", hash_));
+  EXPECT_TRUE(cache_.IsCached("kept_too", Hash128::Of(other)));
+  EXPECT_FALSE(cache_.IsCached("dropped", hash_));
+  EXPECT_TRUE(std::filesystem::exists(cache_.folder() / "notes.txt"));
+  EXPECT_EQ(cache_.RemoveAllExcept({}), 2u);
+  EXPECT_EQ(AssetBundleCache(folder_.path() / "missing").RemoveAllExcept({}), 0u);
+}
+
 TEST(ObjectTemplateTest, BuildsTheTreeWithRegisteredComponents) {
   LogCapture log;
   PlayerLoop loop;

@@ -116,6 +116,54 @@ TEST_F(LiveOpsTest, ADistributorThatThrowsMakesAFailedAttemptThatBacksOff) {
   EXPECT_TRUE(liveOps->InitRequestHandler().Token()->Free());
 }
 
+TEST_F(LiveOpsTest, AnInitRefusedForATriggerIsolatesItSetsItAsideAndCompletesWithTheRest) {
+  backend_.live_ops().RefuseTrigger("poison");
+  const auto liveOps = Make();
+  const auto poison = liveOps->User().AddTrigger("poison", std::nullopt);
+  const auto after = liveOps->User().AddTrigger("after", std::nullopt);
+  const auto init = liveOps->Init();
+  ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }, 0.05));
+
+  const auto sent = Requests(kInit);
+  ASSERT_EQ(sent.size(), 3u);
+  const auto keys = [&](std::size_t i) {
+    std::vector<std::string> found;
+    const auto body = Body(sent[i]);
+    for (const auto& trigger : body["triggers"]) found.push_back(trigger["key"]);
+    return found;
+  };
+  EXPECT_THAT(keys(0), ::testing::ElementsAre("poison", "after"));
+  EXPECT_THAT(keys(1), ::testing::ElementsAre("poison"));
+  EXPECT_THAT(keys(2), ::testing::ElementsAre("after"));
+  EXPECT_TRUE(after.Task().IsCompleted());
+  EXPECT_FALSE(poison.Task().IsCompleted());
+  EXPECT_EQ(QueueFile(), nlohmann::json::array());
+  EXPECT_TRUE(log_.Contains(R"(Trigger "poison" refused by the server; set aside)"));
+}
+
+TEST_F(LiveOpsTest, AnInitRefusedWithoutTriggersSetsNothingAsideAndBacksOff) {
+  backend_.live_ops().ScriptFaults(kInit, {Fault{0, 422}});
+  const auto liveOps = Make();
+  const auto init = liveOps->Init();
+  const auto arrived = ArrivalsUntil(
+      kInit,
+      [&] {
+        if (Requests(kInit).size() == 1 && liveOps->User().TriggerQueue().empty()) {
+          liveOps->User().AddTrigger("a", std::nullopt);
+          liveOps->User().AddTrigger("b", std::nullopt);
+        }
+        return init.IsCompleted();
+      },
+      0.05);
+  ASSERT_TRUE(arrived);
+  ASSERT_EQ(arrived->size(), 2u);
+  EXPECT_GE((*arrived)[1] - (*arrived)[0], 4.9);
+  // Nothing was isolated: the next attempt carries the whole queue.
+  EXPECT_EQ(Body(Requests(kInit)[1])["triggers"].size(), 2u);
+  EXPECT_TRUE(liveOps->User().TriggerQueue().empty());
+  EXPECT_FALSE(log_.Contains("set aside"));
+}
+
 TEST_F(LiveOpsTest, OfflineTheInitRetriesQuietlyOnACappedScheduleAndNeverCompletes) {
   LiveOpsOptions options = Options();
   options.config.UseServer(std::nullopt);
@@ -189,6 +237,17 @@ TEST_F(LiveOpsTest, TheServiceLocatorWarnsOnOverwriteAndReportsMissingServices) 
   locator.RegisterService(std::shared_ptr<long>());
   EXPECT_TRUE(log_.Contains("Trying to register null service."));
   EXPECT_NE(locator.GetService<IServerAccessMonitor>(), nullptr);
+}
+
+TEST_F(LiveOpsTest, AnAppLinkIsLoggedAndRelayedToWhoeverListens) {
+  const auto liveOps = Make();
+  liveOps->AppLinkInvoker().Invoke("glimo://nobody");
+  std::vector<std::string> links;
+  const engine::Subscription heard(liveOps->AppLinkInvoked, [&](const std::string& link) { links.push_back(link); });
+  liveOps->AppLinkInvoker().Invoke("glimo://shop");
+  EXPECT_EQ(links, std::vector<std::string>{"glimo://shop"});
+  EXPECT_TRUE(log_.Contains(R"(AppLink invoked "glimo://nobody")"));
+  EXPECT_TRUE(log_.Contains(R"(AppLink invoked "glimo://shop")"));
 }
 
 }  // namespace

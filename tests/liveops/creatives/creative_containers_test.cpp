@@ -20,9 +20,7 @@ class NoFile final : public ILiveOpsFile {
 
 class ContainersTest : public PopupTest {
  protected:
-  std::shared_ptr<Creative> Made(std::int32_t id) {
-    return std::make_shared<Creative>(Model(id, {}), file_, loggers_);
-  }
+  std::shared_ptr<Creative> Made(std::int32_t id) { return std::make_shared<Creative>(Model(id, {}), file_, loggers_); }
   std::shared_ptr<NoFile> file_ = std::make_shared<NoFile>();
 };
 
@@ -59,7 +57,7 @@ TEST_F(ContainersTest, CreativesNeverShownAreReportedDismissedAfterTheNextInit) 
   engine::testing::ScopedDataFolder folder;
   const auto cache =
       std::make_shared<FileDataCache<CreativesCache>>(loggers_, UndisplayedCreativesTracker::kCacheFilePath);
-  CachingCreativeContainer container(std::make_shared<CreativeContainer>(), cache);
+  CacheCreativesContainerProxy container(std::make_shared<CreativeContainer>(), cache);
   const auto shown = Made(7);
   container.EnqueueCreative(shown);
   container.EnqueueCreative(Made(8));
@@ -74,12 +72,16 @@ TEST_F(ContainersTest, CreativesNeverShownAreReportedDismissedAfterTheNextInit) 
   tracker.TrackUndisplayedCreatives();
   loop_.StepFrames(2, 0.1);
   EXPECT_TRUE(triggers->sent.empty());  // init still running
+  // This run's init reply brings a creative before the tracker goes on.
+  CacheCreativesContainerProxy nextRun(std::make_shared<CreativeContainer>(), cache);
+  nextRun.EnqueueCreative(Made(9));
   init->SetFree();
   loop_.StepFrames(2, 0.1);
   ASSERT_EQ(triggers->sent.size(), 1u);
   EXPECT_EQ(triggers->sent[0].name, "creative_dismissed");
   EXPECT_EQ(triggers->sent[0].arguments, Json({{"id", 8}}));
-  EXPECT_TRUE(cache->LoadData()->creatives.empty());
+  ASSERT_EQ(cache->LoadData()->creatives.size(), 1u);
+  EXPECT_EQ(cache->LoadData()->creatives[0]["id"], 9);
 }
 
 }  // namespace

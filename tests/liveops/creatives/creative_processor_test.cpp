@@ -7,6 +7,7 @@
 #include "engine/async/awaitables.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
+#include "liveops/creatives/creative_module.h"
 #include "liveops/creatives/empty_live_ops_file.h"
 
 namespace Calmorren::LiveOps {
@@ -87,6 +88,57 @@ TEST(CreativeProcessorTest, ClosingReleasesPicturesAndLeavesTheContainer) {
   creative->Close();  // never shown
   EXPECT_TRUE(container->Creatives().empty());
   EXPECT_EQ(pictures->released, std::vector<std::int32_t>{7});
+}
+
+// Announces what the test tells it to, as a distributor would.
+class Receiver final : public ICreativeReceiver {
+ public:
+  void SetCreativeModelReceivedMediator(std::shared_ptr<IMediator<std::shared_ptr<CreativeModel>>> set) override {
+    mediator = std::move(set);
+  }
+  void Announce(const void* sender, std::shared_ptr<CreativeModel> model) { mediator->Notify(sender, model); }
+  std::shared_ptr<IMediator<std::shared_ptr<CreativeModel>>> mediator;
+};
+
+class CreativeModelReceivedMediatorTest : public ::testing::Test {
+ protected:
+  engine::LogCapture log_;
+  engine::PlayerLoop loop_;
+  std::shared_ptr<CreativeContainer> container_ = std::make_shared<CreativeContainer>();
+  std::shared_ptr<CreativeProcessor> processor_ = std::make_shared<CreativeProcessor>(
+      container_, std::make_shared<FakeDownloader>(), nullptr, Logging::LoggerFactory::Default());
+  std::vector<std::int32_t> heard_;
+};
+
+TEST_F(CreativeModelReceivedMediatorTest, OnlyItsReceiversModelsAreAnnouncedAndProcessed) {
+  Receiver receiver;
+  Receiver stranger;
+  const auto mediator = CreativeModelReceivedMediator::For(receiver, processor_);
+  ASSERT_EQ(receiver.mediator, mediator);
+  const engine::Subscription heard(mediator->CreativeModelReceived,
+                                   [this](CreativeModel& model) { heard_.push_back(model.Id); });
+
+  receiver.Announce(&stranger, Model(1, "good"));
+  receiver.Announce(&receiver, nullptr);
+  receiver.Announce(&receiver, Model(2, "good"));
+  EXPECT_EQ(heard_, std::vector<std::int32_t>{2});
+  loop_.StepFrames(5, 0.1);
+  ASSERT_EQ(container_->Creatives().size(), 1u);
+  EXPECT_EQ(container_->Creatives().front()->Id(), 2);
+}
+
+TEST_F(CreativeModelReceivedMediatorTest, TheCampaignsDistributorAnnouncesReadableCreativesInReplyOrder) {
+  CampaignCreativesDistributor distributor(Logging::LoggerFactory::Default());
+  distributor.Distribute({std::vector<Json>{Json{{"id", 4}}}, std::nullopt});  // no mediator yet: nothing to do
+  const auto mediator = CreativeModelReceivedMediator::For(distributor, processor_);
+  const engine::Subscription heard(mediator->CreativeModelReceived,
+                                   [this](CreativeModel& model) { heard_.push_back(model.Id); });
+
+  distributor.Distribute({std::vector<Json>{Json{{"id", 5}}, Json("not a creative"), Json{{"id", 3}}}, std::nullopt});
+  EXPECT_EQ(heard_, (std::vector<std::int32_t>{5, 3}));
+  EXPECT_TRUE(log_.Contains("Unreadable creative skipped"));
+  distributor.Distribute({std::nullopt, std::vector<Json>{}});
+  EXPECT_EQ(heard_.size(), 2u);
 }
 
 }  // namespace

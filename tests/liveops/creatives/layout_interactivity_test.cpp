@@ -6,10 +6,11 @@
 namespace Calmorren::LiveOps::testing {
 namespace {
 
-class RecordingAppLinks final : public IAppLinkInvoker {
- public:
-  void Invoke(const std::string& appLink) override { opened.push_back(appLink); }
+// The links the invoker raised.
+struct RecordingAppLinks {
+  std::shared_ptr<AppLinkInvoker> invoker = std::make_shared<AppLinkInvoker>();
   std::vector<std::string> opened;
+  engine::Subscription heard{invoker->AppLinkInvoked(), [this](const std::string& link) { opened.push_back(link); }};
 };
 
 // Counts the kept position's increments by instance.
@@ -27,7 +28,8 @@ class RecordingPositions final : public ISequentialOffersCurrentPositionsTracker
 class LayoutInteractivityTest : public PopupTest {
  protected:
   std::shared_ptr<ILayoutInteractivity> Campaign(const std::shared_ptr<CreativeModel>& model) {
-    return LiveOpsLayoutInteractivityFabric(triggers_, loggers_, links_, positions_).CreateLayoutInteractivity(model);
+    return LiveOpsLayoutInteractivityFabric(triggers_, loggers_, links_.invoker, positions_)
+        .CreateLayoutInteractivity(model);
   }
   std::shared_ptr<ILayoutInteractivity> Piggy(const std::shared_ptr<CreativeModel>& model) {
     return PiggyBankLayoutInteractivityFabric(triggers_, loggers_).CreateLayoutInteractivity(model);
@@ -39,7 +41,7 @@ class LayoutInteractivityTest : public PopupTest {
   }
 
   std::shared_ptr<RecordingTriggersFacade> triggers_ = std::make_shared<RecordingTriggersFacade>();
-  std::shared_ptr<RecordingAppLinks> links_ = std::make_shared<RecordingAppLinks>();
+  RecordingAppLinks links_;
   std::shared_ptr<RecordingPositions> positions_ = std::make_shared<RecordingPositions>();
 };
 
@@ -56,12 +58,11 @@ TEST_F(LayoutInteractivityTest, OffersAppLinksAndClosesSendACreativeAction) {
 }
 
 TEST_F(LayoutInteractivityTest, AnAppLinkOpensTheLastEntryOfItsNameThenSendsTheAction) {
-  const auto interactivity =
-      Campaign(Model(3, {Entry("app_link_button", "go", {{"app_link", "glimo://first"}}),
-                         Entry("app_link_button", "go", {{"app_link", "glimo://last"}})}));
+  const auto interactivity = Campaign(Model(3, {Entry("app_link_button", "go", {{"app_link", "glimo://first"}}),
+                                                Entry("app_link_button", "go", {{"app_link", "glimo://last"}})}));
   interactivity->Interact("go", ElementTypeManifest::AppLinkButton);
   interactivity->Interact("nowhere", ElementTypeManifest::AppLinkButton);
-  EXPECT_EQ(links_->opened, (std::vector<std::string>{"glimo://last"}));
+  EXPECT_EQ(links_.opened, (std::vector<std::string>{"glimo://last"}));
   EXPECT_TRUE(log_.Contains("Error searching app_link into creative for the ap_link button nowhere"));
   EXPECT_EQ(triggers_->sent.size(), 2u);  // the missing link still reports the tap
 }
@@ -77,11 +78,9 @@ TEST_F(LayoutInteractivityTest, SequentialOffersReportThePlaceOfEachPurchaseAndA
   // The second offer is free: no trigger for it.
   ASSERT_EQ(triggers_->sent.size(), 3u);
   EXPECT_EQ(triggers_->sent[0].arguments,
-            Json(
-                {{"id", 8}, {"layout_internal_name", "group"}, {"position", 0}, {"index", 0}, {"iteration", 1}}));
+            Json({{"id", 8}, {"layout_internal_name", "group"}, {"position", 0}, {"index", 0}, {"iteration", 1}}));
   EXPECT_EQ(triggers_->sent[2].arguments,
-            Json(
-                {{"id", 8}, {"layout_internal_name", "group"}, {"position", 3}, {"index", 0}, {"iteration", 2}}));
+            Json({{"id", 8}, {"layout_internal_name", "group"}, {"position", 3}, {"index", 0}, {"iteration", 2}}));
 }
 
 TEST_F(LayoutInteractivityTest, AnEmptyOfferGroupSendsNothing) {

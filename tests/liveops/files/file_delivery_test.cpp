@@ -3,11 +3,15 @@
 #include <stdexcept>
 
 #include "engine/async/awaitables.h"
+#include "engine/prefs/scoped_data_folder.h"
+#include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "liveops/files/asset_bundle_live_ops_file.h"
+#include "liveops/files/composite_downloader.h"
 #include "liveops/files/manifest_caching_downloader.h"
 #include "liveops/files/queued_downloader.h"
+#include "liveops/files/queued_downloader_installer.h"
 
 namespace Calmorren::LiveOps {
 namespace {
@@ -89,6 +93,36 @@ TEST_F(ManifestCacheTest, EntriesAreBoundedEarlierRunsGoingFirst) {
   EXPECT_TRUE(entries.contains("one more"));
 }
 
+TEST_F(ManifestCacheTest, TheCachedBundlesAreThoseOfReadableEntries) {
+  file_->value = CachedManifests{
+      {{"m1", {"bundle:m1", engine::Hash128::Of("m1").ToString()}}, {"bad", {"bundle:bad", "not a hash"}}}};
+  const ManifestCachingAssetBundleDownloaderProxy proxy(inner_, Logging::LoggerFactory::Default(), file_);
+  const auto bundles = proxy.CachedBundles();
+  ASSERT_EQ(bundles.size(), 1u);
+  EXPECT_EQ(bundles[0].name, "bundle:m1");
+  EXPECT_EQ(bundles[0].hash, engine::Hash128::Of("m1"));
+}
+
+TEST(LiveOpsQueuedDownloaderInstallerTest, InstallingPrunesTheBundlesNoRememberedManifestNames) {
+  engine::testing::ScopedDataFolder folder;
+  engine::LogCapture log;
+  const engine::AssetBundleCache cache(engine::Application::PersistentDataPath() /
+                                       LiveOpsQueuedDownloaderInstaller::kBundleCacheFolder);
+  const std::string bytes = engine::AssetBundle::Pack({{"title", engine::AssetBundle::Kind::Text, "sale"}});
+  const auto hash = engine::Hash128::Of(bytes);
+  ASSERT_TRUE(cache.Store("kept", hash, bytes));
+  ASSERT_TRUE(cache.Store("forgotten", hash, bytes));
+  auto& loggers = Logging::LoggerFactory::Default();
+  FileDataCache<CachedManifests>(loggers, LiveOpsQueuedDownloaderInstaller::kCachedManifestsFilePath)
+      .CacheData(CachedManifests{{{"https://cdn/kept.manifest", {"kept", hash.ToString()}}}});
+
+  ServiceLocator locator(loggers);
+  LiveOpsQueuedDownloaderInstaller().Install(locator);
+  EXPECT_NE(locator.GetService<ILiveOpsFileDownloader>(), nullptr);
+  EXPECT_TRUE(cache.IsCached("kept", hash));
+  EXPECT_FALSE(cache.IsCached("forgotten", hash));
+}
+
 class StubFile final : public ILiveOpsFile {
  public:
   [[nodiscard]] bool Loaded() const override { return false; }
@@ -138,6 +172,48 @@ TEST(LiveOpsQueuedDownloaderTest, DownloadsRunOneAtATimeInCallOrderAndFailuresLe
   EXPECT_NE(b.Result(), nullptr);
   EXPECT_EQ(queue.QueueLength(), 0u);
   EXPECT_TRUE(log.Contains("Failed to download DownloadFileModel none"));
+}
+
+// Yields a file for its own URL only, noting every request.
+class NamedDownloader final : public ILiveOpsFileDownloader {
+ public:
+  NamedDownloader(std::string name, std::vector<std::string>& asked) : name_(std::move(name)), asked_(asked) {}
+  engine::Task<std::shared_ptr<ILiveOpsFile>> DownloadFileAsync(DownloadFileModel model) override {
+    asked_.push_back(name_);
+    co_await engine::NextFrame();
+    if (model.DownloadAssetBundleModel.AssetBundleUrl != name_) co_return nullptr;
+    co_return std::make_shared<StubFile>();
+  }
+
+ private:
+  std::string name_;
+  std::vector<std::string>& asked_;
+};
+
+TEST(CompositeDownloaderTest, AsksInTurnUntilOneYieldsAFile) {
+  const struct {
+    const char* url;
+    std::vector<std::string> downloaders;
+    bool yieldsFile;
+    std::vector<std::string> asked;
+  } cases[] = {
+      {"a", {"a", "b"}, true, {"a"}},
+      {"b", {"a", "b"}, true, {"a", "b"}},
+      {"c", {"a", "b"}, false, {"a", "b"}},
+      {"a", {}, false, {}},
+  };
+  for (const auto& c : cases) {
+    engine::PlayerLoop loop;
+    std::vector<std::string> asked;
+    std::vector<std::shared_ptr<ILiveOpsFileDownloader>> downloaders;
+    for (const auto& name : c.downloaders) downloaders.push_back(std::make_shared<NamedDownloader>(name, asked));
+    CompositeDownloader composite(std::move(downloaders));
+    auto file = composite.DownloadFileAsync(ModelOf(c.url));
+    loop.StepFrames(5, 0.1);
+    ASSERT_TRUE(file.IsCompleted()) << c.url;
+    EXPECT_EQ(file.Result() != nullptr, c.yieldsFile) << c.url;
+    EXPECT_EQ(asked, c.asked) << c.url;
+  }
 }
 
 TEST(AssetBundleLiveOpsFileTest, LoadsItsTemplateOnceAndWarnsOnRepeatedLoadOrUnload) {
