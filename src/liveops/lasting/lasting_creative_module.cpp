@@ -98,7 +98,7 @@ LastingCreativeModule::LastingCreativeModule(Services services,
           *container_, services.popupServices.time ? services.popupServices.time : std::make_shared<LiveOpsTime>(),
           services.loggerFactory)),
       fileCache_(std::make_shared<FileDataCache<LiveOpsCampaignsResponse>>(services.loggerFactory,
-                                                                          kLastingCreativesResponseCacheFilePath)),
+                                                                           kLastingCreativesResponseCacheFilePath)),
       distributor_(std::make_shared<LastingCreativeDistributor>(
           std::make_shared<LiveOpsLastingCreativeModelCompiler>(), container_,
           std::make_shared<LastingCreativeDataCacheProxy>(fileCache_), services.loggerFactory)) {
@@ -109,8 +109,8 @@ LastingCreativeModule::LastingCreativeModule(Services services,
       container_, std::move(services.downloader), std::move(services.creativeModelProcessor), loggerFactory_,
       std::make_shared<LastingCreativeLayoutInteractivityFabric>(container_, std::move(services.offerFabric)),
       std::move(services.popupServices));
-  distributor_->SetCreativeModelReceivedMediator(std::make_shared<LastingCreativeModelReceivedMediator>(
-      [this](std::shared_ptr<CreativeModel> model) {
+  distributor_->SetCreativeModelReceivedMediator(
+      std::make_shared<LastingCreativeModelReceivedMediator>([this](std::shared_ptr<CreativeModel> model) {
         downloads_.push_back(processor_->DownloadCreativeModelAsync(std::move(model)));
       }));
 }
@@ -136,7 +136,7 @@ engine::Task<LastingCreativeContainer::List> LastingCreativeModule::LoadLastingC
       }
       self->draining_ = false;
     }(this, disposed_.Token())
-        .Forget();
+                                                                               .Forget();
   }
   return request.GetTask();
 }
@@ -157,7 +157,9 @@ engine::Task<LastingCreativeContainer::List> LastingCreativeModule::LoadOnceAsyn
   downloads_.clear();
   // Whichever comes first: every item loaded, every download over (some
   // failed), or the time limit (a download that never ends).
-  engine::CancellationTokenSource timeLimit;
+  // Linked to the module's end too: a module that goes mid-load ends the
+  // wait, or the frame would hold itself for ever.
+  engine::CancellationTokenSource timeLimit = engine::CancellationTokenSource::CreateLinked(disposed, {});
   auto limit = engine::Delay(kLoadTimeout, engine::DelayType::Unscaled, timeLimit.Token());
   limit.Forget();
   auto allDone = engine::WhenAll(std::move(downloads));

@@ -127,11 +127,11 @@ TEST_F(LiveOpsHostTest, WithAServerTheHostLoadsTheServersLastingCreative) {
 TEST_F(LiveOpsHostTest, WithAServerTheHostLoadsThePiggyBankAsItsIconAndPopup) {
   const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
   host->Initialize();
-  const auto piggy =
-      LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::IPiggyBankCreativeModule>();
+  const auto piggy = LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::IPiggyBankCreativeModule>();
   ASSERT_NE(piggy, nullptr);
   const auto load = piggy->LoadPiggyBank();
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return load.IsCompleted(); }, std::chrono::seconds(20), 0.1));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return load.IsCompleted(); }, std::chrono::seconds(20), 0.1));
   std::set<std::string> names;
   for (const auto& creative : load.Result()) {
     names.insert(creative->Model().InternalName);
@@ -145,11 +145,11 @@ TEST_F(LiveOpsHostTest, AFailedPiggyBankRequestGivesAnEmptyLoad) {
   backend_.live_ops().ScriptFaults("/api/v3/piggy_banks/current", {{0, 500}, {0, 500}});
   const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
   host->Initialize();
-  const auto piggy =
-      LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::IPiggyBankCreativeModule>();
+  const auto piggy = LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::IPiggyBankCreativeModule>();
   ASSERT_NE(piggy, nullptr);
   const auto load = piggy->LoadPiggyBank();
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return load.IsCompleted(); }, std::chrono::seconds(20), 0.1));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return load.IsCompleted(); }, std::chrono::seconds(20), 0.1));
   EXPECT_TRUE(load.Result().empty());
 }
 
@@ -164,7 +164,8 @@ TEST_F(LiveOpsHostTest, TheHostStampsTheServersOfferRoadWithItsOwnPosition) {
       if (creative->Model().InternalName == "sequential_offer") return creative;
     return nullptr;
   };
-  ASSERT_TRUE(glimo::backend::PumpUntil(loop_, [&] { return road() != nullptr; }, std::chrono::seconds(20), 0.1));
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop_, [&] { return road() != nullptr; }, std::chrono::seconds(20), 0.1));
   const auto* group = Calmorren::LiveOps::LayoutAs<Calmorren::LiveOps::SequentialOffersLayoutValue>(
       road()->Model().FindLayout("offers").get());
   ASSERT_NE(group, nullptr);
@@ -194,6 +195,8 @@ TEST_F(LiveOpsHostTest, TheHostKeepsTheFacadeAndItsDelegateAnswersThroughTheAdsA
     EXPECT_EQ(delegate->GetTranslation("Native/PushRetryOptIn_yes"), "Settings");
   }
   EXPECT_FALSE(log_.Contains("provider is not set"));
+  // The start-up requests (the advertising id among them) end before the host goes.
+  loop_.StepFrames(30, 0.1);
 }
 
 TEST_F(LiveOpsHostTest, APopupsAppLinkReachesTheFacadesEvent) {
@@ -207,31 +210,46 @@ TEST_F(LiveOpsHostTest, APopupsAppLinkReachesTheFacadesEvent) {
 
 TEST_F(LiveOpsHostTest, ACreativeNeverShownIsReportedDismissedAfterTheNextRunsInit) {
   backend_.live_ops().ServeInitCreatives(true);
+  // The init brings two creatives: the coin sale and the coin road.
+  const auto bothReceived = [](const Calmorren::LiveOps::ICreativeModule& creatives) {
+    return creatives.Creatives().size() == 2;
+  };
   {
     const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
     host->Initialize();
     const auto creatives = LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ICreativeModule>();
     ASSERT_TRUE(glimo::backend::PumpUntil(
-        loop_, [&] { return !creatives->Creatives().empty(); }, std::chrono::seconds(20), 0.1));
+        loop_, [&] { return bothReceived(*creatives); }, std::chrono::seconds(20), 0.1));
   }
-  // The next run's init brings the creative again: that one stays cached.
+  // The next run's init brings them again: those stay cached.
   const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
   host->Initialize();
   const auto creatives = LiveOpsOf(*host).LiveOps()->Locator().GetService<Calmorren::LiveOps::ICreativeModule>();
   const auto dismissed = [&] {
-    std::size_t found = 0;
-    for (const auto& request : backend_.live_ops().Requests())
-      found += request.body.find("\"creative_dismissed\"") != std::string::npos;
-    return found;
+    std::set<int> ids;
+    std::size_t sent = 0;
+    for (const auto& request : backend_.live_ops().Requests()) {
+      if (request.body.find("\"creative_dismissed\"") == std::string::npos) continue;
+      const auto body = nlohmann::json::parse(request.body);
+      for (const auto& trigger : body["triggers"])
+        if (trigger.value("key", "") == "creative_dismissed") {
+          ids.insert(trigger["arguments"]["id"].get<int>());
+          ++sent;
+        }
+    }
+    return std::pair{ids, sent};
   };
   ASSERT_TRUE(glimo::backend::PumpUntil(
-      loop_, [&] { return dismissed() > 0 && !creatives->Creatives().empty(); }, std::chrono::seconds(20), 0.1));
+      loop_, [&] { return dismissed().second >= 2 && bothReceived(*creatives); }, std::chrono::seconds(20), 0.1));
   loop_.StepFrames(20, 0.1);
-  EXPECT_EQ(dismissed(), 1u);
-  const auto cached = nlohmann::json::parse(
-      engine::ReadWholeFile(folder_.path() / "LiveOps" / "UndisplayedCreatives.json"))["creatives"];
-  ASSERT_EQ(cached.size(), 1u);
-  EXPECT_EQ(cached[0]["id"], creatives->Creatives().front()->Id());
+  std::set<int> shown;
+  for (const auto& creative : creatives->Creatives()) shown.insert(creative->Id());
+  EXPECT_EQ(dismissed(), std::pair(shown, std::size_t{2}));
+  std::set<int> cached;
+  const auto file =
+      nlohmann::json::parse(engine::ReadWholeFile(folder_.path() / "LiveOps" / "UndisplayedCreatives.json"));
+  for (const auto& record : file["creatives"]) cached.insert(record["id"].get<int>());
+  EXPECT_EQ(cached, shown);
 }
 
 TEST_F(LiveOpsHostTest, OfflineInitialisingReturnsAtOnceAndLiveOpsKeepsRetrying) {
