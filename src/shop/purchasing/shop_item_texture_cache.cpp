@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <span>
 #include <system_error>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -118,6 +119,7 @@ bool ShopItemTextureCache::Add(const std::string& url, const std::shared_ptr<eng
   if (_index.contains(url)) return false;
   const std::string fileName = HashUrl(url) + ".png";
   const std::vector<std::uint8_t> png = texture->EncodeToPNG();
+  if (png.empty()) return false;  // a texture no longer readable has no picture to keep
   try {
     engine::WriteFileAtomically(_rootPath / fileName,
                                 std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
@@ -149,7 +151,10 @@ void ShopItemTextureCache::EvictIfNeeded() {
   std::vector<ShopItemTextureCacheEntry> candidates;
   for (const auto& [url, entry] : _index)
     if (entry._lastAccessUtcTicks < cutOff) candidates.push_back(entry);
-  std::ranges::stable_sort(candidates, {}, &ShopItemTextureCacheEntry::_lastAccessUtcTicks);
+  // Oldest first; equal times keep the index's order, which is the addresses'.
+  std::ranges::sort(candidates, [](const ShopItemTextureCacheEntry& a, const ShopItemTextureCacheEntry& b) {
+    return std::tie(a._lastAccessUtcTicks, a._url) < std::tie(b._lastAccessUtcTicks, b._url);
+  });
   for (const ShopItemTextureCacheEntry& candidate : candidates) {
     DeleteEntry(candidate);
     total -= candidate._fileSizeBytes;

@@ -36,18 +36,35 @@ std::shared_ptr<Composer> HostComposer(const Host& host, const std::string& name
   return entry == host.Composers().end() ? nullptr : std::dynamic_pointer_cast<Composer>(entry->composer);
 }
 
-// Purchasing as the running game's host builds it over live-ops.
-TEST(PurchasingHostTest, TheHostsRewardsManagerAnnouncesTheRewardsTheServerStillHolds) {
-  engine::PlayerPrefs::DeleteAll();
-  RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
+// The running game's host over the loopback server, whose signature key the
+// desktop store signs its receipts with.
+class PurchasingHostTest : public ::testing::Test {
+ protected:
+  PurchasingHostTest() {
+    engine::PlayerPrefs::DeleteAll();
+    RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
+    loop.Service<engine::World>();
+    backend.game_server().SetSignatureKey("key");
+  }
+  ~PurchasingHostTest() override { engine::PlayerPrefs::DeleteAll(); }
+
+  std::shared_ptr<Host> Build() {
+    // The development server's key, as a launch names it.
+    EXPECT_EQ(::setenv(Calmorren::AppInfo::ServerConnection::kSignatureKeySetting, "key", 1), 0);
+    auto host = Calmorren::Game::Builder().WithServer(backend.BaseUrl()).Build();
+    ::unsetenv(Calmorren::AppInfo::ServerConnection::kSignatureKeySetting);
+    return host;
+  }
+
   const engine::testing::ScopedDataFolder folder;
   engine::PlayerLoop loop;
-  loop.Service<engine::World>();
   const engine::LogCapture log;
   glimo::backend::TestBackend backend;
-  backend.game_server().SetSignatureKey("key");
+};
 
-  const auto host = Calmorren::Game::Builder().WithServer(backend.BaseUrl()).Build();
+// Purchasing as the running game's host builds it over live-ops.
+TEST_F(PurchasingHostTest, TheHostsRewardsManagerAnnouncesTheRewardsTheServerStillHolds) {
+  const auto host = Build();
   ASSERT_NE(host->Services().RewardsManager, nullptr);
   // A purchase of an earlier run the server verified and nobody consumed.
   const auto answer = backend.live_ops().payments().Handle(
@@ -64,25 +81,12 @@ TEST(PurchasingHostTest, TheHostsRewardsManagerAnnouncesTheRewardsTheServerStill
   ASSERT_TRUE(glimo::backend::PumpUntil(
       loop, [&] { return !announced.empty(); }, std::chrono::seconds(20)));
   EXPECT_EQ(announced, std::vector<std::int64_t>{answer.body["rewards"][0]["user_reward_id"].get<std::int64_t>()});
-  engine::PlayerPrefs::DeleteAll();
 }
 
 // The running game's purchase flow: the host's store signs receipts the
 // server accepts, and a bought offer is rewarded and confirmed.
-TEST(PurchasingHostTest, TheHostsPurchaseFlowBuysAnOfferFromTheDesktopStore) {
-  engine::PlayerPrefs::DeleteAll();
-  RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
-  const engine::testing::ScopedDataFolder folder;
-  engine::PlayerLoop loop;
-  loop.Service<engine::World>();
-  const engine::LogCapture log;
-  glimo::backend::TestBackend backend;
-  backend.game_server().SetSignatureKey("key");
-  // The development server's key, as a launch names it.
-  ASSERT_EQ(::setenv(Calmorren::AppInfo::ServerConnection::kSignatureKeySetting, "key", 1), 0);
-
-  const auto host = Calmorren::Game::Builder().WithServer(backend.BaseUrl()).Build();
-  ::unsetenv(Calmorren::AppInfo::ServerConnection::kSignatureKeySetting);
+TEST_F(PurchasingHostTest, TheHostsPurchaseFlowBuysAnOfferFromTheDesktopStore) {
+  const auto host = Build();
   const auto composer = HostComposer<Calmorren::Purchasing::PurchasingComposer>(*host, "PurchasingComposer");
   ASSERT_NE(composer, nullptr);
   EXPECT_EQ(composer->RewardsManager(), host->Services().RewardsManager);
@@ -106,24 +110,13 @@ TEST(PurchasingHostTest, TheHostsPurchaseFlowBuysAnOfferFromTheDesktopStore) {
   EXPECT_EQ(succeeded, std::vector<std::string>{"glimo.bundle.starter"});
   const auto rewards = backend.live_ops().payments().Rewards(host->Services().AppInfoProvider->InstallId());
   ASSERT_EQ(rewards.size(), 1u);
-  engine::PlayerPrefs::DeleteAll();
 }
 
 // A creative popup's buy goes through the live-ops delegate to the host's
 // facade: a fetched catalogue readied the store, the popup reads its price
 // and the player's Buy completes its purchase.
-TEST(PurchasingHostTest, APopupBuysThroughTheLiveOpsDelegateAndTheHostsFacade) {
-  engine::PlayerPrefs::DeleteAll();
-  RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
-  const engine::testing::ScopedDataFolder folder;
-  engine::PlayerLoop loop;
-  loop.Service<engine::World>();
-  const engine::LogCapture log;
-  glimo::backend::TestBackend backend;
-  backend.game_server().SetSignatureKey("key");
-  ASSERT_EQ(::setenv(Calmorren::AppInfo::ServerConnection::kSignatureKeySetting, "key", 1), 0);
-  const auto host = Calmorren::Game::Builder().WithServer(backend.BaseUrl()).Build();
-  ::unsetenv(Calmorren::AppInfo::ServerConnection::kSignatureKeySetting);
+TEST_F(PurchasingHostTest, APopupBuysThroughTheLiveOpsDelegateAndTheHostsFacade) {
+  const auto host = Build();
   const auto composer = HostComposer<Calmorren::Purchasing::PurchasingComposer>(*host, "PurchasingComposer");
   ASSERT_NE(composer, nullptr);
   EXPECT_EQ(composer->PurchasingManager(), host->Services().PurchasingManager);
@@ -163,7 +156,6 @@ TEST(PurchasingHostTest, APopupBuysThroughTheLiveOpsDelegateAndTheHostsFacade) {
       loop, [&] { return bought.IsCompleted(); }, std::chrono::seconds(20)));
   EXPECT_TRUE(bought.Result());
   EXPECT_FALSE(log.Contains("Purchasing provider is not set."));
-  engine::PlayerPrefs::DeleteAll();
 }
 
 }  // namespace

@@ -85,5 +85,27 @@ TEST_F(PurchasingComposerTest, ThePictureOfAFetchedItemComesFromTheCacheWithoutA
   EXPECT_EQ(backend.HitCount("/liveops/files/coins.png"), downloads);
 }
 
+TEST_F(PurchasingComposerTest, AnOfferOnAPriceCutIsBoughtAndOwnedByItsReducedStoreProduct) {
+  ASSERT_FALSE(Data::PersistentDataSource<NonConsumablesData>(PurchasingConstants::NonConsumablesDataPath, std::nullopt)
+                   .Save(NonConsumablesData{{"glimo.coins.large.sale"}})
+                   .IsError());
+  const LiveOps::ShopResult result = Fetch();
+  ASSERT_TRUE(result.RequestWasSuccessful);
+  const auto& coins = result.shop->sections.at("shop/section/coins").items;
+  const auto large = std::ranges::find(coins, 113u, &LiveOps::ShopItem::catalogProductId);
+  ASSERT_NE(large, coins.end());
+  ASSERT_NE(large->shopOffer->PriceCutSale(), nullptr);
+
+  const auto& facade = game.composer->PurchasingManager();
+  EXPECT_TRUE(facade->IsOwnedNonConsumable(*large)) << "only the reduced store product is owned";
+  facade->InitiatePurchase(*large->shopOffer, large->catalogProductId);
+  const auto started =
+      Data::PersistentDataSource<PurchasingData>(PurchasingConstants::PurchasingDataPath, std::nullopt).Load();
+  ASSERT_TRUE(started.Result.has_value());
+  EXPECT_EQ(started.Result->_purchasingStoreProductId, "glimo.coins.large.sale");
+  EXPECT_EQ(started.Result->_price, 5.99);
+  EXPECT_EQ(started.Result->_purchasingCatalogProductId, 113u);
+}
+
 }  // namespace
 }  // namespace Calmorren::Purchasing::testing
