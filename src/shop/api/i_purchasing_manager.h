@@ -12,8 +12,8 @@
 #include "engine/runtime/event.h"
 #include "liveops/api/shop_catalog.h"
 #include "liveops/api/shop_result.h"
+#include "shop/api/failure_reason.h"
 #include "shop/api/store_product.h"
-#include "shop/purchasing/purchase_failure_reason.h"
 
 namespace Calmorren::Host::Purchasing {
 

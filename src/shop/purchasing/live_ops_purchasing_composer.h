@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundation/lifecycle/host_composer.h"
-#include "liveops/core/live_ops_process_delegate.h"
+#include "liveops/api/i_live_ops_process_delegate.h"
 #include "shop/api/i_purchasing_manager.h"
 
 namespace Calmorren::Purchasing {

@@ -8,7 +8,7 @@
 #include "foundation/json_codec.h"
 #include "foundation/logger.h"
 #include "liveops/api/shop_catalog.h"
-#include "liveops/core/live_ops_process_delegate.h"
+#include "liveops/api/i_live_ops_process_delegate.h"
 #include "shop/api/i_purchasing_manager.h"
 
 namespace Calmorren::Purchasing {

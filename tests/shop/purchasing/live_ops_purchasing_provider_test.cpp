@@ -4,6 +4,7 @@
 
 #include "engine/runtime/log.h"
 #include "host_purchasing_doubles.h"
+#include "liveops/core/live_ops_process_delegate.h"
 #include "shop/purchasing/host_purchasing_manager.h"
 #include "shop/purchasing/live_ops_purchasing_composer.h"
 

@@ -98,6 +98,11 @@ TEST_F(PurchasingComposerTest, AnOfferOnAPriceCutIsBoughtAndOwnedByItsReducedSto
 
   const auto& facade = game.composer->PurchasingManager();
   EXPECT_TRUE(facade->IsOwnedNonConsumable(*large)) << "only the reduced store product is owned";
+  std::optional<std::string> failed;
+  const auto failures = facade->PurchaseFailed().Subscribe(
+      [&](const std::optional<shop::StoreProduct>& product, FailureReason) {
+        failed = product ? product->StoreProductId : "";
+      });
   facade->InitiatePurchase(*large->shopOffer, large->catalogProductId);
   const auto started =
       Data::PersistentDataSource<PurchasingData>(PurchasingConstants::PurchasingDataPath, std::nullopt).Load();
@@ -105,6 +110,10 @@ TEST_F(PurchasingComposerTest, AnOfferOnAPriceCutIsBoughtAndOwnedByItsReducedSto
   EXPECT_EQ(started.Result->_purchasingStoreProductId, "glimo.coins.large.sale");
   EXPECT_EQ(started.Result->_price, 5.99);
   EXPECT_EQ(started.Result->_purchasingCatalogProductId, 113u);
+  // This run's store does not sell it.
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop, [&] { return failed.has_value(); }, std::chrono::seconds(20), 0.05));
+  EXPECT_EQ(failed, "glimo.coins.large.sale");
 }
 
 }  // namespace
