@@ -23,7 +23,8 @@ namespace glimo::backend {
 // /api/v3/piggy_banks/current: the live-ops server. Requests carry no
 // signature. A body that is not an object with every member of the common
 // request (open chests: and a "chests" list) is answered 400. Init answers
-// the authored catalogue ("catalog") and events, and the authored creatives
+// the authored catalogue ("catalog"), events and non-consumable store
+// products (non_consumables.json), and the authored creatives
 // and lasting creatives (init_creatives.json, init_lasting_creatives.json)
 // when asked to serve them (the game's server does); campaigns answers the creatives of every authored campaign whose
 // trigger the request carries; the catalogue, the events (also after
@@ -81,6 +82,7 @@ class LiveOpsRoutes {
   std::map<std::string, std::string> replies_;
   std::string initCreatives_;
   std::string initLastingCreatives_;
+  std::string nonConsumables_;
   std::atomic<bool> serveInitCreatives_{false};
   std::map<std::string, std::deque<Fault>> scripts_;
   std::vector<std::string> refused_;

@@ -43,6 +43,7 @@
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/scene_manager.h"
 #include "engine/runtime/system_info.h"
+#include "foundation/data_source_overrides_repository.h"
 #include "foundation/lifecycle/app_lifecycle_composer.h"
 #include "foundation/lifecycle/utilities_composer.h"
 #include "foundation/persistent_data_source.h"
@@ -59,6 +60,7 @@
 #include "platform/push/notification_permission_platform.h"
 #include "platform/store/desktop_store.h"
 #include "platform/store/store_confirm_sheet.h"
+#include "shop/purchasing/live_ops_purchasing_composer.h"
 #include "shop/purchasing/purchasing_composer.h"
 
 namespace Calmorren::Game {
@@ -273,11 +275,19 @@ std::shared_ptr<app::Host> Builder::Build() {
       engine::PlayerLoop::Current(), DesktopStoreProducts(), Data::PersistentPath("DesktopStore/Transactions.json"),
       info->SignatureKey().value_or(""));
   platform::store::ShowPurchasesInWindow(*desktopStore);
-  const auto rewards =
-      Add("PurchasingComposer", std::make_shared<Purchasing::PurchasingComposer>(
-                                    loggers, [liveOps] { return liveOps->PurchasingCommunicationModule(); },
-                                    Purchasing::PurchasingComposer::Store{hub, desktopStore}))
-          ->RewardsManager();
+  const auto purchasing = Add(
+      "PurchasingComposer",
+      std::make_shared<Purchasing::PurchasingComposer>(
+          loggers,
+          Purchasing::PurchasingComposer::LiveOpsModules{[liveOps] { return liveOps->PurchasingCommunicationModule(); },
+                                                         [liveOps] { return liveOps->ShopModule(); }},
+          Purchasing::PurchasingComposer::Store{hub, desktopStore},
+          Purchasing::PurchasingComposer::Environment{
+              clock, Data::Overrides::DataSourceOverridesRepository::FromBuiltInResource()}));
+  // Popups buy through the same facade as the shop.
+  Add("LiveOpsPurchasingComposer",
+      std::make_shared<Purchasing::LiveOpsPurchasingComposer>(*liveOpsDelegate,
+                                                              purchasing->PurchasingManager()));
   const auto popups =
       Add("PopupsComposer",
           std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::Popups::PopupsComposer>>(
@@ -356,7 +366,9 @@ std::shared_ptr<app::Host> Builder::Build() {
           .AttributionManager = attribution,
           .GameServer = gameServer,
           .Telemetry = telemetry,
-          .RewardsManager = rewards,
+          .RewardsManager = purchasing->RewardsManager(),
+          .PurchasingManager = purchasing->PurchasingManager(),
+          .ShopItemTextureProvider = purchasing->ShopItemTextureProvider(),
           .LiveOps = liveOps,
           .LiveOpsProcessDelegateSetup = liveOpsDelegate,
       });

@@ -32,7 +32,9 @@
 #include "foundation/logger.h"
 #include "foundation/logger_factory.h"
 #include "liveops/core/live_ops.h"
+#include "shop/api/i_purchasing_manager.h"
 #include "shop/api/i_rewards_manager.h"
+#include "shop/purchasing/shop_item_texture_providers.h"
 
 namespace app {
 
@@ -42,9 +44,7 @@ struct HostComposerEntry {
   std::shared_ptr<Calmorren::Host::Builder::IHostComposer> composer;
 };
 
-// The SDK services the composers made, each named once. Services whose
-// package does not exist yet are absent: the purchasing manager and shop
-// textures.
+// The SDK services the composers made, each named once.
 struct HostServices {
   std::shared_ptr<Calmorren::HapticFeedback::IHapticFeedback> HapticFeedback;
   std::shared_ptr<Calmorren::Logging::ILoggerFactory> LoggerFactory;
@@ -77,6 +77,8 @@ struct HostServices {
   std::shared_ptr<shop::IRewardsManager> RewardsManager;
   std::shared_ptr<Calmorren::LiveOps::LiveOps> LiveOps;
   std::shared_ptr<Calmorren::LiveOps::ILiveOpsProcessDelegateSetup> LiveOpsProcessDelegateSetup;
+  std::shared_ptr<Calmorren::Host::Purchasing::IPurchasingManager> PurchasingManager;
+  std::shared_ptr<Calmorren::Purchasing::IShopItemTextureProvider> ShopItemTextureProvider;
 };
 
 // The composers the builder created in order, their initialisation and the

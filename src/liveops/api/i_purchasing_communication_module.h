@@ -8,7 +8,7 @@
 
 #include "engine/async/task.h"
 #include "liveops/api/intent_verification_result.h"
-#include "shop/api/user_reward.h"
+#include "liveops/api/user_reward.h"
 
 // The live-ops side of purchasing: the server's checks of intents and
 // receipts, reward consumption and non-consumables. Failed requests are

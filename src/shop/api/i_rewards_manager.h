@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/runtime/event.h"
-#include "shop/api/user_reward.h"
+#include "liveops/api/user_reward.h"
 
 namespace shop {
 

@@ -1,52 +1,46 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/async/task.h"
-#include "engine/render/texture_2d.h"
-#include "engine/runtime/cancellation.h"
 #include "engine/runtime/event.h"
-#include "liveops/api/shop_catalog.h"
-#include "liveops/api/shop_result.h"
 #include "shop/api/store_product.h"
 #include "shop/purchasing/purchase_failure_reason.h"
 
-namespace Calmorren::Host::Purchasing {
+namespace Calmorren::Purchasing {
 
-// Everything game code needs of buying, in catalogue terms. The events are
-// raised for every purchase of the process, whoever started it.
+// A purchase to start, as the catalogue offers it.
+struct PurchaseRequest {
+  std::string productId;
+  std::string storeProductId;
+  std::optional<std::uint32_t> catalogProductId;
+  std::string intentJwt;
+  double price = 0;
+  std::string itemType;
+  bool operator==(const PurchaseRequest&) const = default;
+};
+
+// The purchase flow in store product ids, as the host facade drives it.
 class IPurchasingManager {
  public:
   virtual ~IPurchasingManager() = default;
 
-  [[nodiscard]] virtual bool IsAvailable() const = 0;
   // The product is absent when the server refused the intent.
-  virtual engine::Event<const std::optional<shop::StoreProduct>&, ::Calmorren::Purchasing::FailureReason>&
-  PurchaseFailed() = 0;
+  virtual engine::Event<const std::optional<shop::StoreProduct>&, FailureReason>& PurchaseFailed() = 0;
   virtual engine::Event<const shop::StoreProduct&>& PurchaseSucceeded() = 0;
-
+  [[nodiscard]] virtual bool IsAvailable() const = 0;
   virtual engine::Task<> Initialize() = 0;
-  // The catalogue, with its store products registered and its images
-  // prefetched; unsuccessful without a catalogue.
-  virtual engine::Task<LiveOps::ShopResult> FetchCatalog() = 0;
-  // Null when no image could be had.
-  virtual engine::Task<std::shared_ptr<engine::Texture2D>> GetItemImage(const LiveOps::ShopItem& item,
-                                                                        engine::CancellationToken cancellationToken) = 0;
-  // Returns at once; the outcome arrives as one PurchaseSucceeded or
-  // PurchaseFailed.
-  virtual void InitiatePurchase(const LiveOps::ShopOffer& shopOffer,
-                                std::optional<std::uint32_t> catalogProductId) = 0;
+  // Waits for Initialize, then initialises the store over every id seen so far.
+  virtual engine::Task<> InitializeUnityPurchasing(std::vector<std::string> storeProductIds) = 0;
+  // Returns at once; the outcome arrives as an event.
+  virtual void InitiatePurchase(PurchaseRequest request) = 0;
   [[nodiscard]] virtual std::optional<shop::StoreProductMetadata> GetProductMetadata(
       const std::string& storeProductId) const = 0;
-  [[nodiscard]] virtual bool IsStoreProductAvailable(const std::string& storeProductId) const = 0;
-  virtual engine::Task<> InitializeWithStoreProductIds(std::vector<std::string> storeProductIds) = 0;
   virtual engine::Task<bool> RestoreNonConsumables() = 0;
-  [[nodiscard]] virtual bool IsOwnedNonConsumable(const LiveOps::ShopItem& shopItem) const = 0;
-  virtual engine::Task<> FetchAssetDependencies() = 0;
+  [[nodiscard]] virtual const std::vector<std::string>& GetOwnedNonConsumables() const = 0;
 };
 
-}  // namespace Calmorren::Host::Purchasing
+}  // namespace Calmorren::Purchasing

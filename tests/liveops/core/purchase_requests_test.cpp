@@ -166,7 +166,7 @@ TEST_F(PurchaseRequestsTest, TheLoadsCompleteAtTheFirstInitAndKeepItsValues) {
   ASSERT_TRUE(unconsumed.IsCompleted());
   ASSERT_TRUE(unconsumed.Result());
   EXPECT_EQ(*unconsumed.Result(), std::vector<shop::UserReward>{reward});
-  EXPECT_EQ(owned.Result(), std::vector<std::string>{});
+  EXPECT_EQ(owned.Result(), std::vector<std::string>{"glimo.no_ads"}) << "the server's non-consumables";
 
   EXPECT_TRUE(Await(Consumer()->ConsumeRewards({reward.userRewardId})));
   const auto second = liveOps_->Init();
