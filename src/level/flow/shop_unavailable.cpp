@@ -44,7 +44,7 @@ class ShopUnavailableState final : public ::flow::AppState {
 
 class ShopUnavailableController final : public Calmorren::Shop::IShopController {
  public:
-  engine::Task<Calmorren::Shop::Result> PurchaseItem(const shop::ShopItem&) override {
+  engine::Task<Calmorren::Shop::Result> PurchaseItem(const Calmorren::LiveOps::ShopItem&) override {
     return engine::Task<Calmorren::Shop::Result>::FromResult(
         Calmorren::Shop::Result{Calmorren::Shop::ErrorCode::FailedToOpenShop, "The shop is not available"});
   }
@@ -55,6 +55,7 @@ template <class View>
 class NoViewSource final : public Calmorren::Shop::IShopViewSource<View> {
  public:
   engine::Task<View*> GetInstanceAsync() override { throw std::runtime_error("The shop has no views to show"); }
+  engine::Task<View*> CreateInstanceAsync() override { return GetInstanceAsync(); }
   void DestroyInstance() override {}
 };
 

@@ -38,8 +38,12 @@ class ShopUnavailableFrame final : public shop::IShopScreenPresenter, public sho
 
 class NoLoseOffer final : public shop::ILoseOfferService {
  public:
-  [[nodiscard]] std::optional<shop::ShopItem> CachedLoseOffer() const override { return std::nullopt; }
+  [[nodiscard]] std::optional<Calmorren::LiveOps::ShopItem> CachedLoseOffer() const override { return std::nullopt; }
+  [[nodiscard]] Calmorren::Shop::ShopItemViewData CachedLoseOfferViewData() const override { return {}; }
+  [[nodiscard]] bool IsExpired() const override { return false; }
+  engine::Task<bool> CheckOfferAvailability() override { return engine::Task<bool>::FromResult(false); }
   void SetOfferExpired() override {}
+  void ResetOffer() override {}
 };
 
 // Every purchase fails at once with FailedToOpenShop.

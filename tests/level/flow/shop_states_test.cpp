@@ -99,7 +99,7 @@ class LoseOfferTest : public ShopStatesTest {
 
 TEST_F(LoseOfferTest, ARewardDuringThePurchaseIsConsumedAndExpiresTheOfferThenTheLayerIsLeftOnce) {
   Visit();
-  EXPECT_TRUE(Has(Take(), "PurchaseItem lose_offer"));
+  EXPECT_TRUE(Has(Take(), "PurchaseItem 77"));
   rewardsManager->received.Raise(shop::UserReward{42, {{"coins", 500}}}, "tx-1");
   shopControllers->Finish(0);
   Frames(3);
