@@ -1,0 +1,22 @@
+#include "shop/cards/shop_facade_item_view.h"
+
+#include <stdexcept>
+
+namespace Calmorren::Game {
+
+void ShopFacadeItemView::Populate(const Shop::ShopItemViewData& data, Tickable::ITickableService& tickableService) {
+  _shopItemType = data.Item.shopOffer ? KindOf(*data.Item.shopOffer) : ShopItemType::Coins;
+  _data = data;
+  const CardBuilder& build = _shopItemType == ShopItemType::Bundle  ? _bundleItemViewSource
+                             : _shopItemType == ShopItemType::NoAds ? _noAdsItemViewSource
+                                                                    : _coinsItemViewSource;
+  Shop::IShopItemView* card = build && _contentContainer != nullptr ? build(*_contentContainer) : nullptr;
+  if (dynamic_cast<engine::Component*>(card) == nullptr) throw std::invalid_argument("Provided view is not a Component");
+  if (_layoutElement != nullptr) _layoutElement->set_minHeight(heights.Of(_shopItemType));
+  card->Populate(data, tickableService);
+  _contentView = card;
+  contentClicked_.value =
+      card->ClickedItem().Subscribe([this](const LiveOps::ShopItem&) { clickedItem_.value.Raise(_data.Item); });
+}
+
+}  // namespace Calmorren::Game
