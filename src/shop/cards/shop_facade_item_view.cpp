@@ -5,8 +5,16 @@
 namespace Calmorren::Game {
 
 void ShopFacadeItemView::Populate(const Shop::ShopItemViewData& data, Tickable::ITickableService& tickableService) {
-  _shopItemType = data.Item.shopOffer ? KindOf(*data.Item.shopOffer) : ShopItemType::Coins;
+  const ShopItemType kind = data.Item.shopOffer ? KindOf(*data.Item.shopOffer) : ShopItemType::Coins;
   _data = data;
+  // Filled again (a rebuilt shop): a card of the same kind is reused.
+  if (_contentView != nullptr && kind == _shopItemType) {
+    _contentView->Populate(data, tickableService);
+    return;
+  }
+  if (auto* previous = dynamic_cast<engine::Component*>(_contentView)) engine::Object::Destroy(&previous->gameObject());
+  _contentView = nullptr;
+  _shopItemType = kind;
   const CardBuilder& build = _shopItemType == ShopItemType::Bundle  ? _bundleItemViewSource
                              : _shopItemType == ShopItemType::NoAds ? _noAdsItemViewSource
                                                                     : _coinsItemViewSource;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/layout_element.h"
 #include "shop/cards/card_cooldown.h"
+#include "shop/cards/fresh.h"
 #include "shop/cards/shop_card_kinds.h"
 #include "shop/cards/shop_item_view.h"
 

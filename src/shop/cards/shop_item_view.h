@@ -11,6 +11,7 @@
 #include "engine/ui/text_label.h"
 #include "shop/api/shop_views.h"
 #include "shop/cards/card_cooldown.h"
+#include "shop/cards/fresh.h"
 #include "shop/cards/shop_card_texts.h"
 #include "ui/sembrolith/button.h"
 
