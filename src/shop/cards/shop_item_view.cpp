@@ -111,34 +111,15 @@ void ShopItemView::Populate(const ShopItemViewData& data, Calmorren::Tickable::I
   made_.clear();
   const Calmorren::LiveOps::ShopOffer offer = data.Item.shopOffer.value_or(Calmorren::LiveOps::ShopOffer{});
 
-  const std::string nameKey = offer.itemProduct ? offer.itemProduct->displayNameKey.value_or("") : "";
-  const std::string name = translate(nameKey);
-  Show(_nameLabel, name.empty() ? "#MISSING KEY#" : name);
+  PopulateName(offer.itemProduct ? offer.itemProduct->displayNameKey.value_or("") : "");
 
   if (_priceView != nullptr) {
     _priceView->Populate(data);
     if (offer.SaleType() == SaleType::PriceCut) _priceView->ApplySalePriceCut(data);
   }
 
-  if (offer.itemProduct && offer.itemProduct->itemContent && contentLineTemplate && _contentContainer != nullptr) {
-    for (const auto& entry : *offer.itemProduct->itemContent) {
-      ShopItemContentView* line = contentLineTemplate(*_contentContainer);
-      if (line == nullptr) continue;
-      made_.push_back(&line->gameObject());
-      line->Populate(entry, translate);
-      if (ShopItemQuantityView* quantity = line->_quantityView) {
-        // Only the sale lines that match this line's uuid change it.
-        if (offer.SaleType() == SaleType::ExtraAmount && offer.ExtraAmountSale() != nullptr)
-          if (const ItemContent* sale = SaleEntryFor(offer.ExtraAmountSale()->content, entry.uuid))
-            quantity->ApplySaleExtraAmount(*sale);
-        if (offer.SaleType() == SaleType::MoreValue && offer.MoreValueSale() != nullptr)
-          if (const ItemContent* sale = SaleEntryFor(offer.MoreValueSale()->content, entry.uuid))
-            quantity->ApplySaleMoreValue(*sale);
-      }
-    }
-  }
-
-  if (_image != nullptr) _image->set_sprite(data.Image ? engine::Sprite::Create(data.Image, 1.0f) : nullptr);
+  PopulateContent(offer);
+  PopulateImage(data.Image);
 
   bool hasPurchaseLimit = false;
   bool isExpired = false;
@@ -171,6 +152,35 @@ void ShopItemView::Populate(const ShopItemViewData& data, Calmorren::Tickable::I
     buyClicked_.value = _buyButton->Clicked().Subscribe(
         [this](CalMorren::Sembrolith::UI::IClickable&) { clickedItem_.value.Raise(_data.Item); });
   secondElapsed_.value = tickableService.SecondElapsed().Subscribe([this] { OnSecondElapsed(); });
+}
+
+void ShopItemView::PopulateName(const std::string& displayNameKey) {
+  const std::string name = translate(displayNameKey);
+  Show(_nameLabel, name.empty() ? "#MISSING KEY#" : name);
+}
+
+void ShopItemView::PopulateContent(const Calmorren::LiveOps::ShopOffer& offer) {
+  if (!offer.itemProduct || !offer.itemProduct->itemContent || !contentLineTemplate || _contentContainer == nullptr)
+    return;
+  for (const auto& entry : *offer.itemProduct->itemContent) {
+    ShopItemContentView* line = contentLineTemplate(*_contentContainer);
+    if (line == nullptr) continue;
+    made_.push_back(&line->gameObject());
+    line->Populate(entry, translate);
+    if (ShopItemQuantityView* quantity = line->_quantityView) {
+      // Only the sale lines that match this line's uuid change it.
+      if (offer.SaleType() == SaleType::ExtraAmount && offer.ExtraAmountSale() != nullptr)
+        if (const ItemContent* sale = SaleEntryFor(offer.ExtraAmountSale()->content, entry.uuid))
+          quantity->ApplySaleExtraAmount(*sale);
+      if (offer.SaleType() == SaleType::MoreValue && offer.MoreValueSale() != nullptr)
+        if (const ItemContent* sale = SaleEntryFor(offer.MoreValueSale()->content, entry.uuid))
+          quantity->ApplySaleMoreValue(*sale);
+    }
+  }
+}
+
+void ShopItemView::PopulateImage(const std::shared_ptr<engine::Texture2D>& image) {
+  if (_image != nullptr) _image->set_sprite(image ? engine::Sprite::Create(image, 1.0f) : nullptr);
 }
 
 void ShopItemView::PlayAvailability(engine::GameObject* state) {

@@ -101,6 +101,13 @@ class ShopItemView : public engine::ComponentBase<ShopItemView>, public Calmorre
   [[nodiscard]] std::int64_t CurrentCooldown() const { return _currentCooldown; }
 
  protected:
+  // The steps a card kind draws its own way.
+  virtual void PopulateName(const std::string& displayNameKey);
+  virtual void PopulateContent(const Calmorren::LiveOps::ShopOffer& offer);
+  virtual void PopulateImage(const std::shared_ptr<engine::Texture2D>& image);
+  // Keeps what a fill made, for the next fill to remove.
+  void Made(engine::GameObject& object) { made_.push_back(&object); }
+
   void OnEnable() override;
   void OnDisable() override { secondElapsed_.value.Reset(); }
   void OnDestroy() override;
