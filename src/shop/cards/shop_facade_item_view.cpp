@@ -12,14 +12,21 @@ void ShopFacadeItemView::Populate(const Shop::ShopItemViewData& data, Tickable::
     _contentView->Populate(data, tickableService);
     return;
   }
-  if (auto* previous = dynamic_cast<engine::Component*>(_contentView)) engine::Object::Destroy(&previous->gameObject());
+  if (auto* previous = dynamic_cast<engine::Component*>(_contentView)) {
+    if (auto* visual = dynamic_cast<CalMorren::Sembrolith::UI::Components::VisualComponent*>(previous))
+      RemoveChild(*visual, true);
+    engine::Object::Destroy(&previous->gameObject());
+  }
   _contentView = nullptr;
   _shopItemType = kind;
   const CardBuilder& build = _shopItemType == ShopItemType::Bundle  ? _bundleItemViewSource
                              : _shopItemType == ShopItemType::NoAds ? _noAdsItemViewSource
                                                                     : _coinsItemViewSource;
   Shop::IShopItemView* card = build && _contentContainer != nullptr ? build(*_contentContainer) : nullptr;
-  if (dynamic_cast<engine::Component*>(card) == nullptr) throw std::invalid_argument("Provided view is not a Component");
+  auto* component = dynamic_cast<engine::Component*>(card);
+  if (component == nullptr) throw std::invalid_argument("Provided view is not a Component");
+  if (auto* visual = dynamic_cast<CalMorren::Sembrolith::UI::Components::VisualComponent*>(component))
+    AddChild(*visual, true);
   if (_layoutElement != nullptr) _layoutElement->set_minHeight(heights.Of(_shopItemType));
   card->Populate(data, tickableService);
   _contentView = card;

@@ -13,7 +13,9 @@ namespace Calmorren::Game {
 // The one card a section makes for every offer: it picks the coin,
 // ad-removal or bundle card by the offer's content, builds it inside
 // itself at that kind's height and forwards its taps as its own item.
-class ShopFacadeItemView final : public engine::ComponentBase<ShopFacadeItemView>, public Shop::IShopItemView {
+class ShopFacadeItemView final
+    : public engine::ComponentBase<ShopFacadeItemView, CalMorren::Sembrolith::UI::Components::Container>,
+      public Shop::IShopItemView {
  public:
   // Builds a card of one kind under `parent`; it must be a scene component.
   using CardBuilder = std::function<Shop::IShopItemView*(engine::Transform& parent)>;

@@ -14,6 +14,7 @@
 #include "shop/cards/fresh.h"
 #include "shop/cards/shop_card_texts.h"
 #include "ui/sembrolith/button.h"
+#include "ui/sembrolith/container.h"
 
 namespace Game::Shop {
 
@@ -68,7 +69,8 @@ class ShopItemPriceView final : public engine::ComponentBase<ShopItemPriceView> 
 // corner label and cooldown; its buy button raises ClickedItem whatever
 // the card's state. A second Populate replaces what the first showed, so a
 // rebuilt shop can fill a card again.
-class ShopItemView : public engine::ComponentBase<ShopItemView>, public Calmorren::Shop::IShopItemView {
+class ShopItemView : public engine::ComponentBase<ShopItemView, CalMorren::Sembrolith::UI::Components::Container>,
+                     public Calmorren::Shop::IShopItemView {
  public:
   using ContentLineBuilder = std::function<ShopItemContentView*(engine::Transform& parent)>;
   using LabelBuilder = std::function<engine::TextLabel*(engine::Transform& parent)>;

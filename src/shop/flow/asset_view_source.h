@@ -16,7 +16,7 @@ class AssetViewSource final : public IShopViewSource<View> {
   engine::Task<View*> CreateInstanceAsync() override {
     return Cast(source_.GetInstanceAsync(::flow::AssetScope::Transient));
   }
-  void DestroyInstance() override { source_.DestroyInstance(nullptr); }
+  void DestroyInstance() override { source_.DestroyInstance(static_cast<engine::Object*>(nullptr)); }
 
  private:
   static engine::Task<View*> Cast(engine::Task<Made*> made) { co_return co_await made; }
