@@ -433,6 +433,8 @@ engine::GameObject* BuildPurchaseView(engine::Transform* parent) {
   if (!looks) return nullptr;
   const LobbyStyle& s = looks->lobby;
   engine::GameObject* root = parts::ScreenRoot("GlimoShopPurchaseView", parent);
+  // Over the shop in either mode, as modal panels are.
+  root->GetComponent<engine::Canvas>()->set_sortingLayerName("Screen_Upper");
   root->GetComponent<engine::Canvas>()->set_sortingOrder(120);
   engine::RectTransform& dim = parts::Stretched("Dim", root->transform());
   dim.gameObject().AddComponent<engine::Image>().set_color(looks->shop.dim);
@@ -465,6 +467,7 @@ engine::GameObject* BuildStatusView(engine::Transform* parent) {
   const auto looks = Looks::Load();
   if (!looks) return nullptr;
   engine::GameObject* root = parts::ScreenRoot("GlimoShopStatusView", parent);
+  root->GetComponent<engine::Canvas>()->set_sortingLayerName("Screen_Upper");
   root->GetComponent<engine::Canvas>()->set_sortingOrder(130);
   engine::RectTransform& dim = parts::Stretched("Dim", root->transform());
   dim.gameObject().AddComponent<engine::Image>().set_color(looks->shop.dim);

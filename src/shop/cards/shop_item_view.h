@@ -101,6 +101,7 @@ class ShopItemView : public engine::ComponentBase<ShopItemView, CalMorren::Sembr
                 Calmorren::Tickable::ITickableService& tickableService) override;
 
   [[nodiscard]] std::int64_t CurrentCooldown() const { return _currentCooldown; }
+  [[nodiscard]] const Calmorren::Shop::ShopItemViewData& Data() const { return _data; }
 
  protected:
   // The steps a card kind draws its own way.

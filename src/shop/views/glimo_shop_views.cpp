@@ -53,6 +53,13 @@ void GlimoShopOverlayView::Initialize() {
   if (button != nullptr) tapped_.value = button->Clicked().Subscribe([this](IClickable&) { clicked_.value.Raise(); });
 }
 
+void GlimoShopOverlayView::SortBehind(const flow::IVisuallySortable& other) {
+  const auto* component = dynamic_cast<const engine::Component*>(&other);
+  const auto* otherCanvas = component != nullptr ? component->gameObject().GetComponent<engine::Canvas>() : nullptr;
+  if (canvas != nullptr && otherCanvas != nullptr) canvas->set_sortingLayerName(otherCanvas->sortingLayerName());
+  SetSortingOrder(other.SortingOrder() - 1);
+}
+
 void GlimoShopOverlayView::SetSortingOrder(int order) {
   if (canvas != nullptr) canvas->set_sortingOrder(order);
 }

@@ -60,7 +60,9 @@ class GlimoShopOverlayView final
   engine::Task<> CloseAsync() override { return engine::Task<>::CompletedTask(); }
   using Container::SetInteractive;
   void SetInteractive(bool value) override { Container::SetInteractive(value, false); }
-  void SortBehind(const flow::IVisuallySortable& other) override { SetSortingOrder(other.SortingOrder() - 1); }
+  // Also on the other view's sorting layer: behind a view on a higher layer
+  // it would otherwise cover it.
+  void SortBehind(const flow::IVisuallySortable& other) override;
   [[nodiscard]] int SortingOrder() const override { return canvas != nullptr ? canvas->sortingOrder() : 0; }
   void SetSortingOrder(int order) override;
   void SetCamera(engine::Camera* camera);
