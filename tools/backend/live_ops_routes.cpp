@@ -111,6 +111,7 @@ LiveOpsRoutes::LiveOpsRoutes(const std::atomic<bool>& stopping, const std::files
       piggyBank_(ReadFileOr(contentFolder / "piggy_bank.json", R"({"piggy_bank": null})")),
       initCreatives_(ReadFileOr(contentFolder / "init_creatives.json", "[]")),
       initLastingCreatives_(ReadFileOr(contentFolder / "init_lasting_creatives.json", "[]")),
+      nonConsumables_(ReadFileOr(contentFolder / "non_consumables.json", "[]")),
       payments_([&signatureKey] { return signatureKey.Value(); }, catalogue_) {}
 
 void LiveOpsRoutes::ReplyWith(const std::string& path, std::string body) {
@@ -201,7 +202,7 @@ LiveOpsRoutes::Outcome LiveOpsRoutes::Answer(const std::string& path, const std:
              {"events", EventsMember(events, "events")},
              {"onboarding_events", EventsMember(events, "onboarding_events")},
              {"unconsumed_rewards", payments_.UnconsumedRewards(installId)},
-             {"non_consumables", {{"store_ids", Json::array()}}}};
+             {"non_consumables", {{"store_ids", Parsed(nonConsumables_)}}}};
     if (!reply["creatives"].is_array()) reply["creatives"] = Json::array();
     if (!reply["lasting_creatives"].is_array()) reply["lasting_creatives"] = Json::array();
   } else if (path.ends_with("/catalog")) {

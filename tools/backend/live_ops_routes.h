@@ -81,6 +81,7 @@ class LiveOpsRoutes {
   std::map<std::string, std::string> replies_;
   std::string initCreatives_;
   std::string initLastingCreatives_;
+  std::string nonConsumables_;
   std::atomic<bool> serveInitCreatives_{false};
   std::map<std::string, std::deque<Fault>> scripts_;
   std::vector<std::string> refused_;

@@ -36,6 +36,7 @@
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/scene_manager.h"
 #include "engine/runtime/system_info.h"
+#include "foundation/data_source_overrides_repository.h"
 #include "foundation/lifecycle/app_lifecycle_composer.h"
 #include "foundation/lifecycle/utilities_composer.h"
 #include "foundation/persistent_data_source.h"
@@ -50,6 +51,7 @@
 #include "platform/push/notification_permission_platform.h"
 #include "platform/store/desktop_store.h"
 #include "platform/store/store_confirm_sheet.h"
+#include "shop/purchasing/live_ops_purchasing_composer.h"
 #include "shop/purchasing/purchasing_composer.h"
 
 namespace Calmorren::Game {
@@ -195,7 +197,7 @@ std::shared_ptr<app::Host> Builder::Build() {
   const auto appInfo = Add("AppInfoComposer", std::make_shared<AppInfo::AppInfoComposer>(
                                                   advertisingId, i2loc, remoteConfig, AppDataFor(serverUrl_)));
   *appInfoSlot = appInfo->AppInfoProvider;
-  const auto liveOps =
+  const auto liveOpsComposer =
       Add("LiveOpsComposer",
           std::make_shared<LiveOps::LiveOpsComposer>(LiveOps::LiveOpsComposer::Needs{
               appInfo->AppInfoProvider, loggers, serverUrl_, LiveOps::CreativeDeliveryInstallers(),
@@ -203,8 +205,8 @@ std::shared_ptr<app::Host> Builder::Build() {
               [] {
                 const auto* scenes = engine::PlayerLoop::Current().TryService<engine::SceneManager>();
                 return scenes != nullptr && scenes->GetActiveScene().name() == app::kMetaSceneName;
-              }}))
-          ->LiveOps();
+              }}));
+  const auto liveOps = liveOpsComposer->LiveOps();
   const auto hub = Add("AnalyticsComposer",
                        std::make_shared<Analytics::AnalyticsComposer>(
                            loggers, appInfo->AppInfoProvider, appInfo->StartupTimeProvider, appInfo->DeviceInfoProvider,
@@ -250,11 +252,19 @@ std::shared_ptr<app::Host> Builder::Build() {
       engine::PlayerLoop::Current(), DesktopStoreProducts(), Data::PersistentPath("DesktopStore/Transactions.json"),
       info->SignatureKey().value_or(""));
   platform::store::ShowPurchasesInWindow(*desktopStore);
-  const auto rewards =
-      Add("PurchasingComposer", std::make_shared<Purchasing::PurchasingComposer>(
-                                    loggers, [liveOps] { return liveOps->PurchasingCommunicationModule(); },
-                                    Purchasing::PurchasingComposer::Store{hub, desktopStore}))
-          ->RewardsManager();
+  const auto purchasing = Add(
+      "PurchasingComposer",
+      std::make_shared<Purchasing::PurchasingComposer>(
+          loggers,
+          Purchasing::PurchasingComposer::LiveOpsModules{[liveOps] { return liveOps->PurchasingCommunicationModule(); },
+                                                         [liveOps] { return liveOps->ShopModule(); }},
+          Purchasing::PurchasingComposer::Store{hub, desktopStore},
+          Purchasing::PurchasingComposer::Environment{
+              clock, Data::Overrides::DataSourceOverridesRepository::FromBuiltInResource()}));
+  // Popups buy through the same facade as the shop.
+  Add("LiveOpsPurchasingComposer",
+      std::make_shared<Purchasing::LiveOpsPurchasingComposer>(*liveOpsComposer->LiveOpsProcessDelegateSetup(),
+                                                              purchasing->PurchasingManager()));
   const auto popups =
       Add("PopupsComposer",
           std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::Popups::PopupsComposer>>(
@@ -323,7 +333,9 @@ std::shared_ptr<app::Host> Builder::Build() {
           .AttributionManager = attribution,
           .GameServer = gameServer,
           .Telemetry = telemetry,
-          .RewardsManager = rewards,
+          .RewardsManager = purchasing->RewardsManager(),
+          .PurchasingManager = purchasing->PurchasingManager(),
+          .ShopItemTextureProvider = purchasing->ShopItemTextureProvider(),
       });
 }
 

@@ -31,7 +31,9 @@
 #include "foundation/lifecycle/tickable_service.h"
 #include "foundation/logger.h"
 #include "foundation/logger_factory.h"
+#include "shop/api/i_purchasing_manager.h"
 #include "shop/api/i_rewards_manager.h"
+#include "shop/purchasing/shop_item_texture_providers.h"
 
 namespace app {
 
@@ -42,8 +44,7 @@ struct HostComposerEntry {
 };
 
 // The SDK services the composers made, each named once. Services whose
-// package does not exist yet are absent: the purchasing manager, shop
-// textures and live-ops.
+// package does not exist yet are absent: live-ops.
 struct HostServices {
   std::shared_ptr<Calmorren::HapticFeedback::IHapticFeedback> HapticFeedback;
   std::shared_ptr<Calmorren::Logging::ILoggerFactory> LoggerFactory;
@@ -74,6 +75,8 @@ struct HostServices {
   std::shared_ptr<Calmorren::GameServer::IGameServer> GameServer;
   std::shared_ptr<Calmorren::Telemetry::ITelemetry> Telemetry;
   std::shared_ptr<shop::IRewardsManager> RewardsManager;
+  std::shared_ptr<Calmorren::Host::Purchasing::IPurchasingManager> PurchasingManager;
+  std::shared_ptr<Calmorren::Purchasing::IShopItemTextureProvider> ShopItemTextureProvider;
 };
 
 // The composers the builder created in order, their initialisation and the

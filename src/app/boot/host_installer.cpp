@@ -14,7 +14,6 @@ std::shared_ptr<Host> HostInstaller::Install(engine::di::IContainerBuilder& cont
   return host;
 }
 
-// The purchasing manager joins these once the purchase flow exists.
 void HostInstaller::RegisterHostServices(engine::di::IContainerBuilder& builder, const std::shared_ptr<Host>& host) {
   builder.RegisterInstance(host);
   const HostServices& services = host->Services();
@@ -37,6 +36,7 @@ void HostInstaller::RegisterHostServices(engine::di::IContainerBuilder& builder,
   builder.RegisterInstance(services.ZendeskManager);
   builder.RegisterInstance(services.DataRegulationsInfoProvider);
   builder.RegisterInstance(services.RewardsManager);
+  builder.RegisterInstance(services.PurchasingManager);
 }
 
 }  // namespace app

@@ -63,6 +63,7 @@ DesktopStore::~DesktopStore() { loop_.Remove(frameHandler_); }
 void DesktopStore::Initialize(IDesktopStoreListener& listener, const std::vector<ProductDefinition>& products) {
   listener_ = &listener;
   initialized_ = false;
+  requested_ = products;
   registered_.clear();
   for (const auto& wanted : products) {
     const auto known = std::ranges::find(table_, wanted.id, &DesktopStoreProduct::id);

@@ -29,6 +29,7 @@ struct DesktopStoreProduct {
 struct ProductDefinition {
   std::string id;
   DesktopProductKind kind = DesktopProductKind::Consumable;
+  bool operator==(const ProductDefinition&) const = default;
 };
 
 // A paid purchase the store holds until the game confirms it.
@@ -90,6 +91,8 @@ class DesktopStore {
   // every later purchase. A new initialisation replaces the listener.
   void Initialize(IDesktopStoreListener& listener, const std::vector<ProductDefinition>& products);
   [[nodiscard]] bool IsInitialized() const { return initialized_; }
+  // What the latest initialisation asked to register, as asked.
+  [[nodiscard]] const std::vector<ProductDefinition>& requested() const { return requested_; }
   // A product of the latest successful initialisation.
   [[nodiscard]] std::optional<DesktopStoreProduct> Product(const std::string& id) const;
   void InitiatePurchase(const std::string& productId);
@@ -123,6 +126,7 @@ class DesktopStore {
   std::string receiptKey_;
   IDesktopStoreListener* listener_ = nullptr;
   std::vector<DesktopStoreProduct> registered_;
+  std::vector<ProductDefinition> requested_;
   bool initialized_ = false;
   bool redelivered_ = false;
   std::vector<DesktopTransaction> pending_;

@@ -13,6 +13,7 @@
 #include "foundation/data_source.h"
 #include "foundation/logger_factory.h"
 #include "shop/purchasing/delivered_purchase_handler.h"
+#include "shop/purchasing/i_purchasing_manager.h"
 #include "shop/purchasing/live_ops_purchase_verifier.h"
 #include "shop/purchasing/purchase_failure_reason.h"
 #include "shop/purchasing/purchasing_data.h"
@@ -20,16 +21,6 @@
 #include "shop/purchasing/unity_platform_purchasing.h"
 
 namespace Calmorren::Purchasing {
-
-// A purchase to start, as the catalogue offers it.
-struct PurchaseRequest {
-  std::string productId;
-  std::string storeProductId;
-  std::optional<std::uint32_t> catalogProductId;
-  std::string intentJwt;
-  double price = 0;
-  std::string itemType;
-};
 
 // Every purchase: the attempt is recorded and reported, the server checks
 // the intent, and only then is the store asked. Each failure revokes what
@@ -41,7 +32,7 @@ struct PurchaseRequest {
 // the purchase last started then raises PurchaseSucceeded, or fails with
 // ReceiptVerificationFailed when its check was given up, and claims its
 // catalogue product; one the store delivered again is only restored.
-class PurchasingManager {
+class PurchasingManager final : public IPurchasingManager {
  public:
   struct Services {
     std::shared_ptr<IUnityPlatformPurchasing> store;
@@ -55,25 +46,28 @@ class PurchasingManager {
   PurchasingManager(Logging::ILoggerFactory& loggerFactory, Analytics::IAnalytics& analytics, Services services);
 
   // The product is absent when the server refused the intent.
-  engine::Event<const std::optional<shop::StoreProduct>&, FailureReason>& PurchaseFailed() { return purchaseFailed_; }
+  engine::Event<const std::optional<shop::StoreProduct>&, FailureReason>& PurchaseFailed() override {
+    return purchaseFailed_;
+  }
   // Once per purchase whose receipt the server accepted, after its rewards
   // were handed to the rewards manager.
-  engine::Event<const shop::StoreProduct&>& PurchaseSucceeded() { return purchaseSucceeded_; }
-  [[nodiscard]] bool IsAvailable() const { return services_.store->IsAvailable(); }
+  engine::Event<const shop::StoreProduct&>& PurchaseSucceeded() override { return purchaseSucceeded_; }
+  [[nodiscard]] bool IsAvailable() const override { return services_.store->IsAvailable(); }
   // Hands the server's non-consumable ids to the store once the live-ops
   // init delivered them.
-  engine::Task<> Initialize();
+  engine::Task<> Initialize() override;
   // After Initialize: initialises the store over every id seen so far.
-  engine::Task<> InitializeUnityPurchasing(std::vector<std::string> storeProductIds);
+  engine::Task<> InitializeUnityPurchasing(std::vector<std::string> storeProductIds) override;
   // Returns at once; the outcome arrives as an event.
-  void InitiatePurchase(PurchaseRequest request);
-  [[nodiscard]] std::optional<shop::StoreProductMetadata> GetProductMetadata(const std::string& storeProductId) const {
+  void InitiatePurchase(PurchaseRequest request) override;
+  [[nodiscard]] std::optional<shop::StoreProductMetadata> GetProductMetadata(
+      const std::string& storeProductId) const override {
     return services_.store->GetProductMetadata(storeProductId);
   }
   // The store re-delivers earlier purchases by itself at each start on
   // every platform this game ships on, so there is nothing to ask: true.
-  engine::Task<bool> RestoreNonConsumables();
-  [[nodiscard]] const std::vector<std::string>& GetOwnedNonConsumables() const {
+  engine::Task<bool> RestoreNonConsumables() override;
+  [[nodiscard]] const std::vector<std::string>& GetOwnedNonConsumables() const override {
     return services_.restorer->GetOwnedStoreProductIds();
   }
 

@@ -21,15 +21,20 @@ engine::Task<Response> OverridedShopCatalogProvider::FetchCatalog() {
 
 engine::Task<Response> ServerShopCatalogProvider::FetchCatalog() {
   ShopConfigurationResponse response;
-  response._shopResult = co_await shopModule_()->LoadShopAsync();
+  // A live-ops client set up without its shop has no catalogue to give.
+  const std::shared_ptr<LiveOps::IShopModule> module = shopModule_();
+  if (module) response._shopResult = co_await module->LoadShopAsync();
   co_return response;
 }
 
 engine::Task<Response> CompositeShopCatalogProvider::FetchCatalog() {
-  for (const auto& provider : providers_) {
+  // Held here: the provider may end while a fetch is in flight.
+  const auto providers = providers_;
+  const auto cache = cache_;
+  for (const auto& provider : providers) {
     Response answer = co_await provider->FetchCatalog();
     if (!answer || !answer->ShopResult().RequestWasSuccessful || !answer->ShopResult().shop) continue;
-    cache_->UpdateCache(*answer);
+    cache->UpdateCache(*answer);
     co_return answer;
   }
   co_return std::nullopt;

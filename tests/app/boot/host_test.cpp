@@ -46,7 +46,7 @@ const std::vector<std::string> kCreationOrder{"NativePopupComposer",       "AppL
                                               "AnalyticsComposer",         "CrashlyticsComposer",
                                               "ZendeskComposer",           "GameAnalyticDecoratorsComposer",
                                               "PushNotificationsComposer", "SessionComposer",
-                                              "PurchasingComposer",        "PopupsComposer",
+                                              "PurchasingComposer",        "LiveOpsPurchasingComposer", "PopupsComposer",
                                               "AttributionComposer",       "AdsComposer",
                                               "GameServerComposer",        "TelemetryComposer"};
 
@@ -167,6 +167,8 @@ TEST_F(HostTest, BuildsAndInitialisesTheComposersInTheirOrder) {
             host->Services().DataRegulationsInfoProvider);
   EXPECT_NE(host->Services().RewardsManager, nullptr);
   EXPECT_EQ(scope->Resolve<shop::IRewardsManager>(), host->Services().RewardsManager);
+  EXPECT_NE(host->Services().PurchasingManager, nullptr);
+  EXPECT_EQ(scope->Resolve<Calmorren::Host::Purchasing::IPurchasingManager>(), host->Services().PurchasingManager);
   // Reached through the host only.
   EXPECT_EQ(scope->TryResolve<Calmorren::Sessions::ISessionInfoProvider>(), nullptr);
   EXPECT_NE(host->Services().SessionInfoProvider, nullptr);

@@ -8,6 +8,7 @@
 #include "engine/runtime/player_loop.h"
 #include "foundation/persistent_data_source.h"
 #include "liveops/core/live_ops.h"
+#include "liveops/shop/shop_module.h"
 #include "platform/store/store_receipt.h"
 #include "shop/purchasing/delivered_purchase_handler.h"
 #include "shop/purchasing/purchasing_composer.h"
@@ -52,6 +53,7 @@ struct LivePurchasing {
     options.config.UseServer(serverUrl);
     options.deviceUniqueIdentifier = [] { return std::string("device-1"); };
     options.utcOffset = std::chrono::hours(0);
+    options.installers = {std::make_shared<LiveOps::ShopModuleInstaller>()};
     liveOps =
         std::make_shared<LiveOps::LiveOps>("install-1", LiveOps::HostLiveOpsProxy{0, "glimo"}, std::move(options));
     desktopStore = std::make_shared<platform::store::DesktopStore>(
@@ -60,8 +62,12 @@ struct LivePurchasing {
             {kStarter, platform::store::DesktopProductKind::Consumable, "$1.99", "1.99", "USD"}},
         Data::PersistentPath("DesktopStore/Transactions.json"), kReceiptKey);
     composer = std::make_shared<PurchasingComposer>(
-        loggers, [facade = liveOps] { return facade->PurchasingCommunicationModule(); },
-        PurchasingComposer::Store{analytics, desktopStore});
+        loggers,
+        PurchasingComposer::LiveOpsModules{[facade = liveOps] { return facade->PurchasingCommunicationModule(); },
+                                           [facade = liveOps] { return facade->ShopModule(); }},
+        PurchasingComposer::Store{analytics, desktopStore},
+        PurchasingComposer::Environment{std::make_shared<DateTimeProvider::SystemDateTimeProvider>(),
+                                        Data::Overrides::DataSourceOverridesRepository::FromBuiltInResource()});
     handler = std::make_shared<DeliveredPurchaseHandler>(DeliveredPurchaseHandler::Services{
         composer->Verifier(), composer->Restorer(), composer->RewardsManager(), std::move(store)});
   }

@@ -25,7 +25,7 @@ class PurchaseFlowLoopbackTest : public PurchasingTest {
   // the flow reports written down in order.
   std::unique_ptr<LivePurchasing> Start(engine::PlayerLoop& on) {
     auto run = std::make_unique<LivePurchasing>(backend.BaseUrl(), std::make_shared<RecordingStore>());
-    PurchasingManager& manager = *run->composer->PurchasingManager();
+    PurchasingManager& manager = *run->composer->CorePurchasingManager();
     subscriptions_.clear();
     subscriptions_.push_back(run->composer->RewardsManager()->RewardReceived().Subscribe(
         [this](const shop::UserReward& reward, const std::string& transactionId) {
@@ -78,7 +78,7 @@ TEST_F(PurchaseFlowLoopbackTest, ABoughtOfferIsVerifiedRewardedClaimedConfirmedA
     outcomes.clear();
     const std::size_t before = PurchaseRequests().size();
     game->desktopStore->ScriptNextPurchase(PurchaseScript::Buy);
-    game->composer->PurchasingManager()->InitiatePurchase(Starter());
+    game->composer->CorePurchasingManager()->InitiatePurchase(Starter());
     ASSERT_TRUE(Pump(loop, [&] { return PurchaseRequests().size() >= before + 3; }));
 
     const std::vector<std::string> requests = PurchaseRequests();
@@ -130,7 +130,7 @@ TEST_F(PurchaseFlowLoopbackTest, OutcomeTable) {
     if (c.intentFault) backend.live_ops().ScriptFaults("/api/v3/payments/signed_intent", {*c.intentFault});
     if (c.store) game->desktopStore->ScriptNextPurchase(*c.store);
     const std::size_t before = PurchaseRequests().size();
-    game->composer->PurchasingManager()->InitiatePurchase(Starter());
+    game->composer->CorePurchasingManager()->InitiatePurchase(Starter());
     ASSERT_TRUE(Pump(loop, [&] { return !outcomes.empty(); }));
     loop.StepFrames(4, 0.25);
     const std::vector<std::string> requests = PurchaseRequests();
@@ -150,7 +150,7 @@ TEST_F(PurchaseFlowLoopbackTest, ATransactionLeftPendingIsRedeliveredAndRestored
     engine::PlayerLoop firstRun;
     const auto game = Start(firstRun);
     game->desktopStore->ScriptNextPurchase(PurchaseScript::Buy);
-    game->composer->PurchasingManager()->InitiatePurchase(Starter());
+    game->composer->CorePurchasingManager()->InitiatePurchase(Starter());
     ASSERT_TRUE(
         Pump(firstRun, [&] { return !game->desktopStore->pending().empty() && PurchaseRequests().size() >= 2; }));
     transactionId = game->desktopStore->pending()[0].transactionId;
@@ -182,7 +182,7 @@ TEST_F(PurchaseFlowLoopbackTest, ATransactionLeftPendingIsRedeliveredAndRestored
 TEST_F(PurchaseFlowLoopbackTest, InitialisationFailuresAndTheAttemptCounterAcrossRestarts) {
   {
     const auto game = Start(loop);
-    PurchasingManager& manager = *game->composer->PurchasingManager();
+    PurchasingManager& manager = *game->composer->CorePurchasingManager();
     game->desktopStore->ScriptNextInitialization({platform::store::StoreInitFailure::PurchasingUnavailable, false});
     const auto failing = game->composer->StoreAdapter()->Initialize({kStarter});
     EXPECT_FALSE(manager.IsAvailable()) << "pending again";
@@ -201,7 +201,7 @@ TEST_F(PurchaseFlowLoopbackTest, InitialisationFailuresAndTheAttemptCounterAcros
   const auto game = Start(loop);
   outcomes.clear();
   game->desktopStore->ScriptNextPurchase(PurchaseScript::UserCancelled);
-  game->composer->PurchasingManager()->InitiatePurchase(Starter());
+  game->composer->CorePurchasingManager()->InitiatePurchase(Starter());
   ASSERT_TRUE(Pump(loop, [&] { return !outcomes.empty(); }));
   const auto saved = nlohmann::json::parse(ReadData(PurchasingConstants::PurchasingDataPath));
   EXPECT_EQ(saved["purchase_attempt_counter"], 2);

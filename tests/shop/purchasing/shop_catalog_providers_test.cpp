@@ -87,6 +87,8 @@ TEST_F(ShopCatalogProvidersTest, UnacceptableServerAnswersGiveNoneAndLeaveTheCac
     EXPECT_FALSE(Fetch().has_value());
     EXPECT_FALSE(cache->GetCachedCatalog().has_value());
   }
+  server = nullptr;
+  EXPECT_FALSE(Fetch().has_value()) << "a live-ops client without its shop module has no catalogue";
 }
 
 TEST_F(ShopCatalogProvidersTest, AnEnabledSuccessfulOverrideWinsOverTheServer) {
