@@ -125,8 +125,9 @@ engine::RectTransform& Surface(const std::string& name, engine::Transform& paren
   auto& price = face.gameObject().AddComponent<::Game::Shop::ShopItemPriceView>();
   engine::RectTransform& defaultState = parts::Stretched("Default", face);
   price._priceLabel = &parts::Text(parts::Stretched("Price", face), "", s.buttonTextSize, s.onDarkText);
+  // In a price-cut the reduced price covers the regular one on the button.
   engine::RectTransform& cutState = parts::Stretched("PriceCut", face);
-  // The reduced price on the button, the regular one small above it.
+  parts::Paint(cutState, parts::Rounded({l.shop.priceButtonWidth, 90}, s.cornerRadius, Color::White()), s.primary);
   price._salePriceLabel = &parts::Text(parts::Stretched("Sale", cutState), "", s.buttonTextSize, s.onDarkText);
   price._default = &defaultState.gameObject();
   price._priceCut = Hidden(cutState);
@@ -436,8 +437,8 @@ engine::GameObject* BuildPurchaseView(engine::Transform* parent) {
   // Over the shop in either mode, as modal panels are.
   root->GetComponent<engine::Canvas>()->set_sortingLayerName("Screen_Upper");
   root->GetComponent<engine::Canvas>()->set_sortingOrder(120);
-  engine::RectTransform& dim = parts::Stretched("Dim", root->transform());
-  dim.gameObject().AddComponent<engine::Image>().set_color(looks->shop.dim);
+  // The shop under it is not interactive meanwhile: the dim takes no taps.
+  parts::Paint(parts::Stretched("Dim", root->transform()), nullptr, looks->shop.dim);
   auto& screen = root->AddComponent<::Calmorren::Game::GlimoShopPurchaseView>();
   const Vector2 size{720, 360};
   engine::RectTransform& progress = parts::Placed("InProgress", root->transform(), {0.5f, 0.5f}, size);
@@ -469,8 +470,8 @@ engine::GameObject* BuildStatusView(engine::Transform* parent) {
   engine::GameObject* root = parts::ScreenRoot("GlimoShopStatusView", parent);
   root->GetComponent<engine::Canvas>()->set_sortingLayerName("Screen_Upper");
   root->GetComponent<engine::Canvas>()->set_sortingOrder(130);
-  engine::RectTransform& dim = parts::Stretched("Dim", root->transform());
-  dim.gameObject().AddComponent<engine::Image>().set_color(looks->shop.dim);
+  // The shop under it is not interactive meanwhile: the dim takes no taps.
+  parts::Paint(parts::Stretched("Dim", root->transform()), nullptr, looks->shop.dim);
   auto& screen = root->AddComponent<::Calmorren::Game::GlimoShopStatusView>();
   const auto panel = [&](const std::string& name, const std::string& title, const std::string& message) {
     PanelParts made = Popup(name, root->transform(), *looks, title, message, "OK");

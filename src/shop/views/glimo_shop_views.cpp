@@ -73,6 +73,12 @@ void GlimoShopPurchaseView::ShowState(engine::GameObject* state) {
     if (panel != nullptr) panel->SetActive(panel == state);
 }
 
+void GlimoShopPurchaseView::Initialize() {
+  Screen::Initialize();
+  ShowState(nullptr);
+  Screen::Close(true);
+}
+
 engine::Task<> GlimoShopPurchaseView::Open() { return ScreenExtensions::OpenAsync(*this, false); }
 
 engine::Task<> GlimoShopPurchaseView::Close() { return ScreenExtensions::CloseAsync(*this, false); }
@@ -92,6 +98,11 @@ engine::Task<> GlimoShopPurchaseView::SetStateSuccess() {
   co_await FirstClickOf({purchaseSuccessButton, closeButton});
   ShowState(nullptr);
   co_await ScreenExtensions::CloseAsync(*this, false);
+}
+
+void GlimoShopStatusView::Initialize() {
+  Screen::Initialize();
+  Screen::Close(true);
 }
 
 void GlimoShopStatusView::Hide() {

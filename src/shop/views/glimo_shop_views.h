@@ -87,6 +87,8 @@ class GlimoShopPurchaseView final
   CalMorren::Sembrolith::UI::Components::Button* purchaseSuccessButton = nullptr;
   CalMorren::Sembrolith::UI::Components::Button* closeButton = nullptr;
 
+  // Starts closed: a shared instance waits unseen for its purchase.
+  void Initialize() override;
   engine::Task<> Open() override;
   engine::Task<> Close() override;
   engine::Task<> SetStateInProgress() override;
@@ -120,6 +122,8 @@ class GlimoShopStatusView final
   engine::Canvas* canvas = nullptr;
   std::shared_ptr<Network::INetworkStateProvider> networkStateProvider;
 
+  // Starts closed, as between two messages.
+  void Initialize() override;
   engine::Task<> DisplayErrorMessage(int errorCode, std::string info) override;
   [[nodiscard]] int SortingOrder() const override { return canvas != nullptr ? canvas->sortingOrder() : 0; }
   void SetSortingOrder(int order) override {
