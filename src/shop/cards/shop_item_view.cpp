@@ -133,7 +133,10 @@ void ShopItemView::Populate(const ShopItemViewData& data, Calmorren::Tickable::I
 
   if (!offer.labelKey.value_or("").empty() && labelTemplate && _labelContainer != nullptr) {
     if (engine::TextLabel* label = labelTemplate(*_labelContainer)) {
-      made_.push_back(&label->gameObject());
+      // The whole label goes with the next fill, not only its text.
+      engine::Transform* top = &label->gameObject().transform();
+      while (top->parent() != nullptr && top->parent() != _labelContainer) top = top->parent();
+      Made(top->gameObject());
       label->set_text(translate(*offer.labelKey));
     }
   }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <memory>
-#include <vector>
 
 #include "engine/runtime/component.h"
 #include "engine/runtime/game_object.h"
@@ -22,9 +22,10 @@ class PooledViewSource final : public Calmorren::Shop::IShopViewSource<View> {
 
   engine::Task<View*> GetInstanceAsync() override { return source_->GetInstanceAsync(); }
   engine::Task<View*> CreateInstanceAsync() override {
+    // In the order put aside: a rebuild meets its views as the last one did.
     while (!spare_.empty()) {
-      engine::ObjectRef<engine::Component> kept = spare_.back();
-      spare_.pop_back();
+      engine::ObjectRef<engine::Component> kept = spare_.front();
+      spare_.pop_front();
       if (engine::Component* component = kept.get()) {
         component->gameObject().SetActive(true);
         return engine::Task<View*>::FromResult(dynamic_cast<View*>(component));
@@ -45,7 +46,7 @@ class PooledViewSource final : public Calmorren::Shop::IShopViewSource<View> {
 
  private:
   std::shared_ptr<Calmorren::Shop::IShopViewSource<View>> source_;
-  std::vector<engine::ObjectRef<engine::Component>> spare_;
+  std::deque<engine::ObjectRef<engine::Component>> spare_;
 };
 
 }  // namespace Game::Shop

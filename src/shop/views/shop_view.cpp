@@ -16,7 +16,11 @@ engine::Component& AdoptView(CalMorren::Sembrolith::UI::Components::Container& o
   if (component == nullptr) throw std::invalid_argument("Provided view is not a Component");
   if (auto* visual = dynamic_cast<VisualComponent*>(component); visual != nullptr && !owner.ContainsChild(*visual))
     owner.AddChild(*visual, true);
-  if (parent != nullptr) component->gameObject().transform().SetParent(parent, false);
+  if (parent != nullptr) {
+    component->gameObject().transform().SetParent(parent, false);
+    // A reused view goes to the end too: the list shows the order added.
+    component->gameObject().transform().SetAsLastSibling();
+  }
   return *component;
 }
 

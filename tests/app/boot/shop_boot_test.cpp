@@ -101,6 +101,7 @@ class ShopBootTest : public ::testing::Test {
         return object;
     return nullptr;
   }
+  static int Luma(engine::Color32 c) { return c.r + c.g + c.b; }
   int Coins() { return Container().Resolve<meta::IUserCoinsService>()->CurrentCoins(); }
   void OpenShopTab() {
     // The first start plays a level before the lobby.
@@ -124,7 +125,13 @@ TEST_F(ShopBootTest, TheShopTabSellsACoinPackWhoseCoinsArriveOnce) {
   GlimoShopView* shop = ShownShop();
   ASSERT_NE(shop, nullptr);
   EXPECT_FALSE(shop->closeButton->activeSelf()) << "a lobby tab has no close button";
+  EXPECT_TRUE(shop->bottomBarPadding->activeSelf());
   capture_.Save("shop_tab.png");
+  // (Pixels from the bottom left.) A white coin card, its green price
+  // button, the lobby's violet behind.
+  EXPECT_GT(Luma(capture_.At(270, 450)), 600) << "a coin card";
+  EXPECT_GT(capture_.At(441, 450).g, 150) << "its price button";
+  EXPECT_LT(Luma(capture_.At(8, 80)), 300) << "the background";
 
   const int before = Coins();
   Game::Shop::ShopItemView* pack = FirstCoinPack();
@@ -134,6 +141,7 @@ TEST_F(ShopBootTest, TheShopTabSellsACoinPackWhoseCoinsArriveOnce) {
   ASSERT_TRUE(Until([] { return StoreBuyButton() != nullptr; })) << "the store never asked";
   loop_.StepFrames(10, 1.0 / 60);
   capture_.Save("shop_purchase_in_progress.png");
+  EXPECT_GT(Luma(capture_.At(270, 340)), 600) << "the store's sheet";
   Tap(*StoreBuyButton());
 
   auto* purchase = taps::FindActive<GlimoShopPurchaseView>();
@@ -143,6 +151,8 @@ TEST_F(ShopBootTest, TheShopTabSellsACoinPackWhoseCoinsArriveOnce) {
   })) << "no success panel";
   loop_.StepFrames(30, 1.0 / 60);
   capture_.Save("shop_purchase_success.png");
+  EXPECT_GT(Luma(capture_.At(270, 540)), 600) << "the success panel";
+  EXPECT_GT(capture_.At(270, 382).g, 150) << "its Collect button";
   EXPECT_EQ(Coins(), before + 1000);
   Tap(purchase->purchaseSuccessButton->gameObject());
   ASSERT_TRUE(Until([] { return ShownShop() != nullptr; })) << "the shop did not come back";
@@ -150,6 +160,42 @@ TEST_F(ShopBootTest, TheShopTabSellsACoinPackWhoseCoinsArriveOnce) {
       << "the reward was never reported consumed";
   loop_.StepFrames(120, 1.0 / 60);
   EXPECT_EQ(Coins(), before + 1000) << "granted once";
+}
+
+// Over the lives inventory the shop sits above everything with a close
+// button; a purchase cancelled in the store shows no box and keeps the shop.
+TEST_F(ShopBootTest, OverTheLivesInventoryACancelledPurchaseKeepsTheShop) {
+  ASSERT_TRUE(Until([this] { return IsCurrent<GameState>(); }, 120s));
+  Container().Resolve<ReturnToMenuConfirmedTrigger>()->Fire();
+  ASSERT_TRUE(Until([this] { return IsCurrent<MenuState>(); }, 120s));
+  Container().Resolve<LivesInventoryTrigger>()->Fire();
+  loop_.StepFrames(60, 1.0 / 60);
+  Container().Resolve<GlimoShopTrigger>()->Fire();
+  ASSERT_TRUE(Until([] { return ShownShop() != nullptr; })) << "the overlay shop never showed";
+  loop_.StepFrames(30, 1.0 / 60);
+  GlimoShopView* shop = ShownShop();
+  EXPECT_EQ(shop->_canvas->sortingLayerName(), "Screen_Upper");
+  EXPECT_EQ(shop->SortingOrder(), 100);
+  EXPECT_TRUE(shop->closeButton->activeSelf());
+  EXPECT_FALSE(shop->bottomBarPadding->activeSelf());
+  capture_.Save("shop_overlay.png");
+  EXPECT_GT(capture_.At(441, 450).g, 150) << "a price button over the lives screen";
+
+  const int before = Coins();
+  Tap(FirstCoinPack()->_buyButton->gameObject());
+  ASSERT_TRUE(Until([] { return StoreBuyButton() != nullptr; }));
+  engine::GameObject* cancel = nullptr;
+  for (engine::GameObject* object : loop_.Service<engine::World>().objects())
+    if (object->IsAlive() && object->activeInHierarchy() && object->name() == "Cancel") cancel = object;
+  ASSERT_NE(cancel, nullptr);
+  Tap(*cancel);
+  ASSERT_TRUE(Until([] { return ShownShop() != nullptr; })) << "the shop did not come back";
+  loop_.StepFrames(30, 1.0 / 60);
+  capture_.Save("shop_purchase_cancelled.png");
+  EXPECT_EQ(Coins(), before);
+  auto* status = taps::FindActive<Calmorren::Game::GlimoShopStatusView>();
+  EXPECT_TRUE(status == nullptr || status->ShownPanel() == nullptr) << "a cancelled purchase shows no box";
+  EXPECT_GT(capture_.At(441, 450).g, 150) << "the shop is back and usable";
 }
 
 }  // namespace

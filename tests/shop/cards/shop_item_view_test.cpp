@@ -185,13 +185,20 @@ TEST_F(ShopItemViewTest, APriceCutShowsBothPrices) {
 }
 
 // A rebuilt shop fills the same card again: nothing of the first fill stays.
-TEST_F(ShopItemViewTest, PopulatingAgainReplacesTheLinesAndTheHandlers) {
-  int taps = 0;
-  const engine::Subscription tapped = card->ClickedItem().Subscribe([&taps](const ShopItem&) { ++taps; });
-  Populate(Item(Cooldown(10)));
+TEST_F(ShopItemViewTest, PopulatingAgainReplacesTheLinesTheLabelAndTheHandlers) {
+  // A label drawn as a pill with its text inside.
+  card->labelTemplate = [](engine::Transform& parent) {
+    engine::RectTransform& pill = engine::MakeRect("Pill", &parent);
+    return &LabelUnder(pill, "Text");
+  };
+  ShopItem labelled = Item(Cooldown(10));
+  labelled.shopOffer->labelKey = "shop/label/sale";
+  Populate(labelled);
+  EXPECT_EQ(card->_labelContainer->childCount(), 1);
   Populate(Item(Cooldown(5)));
-  loop.StepFrame(0.016);  // the first lines go at the end of the frame
+  loop.StepFrame(0.016);  // what the first fill made goes at the end of the frame
   EXPECT_EQ(card->_contentContainer->childCount(), 1);
+  EXPECT_EQ(card->_labelContainer->childCount(), 0) << "no pill left without its text";
   EXPECT_EQ(ticks.second.HandlerCount(), 1u);
 }
 
