@@ -41,8 +41,8 @@ void AppStateComposer::Initialize() {
   const auto menu = decorate(states_.menu, ScreenType::MenuScreen);
   const auto settings = decorate(states_.settingsMeta, ScreenType::SettingsMetaScreen);
   const auto livesInventory = decorate(states_.livesInventory, ScreenType::LivesInventoryScreen);
-  const auto& shopMenuLayer = shopLayer_->Layer();
-  const auto& shopOverlay = shopOverlayLayer_->Layer();
+  const auto& shopMenuLayer = shopLayer_->Value();
+  const auto& shopOverlay = shopOverlayLayer_->Value();
   const auto& t = triggers_;
 
   const auto intro = GetInitialAppStateBasedOnScene();

@@ -4,7 +4,7 @@
 
 #include "analytics/api/i_analytics_service.h"
 #include "app/api/app_triggers.h"
-#include "app/boot/glimo_shop_layers.h"
+#include "level/flow/glimo_shop_states.h"
 #include "app/states/game_end_interstitial_state.h"
 #include "app/states/game_state.h"
 #include "app/states/intro_state.h"
@@ -19,6 +19,11 @@
 #include "flow/flow_context.h"
 
 namespace app {
+
+// The lobby's shop tab ("Shop Menu Layer") and the shop over the lives
+// inventory ("Shop Overlay Layer").
+using level::gameplay::GlimoShopLayer;
+using level::gameplay::GlimoShopOverlayLayer;
 
 // Builds the application's layers and starts the machine in the intro when
 // the container is built; then ticks the machine every frame.

@@ -3,7 +3,8 @@
 #include "app/api/app_triggers.h"
 #include "app/api/ui_safe_area_service.h"
 #include "app/boot/game_application.h"
-#include "app/boot/glimo_shop_layers.h"
+#include "app/boot/app_state_composer.h"
+#include "app/boot/shop_registration.h"
 #include "app/boot/scene_changer.h"
 #include "app/boot/scene_commands.h"
 #include "app/config_loader_tracker.h"
@@ -50,16 +51,24 @@ void RegisterConfigs(engine::di::ContainerBuilder& builder, const ConfigsHolderS
       std::static_pointer_cast<Source<MenuSequencesConfig>>(c.MenuSequencesConfigScriptableObject));
 }
 
-void RegisterShopStandIns(engine::di::ContainerBuilder& builder) {
+void RegisterShopLayers(engine::di::ContainerBuilder& builder) {
+  using NoInternetView = flow::AssetSource<level::gameplay::GlimoNoInternetConnectionView>;
   builder.Register<GlimoShopTrigger>(Lifetime::Singleton);
-  builder.Register<GlimoShopLayer, ReturnToMenuConfirmedTrigger>(Lifetime::Singleton);
-  builder.Register<GlimoShopOverlayLayer>(Lifetime::Singleton);
+  builder
+      .Register<GlimoShopLayer, shop::IShopScreenPresenter, ReturnToMenuConfirmedTrigger,
+                Calmorren::Shop::IShopStateFactory, Calmorren::Network::INetworkStateProvider, NoInternetView,
+                GameCamera, analytics::IAnalyticsService>(Lifetime::Singleton);
+  builder
+      .Register<GlimoShopOverlayLayer, shop::IShopOverlayPresenter, Calmorren::Shop::IShopStateFactory,
+                Calmorren::Network::INetworkStateProvider, NoInternetView, GameCamera, analytics::IAnalyticsService>(
+          Lifetime::Singleton);
+  RegisterShop(builder);
 }
 
 }  // namespace
 
 void RegisterApplication(engine::di::ContainerBuilder& builder, const ApplicationParts& parts) {
-  RegisterShopStandIns(builder);
+  RegisterShopLayers(builder);
   builder.Register<DummyAuthenticationService>(Lifetime::Singleton).As<IAuthenticationService>();
   RegisterConfigs(builder, parts.configsHolder);
   builder.Register<SceneChanger, foundation::ILog>(Lifetime::Singleton).As<ISceneChanger>();

@@ -18,7 +18,8 @@ struct ApplicationParts {
 };
 
 // Registers the application's own services, all singletons: the shop's
-// stand-ins (GlimoShopTrigger, GlimoShopLayer and GlimoShopOverlayLayer),
+// layers (GlimoShopTrigger, GlimoShopLayer and GlimoShopOverlayLayer) with
+// the shop itself (RegisterShop),
 // DummyAuthenticationService (IAuthenticationService), the game
 // configuration records of `configsHolder` as their IDataSource (over the
 // remote configuration unless a record is set to its local copy), the

@@ -11,6 +11,7 @@
 #include "app/boot/gameplay_lifetime_scope.h"
 #include "app/boot/level_board.h"
 #include "app/boot/project_lifetime_scope.h"
+#include "app/boot/screen_taps.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/application.h"
@@ -40,38 +41,24 @@ constexpr int kCollectTapPause = 15;
 // first-level tutorial takes to appear.
 constexpr int kLevelLookPause = 90;
 
-template <class T>
-T* FindActive() {
-  for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects())
-    if (object->IsAlive() && object->activeInHierarchy())
-      if (auto* component = object->GetComponent<T>()) return component;
-  return nullptr;
-}
-
-// The middle of a UI element on the screen, through its canvas's camera.
-std::optional<engine::Vector2> ScreenCentre(engine::GameObject& object) {
-  const auto* rect = object.GetComponent<engine::RectTransform>();
-  if (rect == nullptr) return std::nullopt;
-  const auto* canvas = object.GetComponentInParent<engine::Canvas>();
-  const engine::Camera* camera = canvas && canvas->renderMode() != engine::Canvas::RenderMode::ScreenSpaceOverlay
-                                     ? canvas->worldCamera()
-                                     : nullptr;
-  const auto corners = rect->GetWorldCorners();
-  return engine::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
-}
+using taps::FindActive;
+using taps::ScreenCentre;
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::PlayerLoop& loop, int levels, std::function<void(const Report&)> done)
+AutoplayBot::AutoplayBot(engine::PlayerLoop& loop, int levels, std::function<void(const Report&)> done,
+                         bool autobuy)
     : loop_(loop), levels_(levels), done_(std::move(done)), solutions_(LoadSolutions()) {
+  if (autobuy) autobuy_ = std::make_unique<ShopAutobuy>([this](engine::Vector2 screen) { Tap(screen); });
   tick_ = loop_.Add(engine::LoopPhase::Update, [this] { Tick(); });
 }
 
 AutoplayBot::~AutoplayBot() { loop_.Remove(tick_); }
 
 std::string AutoplayBot::Line(const Report& report) {
-  return fmt::format("autoplay: {} won, level {}, coins {}, lives {}, frames {}", report.won, report.level,
-                     report.coins, report.lives, report.frames);
+  const std::string line = fmt::format("autoplay: {} won, level {}, coins {}, lives {}, frames {}", report.won,
+                                       report.level, report.coins, report.lives, report.frames);
+  return report.purchase ? *report.purchase + "\n" + line : line;
 }
 
 std::map<std::string, AutoplayBot::Moves> AutoplayBot::LoadSolutions() {
@@ -98,6 +85,7 @@ AutoplayBot::Report AutoplayBot::MakeReport() const {
   Report report;
   report.won = won_;
   report.frames = frames_;
+  if (autobuy_ && autobuy_->step() == ShopAutobuy::Step::Done) report.purchase = autobuy_->Line();
   if (ProjectLifetimeScope* application = ProjectLifetimeScope::FindLoaded(); application && application->Container()) {
     auto& container = *application->Container();
     report.level = container.Resolve<meta::IUserProgression>()->CurrentLevelNumber();
@@ -121,6 +109,11 @@ void AutoplayBot::Tick() {
   if (finishedAtStart_ < 0) finishedAtStart_ = progression->FinishedLevels();
   won_ = progression->FinishedLevels() - finishedAtStart_;
 
+  if (buying_) {
+    if (autobuy_->Tick(frames_, application->Container()->Resolve<meta::IUserCoinsService>()->CurrentCoins()))
+      Finish();
+    return;
+  }
   if (TapCollect()) return;
   auto* scene = FindActive<GameplayLifetimeScope>();
   engine::di::LifetimeScope* levelScope =
@@ -156,9 +149,10 @@ bool AutoplayBot::TapLobbyStart() {
   if (start == nullptr || !application->Container()->Resolve<ITransitionScreenService>()->IsTransitionFinished())
     return false;
   if (won_ >= levels_) {
-    finished_ = true;
-    done_(MakeReport());
-    loop_.RequestQuit();
+    if (autobuy_)
+      buying_ = true;
+    else
+      Finish();
     return true;
   }
   if (frames_ < lobbyPausedUntil_) return false;
@@ -167,6 +161,12 @@ bool AutoplayBot::TapLobbyStart() {
   Tap(*centre);
   lobbyPausedUntil_ = frames_ + kLobbyTapPause;
   return true;
+}
+
+void AutoplayBot::Finish() {
+  finished_ = true;
+  done_(MakeReport());
+  loop_.RequestQuit();
 }
 
 bool AutoplayBot::PlayLevel(engine::di::LifetimeScope& levelScope) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/runtime/math.h"
+#include "app/boot/shop_autobuy.h"
 #include "engine/runtime/player_loop.h"
 
 namespace engine {
@@ -24,7 +25,9 @@ namespace app {
 // pointer input (press on one frame, release on the next): the lobby's
 // start button, then each level along its stored solution, until it has
 // won the levels it was asked for and is back in the lobby; each win
-// screen and each opened level chest is left by its Collect button.
+// screen and each opened level chest is left by its Collect button. With
+// `autobuy` it then buys the shop's first coin pack (ShopAutobuy) before
+// it is done.
 class AutoplayBot {
  public:
   struct Report {
@@ -33,17 +36,20 @@ class AutoplayBot {
     int coins = 0;
     int lives = 0;
     long long frames = 0;
+    // The purchase's line, when the bot bought something.
+    std::optional<std::string> purchase;
   };
   using Moves = std::vector<std::pair<int, int>>;
 
   // `done` is called once, on the frame the bot is finished; the bot asks
   // the loop to quit then.
-  AutoplayBot(engine::PlayerLoop& loop, int levels, std::function<void(const Report&)> done);
+  AutoplayBot(engine::PlayerLoop& loop, int levels, std::function<void(const Report&)> done, bool autobuy = false);
   ~AutoplayBot();
   AutoplayBot(const AutoplayBot&) = delete;
   AutoplayBot& operator=(const AutoplayBot&) = delete;
 
-  // The one line the executable prints when the bot is done.
+  // What the executable prints when the bot is done: one line, and the
+  // purchase's line before it when there was one.
   static std::string Line(const Report& report);
   // The stored solutions of the built-in levels, by level id.
   static std::map<std::string, Moves> LoadSolutions();
@@ -55,6 +61,7 @@ class AutoplayBot {
   bool PlayLevel(engine::di::LifetimeScope& levelScope);
   void Tap(engine::Vector2 screen);
   [[nodiscard]] Report MakeReport() const;
+  void Finish();
 
   engine::PlayerLoop& loop_;
   int levels_;
@@ -75,6 +82,8 @@ class AutoplayBot {
   long long lobbyPausedUntil_ = 0;
   long long collectPausedUntil_ = 0;
   long long levelPausedUntil_ = 0;
+  std::unique_ptr<ShopAutobuy> autobuy_;
+  bool buying_ = false;
 };
 
 }  // namespace app

@@ -10,7 +10,7 @@
 #include "level/api/i_level_scope_installer.h"
 #include "level/flow/gameplay_flow_installer.h"
 #include "level/flow/notice_screen.h"
-#include "level/flow/shop_unavailable.h"
+#include "app/boot/shop_registration.h"
 #include "level/flow/tutorial_overlay_installer.h"
 #include "level/flow/tutorial_screens.h"
 #include "level/play_on_service.h"
@@ -74,27 +74,6 @@ void RegisterPuzzle(engine::di::ContainerBuilder& builder) {
       .As<level::ILevelScopeInstaller>();
 }
 
-// Purchasing is not part of the game yet: the level's shop says so.
-void RegisterUnavailableShop(engine::di::ContainerBuilder& builder) {
-  using namespace level::gameplay;
-  builder.RegisterInstance(std::make_shared<ShopUnavailableFrame>()).As<shop::IShopOverlayPresenter>();
-  builder
-      .RegisterFactory<ShopUnavailableStates>(Lifetime::Singleton,
-                                              [](IObjectResolver& r) {
-                                                return std::make_shared<ShopUnavailableStates>(
-                                                    std::make_shared<flow::AssetSource<ShopUnavailableScreen>>(
-                                                        flow::AssetSource<ShopUnavailableScreen>::FromKey(
-                                                            std::string(kShopUnavailableScreenPrefab))),
-                                                    r.Resolve<GameCamera>());
-                                              })
-      .As<Calmorren::Shop::IShopStateFactory>();
-  builder.RegisterInstance(std::make_shared<ShopUnavailableControllers>()).As<Calmorren::Shop::IShopControllerFactory>();
-  builder.RegisterInstance(ShopUnavailableViewSources());
-  builder.RegisterInstance(std::make_shared<NoLoseOffer>()).As<shop::ILoseOfferService>();
-  builder.RegisterInstance(std::make_shared<flow::AssetSource<GlimoNoInternetConnectionView>>(
-      flow::AssetSource<GlimoNoInternetConnectionView>::FromKey(std::string(kNoInternetConnectionViewPrefab))));
-}
-
 void RegisterDebugLevelSwitching(engine::di::ContainerBuilder& builder) {
   builder
       .Register<devtools::DebugLevelSwitchingService, engine::di::Ref<meta::IUserProgression>,
@@ -131,7 +110,9 @@ void GameplayLifetimeScope::Configure(engine::di::ContainerBuilder& builder) {
   RegisterPuzzle(builder);
   builder.Register<level::PlayOnService, Calmorren::Data::IDataSource<GameEndFlow>>(Lifetime::Singleton)
       .As<level::IPlayOnService>();
-  RegisterUnavailableShop(builder);
+  // The level's own frame of the shop overlay; the shop itself is the
+  // application scope's.
+  RegisterGameplayShop(builder);
 }
 
 ProjectLifetimeScope* GameplayLifetimeScope::FindParent() const {

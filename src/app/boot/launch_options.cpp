@@ -98,6 +98,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args, std::st
         error = "--autoplay needs a number of levels (1 or more)";
       else
         options.autoplayLevels = levels;
+    } else if (name == "autobuy" && !inlineValue) {
+      options.autobuy = true;
     } else if (name == "kit-demo" && !inlineValue) {
       options.kitDemo = true;
     } else if (name == "intro-demo" && !inlineValue) {
@@ -115,6 +117,7 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args, std::st
       error = "unknown option '--" + std::string(name) + "'";
     }
   }
+  if (error.empty() && options.autobuy && !options.autoplayLevels) error = "--autobuy needs --autoplay";
   return options;
 }
 

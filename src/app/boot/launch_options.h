@@ -14,13 +14,15 @@ struct LaunchOptions {
   std::optional<std::string> serverUrl;
   // Levels the bot plays before the game quits; none for a player.
   std::optional<int> autoplayLevels;
+  // The bot then buys the shop's first coin pack.
+  bool autobuy = false;
   bool kitDemo = false;
   bool introDemo = false;
   std::optional<float> counterDemo;
 
   static constexpr const char* kUsage =
       "usage: glimo [--headless [--frames N] [--capture FILE.png]] [--size WxH] [--data-dir DIR] [--server URL]\n"
-      "             [--autoplay N] [--kit-demo | --counter-demo=P | --intro-demo]";
+      "             [--autoplay N [--autobuy]] [--kit-demo | --counter-demo=P | --intro-demo]";
 
   // Reads every argument; an unknown option or a bad value gives the
   // reason in `error`.

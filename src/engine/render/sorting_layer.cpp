@@ -5,7 +5,7 @@
 
 namespace engine {
 namespace {
-constexpr std::array<std::string_view, 5> kLayers = {"Default", "Bottle", "Selection", "Orders", "UI"};
+constexpr std::array<std::string_view, 6> kLayers = {"Default", "Bottle", "Selection", "Orders", "UI", "Screen_Upper"};
 }
 
 std::span<const std::string_view> SortingLayer::names() { return kLayers; }

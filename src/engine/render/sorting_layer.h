@@ -8,7 +8,8 @@
 namespace engine {
 
 // The named sorting layers, in drawing order (earlier layers are drawn
-// first): "Default", "Bottle", "Selection", "Orders", "UI".
+// first): "Default", "Bottle", "Selection", "Orders", "UI", "Screen_Upper"
+// (screens shown over everything else).
 class SortingLayer {
  public:
   [[nodiscard]] static std::span<const std::string_view> names();

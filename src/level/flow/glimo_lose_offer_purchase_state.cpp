@@ -51,8 +51,8 @@ engine::Task<> GlimoLoseOfferPurchaseState::Enter() {
   views_.overlayView->SetInteractive(true);
 
   // The outcome is the controller's to show; the layer is left either way.
-  const std::optional<shop::ShopItem> offer = loseOfferService_->CachedLoseOffer();
-  co_await shopController_->PurchaseItem(offer.value_or(shop::ShopItem{}));
+  const std::optional<Calmorren::LiveOps::ShopItem> offer = loseOfferService_->CachedLoseOffer();
+  co_await shopController_->PurchaseItem(offer.value_or(Calmorren::LiveOps::ShopItem{}));
   loseOfferCompletedTrigger_->Fire();
 }
 

@@ -76,13 +76,6 @@ void RegisterNoticeScreenPrefabs() {
                                          parent);
                                    },
                                    {"Shop"});
-  engine::PrefabRegistry::Register(std::string(kShopUnavailableScreenPrefab),
-                                   [](engine::Transform* parent) {
-                                     return BuildNotice<ShopUnavailableScreen>(
-                                         "ShopUnavailableScreen", {"Shop", "The shop is not available yet.", "Close"},
-                                         parent);
-                                   },
-                                   {"Shop"});
 }
 
 }  // namespace level::gameplay

@@ -43,15 +43,7 @@ class GlimoNoInternetConnectionView final : public engine::ComponentBase<GlimoNo
   engine::Event<>& TryAgainButton() { return ButtonClicked; }
 };
 
-// Stands in for the shop's own screens while purchasing is not part of the
-// game: says so, and its button closes the shop.
-class ShopUnavailableScreen final : public engine::ComponentBase<ShopUnavailableScreen, NoticeScreen> {
- public:
-  engine::Event<>& CloseButton() { return ButtonClicked; }
-};
-
 inline constexpr std::string_view kNoInternetConnectionViewPrefab = "Shop/GlimoNoInternetConnectionView";
-inline constexpr std::string_view kShopUnavailableScreenPrefab = "Shop/ShopUnavailableScreen";
 
 void RegisterNoticeScreenPrefabs();
 

@@ -47,8 +47,8 @@ class BottomBarMenuPresenter final : public IBottomBarMenuPresenter {
   engine::Task<> Exit() override;
   void OnTabSelected(const std::string& tabId);
   void OnComingSoonTabClicked(const std::string& tabId);
-  void SetTabManually(const std::string& tabId);
-  void SetInteractability(bool interactable);
+  void SetTabManually(const std::string& tabId) override;
+  void SetInteractability(bool interactable) override;
   // Null while the bar is not shown.
   [[nodiscard]] BottomBarMenuScreen* Screen() const { return screen_.get(); }
 

@@ -6,6 +6,7 @@
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/transform.h"
 #include "engine/ui/text_label.h"
+#include "meta/api/lives_widget.h"
 #include "meta/widgets/widget_particle_handler.h"
 #include "ui/sembrolith/button.h"
 
@@ -29,7 +30,7 @@ class LivesWidgetParticleHandler final : public BaseWidgetParticleHandler<LivesW
 
 // The lives: the number (or the infinite-lives icon), "Full" or the
 // countdown to the next life, a refill button, and lives fly-outs.
-class LivesWidget final : public engine::ComponentBase<LivesWidget> {
+class LivesWidget final : public engine::ComponentBase<LivesWidget>, public meta::LivesWidget {
  public:
   static constexpr int MaxVisibleLives = 99;
   static constexpr int LivesBeforeCountdownShown = 5;

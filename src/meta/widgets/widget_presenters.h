@@ -45,13 +45,15 @@ class CoinsWidgetPresenter final : public meta::CoinsWidgetPresenter {
 
 // Keeps a lives widget on the lives, their refill countdown and the
 // infinite-lives countdown. One per screen presenter.
-class LivesWidgetPresenter final {
+class LivesWidgetPresenter final : public meta::LivesWidgetPresenter {
  public:
   LivesWidgetPresenter(IUserLivesService& lives, IUserInfiniteLivesService& infiniteLives, UserLivesRestorer& restorer)
       : lives_(lives), infiniteLives_(infiniteLives), restorer_(restorer) {}
 
   void Enter(LivesWidget* widget);
-  void Exit();
+  // A widget that is not the lobby's own binds as none.
+  void Enter(meta::LivesWidget* widget) override { Enter(dynamic_cast<LivesWidget*>(widget)); }
+  void Exit() override;
   void Refresh();
   void SetLiveNumber(int lives);
   // From the screen's centre, without sound or haptics; at once when the

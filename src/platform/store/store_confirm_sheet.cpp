@@ -1,6 +1,7 @@
 #include "platform/store/store_confirm_sheet.h"
 
 #include "engine/runtime/game_object.h"
+#include "engine/ui/canvas.h"
 #include "platform/standin_ui/stand_in_widgets.h"
 
 namespace platform::store {
@@ -17,6 +18,8 @@ constexpr engine::Vector2 kSheetSize{1080, 760};
 void BuildSheet(DesktopStore& store, const DesktopStoreProduct& product) {
   engine::GameObject* root = engine::GameObject::Create("StoreConfirmSheet");
   engine::GameObject* panel = standin_ui::OverlayPanel(root, kSheetOrder, kSheetSize, {0.0f, 0.0f}, {1.0f, 0.4f});
+  // Over the game's own topmost screens too (the shop's purchase panel).
+  root->GetComponent<engine::Canvas>()->set_sortingLayerName("Screen_Upper");
   Label(&panel->transform(), "Desktop Store", 40, StandInLook::Text(), engine::TextAnchor::MiddleCenter, {0.06f, 0.82f},
         {0.94f, 0.95f});
   Label(&panel->transform(), product.id, 52, StandInLook::Text(), engine::TextAnchor::MiddleCenter, {0.06f, 0.6f},

@@ -3,19 +3,20 @@
 #include <memory>
 
 #include "engine/async/task.h"
-#include "shop/api/shop_item.h"
+#include "liveops/api/shop_catalog.h"
 #include "shop/api/shop_result.h"
 #include "shop/api/shop_views.h"
 
 namespace Calmorren::Shop {
 
-// Runs the shop's population and purchases over a set of views.
+// Runs the shop's population and purchases over a set of views; never
+// throws for a failure, which ends as a Result shown by the status view.
 class IShopController {
  public:
   virtual ~IShopController() = default;
   // One store purchase with the purchase and status views; the result is
   // that of the shop's repopulation afterwards.
-  virtual engine::Task<Result> PurchaseItem(const shop::ShopItem& item) = 0;
+  virtual engine::Task<Result> PurchaseItem(const LiveOps::ShopItem& item) = 0;
   // Cancels a purchase still waiting for its outcome.
   virtual void Terminate() = 0;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <exception>
+#include <optional>
 #include <string>
 
 namespace Calmorren::Shop {
 
+// The shop flow's outcome codes (numbers the status views know).
 struct ErrorCode {
   static constexpr int None = 0;
   static constexpr int OperationCancelled = 10;
@@ -17,8 +20,12 @@ struct ErrorCode {
 
 // The outcome of a population or a purchase; the zero value is success.
 struct Result {
-  int errorCode = ErrorCode::None;
-  std::string info;
+  Result(int errorCode = ErrorCode::None, std::optional<std::string> info = std::nullopt,
+         std::exception_ptr exception = nullptr)
+      : errorCode(errorCode), info(std::move(info)), exception(std::move(exception)) {}
+  int errorCode;
+  std::optional<std::string> info;
+  std::exception_ptr exception;
   [[nodiscard]] bool IsError() const { return errorCode != ErrorCode::None; }
 };
 

@@ -23,6 +23,7 @@
 #include "engine/runtime/scene_manager.h"
 #include "engine/runtime/world.h"
 #include "flow/app_state_machine.h"
+#include "level/flow/notice_screen.h"
 #include "level/flow/tutorial_raycast_filter.h"
 #include "level/screens/win_gameplay_screen_presenter.h"
 #include "meta/api/i_user_coins_service.h"
@@ -130,6 +131,13 @@ class ApplicationScopeTest : public ::testing::Test {
     return names;
   }
 
+  static level::gameplay::GlimoNoInternetConnectionView* FindActiveNoInternetView() {
+    for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects())
+      if (object->IsAlive() && object->activeInHierarchy())
+        if (auto* view = object->GetComponent<level::gameplay::GlimoNoInternetConnectionView>()) return view;
+    return nullptr;
+  }
+
   engine::testing::ScopedDataFolder folder_;
   engine::LogCapture log_;
   engine::PlayerLoop loop_;
@@ -190,7 +198,13 @@ TEST_F(ApplicationScopeTest, OverlaysOfTheLobbyCloseBackToIt) {
          ASSERT_NE(dynamic_cast<meta::ProfileSettingsScreenPresenter*>(profile.get()), nullptr);
          static_cast<meta::ProfileSettingsScreenPresenter&>(*profile).Screen()->CloseClicked.Raise();
        }},
-      {[this] { Fire<GlimoShopTrigger>(); }, "Shop Menu Layer", {}},
+      // Offline, the shop shows its no-internet view, whose button leaves.
+      {[this] { Fire<GlimoShopTrigger>(); }, "Shop Menu Layer",
+       [] {
+         auto* offline = FindActiveNoInternetView();
+         ASSERT_NE(offline, nullptr) << "no no-internet view";
+         offline->TryAgainButton().Raise();
+       }},
   };
   for (const auto& visit : visits) {
     visit.open();

@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{{"--autoplay", "0"}, "--autoplay needs a number of levels (1 or more)"},
                       RefusedCase{{"--autoplay", "five"}, "--autoplay needs a number of levels (1 or more)"},
                       RefusedCase{{"--autoplay"}, "--autoplay needs a number of levels (1 or more)"},
+                      RefusedCase{{"--autobuy"}, "--autobuy needs --autoplay"},
+                      RefusedCase{{"--autoplay", "3", "--autobuy=yes"}, "unknown option '--autobuy'"},
                       RefusedCase{{"--server", "ftp://host"}, "--server needs an http:// or https:// address"},
                       RefusedCase{{"--data-dir"}, "--data-dir needs a folder"},
                       RefusedCase{{"--frames"}, "--frames needs a value"},
@@ -42,12 +44,13 @@ TEST(LaunchOptions, ReadsEveryOptionInEitherForm) {
   std::string error;
   const auto options =
       LaunchOptions::Parse({"--headless", "--frames", "30", "--capture", "out.png", "--data-dir=/tmp/d", "--server",
-                            "http://127.0.0.1:8787", "--autoplay=5", "--screen-dpi=420"},
+                            "http://127.0.0.1:8787", "--autoplay=5", "--autobuy", "--screen-dpi=420"},
                            error);
   ASSERT_EQ(error, "");
   EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/d"));
   EXPECT_EQ(options.serverUrl, "http://127.0.0.1:8787");
   EXPECT_EQ(options.autoplayLevels, 5);
+  EXPECT_TRUE(options.autobuy);
   EXPECT_FALSE(options.kitDemo);
   EXPECT_FALSE(options.counterDemo);
 }
@@ -76,6 +79,7 @@ TEST(LaunchOptions, NoServerPlaysOffline) {
   ASSERT_EQ(error, "");
   EXPECT_FALSE(options.serverUrl);
   EXPECT_FALSE(options.autoplayLevels);
+  EXPECT_FALSE(options.autobuy);
   EXPECT_EQ(options.counterDemo, 0.5f);
 }
 

@@ -25,7 +25,7 @@
 #include "app/api/ui_safe_area_service.h"
 #include "app/boot/desktop_stand_ins.h"
 #include "app/boot/game_scenes.h"
-#include "app/boot/glimo_shop_layers.h"
+#include "app/boot/app_state_composer.h"
 #include "app/boot/project_lifetime_scope.h"
 #include "app/boot/scene_changer.h"
 #include "app/boot/scene_commands.h"

@@ -143,6 +143,10 @@ class FakeBottomBar final : public meta::IBottomBarMenuPresenter, Recorder {
   using Recorder::Recorder;
   engine::Task<> Enter() override;
   engine::Task<> Exit() override;
+  void SetTabManually(const std::string& tabId) override { Note("BottomBar.SetTabManually " + tabId); }
+  void SetInteractability(bool interactable) override {
+    Note(std::string("BottomBar.SetInteractability ") + (interactable ? "true" : "false"));
+  }
 };
 
 class FakeTransitionService final : public ITransitionScreenService, Recorder {

@@ -79,16 +79,16 @@ TEST_F(FlowCaptureTest, ATutorialStepDimsAroundItsButtonWithTheFingerAndMessageO
   tap.Hide();
 }
 
-TEST_F(FlowCaptureTest, TheUnavailableShopSaysSoOnAPanel) {
+TEST_F(FlowCaptureTest, TheShopOfflineSaysSoOnAPanel) {
   RegisterNoticeScreenPrefabs();
-  flow::AssetSource<ShopUnavailableScreen> source =
-      flow::AssetSource<ShopUnavailableScreen>::FromKey(std::string(kShopUnavailableScreenPrefab));
-  engine::Task<ShopUnavailableScreen*> load = source.GetInstanceAsync(flow::AssetScope::Singleton);
+  flow::AssetSource<GlimoNoInternetConnectionView> source =
+      flow::AssetSource<GlimoNoInternetConnectionView>::FromKey(std::string(kNoInternetConnectionViewPrefab));
+  engine::Task<GlimoNoInternetConnectionView*> load = source.GetInstanceAsync(flow::AssetScope::Singleton);
   loop_.StepUntil([&] { return load.IsCompleted(); }, 10);
   ASSERT_TRUE(load.IsCompletedSuccessfully());
   CalMorren::Sembrolith::ScreenExtensions::OpenAsync(*load.Result(), true).Forget();
   loop_.StepFrames(10, 1.0 / 60);
-  Save("shop_unavailable.png");
+  Save("shop_no_internet.png");
   EXPECT_GT(Luma(At(270, 420)), 600) << "the panel";
   EXPECT_LT(Luma(At(20, 20)), 200) << "the dim around it";
 }

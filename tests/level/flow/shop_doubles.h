@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,15 @@ class ShopViewDouble final : public NotingViewDouble<Calmorren::Shop::IShopView>
  public:
   using NotingViewDouble::NotingViewDouble;
   engine::Event<>& ClickedClose() override { return tapped_; }
+  engine::Event<const Calmorren::LiveOps::ShopItem&>& ClickedItem() override { return clickedItem_; }
+  Calmorren::Shop::IShopViewSource<Calmorren::Shop::IShopSectionView>& SectionViewSource() override {
+    throw std::logic_error("no sections in this double");
+  }
+  void AddSection(Calmorren::Shop::IShopSectionView&) override {}
+  void ClearSections() override {}
+
+ private:
+  engine::Event<const Calmorren::LiveOps::ShopItem&> clickedItem_;
 };
 
 class OverlayViewDouble final : public NotingViewDouble<Calmorren::Shop::IShopOverlayView> {
@@ -57,11 +67,22 @@ class OverlayViewDouble final : public NotingViewDouble<Calmorren::Shop::IShopOv
   void SortBehind(const flow::IVisuallySortable&) override { Say("SortBehind"); }
 };
 
-template <class Base>
-class PlainViewDouble final : public Base {
+class PurchaseViewDouble final : public Calmorren::Shop::IShopPurchaseView {
  public:
   [[nodiscard]] int SortingOrder() const override { return 0; }
   void SetSortingOrder(int) override {}
+  engine::Task<> Open() override { return engine::Task<>::CompletedTask(); }
+  engine::Task<> Close() override { return engine::Task<>::CompletedTask(); }
+  engine::Task<> SetStateInProgress() override { return engine::Task<>::CompletedTask(); }
+  engine::Task<> SetStateSuccess() override { return engine::Task<>::CompletedTask(); }
+  engine::Task<> SetStateFailure() override { return engine::Task<>::CompletedTask(); }
+};
+
+class StatusViewDouble final : public Calmorren::Shop::IShopStatusView {
+ public:
+  [[nodiscard]] int SortingOrder() const override { return 0; }
+  void SetSortingOrder(int) override {}
+  engine::Task<> DisplayErrorMessage(int, std::string) override { return engine::Task<>::CompletedTask(); }
 };
 
 // One kept view per source; notes each destroy.
@@ -71,6 +92,7 @@ class ViewSource final : public Calmorren::Shop::IShopViewSource<View>, Recorder
   ViewSource(std::string name, std::shared_ptr<Journal> journal, std::shared_ptr<Made> view)
       : Recorder(std::move(journal)), name_(std::move(name)), view_(std::move(view)) {}
   engine::Task<View*> GetInstanceAsync() override { return engine::Task<View*>::FromResult(view_.get()); }
+  engine::Task<View*> CreateInstanceAsync() override { return GetInstanceAsync(); }
   void DestroyInstance() override { Note(name_ + ".Destroy"); }
 
  private:
@@ -83,10 +105,10 @@ inline std::shared_ptr<Calmorren::Shop::ShopViewSources> MakeViewSources(const s
   auto sources = std::make_shared<ShopViewSources>();
   sources->ShopViewSource = std::make_shared<ViewSource<IShopView, ShopViewDouble>>(
       "shopView", journal, std::make_shared<ShopViewDouble>("shopView", journal));
-  sources->PurchaseViewSource = std::make_shared<ViewSource<IShopPurchaseView, PlainViewDouble<IShopPurchaseView>>>(
-      "purchaseView", journal, std::make_shared<PlainViewDouble<IShopPurchaseView>>());
-  sources->StatusViewSource = std::make_shared<ViewSource<IShopStatusView, PlainViewDouble<IShopStatusView>>>(
-      "statusView", journal, std::make_shared<PlainViewDouble<IShopStatusView>>());
+  sources->PurchaseViewSource = std::make_shared<ViewSource<IShopPurchaseView, PurchaseViewDouble>>(
+      "purchaseView", journal, std::make_shared<PurchaseViewDouble>());
+  sources->StatusViewSource = std::make_shared<ViewSource<IShopStatusView, StatusViewDouble>>(
+      "statusView", journal, std::make_shared<StatusViewDouble>());
   sources->OverlayViewSource = std::make_shared<ViewSource<IShopOverlayView, OverlayViewDouble>>(
       "overlayView", journal, std::make_shared<OverlayViewDouble>("overlayView", journal));
   return sources;
@@ -107,8 +129,8 @@ class ShopControllers final : public Calmorren::Shop::IShopControllerFactory, Re
   class Controller final : public Calmorren::Shop::IShopController {
    public:
     explicit Controller(ShopControllers& owner) : owner_(owner) {}
-    engine::Task<Calmorren::Shop::Result> PurchaseItem(const shop::ShopItem& item) override {
-      owner_.Note("PurchaseItem " + item.ProductId);
+    engine::Task<Calmorren::Shop::Result> PurchaseItem(const Calmorren::LiveOps::ShopItem& item) override {
+      owner_.Note(fmt::format("PurchaseItem {}", item.catalogProductId));
       owner_.pending = std::make_shared<engine::TaskCompletionSource<Calmorren::Shop::Result>>();
       return owner_.pending->GetTask();
     }
@@ -122,9 +144,13 @@ class ShopControllers final : public Calmorren::Shop::IShopControllerFactory, Re
 class LoseOffer final : public shop::ILoseOfferService, Recorder {
  public:
   using Recorder::Recorder;
-  [[nodiscard]] std::optional<shop::ShopItem> CachedLoseOffer() const override { return offer; }
+  [[nodiscard]] std::optional<Calmorren::LiveOps::ShopItem> CachedLoseOffer() const override { return offer; }
+  [[nodiscard]] Calmorren::Shop::ShopItemViewData CachedLoseOfferViewData() const override { return {}; }
+  [[nodiscard]] bool IsExpired() const override { return false; }
+  engine::Task<bool> CheckOfferAvailability() override { return engine::Task<bool>::FromResult(false); }
   void SetOfferExpired() override { Note("SetOfferExpired"); }
-  std::optional<shop::ShopItem> offer = shop::ShopItem{"catalog-lose", "lose_offer"};
+  void ResetOffer() override {}
+  std::optional<Calmorren::LiveOps::ShopItem> offer = Calmorren::LiveOps::ShopItem{77};
 };
 
 class RewardsManager final : public shop::IRewardsManager, Recorder {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/game_object.h"
-#include "level/flow/shop_unavailable.h"
 #include "level_flow_test.h"
 
 namespace level::gameplay::testing {
@@ -99,7 +98,7 @@ class LoseOfferTest : public ShopStatesTest {
 
 TEST_F(LoseOfferTest, ARewardDuringThePurchaseIsConsumedAndExpiresTheOfferThenTheLayerIsLeftOnce) {
   Visit();
-  EXPECT_TRUE(Has(Take(), "PurchaseItem lose_offer"));
+  EXPECT_TRUE(Has(Take(), "PurchaseItem 77"));
   rewardsManager->received.Raise(shop::UserReward{42, {{"coins", 500}}}, "tx-1");
   shopControllers->Finish(0);
   Frames(3);
@@ -121,49 +120,6 @@ TEST_F(LoseOfferTest, AFailedPurchaseLeavesTheOfferAndTheLayerAllTheSame) {
   const Journal j = Take();
   EXPECT_FALSE(Has(j, "SetOfferExpired"));
   EXPECT_EQ(StackNames(), (std::vector<std::string>{"Application Layer"}));
-}
-
-}  // namespace
-}  // namespace level::gameplay::testing
-
-namespace level::gameplay::testing {
-namespace {
-
-class ShopUnavailableTest : public ShopStatesTest {
- protected:
-  static ShopUnavailableScreen* OpenScreen() {
-    for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects())
-      if (auto* screen = object->IsAlive() ? object->GetComponent<ShopUnavailableScreen>() : nullptr) return screen;
-    return nullptr;
-  }
-};
-
-TEST_F(ShopUnavailableTest, TheShopSaysItIsNotAvailableAndItsButtonClosesIt) {
-  auto states = std::make_shared<ShopUnavailableStates>(
-      std::make_shared<flow::AssetSource<ShopUnavailableScreen>>(
-          flow::AssetSource<ShopUnavailableScreen>::FromKey(std::string(kShopUnavailableScreenPrefab))),
-      camera);
-  GlimoShopOverlayLayer holder(std::make_shared<ShopUnavailableFrame>(), states, network, noInternetView, camera,
-                               analytics);
-  machine->AddLayers({holder.Value()});
-  for (int visit = 0; visit < 2; ++visit) {
-    machine->PushLayer(holder.Value()).Forget();
-    Frames(30);
-    ShopUnavailableScreen* screen = OpenScreen();
-    ASSERT_NE(screen, nullptr) << "visit " << visit;
-    screen->CloseButton().Raise();
-    Frames(60);
-    EXPECT_EQ(StackNames(), (std::vector<std::string>{"Application Layer"}));
-    EXPECT_EQ(OpenScreen(), nullptr) << "the screen goes with the visit";
-  }
-}
-
-TEST_F(ShopUnavailableTest, APurchaseFailsAtOnceAndThereIsNoOffer) {
-  const auto controller = ShopUnavailableControllers().Create({});
-  const auto result = controller->PurchaseItem({});
-  ASSERT_TRUE(result.IsCompletedSuccessfully());
-  EXPECT_EQ(result.Result().errorCode, Calmorren::Shop::ErrorCode::FailedToOpenShop);
-  EXPECT_EQ(NoLoseOffer().CachedLoseOffer(), std::nullopt);
 }
 
 }  // namespace

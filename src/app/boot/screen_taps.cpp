@@ -1,0 +1,20 @@
+#include "app/boot/screen_taps.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace app::taps {
+
+std::optional<engine::Vector2> ScreenCentre(engine::GameObject& object) {
+  const auto* rect = object.GetComponent<engine::RectTransform>();
+  if (rect == nullptr) return std::nullopt;
+  const auto* canvas = object.GetComponentInParent<engine::Canvas>();
+  const engine::Camera* camera = canvas && canvas->renderMode() != engine::Canvas::RenderMode::ScreenSpaceOverlay
+                                     ? canvas->worldCamera()
+                                     : nullptr;
+  const auto corners = rect->GetWorldCorners();
+  return engine::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
+}
+
+}  // namespace app::taps

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/runtime/game_object.h"
+#include "engine/runtime/math.h"
+#include "engine/runtime/player_loop.h"
+#include "engine/runtime/world.h"
+
+// What the bots tap: live objects of the scene and their middle on screen.
+namespace app::taps {
+
+template <class T>
+T* FindActive() {
+  for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects())
+    if (object->IsAlive() && object->activeInHierarchy())
+      if (auto* component = object->GetComponent<T>()) return component;
+  return nullptr;
+}
+
+// The middle of a UI element on the screen, through its canvas's camera.
+std::optional<engine::Vector2> ScreenCentre(engine::GameObject& object);
+
+}  // namespace app::taps

@@ -1,0 +1,529 @@
+#include "app/states/glimo_shop_prefabs.h"
+
+#include <optional>
+
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/text_asset.h"
+#include "engine/runtime/game_object.h"
+#include "engine/runtime/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/text_label.h"
+#include "meta/widgets/coins_widget.h"
+#include "meta/widgets/lives_widget.h"
+#include "meta/widgets/lobby_parts.h"
+#include "meta/widgets/lobby_style.h"
+#include "meta/widgets/widget_prefabs.h"
+#include "shop/api/shop_result.h"
+#include "shop/cards/shop_bundle_view.h"
+#include "shop/cards/shop_facade_item_view.h"
+#include "shop/flow/asset_view_source.h"
+#include "shop/views/glimo_shop_views.h"
+
+namespace app {
+namespace {
+
+namespace parts = meta::widgets::parts;
+using CalMorren::Sembrolith::UI::Components::Button;
+using engine::Color;
+using engine::Vector2;
+using meta::widgets::LobbyStyle;
+namespace ShopApi = Calmorren::Shop;
+
+// The shop's own values; the rest of its look is the lobby's.
+struct ShopStyle {
+  float topperBaseHeight, sectionTitleHeight, coinsCardHeight, noAdsCardHeight, bundleCardHeight, cardRadius,
+      priceButtonWidth;
+  Color label, bundleDefault, bundleStarter, bundleNoAds, dim;
+
+  static std::optional<ShopStyle> Load() {
+    const auto asset = engine::Resources::Load<engine::JsonAsset>("Shop/ShopStyle");
+    if (!asset) {
+      engine::Log::Error("Shop: style \"Shop/ShopStyle\" not found");
+      return std::nullopt;
+    }
+    try {
+      const auto& v = asset->value();
+      const auto n = [&v](const char* key) { return v.at(key).get<float>(); };
+      const auto c = [&v](const char* key) { return Color::FromHex(v.at(key).get<std::string>().c_str()); };
+      return ShopStyle{n("topper_base_height"), n("section_title_height"), n("coins_card_height"),
+                       n("no_ads_card_height"), n("bundle_card_height"),  n("card_radius"),
+                       n("price_button_width"), c("label_color"),         c("bundle_default"),
+                       c("bundle_starter"),     c("bundle_no_ads"),       c("dim")};
+    } catch (const nlohmann::json::exception& error) {
+      engine::Log::Error(std::string("Shop: bad style \"Shop/ShopStyle\": ") + error.what());
+      return std::nullopt;
+    }
+  }
+};
+
+struct Looks {
+  LobbyStyle lobby;
+  ShopStyle shop;
+  static std::optional<Looks> Load() {
+    auto lobby = LobbyStyle::Load();
+    auto shop = ShopStyle::Load();
+    if (!lobby || !shop) return std::nullopt;
+    return Looks{*lobby, *shop};
+  }
+};
+
+GlimoShopPrefabNeeds& Needs() {
+  static GlimoShopPrefabNeeds needs;
+  return needs;
+}
+
+::Game::Shop::Translate Translator() {
+  return [](const std::string& term) { return Needs().translate ? Needs().translate(term) : std::string(); };
+}
+
+Color Faded(Color color, float alpha) { return Color{color.r, color.g, color.b, alpha}; }
+
+engine::LayoutElement& Height(engine::GameObject& object, float height) {
+  auto& element = object.AddComponent<engine::LayoutElement>();
+  element.set_minHeight(height);
+  element.set_preferredHeight(height);
+  return element;
+}
+
+engine::VerticalLayoutGroup& Column(engine::GameObject& object, float spacing, engine::RectOffset padding = {}) {
+  auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
+  column.set_spacing(spacing);
+  column.set_padding(padding);
+  column.set_childControlWidth(true);
+  column.set_childControlHeight(true);
+  column.set_childForceExpandWidth(true);
+  column.set_childForceExpandHeight(false);
+  return column;
+}
+
+engine::GameObject* Hidden(engine::RectTransform& rect) {
+  rect.gameObject().SetActive(false);
+  return &rect.gameObject();
+}
+
+// A rounded surface that fills its parent.
+engine::RectTransform& Surface(const std::string& name, engine::Transform& parent, const Looks& l, Color fill) {
+  engine::RectTransform& rect = parts::Stretched(name, parent);
+  parts::Paint(rect, parts::Rounded({240, 240}, l.shop.cardRadius, Color::White()), fill);
+  return rect;
+}
+
+// The price button: the price, the reduced price over it in a price-cut,
+// and the cooldown or sold-out states in its place.
+::Game::Shop::ShopItemPriceView& PriceButton(::Game::Shop::ShopItemView& card, engine::RectTransform& body,
+                                             const Looks& l) {
+  const LobbyStyle& s = l.lobby;
+  engine::RectTransform& slot =
+      parts::Stretched("PriceSlot", body, {1, 0}, {1, 1}, {-(l.shop.priceButtonWidth + s.gap), s.gap}, {-s.gap, -s.gap});
+  auto& button = parts::MakeButton("BuyButton", slot, {{l.shop.priceButtonWidth, 96}, s.primary, s.primaryEdge, {}, 0}, s);
+  static_cast<engine::RectTransform&>(button.gameObject().transform()).set_anchoredPosition({0, 0});
+  engine::RectTransform& face = parts::FaceOf(button);
+  auto& price = face.gameObject().AddComponent<::Game::Shop::ShopItemPriceView>();
+  engine::RectTransform& defaultState = parts::Stretched("Default", face);
+  price._priceLabel = &parts::Text(parts::Stretched("Price", face), "", s.buttonTextSize, s.onDarkText);
+  // In a price-cut the reduced price covers the regular one on the button.
+  engine::RectTransform& cutState = parts::Stretched("PriceCut", face);
+  parts::Paint(cutState, parts::Rounded({l.shop.priceButtonWidth, 90}, s.cornerRadius, Color::White()), s.primary);
+  price._salePriceLabel = &parts::Text(parts::Stretched("Sale", cutState), "", s.buttonTextSize, s.onDarkText);
+  price._default = &defaultState.gameObject();
+  price._priceCut = Hidden(cutState);
+  price.terms = {"Free", "Watch"};
+  card._priceView = &price;
+  card._buyButton = &button;
+  card.AddChild(button, false);
+
+  // Availability states laid over the button.
+  card._defaultState = &parts::Stretched("Available", slot).gameObject();
+  engine::RectTransform& cooldown = parts::Stretched("Cooldown", slot);
+  parts::Paint(cooldown, parts::Rounded({l.shop.priceButtonWidth, 96}, s.cornerRadius, Color::White()), s.disabled);
+  card._cooldownLabel = &parts::Text(cooldown, "", s.bodySize, s.onDarkText);
+  card._cooldownState = Hidden(cooldown);
+  engine::RectTransform& expired = parts::Stretched("SoldOut", slot);
+  parts::Paint(expired, parts::Rounded({l.shop.priceButtonWidth, 96}, s.cornerRadius, Color::White()), s.disabled);
+  parts::Text(expired, "Sold out", s.bodySize, s.onDarkText);
+  card._expiredState = Hidden(expired);
+  return price;
+}
+
+// The corner label of an offer.
+engine::TextLabel* CornerLabel(engine::Transform& parent, const Looks& l) {
+  engine::RectTransform& pill = parts::Placed("CornerLabel", parent, {0, 1}, {200, 44}, {108, -6});
+  parts::Paint(pill, parts::Rounded({200, 44}, 22, Color::White()), l.shop.label);
+  return &parts::Text(parts::Stretched("Text", pill), "", l.lobby.smallSize, l.lobby.onDarkText);
+}
+
+// The coin pack and ad-removal cards: an icon, the name over the content
+// line, the price button, and the purchases left.
+engine::GameObject* BuildItemCard(engine::Transform& parent, const Looks& l, bool noAds) {
+  const LobbyStyle& s = l.lobby;
+  engine::RectTransform& root = parts::Stretched(noAds ? "NoAdsCard" : "CoinsCard", parent);
+  auto& card = root.gameObject().AddComponent<::Game::Shop::ShopItemView>();
+  card.translate = Translator();
+  engine::RectTransform& body = Surface("Body", root, l, s.surface);
+  engine::RectTransform& icon = parts::Placed("Icon", body, {0, 0.5f}, {96, 96}, {s.margin + 48, 0});
+  if (noAds) {
+    parts::Paint(icon, parts::Disc(96, Color::FromHex("#EF4444"), 6, Color::FromHex("#B91C1C")));
+    parts::Text(parts::Stretched("Ad", icon), "AD", s.bodySize, s.onDarkText);
+    parts::Paint(parts::Placed("Slash", icon, {0.5f, 0.5f}, {104, 10}), parts::Rounded({104, 10}, 5, Color::White()))
+        .gameObject()
+        .transform()
+        .set_localEulerAngles({0, 0, 45});
+  } else {
+    parts::Paint(icon, parts::Disc(96, s.coin, 8, s.coinRim));
+  }
+  card._image = &parts::Paint(parts::Stretched("Picture", icon), nullptr, Color::White());
+  const float textLeft = s.margin + 120;
+  const float textRight = -(l.shop.priceButtonWidth + 2 * s.gap);
+  card._nameLabel = &parts::Text(parts::Stretched("Name", body, {0, 0.5f}, {1, 1}, {textLeft, 0}, {textRight, -8}), "",
+                                 s.bodySize, s.surfaceText);
+  card._nameLabel->set_alignment(engine::TextAnchor::MiddleLeft);
+  card._contentContainer = &parts::Stretched("Content", body, {0, 0}, {1, 0.5f}, {textLeft, 8}, {textRight, 0});
+  card.contentLineTemplate = [&s](engine::Transform& line) {
+    engine::RectTransform& rect = parts::Stretched("Line", line);
+    auto& view = rect.gameObject().AddComponent<::Game::Shop::ShopItemContentView>();
+    auto& quantity = rect.gameObject().AddComponent<::Game::Shop::ShopItemQuantityView>();
+    engine::RectTransform& plain = parts::Stretched("Plain", rect, {0, 0}, {0.5f, 1});
+    quantity._quantityLabel = &parts::Text(plain, "", s.headingSize, s.coinRim);
+    quantity._quantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
+    engine::RectTransform& extra = parts::Stretched("Extra", rect, {0, 0}, {0.5f, 1});
+    quantity._extraAmountQuantityLabel = &parts::Text(extra, "", s.headingSize, s.primaryEdge);
+    quantity._moreValueQuantityLabel = quantity._extraAmountQuantityLabel;
+    quantity._default = &plain.gameObject();
+    quantity._extraAmount = Hidden(extra);
+    quantity._moreValue = quantity._extraAmount;
+    view._quantityView = &quantity;
+    view._itemTypeLabel = &parts::Text(parts::Stretched("Type", rect, {0.5f, 0}, {1, 1}), "", s.smallSize,
+                                       Faded(s.surfaceText, 0.7f), false);
+    view._itemTypeLabel->set_alignment(engine::TextAnchor::MiddleLeft);
+    return &view;
+  };
+  PriceButton(card, body, l);
+  card._labelContainer = &root;
+  card.labelTemplate = [&l](engine::Transform& at) { return CornerLabel(at, l); };
+  engine::RectTransform& limit = parts::Stretched("Limit", body, {1, 0}, {1, 0}, {-(l.shop.priceButtonWidth + s.gap), 0},
+                                                  {-s.gap, 24});
+  card._purchaseLimitLabel = &parts::Text(limit, "", s.smallSize, Faded(s.surfaceText, 0.7f), false);
+  card.purchaseLimitFormat = "{VALUE} left";
+  card._purchaseLimitState = &limit.gameObject();
+  card._noPurchaseLimitState = nullptr;
+  return &root.gameObject();
+}
+
+::Calmorren::Game::ShopBundleItemTheme Theme(Color body, Color text) {
+  ::Calmorren::Game::ShopBundleItemTheme theme;
+  theme.body = parts::Rounded({240, 240}, 28, body);
+  theme.nameLabelColor = text;
+  theme.powerUpLabelColor = text;
+  theme.powerUpExtraFlaskBorder = theme.powerUpShuffleBorder = theme.powerUpUndoBorder =
+      parts::Disc(88, Faded(Color::White(), 0.25f));
+  return theme;
+}
+
+// A bundle: a coloured body, the coins in big, the power-ups in a row.
+engine::GameObject* BuildBundleCard(engine::Transform& parent, const Looks& l) {
+  const LobbyStyle& s = l.lobby;
+  engine::RectTransform& root = parts::Stretched("BundleCard", parent);
+  auto& card = root.gameObject().AddComponent<::Calmorren::Game::ShopBundleView>();
+  card.translate = Translator();
+  engine::RectTransform& body = parts::Stretched("Body", root);
+  card._bodyImage = &parts::Paint(body, parts::Rounded({240, 240}, l.shop.cardRadius, Color::White()));
+  card._bodyTailImage = nullptr;
+  card._defaultTheme = Theme(l.shop.bundleDefault, s.onDarkText);
+  card._sstarterTheme = Theme(l.shop.bundleStarter, s.onDarkText);
+  card._noAdsTheme = Theme(l.shop.bundleNoAds, s.onDarkText);
+  card._nameLabel = &parts::Text(parts::Stretched("Name", body, {0, 1}, {1, 1}, {s.margin, -80}, {-s.margin, -16}), "",
+                                 s.headingSize, s.onDarkText);
+  engine::RectTransform& left = parts::Stretched("Left", body, {0, 0}, {1, 1}, {s.margin, s.gap}, {0, -88});
+  card._leftContentContainer = &left.gameObject();
+  card._rightContentContainer = Hidden(parts::Stretched("Right", body));
+  engine::RectTransform& coinIcon = parts::Placed("Coin", left, {0, 1}, {72, 72}, {36, -40});
+  parts::Paint(coinIcon, parts::Disc(72, s.coin, 6, s.coinRim));
+  engine::RectTransform& coins = parts::Stretched("Coins", left, {0, 1}, {0.6f, 1}, {88, -80}, {0, 0});
+  auto& quantity = coins.gameObject().AddComponent<::Game::Shop::ShopItemQuantityView>();
+  quantity._quantityLabel = &parts::Text(coins, "", s.titleSize * 0.8f, s.onDarkText);
+  quantity._quantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
+  card._coinsQuantityView = &quantity;
+  card._coinsLabel = quantity._quantityLabel;
+  engine::RectTransform& boosters = parts::Stretched("Boosters", left, {0, 0}, {1, 0}, {0, 0},
+                                                     {-(l.shop.priceButtonWidth + s.gap), 96});
+  auto& row = boosters.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+  row.set_spacing(s.inner);
+  row.set_childControlWidth(false);
+  row.set_childControlHeight(false);
+  card._boostersContentContainer = &boosters;
+  card.bundleLineTemplate = [&s](engine::Transform& at) {
+    engine::RectTransform& rect = parts::Placed("PowerUp", at, {0, 0.5f}, {150, 88});
+    auto& line = rect.gameObject().AddComponent<::Calmorren::Game::ShopBundleItemView>();
+    engine::RectTransform& iconSlot = parts::Placed("Icon", rect, {0, 0.5f}, {88, 88}, {44, 0});
+    line._borderImage = &parts::Paint(parts::Stretched("Border", iconSlot), nullptr);
+    const auto icon = [&iconSlot, &s](const char* name, const char* glyph, Color color) {
+      engine::RectTransform& disc = parts::Placed(name, iconSlot, {0.5f, 0.5f}, {72, 72});
+      parts::Paint(disc, parts::Disc(72, color));
+      parts::Text(parts::Stretched("Glyph", disc), glyph, s.bodySize, s.onDarkText);
+      return &disc.gameObject();
+    };
+    line._currencyIcon = icon("CoinIcon", "", s.coin);
+    line._extraFlaskIcon = icon("FlaskIcon", "+", Color::FromHex("#00ACC1"));
+    line._undoIcon = icon("UndoIcon", "\xE2\x86\xB6", Color::FromHex("#FB8C00"));
+    line._shuffleIcon = icon("ShuffleIcon", "\xE2\x87\x84", Color::FromHex("#8E24AA"));
+    line._noAdsIcon = icon("NoAdsIcon", "AD", Color::FromHex("#EF4444"));
+    line._quantityLabel = &parts::Text(parts::Stretched("Amount", rect, {0, 0}, {1, 1}, {92, 0}), "", s.bodySize,
+                                       s.onDarkText);
+    line._quantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
+    return &line;
+  };
+  PriceButton(card, body, l);
+  card._labelContainer = &root;
+  card.labelTemplate = [&l](engine::Transform& at) { return CornerLabel(at, l); };
+  card._purchaseLimitState = nullptr;
+  card._noPurchaseLimitState = nullptr;
+  return &root.gameObject();
+}
+
+engine::GameObject* BuildFacadeCard(engine::Transform* parent) {
+  static const std::optional<Looks> looks = Looks::Load();
+  if (!looks) return nullptr;
+  engine::GameObject* root = engine::GameObject::Create("ShopFacadeItemView", parent);
+  root->AddComponent<engine::RectTransform>();
+  auto& facade = root->AddComponent<::Calmorren::Game::ShopFacadeItemView>();
+  facade._layoutElement = &Height(*root, looks->shop.coinsCardHeight);
+  facade.heights = {looks->shop.coinsCardHeight, looks->shop.noAdsCardHeight, looks->shop.bundleCardHeight};
+  facade._contentContainer = &parts::Stretched("Content", root->transform());
+  const auto card = [](engine::GameObject* made) -> ShopApi::IShopItemView* {
+    return made != nullptr ? made->GetComponent<::Game::Shop::ShopItemView>() : nullptr;
+  };
+  facade._coinsItemViewSource = [card](engine::Transform& at) { return card(BuildItemCard(at, *looks, false)); };
+  facade._noAdsItemViewSource = [card](engine::Transform& at) { return card(BuildItemCard(at, *looks, true)); };
+  facade._bundleItemViewSource = [card](engine::Transform& at) { return card(BuildBundleCard(at, *looks)); };
+  return root;
+}
+
+std::shared_ptr<::Game::Shop::PooledViewSource<ShopApi::IShopItemView>> CardSource() {
+  return std::make_shared<::Game::Shop::PooledViewSource<ShopApi::IShopItemView>>(
+      std::make_shared<ShopApi::AssetViewSource<ShopApi::IShopItemView, ::Calmorren::Game::ShopFacadeItemView>>(
+          flow::AssetSource<::Calmorren::Game::ShopFacadeItemView>::FromKey(std::string(kShopFacadeItemViewPrefab))));
+}
+
+engine::GameObject* BuildSection(engine::Transform* parent) {
+  static const std::optional<Looks> looks = Looks::Load();
+  if (!looks) return nullptr;
+  const LobbyStyle& s = looks->lobby;
+  engine::GameObject* root = engine::GameObject::Create("ShopSectionView", parent);
+  root->AddComponent<engine::RectTransform>();
+  Column(*root, s.inner);
+  auto& section = root->AddComponent<::Game::Shop::ShopSectionView>();
+  section.translate = Translator();
+  engine::RectTransform& title = parts::Stretched("Title", root->transform());
+  Height(title.gameObject(), looks->shop.sectionTitleHeight);
+  section._nameLabel = &parts::Text(title, "", s.headingSize, s.onDarkText);
+  section._nameLabel->set_alignment(engine::TextAnchor::MiddleLeft);
+  section._itemContainer = &root->transform();
+  section._itemViewSource = CardSource();
+  return root;
+}
+
+std::shared_ptr<::Game::Shop::PooledViewSource<ShopApi::IShopSectionView>> SectionSource() {
+  return std::make_shared<::Game::Shop::PooledViewSource<ShopApi::IShopSectionView>>(
+      std::make_shared<ShopApi::AssetViewSource<ShopApi::IShopSectionView, ::Game::Shop::ShopSectionView>>(
+          flow::AssetSource<::Game::Shop::ShopSectionView>::FromKey(std::string(kShopSectionViewPrefab))));
+}
+
+engine::GameObject* BuildShopView(engine::Transform* parent) {
+  const auto looks = Looks::Load();
+  if (!looks) return nullptr;
+  const LobbyStyle& s = looks->lobby;
+  const ShopStyle& shop = looks->shop;
+  engine::GameObject* root = parts::ScreenRoot("GlimoShopView", parent);
+  root->GetComponent<engine::Canvas>()->set_sortingOrder(5);
+  parts::Paint(parts::Stretched("Background", root->transform()), parts::Gradient(s.lobbyBottom, s.lobbyTop));
+  engine::RectTransform& flyLayer = parts::Stretched("FlyLayer", root->transform());
+
+  engine::RectTransform& topper = parts::Stretched("Topper", root->transform(), {0, 1}, {1, 1}, {0, -shop.topperBaseHeight}, {0, 0});
+  topper.set_pivot({0.5f, 1});
+  engine::RectTransform& spacer = parts::Stretched("SafeAreaSpacer", topper, {0, 1}, {1, 1});
+  auto& spacerElement = spacer.gameObject().AddComponent<engine::LayoutElement>();
+  const float pillsWidth = 2 * meta::widgets::kWidgetPill.x + s.gap;
+  engine::RectTransform& coinsSlot = parts::Placed("CoinsSlot", topper, {0.5f, 0}, meta::widgets::kWidgetPill,
+                                                   {-(pillsWidth - meta::widgets::kWidgetPill.x) / 2, 72});
+  engine::RectTransform& livesSlot = parts::Placed("LivesSlot", topper, {0.5f, 0}, meta::widgets::kWidgetPill,
+                                                   {(pillsWidth - meta::widgets::kWidgetPill.x) / 2, 72});
+  auto& coins = meta::widgets::BuildCoinsWidget(coinsSlot, flyLayer, s);
+  auto& lives = meta::widgets::BuildLivesWidget(livesSlot, flyLayer, s);
+  auto& close = parts::MakeButton("Close", topper, {{96, 96}, s.secondary, s.secondaryEdge, "\xC3\x97", s.headingSize}, s);
+  auto& closeRect = static_cast<engine::RectTransform&>(close.gameObject().transform());
+  closeRect.set_anchorMin({1, 0});
+  closeRect.set_anchorMax({1, 0});
+  closeRect.set_anchoredPosition({-(s.margin + 48), 72});
+
+  // The sections hang below the top bar, so they move down with it.
+  const float listHeight = 1920 - shop.topperBaseHeight;
+  engine::RectTransform& list = parts::Stretched("Sections", topper, {0, 0}, {1, 0}, {0, -listHeight}, {0, 0});
+  Column(list.gameObject(), s.gap, engine::RectOffset{s.margin, s.margin, 0, 0});
+  engine::RectTransform& loading = parts::Stretched("Loading", root->transform());
+  parts::Text(loading, "Loading\xE2\x80\xA6", s.headingSize, s.onDarkText);
+  engine::RectTransform& padding = parts::Stretched("BottomBarPadding", root->transform(), {0, 0}, {1, 0}, {0, 0},
+                                                    {0, s.bottomBarHeight});
+  parts::Paint(padding, parts::Gradient(Faded(s.lobbyTop, 0.9f), Faded(s.lobbyTop, 0)));
+
+  flyLayer.SetAsLastSibling();
+  auto& screen = root->AddComponent<::Calmorren::Game::GlimoShopView>();
+  screen._canvas = root->GetComponent<engine::Canvas>();
+  screen._sectionContainer = &list;
+  screen._closeButton = &close;
+  screen._loading = &loading.gameObject();
+  screen._loaded = &list.gameObject();
+  screen._sectionViewSource = SectionSource();
+  screen.closeButton = &close.gameObject();
+  screen.safeAreaLayoutElement = &spacerElement;
+  screen.topperRectTransform = &topper;
+  screen.topperBaseHeight = shop.topperBaseHeight;
+  screen.coinsWidget = &coins;
+  screen.livesWidget = &lives;
+  screen.bottomBarPadding = &padding.gameObject();
+  for (Button* control : {&close, coins.purchaseCoinsButton, lives.refillButton})
+    if (control != nullptr) parts::Adopt(screen, *control);
+  parts::FadingScreen(*root, screen, s);
+  return root;
+}
+
+engine::GameObject* BuildOverlay(engine::Transform* parent) {
+  const auto looks = Looks::Load();
+  if (!looks) return nullptr;
+  engine::GameObject* root = parts::ScreenRoot("GlimoShopOverlayView", parent);
+  engine::RectTransform& dim = parts::Stretched("Dim", root->transform());
+  auto& button = parts::MakeButton("Tap", dim, {{1080, 1920}, Faded(looks->shop.dim, 0.01f), Color::Clear(), {}, 0},
+                                   looks->lobby);
+  auto& screen = root->AddComponent<::Calmorren::Game::GlimoShopOverlayView>();
+  screen.canvas = root->GetComponent<engine::Canvas>();
+  screen.button = &button;
+  parts::Adopt(screen, button);
+  parts::FadingScreen(*root, screen, looks->lobby);
+  return root;
+}
+
+// A centred popup panel over a dim; its title, message and buttons.
+struct PanelParts {
+  engine::RectTransform& panel;
+  Button& button;
+};
+PanelParts Popup(const std::string& name, engine::Transform& parent, const Looks& l, const std::string& title,
+                 const std::string& message, const std::string& buttonText) {
+  const LobbyStyle& s = l.lobby;
+  const Vector2 size{880, 620};
+  engine::RectTransform& panel = parts::Placed(name, parent, {0.5f, 0.5f}, size);
+  parts::Paint(panel, parts::Rounded(size, s.cornerRadius, Color::White()), s.surface);
+  parts::Text(parts::Stretched("Title", panel, {0, 1}, {1, 1}, {s.margin, -150}, {-s.margin, -s.margin}), title,
+              s.headingSize, s.surfaceText);
+  auto& text = parts::Text(parts::Stretched("Message", panel, {0, 0.35f}, {1, 0.75f}, {s.margin, 0}, {-s.margin, 0}),
+                           message, s.bodySize, s.surfaceText, false);
+  text.set_enableWordWrapping(true);
+  auto& button = parts::MakeButton("Button", panel, {{520, 128}, s.primary, s.primaryEdge, buttonText, s.buttonTextSize}, s);
+  auto& rect = static_cast<engine::RectTransform&>(button.gameObject().transform());
+  rect.set_anchorMin({0.5f, 0});
+  rect.set_anchorMax({0.5f, 0});
+  rect.set_anchoredPosition({0, s.margin + 64});
+  return {panel, button};
+}
+
+engine::GameObject* BuildPurchaseView(engine::Transform* parent) {
+  const auto looks = Looks::Load();
+  if (!looks) return nullptr;
+  const LobbyStyle& s = looks->lobby;
+  engine::GameObject* root = parts::ScreenRoot("GlimoShopPurchaseView", parent);
+  // Over the shop in either mode, as modal panels are.
+  root->GetComponent<engine::Canvas>()->set_sortingLayerName("Screen_Upper");
+  root->GetComponent<engine::Canvas>()->set_sortingOrder(120);
+  // The shop under it is not interactive meanwhile: the dim takes no taps.
+  parts::Paint(parts::Stretched("Dim", root->transform()), nullptr, looks->shop.dim);
+  auto& screen = root->AddComponent<::Calmorren::Game::GlimoShopPurchaseView>();
+  const Vector2 size{720, 360};
+  engine::RectTransform& progress = parts::Placed("InProgress", root->transform(), {0.5f, 0.5f}, size);
+  parts::Paint(progress, parts::Rounded(size, s.cornerRadius, Color::White()), s.surface);
+  parts::Paint(parts::Placed("Coin", progress, {0.5f, 1}, {96, 96}, {0, -100}), parts::Disc(96, s.coin, 8, s.coinRim));
+  parts::Text(parts::Stretched("Text", progress, {0, 0}, {1, 0.5f}), "Purchasing\xE2\x80\xA6", s.headingSize,
+              s.surfaceText);
+  PanelParts success = Popup("Success", root->transform(), *looks, "Thank you!",
+                             "Your purchase is complete. Enjoy your coins!", "Collect");
+  auto& close = parts::MakeButton("Close", success.panel, {{96, 96}, s.secondary, s.secondaryEdge, "\xC3\x97", s.headingSize}, s);
+  auto& closeRect = static_cast<engine::RectTransform&>(close.gameObject().transform());
+  closeRect.set_anchorMin({1, 1});
+  closeRect.set_anchorMax({1, 1});
+  closeRect.set_anchoredPosition({-(s.gap + 48), -(s.gap + 48)});
+  screen.canvas = root->GetComponent<engine::Canvas>();
+  screen.inProgressState = Hidden(progress);
+  screen.successState = Hidden(success.panel);
+  screen.purchaseSuccessButton = &success.button;
+  screen.closeButton = &close;
+  parts::Adopt(screen, success.button);
+  parts::Adopt(screen, close);
+  parts::FadingScreen(*root, screen, s);
+  return root;
+}
+
+engine::GameObject* BuildStatusView(engine::Transform* parent) {
+  const auto looks = Looks::Load();
+  if (!looks) return nullptr;
+  engine::GameObject* root = parts::ScreenRoot("GlimoShopStatusView", parent);
+  root->GetComponent<engine::Canvas>()->set_sortingLayerName("Screen_Upper");
+  root->GetComponent<engine::Canvas>()->set_sortingOrder(130);
+  // The shop under it is not interactive meanwhile: the dim takes no taps.
+  parts::Paint(parts::Stretched("Dim", root->transform()), nullptr, looks->shop.dim);
+  auto& screen = root->AddComponent<::Calmorren::Game::GlimoShopStatusView>();
+  const auto panel = [&](const std::string& name, const std::string& title, const std::string& message) {
+    PanelParts made = Popup(name, root->transform(), *looks, title, message, "OK");
+    parts::Adopt(screen, made.button);
+    return ::Calmorren::Game::GlimoShopStatusView::Panel{Hidden(made.panel), &made.button, nullptr};
+  };
+  using Code = ShopApi::ErrorCode;
+  screen.panels[Code::FailedToOpenShop] = panel("FailedToOpenShop", "Shop closed", "The shop could not open. Try again later.");
+  screen.panels[Code::PurchasingUnavailable] =
+      panel("PurchasingUnavailable", "Purchases unavailable", "Purchases are turned off on this device.");
+  screen.panels[Code::AppNotKnown] = panel("AppNotKnown", "Store unavailable", "The store does not know this app yet.");
+  screen.panels[Code::FailedToFetchCatalog] =
+      panel("FailedToFetchCatalog", "Shop unavailable", "The shop could not load. Try again later.");
+  screen.panels[Code::NoProductsAvailable] = panel("NoProductsAvailable", "Nothing for sale", "There is nothing in the shop right now.");
+  screen.panels[Code::FailedToPurchaseItem] =
+      panel("FailedToPurchaseItem", "Purchase failed", "The purchase did not go through. You were not charged.");
+  screen.noInternetConnection = panel("NoInternetConnection", "No connection", "The shop needs the internet. Check your connection.");
+  screen.canvas = root->GetComponent<engine::Canvas>();
+  screen.networkStateProvider = Needs().networkStateProvider;
+  parts::FadingScreen(*root, screen, looks->lobby);
+  return root;
+}
+
+}  // namespace
+
+void RegisterGlimoShopPrefabs(GlimoShopPrefabNeeds needs) {
+  Needs() = std::move(needs);
+  const std::vector<std::string> labels{"Shop"};
+  engine::PrefabRegistry::Register(std::string(kGlimoShopViewPrefab), BuildShopView, labels);
+  engine::PrefabRegistry::Register(std::string(kGlimoShopOverlayViewPrefab), BuildOverlay, labels);
+  engine::PrefabRegistry::Register(std::string(kGlimoShopPurchaseViewPrefab), BuildPurchaseView, labels);
+  engine::PrefabRegistry::Register(std::string(kGlimoShopStatusViewPrefab), BuildStatusView, labels);
+  engine::PrefabRegistry::Register(std::string(kShopSectionViewPrefab), BuildSection, labels);
+  engine::PrefabRegistry::Register(std::string(kShopFacadeItemViewPrefab), BuildFacadeCard, labels);
+}
+
+std::shared_ptr<Calmorren::Shop::ShopViewSources> GlimoShopViewSources() {
+  using namespace Calmorren::Shop;
+  using Calmorren::Game::GlimoShopOverlayView;
+  using Calmorren::Game::GlimoShopPurchaseView;
+  using Calmorren::Game::GlimoShopStatusView;
+  using Calmorren::Game::GlimoShopView;
+  auto sources = std::make_shared<ShopViewSources>();
+  sources->ShopViewSource = std::make_shared<AssetViewSource<IShopView, GlimoShopView>>(
+      flow::AssetSource<GlimoShopView>::FromKey(std::string(kGlimoShopViewPrefab)));
+  sources->PurchaseViewSource = std::make_shared<AssetViewSource<IShopPurchaseView, GlimoShopPurchaseView>>(
+      flow::AssetSource<GlimoShopPurchaseView>::FromKey(std::string(kGlimoShopPurchaseViewPrefab)));
+  sources->StatusViewSource = std::make_shared<AssetViewSource<IShopStatusView, GlimoShopStatusView>>(
+      flow::AssetSource<GlimoShopStatusView>::FromKey(std::string(kGlimoShopStatusViewPrefab)));
+  sources->OverlayViewSource = std::make_shared<AssetViewSource<IShopOverlayView, GlimoShopOverlayView>>(
+      flow::AssetSource<GlimoShopOverlayView>::FromKey(std::string(kGlimoShopOverlayViewPrefab)));
+  return sources;
+}
+
+}  // namespace app

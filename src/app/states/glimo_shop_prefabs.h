@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "foundation/network/network_state_provider.h"
+#include "shop/api/shop_views.h"
+
+namespace app {
+
+inline constexpr std::string_view kGlimoShopViewPrefab = "Shop/GlimoShopView";
+inline constexpr std::string_view kGlimoShopOverlayViewPrefab = "Shop/GlimoShopOverlayView";
+inline constexpr std::string_view kGlimoShopPurchaseViewPrefab = "Shop/GlimoShopPurchaseView";
+inline constexpr std::string_view kGlimoShopStatusViewPrefab = "Shop/GlimoShopStatusView";
+inline constexpr std::string_view kShopSectionViewPrefab = "Shop/ShopSectionView";
+inline constexpr std::string_view kShopFacadeItemViewPrefab = "Shop/ShopFacadeItemView";
+
+// What the shop's screens read at run time: translations and whether the
+// device is online (the status view's no-internet panel).
+struct GlimoShopPrefabNeeds {
+  std::function<std::string(const std::string& term)> translate;
+  std::shared_ptr<Calmorren::Network::INetworkStateProvider> networkStateProvider;
+};
+
+// The game's shop screens, their sections and cards, drawn in the lobby's
+// look with the shop's own values from "Shop/ShopStyle".
+void RegisterGlimoShopPrefabs(GlimoShopPrefabNeeds needs);
+
+// The four shared views of the shop over those prefabs.
+std::shared_ptr<Calmorren::Shop::ShopViewSources> GlimoShopViewSources();
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "engine/runtime/component.h"
+#include "engine/runtime/game_object.h"
+#include "engine/runtime/object_ref.h"
+#include "shop/api/shop_views.h"
+
+namespace Game::Shop {
+
+// Hands back views that were put aside before making new ones, so a shop
+// rebuilt after every purchase reuses its sections and cards instead of
+// building them again. Put-aside views are hidden; one destroyed meanwhile
+// is skipped.
+template <class View>
+class PooledViewSource final : public Calmorren::Shop::IShopViewSource<View> {
+ public:
+  explicit PooledViewSource(std::shared_ptr<Calmorren::Shop::IShopViewSource<View>> source)
+      : source_(std::move(source)) {}
+
+  engine::Task<View*> GetInstanceAsync() override { return source_->GetInstanceAsync(); }
+  engine::Task<View*> CreateInstanceAsync() override {
+    // In the order put aside: a rebuild meets its views as the last one did.
+    while (!spare_.empty()) {
+      engine::ObjectRef<engine::Component> kept = spare_.front();
+      spare_.pop_front();
+      if (engine::Component* component = kept.get()) {
+        component->gameObject().SetActive(true);
+        return engine::Task<View*>::FromResult(dynamic_cast<View*>(component));
+      }
+    }
+    return source_->CreateInstanceAsync();
+  }
+  void DestroyInstance() override { source_->DestroyInstance(); }
+
+  // Keeps `view` (a scene component) hidden for the next CreateInstanceAsync.
+  void PutAside(View& view) {
+    auto* component = dynamic_cast<engine::Component*>(&view);
+    if (component == nullptr) return;
+    component->gameObject().SetActive(false);
+    spare_.emplace_back(component);
+  }
+  [[nodiscard]] std::size_t SpareCount() const { return spare_.size(); }
+
+ private:
+  std::shared_ptr<Calmorren::Shop::IShopViewSource<View>> source_;
+  std::deque<engine::ObjectRef<engine::Component>> spare_;
+};
+
+}  // namespace Game::Shop

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/api/app_state_with_screen_analytics_decorator.h"
+#include "app/boot/app_state_composer.h"
+#include "app/states/game_state.h"
+#include "app/states/menu_state.h"
+#include "app/boot/desktop_stand_ins.h"
+#include "app/boot/game_scenes.h"
+#include "app/boot/project_lifetime_scope.h"
+#include "app/boot/screen_taps.h"
+#include "backend/test_backend.h"
+#include "engine/android/java_class_registry.h"
+#include "engine/input/input.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/prefs/scoped_data_folder.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/player_loop.h"
+#include "engine/runtime/world.h"
+#include "engine/ui/button.h"
+#include "flow/app_state_machine.h"
+#include "meta/api/i_user_coins_service.h"
+#include "shop/cards/shop_card_kinds.h"
+#include "shop/views/glimo_shop_views.h"
+#include "support/software_capture.h"
+
+namespace app {
+namespace {
+
+using Calmorren::Game::GlimoShopPurchaseView;
+using Calmorren::Game::GlimoShopView;
+using glimo::backend::PumpUntil;
+using namespace std::chrono_literals;
+
+// The whole game online against the loopback server, drawn in software:
+// the lobby's shop tab opened, the first coin pack bought through the
+// desktop store's sheet.
+class ShopBootTest : public ::testing::Test {
+ protected:
+  ShopBootTest() {
+    engine::PlayerPrefs::DeleteAll();
+    setenv("GLIMO_SIGNATURE_KEY", "shop-boot-key", 1);
+    backend_.game_server().SetSignatureKey("shop-boot-key");
+    RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
+    loop_.Service<engine::World>();
+    StartGame(loop_, {backend_.BaseUrl()});
+  }
+  ~ShopBootTest() override {
+    loop_.StepFrames(120, 1.0 / 60);
+    unsetenv("GLIMO_SIGNATURE_KEY");
+    engine::PlayerPrefs::DeleteAll();
+  }
+
+  engine::di::LifetimeScope& Container() { return *ProjectLifetimeScope::FindLoaded()->Container(); }
+  bool Until(const std::function<bool()>& done, std::chrono::seconds limit = 60s) {
+    return PumpUntil(loop_, done, limit);
+  }
+  // T is the current state of an active layer, bare or wrapped.
+  template <class T>
+  bool IsCurrent() {
+    if (ProjectLifetimeScope::FindLoaded() == nullptr) return false;
+    const auto machine = Container().Resolve<flow::AppStateMachine>();
+    if (machine->IsTransitionInProgress()) return false;
+    const flow::AppState* wanted = Container().Resolve<T>().get();
+    for (const flow::AppStateLayer* layer : machine->ActiveLayers()) {
+      const flow::AppState* state = layer->CurrentState();
+      if (const auto* decorated = dynamic_cast<const AppStateWithScreenAnalyticsDecorator*>(state))
+        state = &decorated->Inner();
+      if (state == wanted) return true;
+    }
+    return false;
+  }
+  // A press and a release on the middle of `object`.
+  void Tap(engine::GameObject& object) {
+    const auto centre = taps::ScreenCentre(object);
+    ASSERT_TRUE(centre);
+    loop_.Service<engine::Input>().QueuePointer(*centre, true);
+    loop_.StepFrame(1.0 / 60);
+    loop_.Service<engine::Input>().QueuePointer(*centre, false);
+    loop_.StepFrame(1.0 / 60);
+  }
+  static GlimoShopView* ShownShop() {
+    auto* shop = taps::FindActive<GlimoShopView>();
+    return shop != nullptr && shop->IsInteractive() && shop->SectionCount() > 0 ? shop : nullptr;
+  }
+  static Game::Shop::ShopItemView* FirstCoinPack() {
+    for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects()) {
+      auto* card = object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<Game::Shop::ShopItemView>()
+                                                                     : nullptr;
+      if (card != nullptr && card->Data().Item.shopOffer &&
+          Calmorren::Game::KindOf(*card->Data().Item.shopOffer) == Calmorren::Game::ShopItemType::Coins)
+        return card;
+    }
+    return nullptr;
+  }
+  static engine::GameObject* StoreBuyButton() {
+    for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects())
+      if (object->IsAlive() && object->activeInHierarchy() && object->name() == "Buy" &&
+          object->GetComponent<engine::Button>() != nullptr)
+        return object;
+    return nullptr;
+  }
+  static int Luma(engine::Color32 c) { return c.r + c.g + c.b; }
+  int Coins() { return Container().Resolve<meta::IUserCoinsService>()->CurrentCoins(); }
+  void OpenShopTab() {
+    // The first start plays a level before the lobby.
+    ASSERT_TRUE(Until([this] { return IsCurrent<GameState>(); }, 120s)) << "never reached the first level";
+    Container().Resolve<ReturnToMenuConfirmedTrigger>()->Fire();
+    ASSERT_TRUE(Until([this] { return IsCurrent<MenuState>(); }, 120s)) << "never reached the lobby";
+    Container().Resolve<GlimoShopTrigger>()->Fire();
+    ASSERT_TRUE(Until([] { return ShownShop() != nullptr; })) << "the shop never showed its sections";
+    loop_.StepFrames(30, 1.0 / 60);
+  }
+
+  const engine::testing::ScopedDataFolder folder_;
+  engine::LogCapture log_;
+  glimo::backend::TestBackend backend_;
+  engine::PlayerLoop loop_;
+  test_support::SoftwareCapture capture_{loop_, 540, 960};
+};
+
+TEST_F(ShopBootTest, TheShopTabSellsACoinPackWhoseCoinsArriveOnce) {
+  OpenShopTab();
+  GlimoShopView* shop = ShownShop();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_FALSE(shop->closeButton->activeSelf()) << "a lobby tab has no close button";
+  EXPECT_TRUE(shop->bottomBarPadding->activeSelf());
+  capture_.Save("shop_tab.png");
+  // (Pixels from the bottom left.) A white coin card, its green price
+  // button, the lobby's violet behind.
+  EXPECT_GT(Luma(capture_.At(270, 450)), 600) << "a coin card";
+  EXPECT_GT(capture_.At(441, 450).g, 150) << "its price button";
+  EXPECT_LT(Luma(capture_.At(8, 80)), 300) << "the background";
+
+  const int before = Coins();
+  Game::Shop::ShopItemView* pack = FirstCoinPack();
+  ASSERT_NE(pack, nullptr);
+  EXPECT_EQ(pack->Data().Item.catalogProductId, 111u);
+  Tap(pack->_buyButton->gameObject());
+  ASSERT_TRUE(Until([] { return StoreBuyButton() != nullptr; })) << "the store never asked";
+  loop_.StepFrames(10, 1.0 / 60);
+  capture_.Save("shop_purchase_in_progress.png");
+  EXPECT_GT(Luma(capture_.At(270, 340)), 600) << "the store's sheet";
+  Tap(*StoreBuyButton());
+
+  auto* purchase = taps::FindActive<GlimoShopPurchaseView>();
+  ASSERT_TRUE(Until([&] {
+    purchase = taps::FindActive<GlimoShopPurchaseView>();
+    return purchase != nullptr && purchase->successState->activeInHierarchy();
+  })) << "no success panel";
+  loop_.StepFrames(30, 1.0 / 60);
+  capture_.Save("shop_purchase_success.png");
+  EXPECT_GT(Luma(capture_.At(270, 540)), 600) << "the success panel";
+  EXPECT_GT(capture_.At(270, 382).g, 150) << "its Collect button";
+  EXPECT_EQ(Coins(), before + 1000);
+  Tap(purchase->purchaseSuccessButton->gameObject());
+  ASSERT_TRUE(Until([] { return ShownShop() != nullptr; })) << "the shop did not come back";
+  ASSERT_TRUE(Until([this] { return backend_.HitCount("/api/v3/rewards/consume") > 0; }))
+      << "the reward was never reported consumed";
+  loop_.StepFrames(120, 1.0 / 60);
+  EXPECT_EQ(Coins(), before + 1000) << "granted once";
+}
+
+// Over the lives inventory the shop sits above everything with a close
+// button; a purchase cancelled in the store shows no box and keeps the shop.
+TEST_F(ShopBootTest, OverTheLivesInventoryACancelledPurchaseKeepsTheShop) {
+  ASSERT_TRUE(Until([this] { return IsCurrent<GameState>(); }, 120s));
+  Container().Resolve<ReturnToMenuConfirmedTrigger>()->Fire();
+  ASSERT_TRUE(Until([this] { return IsCurrent<MenuState>(); }, 120s));
+  Container().Resolve<LivesInventoryTrigger>()->Fire();
+  loop_.StepFrames(60, 1.0 / 60);
+  Container().Resolve<GlimoShopTrigger>()->Fire();
+  ASSERT_TRUE(Until([] { return ShownShop() != nullptr; })) << "the overlay shop never showed";
+  loop_.StepFrames(30, 1.0 / 60);
+  GlimoShopView* shop = ShownShop();
+  EXPECT_EQ(shop->_canvas->sortingLayerName(), "Screen_Upper");
+  EXPECT_EQ(shop->SortingOrder(), 100);
+  EXPECT_TRUE(shop->closeButton->activeSelf());
+  EXPECT_FALSE(shop->bottomBarPadding->activeSelf());
+  capture_.Save("shop_overlay.png");
+  EXPECT_GT(capture_.At(441, 450).g, 150) << "a price button over the lives screen";
+
+  const int before = Coins();
+  Tap(FirstCoinPack()->_buyButton->gameObject());
+  ASSERT_TRUE(Until([] { return StoreBuyButton() != nullptr; }));
+  engine::GameObject* cancel = nullptr;
+  for (engine::GameObject* object : loop_.Service<engine::World>().objects())
+    if (object->IsAlive() && object->activeInHierarchy() && object->name() == "Cancel") cancel = object;
+  ASSERT_NE(cancel, nullptr);
+  Tap(*cancel);
+  ASSERT_TRUE(Until([] { return ShownShop() != nullptr; })) << "the shop did not come back";
+  loop_.StepFrames(30, 1.0 / 60);
+  capture_.Save("shop_purchase_cancelled.png");
+  EXPECT_EQ(Coins(), before);
+  auto* status = taps::FindActive<Calmorren::Game::GlimoShopStatusView>();
+  EXPECT_TRUE(status == nullptr || status->ShownPanel() == nullptr) << "a cancelled purchase shows no box";
+  EXPECT_GT(capture_.At(441, 450).g, 150) << "the shop is back and usable";
+}
+
+}  // namespace
+}  // namespace app
