@@ -150,7 +150,11 @@ class LoseOffer final : public shop::ILoseOfferService, Recorder {
   engine::Task<bool> CheckOfferAvailability() override { return engine::Task<bool>::FromResult(false); }
   void SetOfferExpired() override { Note("SetOfferExpired"); }
   void ResetOffer() override {}
-  std::optional<Calmorren::LiveOps::ShopItem> offer = Calmorren::LiveOps::ShopItem{77};
+  std::optional<Calmorren::LiveOps::ShopItem> offer = [] {
+    Calmorren::LiveOps::ShopItem item;
+    item.catalogProductId = 77;
+    return item;
+  }();
 };
 
 class RewardsManager final : public shop::IRewardsManager, Recorder {
