@@ -21,7 +21,9 @@
 #include "app/api/i_scene_loader.h"
 #include "app/boot/game_analytic_decorators_composer.h"
 #include "app/boot/host_composers.h"
+#include "app/boot/project_lifetime_scope.h"
 #include "app/remote_config_registrars.h"
+#include "app/states/menu_state.h"
 #include "backend/api/app_data.h"
 #include "backend/api/remote_config_registry.h"
 #include "backend/api/server_connection.h"
@@ -43,6 +45,7 @@
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/scene_manager.h"
 #include "engine/runtime/system_info.h"
+#include "flow/app_state_machine.h"
 #include "foundation/data_source_overrides_repository.h"
 #include "foundation/lifecycle/app_lifecycle_composer.h"
 #include "foundation/lifecycle/utilities_composer.h"
@@ -219,10 +222,16 @@ std::shared_ptr<app::Host> Builder::Build() {
       Add("LiveOpsComposer",
           std::make_shared<LiveOps::LiveOpsComposer>(LiveOps::LiveOpsComposer::Needs{
               appInfo->AppInfoProvider, loggers, serverUrl_, LiveOps::CreativeDeliveryInstallers(),
-              // Over the lobby only: a level or the intro is not to be interrupted.
+              // Over the lobby's menu only: a level, the intro, the shop or
+              // another screen over the lobby is not to be interrupted.
               [] {
                 const auto* scenes = engine::PlayerLoop::Current().TryService<engine::SceneManager>();
-                return scenes != nullptr && scenes->GetActiveScene().name() == app::kMetaSceneName;
+                if (scenes == nullptr || scenes->GetActiveScene().name() != app::kMetaSceneName) return false;
+                const auto* scope = app::ProjectLifetimeScope::FindLoaded();
+                if (scope == nullptr || scope->Container() == nullptr) return true;
+                const auto machine = scope->Container()->Resolve<flow::AppStateMachine>();
+                return !machine->IsTransitionInProgress() &&
+                       machine->CurrentState() == scope->Container()->Resolve<app::MenuState>().get();
               },
               [localizationPackage](const std::string& key) { return localizationPackage->GetTranslation(key); }}));
   const auto liveOps = liveOpsComposer->LiveOps();
@@ -286,8 +295,7 @@ std::shared_ptr<app::Host> Builder::Build() {
               clock, Data::Overrides::DataSourceOverridesRepository::FromBuiltInResource()}));
   // Popups buy through the same facade as the shop.
   Add("LiveOpsPurchasingComposer",
-      std::make_shared<Purchasing::LiveOpsPurchasingComposer>(*liveOpsDelegate,
-                                                              purchasing->PurchasingManager()));
+      std::make_shared<Purchasing::LiveOpsPurchasingComposer>(*liveOpsDelegate, purchasing->PurchasingManager()));
   const auto popups =
       Add("PopupsComposer",
           std::make_shared<Calmorren::Host::ComposerOf<Calmorren::Host::Popups::PopupsComposer>>(
@@ -367,10 +375,10 @@ std::shared_ptr<app::Host> Builder::Build() {
           .GameServer = gameServer,
           .Telemetry = telemetry,
           .RewardsManager = purchasing->RewardsManager(),
-          .PurchasingManager = purchasing->PurchasingManager(),
-          .ShopItemTextureProvider = purchasing->ShopItemTextureProvider(),
           .LiveOps = liveOps,
           .LiveOpsProcessDelegateSetup = liveOpsDelegate,
+          .PurchasingManager = purchasing->PurchasingManager(),
+          .ShopItemTextureProvider = purchasing->ShopItemTextureProvider(),
       });
 }
 

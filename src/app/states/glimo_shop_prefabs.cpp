@@ -50,9 +50,9 @@ struct ShopStyle {
       const auto n = [&v](const char* key) { return v.at(key).get<float>(); };
       const auto c = [&v](const char* key) { return Color::FromHex(v.at(key).get<std::string>().c_str()); };
       return ShopStyle{n("topper_base_height"), n("section_title_height"), n("coins_card_height"),
-                       n("no_ads_card_height"), n("bundle_card_height"),  n("card_radius"),
-                       n("price_button_width"), c("label_color"),         c("bundle_default"),
-                       c("bundle_starter"),     c("bundle_no_ads"),       c("dim")};
+                       n("no_ads_card_height"), n("bundle_card_height"),   n("card_radius"),
+                       n("price_button_width"), c("label_color"),          c("bundle_default"),
+                       c("bundle_starter"),     c("bundle_no_ads"),        c("dim")};
     } catch (const nlohmann::json::exception& error) {
       engine::Log::Error(std::string("Shop: bad style \"Shop/ShopStyle\": ") + error.what());
       return std::nullopt;
@@ -117,9 +117,10 @@ engine::RectTransform& Surface(const std::string& name, engine::Transform& paren
 ::Game::Shop::ShopItemPriceView& PriceButton(::Game::Shop::ShopItemView& card, engine::RectTransform& body,
                                              const Looks& l) {
   const LobbyStyle& s = l.lobby;
-  engine::RectTransform& slot =
-      parts::Stretched("PriceSlot", body, {1, 0}, {1, 1}, {-(l.shop.priceButtonWidth + s.gap), s.gap}, {-s.gap, -s.gap});
-  auto& button = parts::MakeButton("BuyButton", slot, {{l.shop.priceButtonWidth, 96}, s.primary, s.primaryEdge, {}, 0}, s);
+  engine::RectTransform& slot = parts::Stretched("PriceSlot", body, {1, 0}, {1, 1},
+                                                 {-(l.shop.priceButtonWidth + s.gap), s.gap}, {-s.gap, -s.gap});
+  auto& button =
+      parts::MakeButton("BuyButton", slot, {{l.shop.priceButtonWidth, 96}, s.primary, s.primaryEdge, {}, 0}, s);
   static_cast<engine::RectTransform&>(button.gameObject().transform()).set_anchoredPosition({0, 0});
   engine::RectTransform& face = parts::FaceOf(button);
   auto& price = face.gameObject().AddComponent<::Game::Shop::ShopItemPriceView>();
@@ -191,6 +192,7 @@ engine::GameObject* BuildItemCard(engine::Transform& parent, const Looks& l, boo
     quantity._quantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
     engine::RectTransform& extra = parts::Stretched("Extra", rect, {0, 0}, {0.5f, 1});
     quantity._extraAmountQuantityLabel = &parts::Text(extra, "", s.headingSize, s.primaryEdge);
+    quantity._extraAmountQuantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
     quantity._moreValueQuantityLabel = quantity._extraAmountQuantityLabel;
     quantity._default = &plain.gameObject();
     quantity._extraAmount = Hidden(extra);
@@ -204,8 +206,8 @@ engine::GameObject* BuildItemCard(engine::Transform& parent, const Looks& l, boo
   PriceButton(card, body, l);
   card._labelContainer = &root;
   card.labelTemplate = [&l](engine::Transform& at) { return CornerLabel(at, l); };
-  engine::RectTransform& limit = parts::Stretched("Limit", body, {1, 0}, {1, 0}, {-(l.shop.priceButtonWidth + s.gap), 0},
-                                                  {-s.gap, 24});
+  engine::RectTransform& limit =
+      parts::Stretched("Limit", body, {1, 0}, {1, 0}, {-(l.shop.priceButtonWidth + s.gap), 0}, {-s.gap, 24});
   card._purchaseLimitLabel = &parts::Text(limit, "", s.smallSize, Faded(s.surfaceText, 0.7f), false);
   card.purchaseLimitFormat = "{VALUE} left";
   card._purchaseLimitState = &limit.gameObject();
@@ -248,8 +250,8 @@ engine::GameObject* BuildBundleCard(engine::Transform& parent, const Looks& l) {
   quantity._quantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
   card._coinsQuantityView = &quantity;
   card._coinsLabel = quantity._quantityLabel;
-  engine::RectTransform& boosters = parts::Stretched("Boosters", left, {0, 0}, {1, 0}, {0, 0},
-                                                     {-(l.shop.priceButtonWidth + s.gap), 96});
+  engine::RectTransform& boosters =
+      parts::Stretched("Boosters", left, {0, 0}, {1, 0}, {0, 0}, {-(l.shop.priceButtonWidth + s.gap), 96});
   auto& row = boosters.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
   row.set_spacing(s.inner);
   row.set_childControlWidth(false);
@@ -271,8 +273,8 @@ engine::GameObject* BuildBundleCard(engine::Transform& parent, const Looks& l) {
     line._undoIcon = icon("UndoIcon", "\xE2\x86\xB6", Color::FromHex("#FB8C00"));
     line._shuffleIcon = icon("ShuffleIcon", "\xE2\x87\x84", Color::FromHex("#8E24AA"));
     line._noAdsIcon = icon("NoAdsIcon", "AD", Color::FromHex("#EF4444"));
-    line._quantityLabel = &parts::Text(parts::Stretched("Amount", rect, {0, 0}, {1, 1}, {92, 0}), "", s.bodySize,
-                                       s.onDarkText);
+    line._quantityLabel =
+        &parts::Text(parts::Stretched("Amount", rect, {0, 0}, {1, 1}, {92, 0}), "", s.bodySize, s.onDarkText);
     line._quantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
     return &line;
   };
@@ -342,7 +344,8 @@ engine::GameObject* BuildShopView(engine::Transform* parent) {
   parts::Paint(parts::Stretched("Background", root->transform()), parts::Gradient(s.lobbyBottom, s.lobbyTop));
   engine::RectTransform& flyLayer = parts::Stretched("FlyLayer", root->transform());
 
-  engine::RectTransform& topper = parts::Stretched("Topper", root->transform(), {0, 1}, {1, 1}, {0, -shop.topperBaseHeight}, {0, 0});
+  engine::RectTransform& topper =
+      parts::Stretched("Topper", root->transform(), {0, 1}, {1, 1}, {0, -shop.topperBaseHeight}, {0, 0});
   topper.set_pivot({0.5f, 1});
   engine::RectTransform& spacer = parts::Stretched("SafeAreaSpacer", topper, {0, 1}, {1, 1});
   auto& spacerElement = spacer.gameObject().AddComponent<engine::LayoutElement>();
@@ -353,7 +356,8 @@ engine::GameObject* BuildShopView(engine::Transform* parent) {
                                                    {(pillsWidth - meta::widgets::kWidgetPill.x) / 2, 72});
   auto& coins = meta::widgets::BuildCoinsWidget(coinsSlot, flyLayer, s);
   auto& lives = meta::widgets::BuildLivesWidget(livesSlot, flyLayer, s);
-  auto& close = parts::MakeButton("Close", topper, {{96, 96}, s.secondary, s.secondaryEdge, "\xC3\x97", s.headingSize}, s);
+  auto& close =
+      parts::MakeButton("Close", topper, {{96, 96}, s.secondary, s.secondaryEdge, "\xC3\x97", s.headingSize}, s);
   auto& closeRect = static_cast<engine::RectTransform&>(close.gameObject().transform());
   closeRect.set_anchorMin({1, 0});
   closeRect.set_anchorMax({1, 0});
@@ -365,8 +369,8 @@ engine::GameObject* BuildShopView(engine::Transform* parent) {
   Column(list.gameObject(), s.gap, engine::RectOffset{s.margin, s.margin, 0, 0});
   engine::RectTransform& loading = parts::Stretched("Loading", root->transform());
   parts::Text(loading, "Loading\xE2\x80\xA6", s.headingSize, s.onDarkText);
-  engine::RectTransform& padding = parts::Stretched("BottomBarPadding", root->transform(), {0, 0}, {1, 0}, {0, 0},
-                                                    {0, s.bottomBarHeight});
+  engine::RectTransform& padding =
+      parts::Stretched("BottomBarPadding", root->transform(), {0, 0}, {1, 0}, {0, 0}, {0, s.bottomBarHeight});
   parts::Paint(padding, parts::Gradient(Faded(s.lobbyTop, 0.9f), Faded(s.lobbyTop, 0)));
 
   flyLayer.SetAsLastSibling();
@@ -395,8 +399,8 @@ engine::GameObject* BuildOverlay(engine::Transform* parent) {
   if (!looks) return nullptr;
   engine::GameObject* root = parts::ScreenRoot("GlimoShopOverlayView", parent);
   engine::RectTransform& dim = parts::Stretched("Dim", root->transform());
-  auto& button = parts::MakeButton("Tap", dim, {{1080, 1920}, Faded(looks->shop.dim, 0.01f), Color::Clear(), {}, 0},
-                                   looks->lobby);
+  auto& button =
+      parts::MakeButton("Tap", dim, {{1080, 1920}, Faded(looks->shop.dim, 0.01f), Color::Clear(), {}, 0}, looks->lobby);
   auto& screen = root->AddComponent<::Calmorren::Game::GlimoShopOverlayView>();
   screen.canvas = root->GetComponent<engine::Canvas>();
   screen.button = &button;
@@ -421,7 +425,8 @@ PanelParts Popup(const std::string& name, engine::Transform& parent, const Looks
   auto& text = parts::Text(parts::Stretched("Message", panel, {0, 0.35f}, {1, 0.75f}, {s.margin, 0}, {-s.margin, 0}),
                            message, s.bodySize, s.surfaceText, false);
   text.set_enableWordWrapping(true);
-  auto& button = parts::MakeButton("Button", panel, {{520, 128}, s.primary, s.primaryEdge, buttonText, s.buttonTextSize}, s);
+  auto& button =
+      parts::MakeButton("Button", panel, {{520, 128}, s.primary, s.primaryEdge, buttonText, s.buttonTextSize}, s);
   auto& rect = static_cast<engine::RectTransform&>(button.gameObject().transform());
   rect.set_anchorMin({0.5f, 0});
   rect.set_anchorMax({0.5f, 0});
@@ -448,7 +453,8 @@ engine::GameObject* BuildPurchaseView(engine::Transform* parent) {
               s.surfaceText);
   PanelParts success = Popup("Success", root->transform(), *looks, "Thank you!",
                              "Your purchase is complete. Enjoy your coins!", "Collect");
-  auto& close = parts::MakeButton("Close", success.panel, {{96, 96}, s.secondary, s.secondaryEdge, "\xC3\x97", s.headingSize}, s);
+  auto& close =
+      parts::MakeButton("Close", success.panel, {{96, 96}, s.secondary, s.secondaryEdge, "\xC3\x97", s.headingSize}, s);
   auto& closeRect = static_cast<engine::RectTransform&>(close.gameObject().transform());
   closeRect.set_anchorMin({1, 1});
   closeRect.set_anchorMax({1, 1});
@@ -479,16 +485,19 @@ engine::GameObject* BuildStatusView(engine::Transform* parent) {
     return ::Calmorren::Game::GlimoShopStatusView::Panel{Hidden(made.panel), &made.button, nullptr};
   };
   using Code = ShopApi::ErrorCode;
-  screen.panels[Code::FailedToOpenShop] = panel("FailedToOpenShop", "Shop closed", "The shop could not open. Try again later.");
+  screen.panels[Code::FailedToOpenShop] =
+      panel("FailedToOpenShop", "Shop closed", "The shop could not open. Try again later.");
   screen.panels[Code::PurchasingUnavailable] =
       panel("PurchasingUnavailable", "Purchases unavailable", "Purchases are turned off on this device.");
   screen.panels[Code::AppNotKnown] = panel("AppNotKnown", "Store unavailable", "The store does not know this app yet.");
   screen.panels[Code::FailedToFetchCatalog] =
       panel("FailedToFetchCatalog", "Shop unavailable", "The shop could not load. Try again later.");
-  screen.panels[Code::NoProductsAvailable] = panel("NoProductsAvailable", "Nothing for sale", "There is nothing in the shop right now.");
+  screen.panels[Code::NoProductsAvailable] =
+      panel("NoProductsAvailable", "Nothing for sale", "There is nothing in the shop right now.");
   screen.panels[Code::FailedToPurchaseItem] =
       panel("FailedToPurchaseItem", "Purchase failed", "The purchase did not go through. You were not charged.");
-  screen.noInternetConnection = panel("NoInternetConnection", "No connection", "The shop needs the internet. Check your connection.");
+  screen.noInternetConnection =
+      panel("NoInternetConnection", "No connection", "The shop needs the internet. Check your connection.");
   screen.canvas = root->GetComponent<engine::Canvas>();
   screen.networkStateProvider = Needs().networkStateProvider;
   parts::FadingScreen(*root, screen, looks->lobby);
