@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "foundation/logger.h"
+#include "shop/purchasing/purchase_failure_reason.h"
 #include "shop/purchasing/store_failure_reasons.h"
 
 namespace Calmorren::Shop {
