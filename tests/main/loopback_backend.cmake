@@ -1,0 +1,42 @@
+# Starts glimo_backend on an ephemeral loopback port for a test script (under
+# $GLIMO_EMULATOR when set); sets `url` and `server` (its pid) in the caller.
+# Usage: include() it, then start_backend(<work folder>).
+function(start_backend work)
+  execute_process(COMMAND sh -c "exec $ENV{GLIMO_EMULATOR} '${BACKEND}' --host 127.0.0.1 --port 0 > '${work}/server.log' 2>&1 & echo $!"
+                  OUTPUT_VARIABLE pid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  foreach(attempt RANGE 100)
+    file(READ ${work}/server.log log)
+    if(log MATCHES "glimo_backend listening on (http:[^ \n]*)")
+      set(url ${CMAKE_MATCH_1} PARENT_SCOPE)
+      set(server ${pid} PARENT_SCOPE)
+      return()
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
+  endforeach()
+  execute_process(COMMAND kill ${pid})
+  message(FATAL_ERROR "the backend did not start: ${log}")
+endfunction()
+
+# Ends the backend started above, then stops the script with `message`.
+function(backend_fail message)
+  execute_process(COMMAND kill ${server})
+  message(FATAL_ERROR "${message}")
+endfunction()
+
+# Runs the game headless against that backend on the data folder `data`
+# with the further options; its standard output goes to `out`. A failed run
+# ends the backend and the script with the tail of what the game logged.
+function(play_online out data)
+  execute_process(COMMAND $ENV{GLIMO_EMULATOR} ${GLIMO} --headless --server ${url} --data-dir ${data} ${ARGN}
+                  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    string(LENGTH "${errors}" length)
+    math(EXPR from "${length} - 3000")
+    if(from LESS 0)
+      set(from 0)
+    endif()
+    string(SUBSTRING "${errors}" ${from} -1 tail)
+    backend_fail("the game failed (${result}): ${output}\n${tail}")
+  endif()
+  set(${out} "${output}" PARENT_SCOPE)
+endfunction()
