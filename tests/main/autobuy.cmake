@@ -3,15 +3,8 @@
 # same data folder still has them (one more level won on top, the pack not
 # granted again).
 # Usage: cmake -DGLIMO=... -DBACKEND=... -DWORK=... -P autobuy.cmake
-set(work ${WORK}/autobuy)
-file(REMOVE_RECURSE ${work})
-file(MAKE_DIRECTORY ${work}/data)
-set(ENV{GLIMO_SIGNATURE_KEY} "autobuy-key")
-set(ENV{SDL_VIDEODRIVER} dummy)
-set(ENV{SDL_AUDIODRIVER} dummy)
-
 include(${CMAKE_CURRENT_LIST_DIR}/loopback_backend.cmake)
-start_backend(${work})
+start_online_test(autobuy)
 
 play_online(first ${work}/data --autoplay 3 --autobuy)
 if(NOT first MATCHES "autobuy: glimo\\.coins\\.small, coins ([0-9]+) -> ([0-9]+)")

@@ -1,6 +1,8 @@
 # Starts glimo_backend on an ephemeral loopback port for a test script (under
 # $GLIMO_EMULATOR when set); sets `url` and `server` (its pid) in the caller.
 # Usage: include() it, then start_backend(<work folder>).
+include(${CMAKE_CURRENT_LIST_DIR}/output_tail.cmake)
+
 function(start_backend work)
   execute_process(COMMAND sh -c "exec $ENV{GLIMO_EMULATOR} '${BACKEND}' --host 127.0.0.1 --port 0 > '${work}/server.log' 2>&1 & echo $!"
                   OUTPUT_VARIABLE pid OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -17,6 +19,18 @@ function(start_backend work)
   message(FATAL_ERROR "the backend did not start: ${log}")
 endfunction()
 
+# A fresh `work` folder ${WORK}/<name> with its data folder, a signature key
+# of its own and the dummy SDL drivers, then the backend.
+macro(start_online_test name)
+  set(work ${WORK}/${name})
+  file(REMOVE_RECURSE ${work})
+  file(MAKE_DIRECTORY ${work}/data)
+  set(ENV{GLIMO_SIGNATURE_KEY} "${name}-key")
+  set(ENV{SDL_VIDEODRIVER} dummy)
+  set(ENV{SDL_AUDIODRIVER} dummy)
+  start_backend(${work})
+endmacro()
+
 # Ends the backend started above, then stops the script with `message`.
 function(backend_fail message)
   execute_process(COMMAND kill ${server})
@@ -30,12 +44,7 @@ function(play_online out data)
   execute_process(COMMAND $ENV{GLIMO_EMULATOR} ${GLIMO} --headless --server ${url} --data-dir ${data} ${ARGN}
                   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
-    string(LENGTH "${errors}" length)
-    math(EXPR from "${length} - 3000")
-    if(from LESS 0)
-      set(from 0)
-    endif()
-    string(SUBSTRING "${errors}" ${from} -1 tail)
+    output_tail("${errors}" tail)
     backend_fail("the game failed (${result}): ${output}\n${tail}")
   endif()
   set(${out} "${output}" PARENT_SCOPE)

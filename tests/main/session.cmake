@@ -4,15 +4,8 @@
 # across the two every step of the tour is done at least once, the second
 # run continues where the first stopped and the pack is not paid twice.
 # Usage: cmake -DGLIMO=... -DBACKEND=... -DWORK=... -P session.cmake
-set(work ${WORK}/session)
-file(REMOVE_RECURSE ${work})
-file(MAKE_DIRECTORY ${work}/data)
-set(ENV{GLIMO_SIGNATURE_KEY} "session-key")
-set(ENV{SDL_VIDEODRIVER} dummy)
-set(ENV{SDL_AUDIODRIVER} dummy)
-
 include(${CMAKE_CURRENT_LIST_DIR}/loopback_backend.cmake)
-start_backend(${work})
+start_online_test(session)
 
 set(steps doubled interstitials refills chests purchases popups piggy_banks)
 
