@@ -22,10 +22,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "level/api/i_level_progression.h"
+#include "level/screens/win_gameplay_screen.h"
 #include "meta/api/i_user_coins_service.h"
 #include "meta/api/i_user_lives_service.h"
 #include "meta/api/i_user_progression.h"
-#include "level/screens/win_gameplay_screen.h"
 #include "meta/chest/level_chest_screen.h"
 #include "meta/lobby/menu_screen.h"
 
@@ -60,8 +60,7 @@ engine::di::LifetimeScope& Application() { return *ProjectLifetimeScope::FindLoa
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::PlayerLoop& loop, int levels, std::function<void(const Report&)> done,
-                         Options options)
+AutoplayBot::AutoplayBot(engine::PlayerLoop& loop, int levels, std::function<void(const Report&)> done, Options options)
     : loop_(loop),
       levels_(levels),
       done_(std::move(done)),
@@ -75,8 +74,8 @@ AutoplayBot::AutoplayBot(engine::PlayerLoop& loop, int levels, std::function<voi
 AutoplayBot::~AutoplayBot() { loop_.Remove(tick_); }
 
 std::string AutoplayBot::Line(const Report& report) {
-  std::string line = fmt::format("autoplay: {} won, level {}, coins {}, lives {}, frames {}", report.won,
-                                 report.level, report.coins, report.lives, report.frames);
+  std::string line = fmt::format("autoplay: {} won, level {}, coins {}, lives {}, frames {}", report.won, report.level,
+                                 report.coins, report.lives, report.frames);
   if (report.purchase) line = *report.purchase + "\n" + line;
   if (const auto& session = report.session)
     line += fmt::format(
@@ -112,8 +111,8 @@ AutoplayBot::Report AutoplayBot::MakeReport() const {
   report.won = won_;
   report.frames = frames_;
   if (autobuy_ && autobuy_->step() == ShopAutobuy::Step::Done) report.purchase = autobuy_->Line();
-  Report::Session session{doubled_, 0, refills_, chests_, report.purchase ? 1 : 0, popups_.closed(),
-                          popups_.piggyBanksClosed()};
+  Report::Session session{
+      doubled_, 0, refills_, chests_, report.purchase ? 1 : 0, popups_.closed(), popups_.piggyBanksClosed()};
   if (ProjectLifetimeScope* application = ProjectLifetimeScope::FindLoaded(); application && application->Container()) {
     auto& container = *application->Container();
     report.level = container.Resolve<meta::IUserProgression>()->CurrentLevelNumber();
@@ -144,8 +143,7 @@ void AutoplayBot::Tick() {
     return;
   }
   if (buying_) {
-    if (autobuy_->Tick(frames_, application->Container()->Resolve<meta::IUserCoinsService>()->CurrentCoins()))
-      Finish();
+    if (autobuy_->Tick(frames_, application->Container()->Resolve<meta::IUserCoinsService>()->CurrentCoins())) Finish();
     return;
   }
   if (refill_) {
@@ -174,9 +172,9 @@ bool AutoplayBot::TapCollect() {
   if (frames_ < collectPausedUntil_) return false;
   CalMorren::Sembrolith::UI::Components::Button* collect = nullptr;
   if (auto* win = FindActive<level::screens::WinGameplayScreen>()) {
-    engine::GameObject* watch =
-        win->watchAdButton != nullptr && win->watchAdButton->button != nullptr ? &win->watchAdButton->button->gameObject()
-                                                                              : nullptr;
+    engine::GameObject* watch = win->watchAdButton != nullptr && win->watchAdButton->button != nullptr
+                                    ? &win->watchAdButton->button->gameObject()
+                                    : nullptr;
     if (session_ && WatchAdOnWin(win->gameObject(), watch)) return true;
     collect = win->collectButton;
   }
@@ -231,8 +229,8 @@ bool AutoplayBot::WatchAdOnWin(engine::GameObject& winScreen, engine::GameObject
 
 void AutoplayBot::TickRefill() {
   auto& application = Application();
-  const LivesRefillTour::Now now{frames_, application.Resolve<meta::IUserLivesService>()->CurrentLives(),
-                                 LobbyReady(), application.Resolve<ads::IAdManager>()->IsShowingAd()};
+  const LivesRefillTour::Now now{frames_, application.Resolve<meta::IUserLivesService>()->CurrentLives(), LobbyReady(),
+                                 application.Resolve<ads::IAdManager>()->IsShowingAd()};
   const auto outcome = refill_->Tick(now);
   if (outcome == LivesRefillTour::Outcome::Going) return;
   if (outcome == LivesRefillTour::Outcome::Refilled) ++refills_;

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/boot/lives_refill_tour.h"
 #include "app/boot/live_ops_popup_taps.h"
+#include "app/boot/lives_refill_tour.h"
 #include "app/boot/shop_autobuy.h"
 #include "engine/runtime/math.h"
 #include "engine/runtime/object_ref.h"
