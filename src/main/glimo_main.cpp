@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", app::AutoplayBot::Line(r).c_str());
         std::fflush(stdout);
         reported = true;
-      }, launch.autobuy);
+      }, app::AutoplayBot::Options{launch.autobuy, launch.session});
       loop.quitting().Listen([&bot] { bot.reset(); });
     }
   };

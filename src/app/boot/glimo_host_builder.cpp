@@ -18,12 +18,10 @@
 #include "analytics/host/host_analytics_records.h"
 #include "analytics/telemetry/host/telemetry_composer.h"
 #include "analytics/telemetry/telemetry_config.h"
-#include "app/api/i_scene_loader.h"
 #include "app/boot/game_analytic_decorators_composer.h"
 #include "app/boot/host_composers.h"
-#include "app/boot/project_lifetime_scope.h"
+#include "app/boot/lobby_at_rest.h"
 #include "app/remote_config_registrars.h"
-#include "app/states/menu_state.h"
 #include "backend/api/app_data.h"
 #include "backend/api/remote_config_registry.h"
 #include "backend/api/server_connection.h"
@@ -43,9 +41,7 @@
 #include "device/localization/localization_config_info.h"
 #include "device/support/zendesk_composer.h"
 #include "engine/runtime/player_loop.h"
-#include "engine/runtime/scene_manager.h"
 #include "engine/runtime/system_info.h"
-#include "flow/app_state_machine.h"
 #include "foundation/data_source_overrides_repository.h"
 #include "foundation/lifecycle/app_lifecycle_composer.h"
 #include "foundation/lifecycle/utilities_composer.h"
@@ -222,17 +218,9 @@ std::shared_ptr<app::Host> Builder::Build() {
       Add("LiveOpsComposer",
           std::make_shared<LiveOps::LiveOpsComposer>(LiveOps::LiveOpsComposer::Needs{
               appInfo->AppInfoProvider, loggers, serverUrl_, LiveOps::CreativeDeliveryInstallers(),
-              // Over the lobby's menu only: a level, the intro, the shop or
-              // another screen over the lobby is not to be interrupted.
-              [] {
-                const auto* scenes = engine::PlayerLoop::Current().TryService<engine::SceneManager>();
-                if (scenes == nullptr || scenes->GetActiveScene().name() != app::kMetaSceneName) return false;
-                const auto* scope = app::ProjectLifetimeScope::FindLoaded();
-                if (scope == nullptr || scope->Container() == nullptr) return true;
-                const auto machine = scope->Container()->Resolve<flow::AppStateMachine>();
-                return !machine->IsTransitionInProgress() &&
-                       machine->CurrentState() == scope->Container()->Resolve<app::MenuState>().get();
-              },
+              // Over the lobby only: a level, the intro, the shop or another
+              // screen over the lobby is not to be interrupted.
+              &app::LobbyAtRest,
               [localizationPackage](const std::string& key) { return localizationPackage->GetTranslation(key); }}));
   const auto liveOps = liveOpsComposer->LiveOps();
   const auto liveOpsDelegate = liveOpsComposer->LiveOpsProcessDelegateSetup();

@@ -100,6 +100,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args, std::st
         options.autoplayLevels = levels;
     } else if (name == "autobuy" && !inlineValue) {
       options.autobuy = true;
+    } else if (name == "session" && !inlineValue) {
+      options.session = true;
     } else if (name == "kit-demo" && !inlineValue) {
       options.kitDemo = true;
     } else if (name == "intro-demo" && !inlineValue) {
@@ -118,6 +120,7 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args, std::st
     }
   }
   if (error.empty() && options.autobuy && !options.autoplayLevels) error = "--autobuy needs --autoplay";
+  if (error.empty() && options.session && !options.autoplayLevels) error = "--session needs --autoplay";
   return options;
 }
 

@@ -16,13 +16,16 @@ struct LaunchOptions {
   std::optional<int> autoplayLevels;
   // The bot then buys the shop's first coin pack.
   bool autobuy = false;
+  // The bot also takes the rest of a player's tour (videos, a lost life
+  // refilled, live-ops popups) and ends with the session's line.
+  bool session = false;
   bool kitDemo = false;
   bool introDemo = false;
   std::optional<float> counterDemo;
 
   static constexpr const char* kUsage =
       "usage: glimo [--headless [--frames N] [--capture FILE.png]] [--size WxH] [--data-dir DIR] [--server URL]\n"
-      "             [--autoplay N [--autobuy]] [--kit-demo | --counter-demo=P | --intro-demo]";
+      "             [--autoplay N [--autobuy] [--session]] [--kit-demo | --counter-demo=P | --intro-demo]";
 
   // Reads every argument; an unknown option or a bad value gives the
   // reason in `error`.

@@ -17,4 +17,9 @@ std::optional<engine::Vector2> ScreenCentre(engine::GameObject& object) {
   return engine::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
 }
 
+std::optional<engine::Vector2> TapPoint(engine::GameObject* object) {
+  if (object == nullptr || !object->IsAlive() || !object->activeInHierarchy()) return std::nullopt;
+  return ScreenCentre(*object);
+}
+
 }  // namespace app::taps

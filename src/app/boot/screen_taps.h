@@ -20,5 +20,8 @@ T* FindActive() {
 
 // The middle of a UI element on the screen, through its canvas's camera.
 std::optional<engine::Vector2> ScreenCentre(engine::GameObject& object);
+// The same for an element a tap can reach now: alive and shown; none for
+// a null one.
+std::optional<engine::Vector2> TapPoint(engine::GameObject* object);
 
 }  // namespace app::taps

@@ -4,7 +4,6 @@
 
 #include "app/boot/screen_taps.h"
 #include "engine/ui/button.h"
-#include "liveops/creatives/popup_elements.h"
 #include "meta/lobby/bottom_bar_menu_screen.h"
 #include "shop/cards/shop_card_kinds.h"
 #include "shop/views/glimo_shop_views.h"
@@ -16,19 +15,6 @@ namespace {
 constexpr int kTapPause = 30;
 
 bool Tappable(engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
-
-// A live-ops popup over the lobby takes the taps: it is closed first, as a
-// player would.
-std::optional<engine::Vector2> PopupClose() {
-  for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects()) {
-    if (!object->IsAlive() || !Tappable(object)) continue;
-    if (object->GetComponent<Calmorren::LiveOps::CreativeCloseComponent>() == nullptr &&
-        object->GetComponent<Calmorren::LiveOps::LiveOpsCloseCreativeButtonComponent>() == nullptr)
-      continue;
-    if (const auto centre = taps::ScreenCentre(*object)) return centre;
-  }
-  return std::nullopt;
-}
 
 Calmorren::Game::GlimoShopView* OpenShop() {
   auto* shop = taps::FindActive<Calmorren::Game::GlimoShopView>();
@@ -45,11 +31,6 @@ bool ShopAutobuy::Tick(long long frame, int coins) {
       if (OpenShop() != nullptr) {
         step_ = Step::Buy;
         return false;
-      }
-      if (const auto close = PopupClose()) {
-        tap_(*close);
-        tapped = true;
-        break;
       }
       tapped = TapShopTab();
       break;
@@ -84,8 +65,8 @@ std::string ShopAutobuy::Line() const {
 
 bool ShopAutobuy::TapShopTab() {
   for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects()) {
-    auto* tab =
-        object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<meta::ToggleWithComingSoon>() : nullptr;
+    auto* tab = object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<meta::ToggleWithComingSoon>()
+                                                                  : nullptr;
     if (tab == nullptr || tab->toggleText == nullptr || tab->toggleText->text() != "Shop") continue;
     engine::GameObject* area = tab->tabClickArea != nullptr ? tab->tabClickArea : &tab->gameObject();
     if (const auto centre = taps::ScreenCentre(*area)) {
@@ -100,8 +81,8 @@ bool ShopAutobuy::TapFirstCoinPack() {
   if (OpenShop() == nullptr) return false;
   // Cards in the order the shop shows them: sections, then their cards.
   for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects()) {
-    auto* card =
-        object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<Game::Shop::ShopItemView>() : nullptr;
+    auto* card = object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<Game::Shop::ShopItemView>()
+                                                                   : nullptr;
     if (card == nullptr || !card->Data().Item.shopOffer ||
         Calmorren::Game::KindOf(*card->Data().Item.shopOffer) != Calmorren::Game::ShopItemType::Coins)
       continue;
@@ -130,8 +111,8 @@ bool ShopAutobuy::TapStoreBuy() {
 
 bool ShopAutobuy::TapCollect() {
   auto* purchase = taps::FindActive<Calmorren::Game::GlimoShopPurchaseView>();
-  if (purchase == nullptr || purchase->purchaseSuccessButton == nullptr || !Tappable(purchase->successState) ||
-      !Tappable(&purchase->purchaseSuccessButton->gameObject()))
+  if (purchase == nullptr || purchase->purchaseSuccessButton == nullptr ||
+      !Tappable(purchase->successState) || !Tappable(&purchase->purchaseSuccessButton->gameObject()))
     return false;
   const auto centre = taps::ScreenCentre(purchase->purchaseSuccessButton->gameObject());
   if (!centre) return false;

@@ -77,9 +77,13 @@ engine::Task<> WinGameplayState::Exit() {
 void WinGameplayState::OnCollectClicked() {
   if (!TakesChoices()) return;
   leaving_ = true;
+  ReportWinCoins();
+  OnClickedReturnToMenuAsync().Forget();
+}
+
+void WinGameplayState::ReportWinCoins() {
   analyticsService_->CoinsTransaction(analytics::ScreenType::WinGameScreen, win_.forWin,
                                       userCoinsService_->CurrentCoins(), "level_common", std::nullopt, std::nullopt);
-  OnClickedReturnToMenuAsync().Forget();
 }
 
 void WinGameplayState::OnWatchAdClicked() {
@@ -104,6 +108,9 @@ engine::Task<> WinGameplayState::ShowAdAndMultiplyReward() {
     co_return;
   }
   leaving_ = true;
+  // The win's own coins were paid on entry; the video's path reports them
+  // too, or they would be the one change no transaction names.
+  ReportWinCoins();
   GrantRewardedVideoRewards();
   winPresenter_->HandleAdWatched();
   OnClickedReturnToMenuAsync().Forget();

@@ -51,6 +51,9 @@ class WinGameplayState final : public ::flow::AppState {
 
  private:
   engine::Task<> ShowAdAndMultiplyReward();
+  // The "level_common" transaction of the win's own coins, whichever way
+  // the screen is left.
+  void ReportWinCoins();
   void GrantRewardedVideoRewards();
   engine::Task<> OnClickedReturnToMenuAsync();
   // Taps count only while the screen waits for a choice: not during a video

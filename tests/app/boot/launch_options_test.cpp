@@ -34,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{{"--autoplay"}, "--autoplay needs a number of levels (1 or more)"},
                       RefusedCase{{"--autobuy"}, "--autobuy needs --autoplay"},
                       RefusedCase{{"--autoplay", "3", "--autobuy=yes"}, "unknown option '--autobuy'"},
+                      RefusedCase{{"--session"}, "--session needs --autoplay"},
+                      RefusedCase{{"--autoplay", "3", "--session=1"}, "unknown option '--session'"},
                       RefusedCase{{"--server", "ftp://host"}, "--server needs an http:// or https:// address"},
                       RefusedCase{{"--data-dir"}, "--data-dir needs a folder"},
                       RefusedCase{{"--frames"}, "--frames needs a value"},
@@ -44,13 +46,14 @@ TEST(LaunchOptions, ReadsEveryOptionInEitherForm) {
   std::string error;
   const auto options =
       LaunchOptions::Parse({"--headless", "--frames", "30", "--capture", "out.png", "--data-dir=/tmp/d", "--server",
-                            "http://127.0.0.1:8787", "--autoplay=5", "--autobuy", "--screen-dpi=420"},
+                            "http://127.0.0.1:8787", "--autoplay=5", "--autobuy", "--session", "--screen-dpi=420"},
                            error);
   ASSERT_EQ(error, "");
   EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/d"));
   EXPECT_EQ(options.serverUrl, "http://127.0.0.1:8787");
   EXPECT_EQ(options.autoplayLevels, 5);
   EXPECT_TRUE(options.autobuy);
+  EXPECT_TRUE(options.session);
   EXPECT_FALSE(options.kitDemo);
   EXPECT_FALSE(options.counterDemo);
 }
@@ -80,6 +83,7 @@ TEST(LaunchOptions, NoServerPlaysOffline) {
   EXPECT_FALSE(options.serverUrl);
   EXPECT_FALSE(options.autoplayLevels);
   EXPECT_FALSE(options.autobuy);
+  EXPECT_FALSE(options.session);
   EXPECT_EQ(options.counterDemo, 0.5f);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/runtime/world.h"
 #include "engine/ui/button.h"
 #include "flow/app_state_machine.h"
+#include "liveops/creatives/live_ops_popup_component.h"
 #include "meta/api/i_user_coins_service.h"
 #include "shop/cards/shop_card_kinds.h"
 #include "shop/views/glimo_shop_views.h"
@@ -122,6 +123,10 @@ class ShopBootTest : public ::testing::Test {
 
 TEST_F(ShopBootTest, TheShopTabSellsACoinPackWhoseCoinsArriveOnce) {
   OpenShopTab();
+  // The server's popups (the piggy bank's among them) wait for the lobby
+  // itself: none opens over its shop.
+  loop_.StepFrames(240, 1.0 / 60);
+  EXPECT_EQ(taps::FindActive<Calmorren::LiveOps::LiveOpsPopupComponent>(), nullptr) << "a live-ops popup over the shop";
   GlimoShopView* shop = ShownShop();
   ASSERT_NE(shop, nullptr);
   EXPECT_FALSE(shop->closeButton->activeSelf()) << "a lobby tab has no close button";

@@ -223,7 +223,7 @@ TEST_F(GameplayLayerTest, TapsOnTheWinScreenBeforeItTakesInputAreIgnored) {
   EXPECT_EQ(CurrentName(), "win");
 }
 
-TEST_F(GameplayLayerTest, PaidVideoAddsTheBonusAndLeavesAnUnpaidOneShowsTheTipAndStays) {
+TEST_F(GameplayLayerTest, PaidVideoReportsTheWinAndTheBonusAndLeavesAnUnpaidOneShowsTheTipAndStays) {
   StartScene();
   Fire("win");
   WaitForInput();
@@ -233,6 +233,7 @@ TEST_F(GameplayLayerTest, PaidVideoAddsTheBonusAndLeavesAnUnpaidOneShowsTheTipAn
   Frames(3);
   Journal j = Take();
   EXPECT_TRUE(Has(j, "ShowAdFailure true 3"));
+  EXPECT_FALSE(Has(j, "CoinsTransaction WinGameScreen 17 117 level_common"));
   EXPECT_EQ(CurrentName(), "win");
   EXPECT_EQ(metaData->name, "WinGameScreen");
 
@@ -241,7 +242,12 @@ TEST_F(GameplayLayerTest, PaidVideoAddsTheBonusAndLeavesAnUnpaidOneShowsTheTipAn
   Frames(3);
   j = Take();
   EXPECT_TRUE(Has(j, "GrantReward coins 5"));
-  EXPECT_TRUE(Has(j, "CoinsTransaction WinGameScreen 5 122 coins_extra"));
+  // Both changes of the balance are reported, the win's coins first.
+  const auto base = std::find(j.begin(), j.end(), "CoinsTransaction WinGameScreen 17 117 level_common");
+  const auto bonus = std::find(j.begin(), j.end(), "CoinsTransaction WinGameScreen 5 122 coins_extra");
+  ASSERT_NE(base, j.end());
+  ASSERT_NE(bonus, j.end());
+  EXPECT_LT(base, bonus);
   EXPECT_TRUE(Has(j, "win.HandleAdWatched"));
   EXPECT_EQ(lastSeen->Load().Result->coinsFromLastWin, 22);
   EXPECT_EQ(CurrentName(), "lobby");
