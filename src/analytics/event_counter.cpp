@@ -169,7 +169,7 @@ void EventCounter::FullSave() {
   for (const std::int32_t count : counts_) AppendLittleEndian(bytes, count);
   // The saver writes it atomically off the main thread; counts written in
   // place go to the new file, opened once it is on the disk.
-  engine::Saver().Save(path_, std::move(bytes), engine::Replaced::KeptAsPrevious);
+  engine::Saver().Save(path_, bytes, engine::Replaced::KeptAsPrevious);
   fullSaveMark_ = engine::Saver().Marked();
   countsOffset_ = offset;
   file_.close();

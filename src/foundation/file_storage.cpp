@@ -92,7 +92,7 @@ ActionResult<> FileStorage::Write(std::string_view text) {
   try {
     const std::lock_guard guard(lock_);
     KeepAsideIfUnreadable();
-    engine::Saver().Save(path_, std::string(text), engine::Replaced::KeptAsPrevious);
+    engine::Saver().Save(path_, text, engine::Replaced::KeptAsPrevious);
     return ActionResult<>(ErrorCode::None);
   } catch (const std::exception&) {
     LogCurrentFileError("Cannot save file", path_);

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -28,6 +29,9 @@ namespace engine {
 // true once the writer has put a mark's saves on disk. Flush, and the
 // destructor at quit, hand everything over and wait until it is
 // written. Every member is for the main thread.
+// A written job's map node, path and text buffer come back for the next
+// save, so a file saved again and again (the session record's once-a-second
+// save) costs no heap allocation once its buffers are grown.
 class BackgroundFileWriter final : public FileSaver {
  public:
   BackgroundFileWriter();
@@ -35,7 +39,7 @@ class BackgroundFileWriter final : public FileSaver {
   BackgroundFileWriter(const BackgroundFileWriter&) = delete;
   BackgroundFileWriter& operator=(const BackgroundFileWriter&) = delete;
 
-  void Save(const std::filesystem::path& target, std::string bytes, Replaced replaced) override;
+  void Save(const std::filesystem::path& target, std::string_view bytes, Replaced replaced) override;
   bool Remove(const std::filesystem::path& target) override;
   [[nodiscard]] std::optional<Contents> Pending(const std::filesystem::path& target) const override;
   [[nodiscard]] Mark Marked() const override { return saves_; }
@@ -56,18 +60,25 @@ class BackgroundFileWriter final : public FileSaver {
     // The number of the oldest save merged into the job.
     Mark since;
   };
+  using Jobs = std::map<std::filesystem::path, Job>;
+  using Node = Jobs::node_type;
   // Files in the order of their first save, each with its last job.
   struct Queue {
-    std::vector<std::filesystem::path> order;
-    std::map<std::filesystem::path, Job> jobs;
+    std::vector<Jobs::iterator> order;
+    Jobs jobs;
 
-    // A job put over a waiting one of its file still stands for the older saves.
-    void Put(const std::filesystem::path& target, Job job);
+    // Puts `node` in, or its job over a waiting one of its file, which then
+    // still stands for the older saves; what is left over goes to `spare`.
+    void Put(Node node, std::vector<Node>& spare);
+    // Moves every job of `from` in, in its order.
+    void Take(Queue& from, std::vector<Node>& spare);
     [[nodiscard]] const Job* Find(const std::filesystem::path& target) const;
     [[nodiscard]] bool empty() const { return order.empty(); }
   };
 
-  void Put(const std::filesystem::path& target, Contents contents, Replaced replaced);
+  void Put(const std::filesystem::path& target, std::optional<std::string_view> bytes, Replaced replaced);
+  // A node for `target`: a spare one when there is any.
+  Node NodeFor(const std::filesystem::path& target);
   void HandOver(bool withFailed);
   void Report();
   void Run();
@@ -75,14 +86,17 @@ class BackgroundFileWriter final : public FileSaver {
   // The main thread's.
   Queue batch_;
   std::map<std::filesystem::path, Contents> last_;
+  std::vector<Node> spare_;
   Mark saves_ = 0;
   // Shared with the writer, under lock_.
   mutable std::mutex lock_;
   std::condition_variable wake_;
   std::condition_variable idle_;
   Queue waiting_;
-  std::optional<std::pair<std::filesystem::path, Job>> writing_;
-  std::map<std::filesystem::path, Job> failed_;
+  Node writing_;
+  Queue failed_;
+  // Written nodes, for the main thread to take back.
+  std::vector<Node> written_;
   std::vector<std::pair<LogType, std::string>> reports_;
   bool stopping_ = false;
   std::thread thread_;

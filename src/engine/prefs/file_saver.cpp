@@ -5,7 +5,7 @@ namespace {
 
 class ImmediateFileSaver final : public FileSaver {
  public:
-  void Save(const std::filesystem::path& target, std::string bytes, Replaced replaced) override {
+  void Save(const std::filesystem::path& target, std::string_view bytes, Replaced replaced) override {
     WriteFileAtomically(target, bytes, replaced);
   }
   bool Remove(const std::filesystem::path& target) override { return RemoveFile(target); }

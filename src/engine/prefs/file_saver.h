@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/prefs/atomic_file.h"
 
@@ -24,7 +25,7 @@ class FileSaver {
   virtual ~FileSaver() = default;
 
   // Replaces the whole of `target` with `bytes`, atomically.
-  virtual void Save(const std::filesystem::path& target, std::string bytes, Replaced replaced) = 0;
+  virtual void Save(const std::filesystem::path& target, std::string_view bytes, Replaced replaced) = 0;
   // Deletes `target` as RemoveFile does; true when it was there (or waits
   // to be written).
   virtual bool Remove(const std::filesystem::path& target) = 0;

@@ -81,6 +81,26 @@ TEST_F(BackgroundFileWriterTest, AFailedSaveIsReportedOnTheMainThreadAndWrittenW
   EXPECT_EQ(log_.Messages(LogType::Error).size(), 1u);
 }
 
+// The writer keeps the buffers of written saves for later ones: a later save
+// of another file, a shorter one, or a removal must not carry anything over.
+TEST_F(BackgroundFileWriterTest, WrittenSavesLeaveNothingToTheNextOnes) {
+  writer_.Save(a_, "a long first text", Replaced::Dropped);
+  writer_.Flush();
+  writer_.Save(b_, "b1", Replaced::Dropped);
+  writer_.Flush();
+  writer_.Save(a_, "a2", Replaced::Dropped);
+  EXPECT_EQ(writer_.Pending(a_), FileSaver::Contents("a2"));
+  EXPECT_EQ(writer_.Pending(b_), std::nullopt);
+  writer_.Flush();
+  EXPECT_TRUE(writer_.Remove(b_));
+  writer_.Flush();
+  writer_.Save(b_, "b3", Replaced::Dropped);
+  writer_.Flush();
+  EXPECT_EQ(files_.renamed_to(), (Paths{a_, b_, a_, b_}));
+  EXPECT_EQ(ReadWholeFile(a_), "a2");
+  EXPECT_EQ(ReadWholeFile(b_), "b3");
+}
+
 TEST_F(BackgroundFileWriterTest, EverySaveStaysAtomicAndKeepsItsPreviousGeneration) {
   writer_.Save(a_, "first", Replaced::KeptAsPrevious);
   writer_.Flush();
