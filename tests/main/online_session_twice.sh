@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The bot's online session played twice on one data folder against the
+# local backend (the second run goes on from the first, as after a restart
+# on a phone), then glimo_session_check holds the game's files and the
+# server's records to what the session must leave behind.
+# Usage: online_session_twice.sh GLIMO GLIMO_BACKEND GLIMO_SESSION_CHECK WORK_DIR
+#        RUN_SECONDS BOT_ARGUMENT... ($GLIMO_EMULATOR, when set, runs all three)
+set -euo pipefail
+glimo=$1 backend=$2 check=$3 work=$4 run_seconds=$5
+shift 5
+emulator=${GLIMO_EMULATOR:-}
+rm -rf "$work" && mkdir -p "$work/data"
+export GLIMO_SIGNATURE_KEY="session-$$-$RANDOM" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+$emulator "$backend" --host 127.0.0.1 --port 0 --records "$work/server" > "$work/server.log" 2>&1 &
+server=$!
+trap 'kill $server 2>/dev/null; wait $server 2>/dev/null || true' EXIT
+url=
+for _ in $(seq 100); do
+  url=$(sed -n 's/^glimo_backend listening on \(http:[^ ]*\)$/\1/p' "$work/server.log")
+  [ -n "$url" ] && break
+  sleep 0.1
+done
+[ -n "$url" ] || { echo "the backend did not start"; cat "$work/server.log"; exit 1; }
+
+for run in 1 2; do
+  # A run that stalls is stopped, and fails the test.
+  if ! timeout --signal=KILL "$run_seconds" $emulator "$glimo" --headless --server "$url" --data-dir "$work/data" "$@" \
+      > "$work/run$run.out" 2> "$work/run$run.err"; then
+    echo "run $run failed or stalled"; tail -5 "$work/run$run.out"; tail -40 "$work/run$run.err" | cut -c1-400; exit 1
+  fi
+  grep -E '^(session|autoplay|autobuy):' "$work/run$run.out" || true
+done
+kill $server && wait $server 2>/dev/null || true
+trap - EXIT
+
+$emulator "$check" --data "$work/data" --records "$work/server" --bidding-token-prefix qmvtoken- \
+  --log "$work/server.log" --log "$work/run1.out" --log "$work/run1.err" --log "$work/run2.out" --log "$work/run2.err"
