@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <regex>
 #include <set>
 
@@ -84,16 +85,17 @@ CheckResult CheckPaidTransactions(const SessionRecord& session) {
       continue;
     }
     const std::int64_t reward = *record.rewards.begin();
-    const auto& outcomes = consumptions[reward];
-    const auto consumed = std::ranges::count(outcomes, std::string("consumed"));
-    if (consumed != 1 || outcomes.size() != 1)
+    // A repeated consume the server answers "already_consumed" changes nothing.
+    const auto consumed = std::ranges::count(consumptions[reward], std::string("consumed"));
+    if (consumed != 1)
       result.faults.push_back("reward " + std::to_string(reward) + " of transaction " + transaction + " was consumed " +
-                              std::to_string(consumed) + " time(s) in " + std::to_string(outcomes.size()) +
-                              " request(s)");
+                              std::to_string(consumed) + " time(s)");
     const auto& granted = grants[transaction];
-    if (granted.size() != 1 || granted.front() != record.coins)
-      result.faults.push_back("transaction " + transaction + " was granted " + std::to_string(granted.size()) +
-                              " time(s) in the game, its reward holds " + std::to_string(record.coins) + " coins");
+    const int coins = std::accumulate(granted.begin(), granted.end(), 0);
+    if (granted.empty() || coins != record.coins)
+      result.faults.push_back("transaction " + transaction + " was granted " + std::to_string(coins) + " coins in " +
+                              std::to_string(granted.size()) + " grant(s), its reward holds " +
+                              std::to_string(record.coins));
   }
   for (const auto& [transaction, granted] : grants)
     if (!paid.contains(transaction))

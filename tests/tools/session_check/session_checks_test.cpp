@@ -68,6 +68,13 @@ TEST(SessionChecksTest, AGoodSessionHoldsEveryCheck) {
             "coins 310 = level_common +10 purchases +1000 spends -900 start +200");
 }
 
+TEST(SessionChecksTest, ARepeatedConsumeTheServerIgnoresIsNoFault) {
+  SessionRecord session = GoodSession();
+  session.consumedRewards.push_back({{"status", 200}, {"user_reward_id", 1001}, {"outcome", "already_consumed"}});
+  const CheckResult result = CheckPaidTransactions(session);
+  EXPECT_TRUE(result.faults.empty()) << result.faults.front();
+}
+
 TEST(SessionChecksTest, EachFaultIsFoundByItsCheck) {
   const struct {
     const char* what;
@@ -80,15 +87,13 @@ TEST(SessionChecksTest, EachFaultIsFoundByItsCheck) {
          s.events.push_back(Delivered(CoinEvent(6, 1000, 1310, "iap_coins_1000", "DESKTOP.1")));
          s.lastEventId = 6;
        },
-       CheckPaidTransactions, "transaction DESKTOP.1 was granted 2 time(s)"},
+       CheckPaidTransactions, "transaction DESKTOP.1 was granted 2000 coins in 2 grant(s), its reward holds 1000"},
       {"a purchase never granted",
        [](SessionRecord& s) { s.events.pop_back(); },
-       CheckPaidTransactions, "transaction DESKTOP.1 was granted 0 time(s)"},
-      {"a reward consumed twice",
-       [](SessionRecord& s) {
-         s.consumedRewards.push_back({{"status", 200}, {"user_reward_id", 1001}, {"outcome", "already_consumed"}});
-       },
-       CheckPaidTransactions, "reward 1001 of transaction DESKTOP.1 was consumed 1 time(s) in 2 request(s)"},
+       CheckPaidTransactions, "transaction DESKTOP.1 was granted 0 coins in 0 grant(s)"},
+      {"a reward the server consumed twice",
+       [](SessionRecord& s) { s.consumedRewards.push_back(s.consumedRewards.front()); },
+       CheckPaidTransactions, "reward 1001 of transaction DESKTOP.1 was consumed 2 time(s)"},
       {"a reward never consumed", [](SessionRecord& s) { s.consumedRewards.clear(); }, CheckPaidTransactions,
        "consumed 0 time(s)"},
       {"a receipt verified into a second reward",
