@@ -88,8 +88,11 @@ nlohmann::ordered_json HandshakeRecord(const std::string& name, const Json& requ
   const auto member = [&request](const char* key) {
     return request.is_object() && request.contains(key) ? nlohmann::ordered_json(request[key]) : nullptr;
   };
-  return {{"handshake", name},      {"status", status},         {"install_id", member("install_id")},
-          {"session_id", member("session_id")}, {"app_version", member("app_version")},
+  return {{"handshake", name},
+          {"status", status},
+          {"install_id", member("install_id")},
+          {"session_id", member("session_id")},
+          {"app_version", member("app_version")},
           {"public_id", publicId.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(publicId)}};
 }
 

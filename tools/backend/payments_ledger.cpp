@@ -59,9 +59,8 @@ PaymentsLedger::Answer PaymentsLedger::VerifyIntent(const std::string& installId
     // An accepted intent stays pending until a receipt or a revoke ends it.
     answer = Refused("duplicate intent", kDuplicateIntent);
   }
-  intentRecord_.Append({{"install_id", installId},
-                        {"status", answer.status},
-                        {"code", answer.body.value("code", Json())}});
+  intentRecord_.Append(
+      {{"install_id", installId}, {"status", answer.status}, {"code", answer.body.value("code", Json())}});
   return answer;
 }
 

@@ -121,10 +121,10 @@ CheckResult CheckCoins(const SessionRecord& session) {
     balance = payload.value("balance", 0);
     const bool startGrant = source == "free" && session.startCoins && amount == *session.startCoins;
     startGrants += startGrant ? 1 : 0;
-    const std::string kind = startGrant                                          ? "start"
+    const std::string kind = startGrant                                         ? "start"
                              : !payload.value("iap_transaction_id", "").empty() ? "purchases"
-                             : amount < 0                                        ? "spends"
-                                                                                 : source;
+                             : amount < 0                                       ? "spends"
+                                                                                : source;
     bySource[kind] += amount;
   }
   if (!session.startCoins) result.faults.push_back("the applied configuration names no start_coins");

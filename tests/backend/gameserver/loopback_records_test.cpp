@@ -17,19 +17,32 @@ constexpr const char* kKey = "records-test-signature";
 constexpr const char* kAdvertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
 
 Json HandshakeBody(const Json& token) {
-  return Json{{"token", token},         {"app_version", "1.0.0"},      {"idfv", "idfv"},
-              {"device_model", "Desktop"}, {"os", "Linux"},           {"language_code", "en-US"},
-              {"idfa", kAdvertisingId}, {"session_id", 2},             {"screen", {{"width", "1080"}, {"height", "2400"}}},
-              {"utc_offset", "00:00:00"}, {"attribution", nullptr},    {"installed_applications", Json::array()},
-              {"custom_attributes", Json::object()}, {"install_mode", nullptr}, {"set_app_id", ""},
-              {"build_variant", "default"}, {"ram_capacity", 4096},    {"app_id", "glimo"},
-              {"install_id", "install-1"}, {"external_id", "external"}};
+  return Json{{"token", token},
+              {"app_version", "1.0.0"},
+              {"idfv", "idfv"},
+              {"device_model", "Desktop"},
+              {"os", "Linux"},
+              {"language_code", "en-US"},
+              {"idfa", kAdvertisingId},
+              {"session_id", 2},
+              {"screen", {{"width", "1080"}, {"height", "2400"}}},
+              {"utc_offset", "00:00:00"},
+              {"attribution", nullptr},
+              {"installed_applications", Json::array()},
+              {"custom_attributes", Json::object()},
+              {"install_mode", nullptr},
+              {"set_app_id", ""},
+              {"build_variant", "default"},
+              {"ram_capacity", 4096},
+              {"app_id", "glimo"},
+              {"install_id", "install-1"},
+              {"external_id", "external"}};
 }
 
 Json LiveOpsBody(Json triggers) {
-  return Json{{"app_id", "glimo"},   {"install_id", "install-1"}, {"app_version", "1.0.0"},
-              {"platform", "android"}, {"sdk_version", "1"},       {"utc_offset", "00:00:00"},
-              {"idfv", "idfv"},      {"attributes", Json::array()}, {"triggers", std::move(triggers)}};
+  return Json{{"app_id", "glimo"},     {"install_id", "install-1"},   {"app_version", "1.0.0"},
+              {"platform", "android"}, {"sdk_version", "1"},          {"utc_offset", "00:00:00"},
+              {"idfv", "idfv"},        {"attributes", Json::array()}, {"triggers", std::move(triggers)}};
 }
 
 class LoopbackRecordsTest : public ::testing::Test {

@@ -20,9 +20,7 @@ Json CoinEvent(int id, int amount, int balance, const std::string& source, const
 
 Json Delivered(Json event) { return {{"status", 200}, {"event", std::move(event)}}; }
 
-Json Trigger(const std::string& key, Json arguments) {
-  return {{"key", key}, {"arguments", std::move(arguments)}};
-}
+Json Trigger(const std::string& key, Json arguments) { return {{"key", key}, {"arguments", std::move(arguments)}}; }
 
 // A session that holds together: the starting grant, a win, a purchase
 // verified, consumed and granted, a spend still queued, and one trigger
@@ -64,8 +62,7 @@ TEST(SessionChecksTest, AGoodSessionHoldsEveryCheck) {
     EXPECT_TRUE(result.faults.empty()) << result.faults.front();
     EXPECT_FALSE(result.summary.empty());
   }
-  EXPECT_EQ(CheckCoins(session).summary,
-            "coins 310 = level_common +10 purchases +1000 spends -900 start +200");
+  EXPECT_EQ(CheckCoins(session).summary, "coins 310 = level_common +10 purchases +1000 spends -900 start +200");
 }
 
 TEST(SessionChecksTest, ARepeatedConsumeTheServerIgnoresIsNoFault) {
@@ -88,12 +85,11 @@ TEST(SessionChecksTest, EachFaultIsFoundByItsCheck) {
          s.lastEventId = 6;
        },
        CheckPaidTransactions, "transaction DESKTOP.1 was granted 2000 coins in 2 grant(s), its reward holds 1000"},
-      {"a purchase never granted",
-       [](SessionRecord& s) { s.events.pop_back(); },
-       CheckPaidTransactions, "transaction DESKTOP.1 was granted 0 coins in 0 grant(s)"},
+      {"a purchase never granted", [](SessionRecord& s) { s.events.pop_back(); }, CheckPaidTransactions,
+       "transaction DESKTOP.1 was granted 0 coins in 0 grant(s)"},
       {"a reward the server consumed twice",
-       [](SessionRecord& s) { s.consumedRewards.push_back(s.consumedRewards.front()); },
-       CheckPaidTransactions, "reward 1001 of transaction DESKTOP.1 was consumed 2 time(s)"},
+       [](SessionRecord& s) { s.consumedRewards.push_back(s.consumedRewards.front()); }, CheckPaidTransactions,
+       "reward 1001 of transaction DESKTOP.1 was consumed 2 time(s)"},
       {"a reward never consumed", [](SessionRecord& s) { s.consumedRewards.clear(); }, CheckPaidTransactions,
        "consumed 0 time(s)"},
       {"a receipt verified into a second reward",
@@ -106,12 +102,13 @@ TEST(SessionChecksTest, EachFaultIsFoundByItsCheck) {
       {"a store transaction the server never saw", [](SessionRecord& s) { s.storeTransactions = 2; },
        CheckPaidTransactions, "the store made 2 paid transaction(s), the server verified 1"},
       {"a purchase left unconfirmed in the store",
-       [](SessionRecord& s) { s.pendingStoreTransactions = {Json{{"transaction_id", "DESKTOP.1"}}}; },
+       [](SessionRecord& s) {
+         s.pendingStoreTransactions = {Json{{"transaction_id", "DESKTOP.1"}}};
+       },
        CheckPaidTransactions, "1 store transaction(s) were never confirmed"},
       {"coins changed without a report", [](SessionRecord& s) { s.coins = 350; }, CheckCoins,
        "the player has 350 coins, the reported transactions add up to 310"},
-      {"a transaction missing from the chain",
-       [](SessionRecord& s) { s.events.erase(s.events.begin() + 2); },
+      {"a transaction missing from the chain", [](SessionRecord& s) { s.events.erase(s.events.begin() + 2); },
        CheckCoins, "leaves 1210 after a balance of 200"},
       {"the starting grant twice",
        [](SessionRecord& s) {
@@ -120,29 +117,29 @@ TEST(SessionChecksTest, EachFaultIsFoundByItsCheck) {
          s.coins = 510;
        },
        CheckCoins, "the starting grant of 200 coins came 2 time(s)"},
-      {"an event delivered twice",
-       [](SessionRecord& s) { s.events.push_back(s.events[1]); },
-       CheckEvents, "event 2 (Game_End) was delivered 2 times"},
-      {"an event delivered and still queued",
-       [](SessionRecord& s) { s.queuedEvents.push_back(s.events[1]["event"]); },
+      {"an event delivered twice", [](SessionRecord& s) { s.events.push_back(s.events[1]); }, CheckEvents,
+       "event 2 (Game_End) was delivered 2 times"},
+      {"an event delivered and still queued", [](SessionRecord& s) { s.queuedEvents.push_back(s.events[1]["event"]); },
        CheckEvents, "event 2 (Game_End) was delivered and is still queued"},
       {"an event lost", [](SessionRecord& s) { s.events.erase(s.events.begin() + 1); }, CheckEvents,
        "1 of 5 issued events were neither delivered nor queued"},
-      {"an event refused is not delivered",
-       [](SessionRecord& s) { s.events[1]["status"] = 400; },
-       CheckEvents, "1 of 5 issued events"},
-      {"a trigger sent twice", [](SessionRecord& s) { s.triggers.push_back(s.triggers.front()); },
-       CheckTriggers, "reached the server 2 time(s), queued 1"},
+      {"an event refused is not delivered", [](SessionRecord& s) { s.events[1]["status"] = 400; }, CheckEvents,
+       "1 of 5 issued events"},
+      {"a trigger sent twice", [](SessionRecord& s) { s.triggers.push_back(s.triggers.front()); }, CheckTriggers,
+       "reached the server 2 time(s), queued 1"},
       {"a trigger lost", [](SessionRecord& s) { s.pendingTriggers.clear(); }, CheckTriggers,
        "trigger shop_open {} was queued 1 time(s) and reached the server 0"},
-      {"a trigger refused is not received",
-       [](SessionRecord& s) { s.triggers.front()["status"] = 422; },
-       CheckTriggers, "level_won"},
+      {"a trigger refused is not received", [](SessionRecord& s) { s.triggers.front()["status"] = 422; }, CheckTriggers,
+       "level_won"},
       {"a token in a log",
-       [](SessionRecord& s) { s.files.push_back({"run2.err", "Authorization: Bearer token-5f3a"}); },
+       [](SessionRecord& s) {
+         s.files.push_back({"run2.err", "Authorization: Bearer token-5f3a"});
+       },
        CheckSecrets, "the game server token is in run2.err"},
       {"a bidding token in a record",
-       [](SessionRecord& s) { s.files.push_back({"server/events.jsonl", "\"qmvtoken-max-1-7f3a9c\""}); },
+       [](SessionRecord& s) {
+         s.files.push_back({"server/events.jsonl", "\"qmvtoken-max-1-7f3a9c\""});
+       },
        CheckSecrets, "a bidding token is in server/events.jsonl"},
   };
   for (const auto& c : cases) {

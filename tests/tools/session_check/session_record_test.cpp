@@ -27,7 +27,8 @@ class SessionFolder {
     Write(data() / "RemoteConfig" / "RemoteConfig.json", R"({"coins":{"start_coins":200}})");
     Write(data() / "AppInfo" / "AppInfoData.json", R"({"game_server_token":"token-1"})");
     Write(data() / "AdvertisingId" / "AdvertisingIdData.json", "38400000-8cf0-11bd-b23e-10b96e40000d\n");
-    Write(records() / "events.jsonl", "{\"status\":200,\"event\":{\"id\":1}}\n\n{\"status\":200,\"event\":{\"id\":2}}\n");
+    Write(records() / "events.jsonl",
+          "{\"status\":200,\"event\":{\"id\":1}}\n\n{\"status\":200,\"event\":{\"id\":2}}\n");
   }
   [[nodiscard]] std::filesystem::path root() const { return folder_.path(); }
   [[nodiscard]] std::filesystem::path data() const { return root() / "data"; }
