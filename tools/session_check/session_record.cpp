@@ -95,13 +95,11 @@ SessionRecord ReadSession(const SessionPaths& paths) {
   record.receipts = ReadJsonLines(paths.records / "receipts.jsonl");
   record.consumedRewards = ReadJsonLines(paths.records / "consumed_rewards.jsonl");
   record.triggers = ReadJsonLines(paths.records / "triggers.jsonl");
-  record.handshakes = ReadJsonLines(paths.records / "handshakes.jsonl");
 
   record.queuedEvents = QueuedRecords(paths.data / "new_kvr_analytics_binary_queue");
   record.lastEventId = ReadJson(paths.data / "Analytics" / "AnalyticsData.json").value("event_counter", 0);
   const Json inventory = ReadJson(paths.data / "App" / "Inventory_main_inventory.json");
   record.coins = InventoryCount(inventory, "PlayerCoins");
-  record.lives = InventoryCount(inventory, "PlayerAvailableLives");
   const Json config = ReadJson(paths.data / "RemoteConfig" / "RemoteConfig.json");
   if (config.contains("coins") && config["coins"].contains("start_coins"))
     record.startCoins = config["coins"]["start_coins"].get<int>();

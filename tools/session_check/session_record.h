@@ -27,14 +27,12 @@ struct SessionRecord {
   std::vector<Json> receipts;
   std::vector<Json> consumedRewards;
   std::vector<Json> triggers;
-  std::vector<Json> handshakes;
 
   // The game's analytics: the records still queued, and the last id issued.
   std::vector<Json> queuedEvents;
   int lastEventId = 0;
-  // The player's coins and lives in "App/Inventory_main_inventory.json".
+  // The player's coins in "App/Inventory_main_inventory.json".
   int coins = 0;
-  int lives = 0;
   // "coins.start_coins" of the configuration the game applied.
   std::optional<int> startCoins;
   // The triggers still in "/LiveOps/trigger_queue.json".

@@ -51,7 +51,6 @@ TEST(SessionRecordTest, ReadsTheGameFilesTheQueueAndTheRecords) {
   EXPECT_EQ(session.queuedEvents[0]["name"], "Game_End");
   EXPECT_EQ(session.lastEventId, 3);
   EXPECT_EQ(session.coins, 210);
-  EXPECT_EQ(session.lives, 4);
   EXPECT_EQ(session.startCoins, 200);
   EXPECT_EQ(session.secrets.at("the game server token"), "token-1");
   EXPECT_EQ(session.secrets.at("the advertising id"), "38400000-8cf0-11bd-b23e-10b96e40000d");
