@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "backend/gameserver/loopback_install_body.h"
 #include "backend/test_backend.h"
 #include "engine/prefs/scoped_data_folder.h"
 #include "platform/store/store_receipt.h"
@@ -17,26 +18,10 @@ constexpr const char* kKey = "records-test-signature";
 constexpr const char* kAdvertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
 
 Json HandshakeBody(const Json& token) {
-  return Json{{"token", token},
-              {"app_version", "1.0.0"},
-              {"idfv", "idfv"},
-              {"device_model", "Desktop"},
-              {"os", "Linux"},
-              {"language_code", "en-US"},
-              {"idfa", kAdvertisingId},
-              {"session_id", 2},
-              {"screen", {{"width", "1080"}, {"height", "2400"}}},
-              {"utc_offset", "00:00:00"},
-              {"attribution", nullptr},
-              {"installed_applications", Json::array()},
-              {"custom_attributes", Json::object()},
-              {"install_mode", nullptr},
-              {"set_app_id", ""},
-              {"build_variant", "default"},
-              {"ram_capacity", 4096},
-              {"app_id", "glimo"},
-              {"install_id", "install-1"},
-              {"external_id", "external"}};
+  Json body = InstallBody();
+  body["token"] = token;
+  body["idfa"] = kAdvertisingId;
+  return body;
 }
 
 Json LiveOpsBody(Json triggers) {
@@ -92,9 +77,9 @@ TEST_F(LoopbackRecordsTest, HandshakesAreRecordedWithoutTheTokenOrTheAdvertising
     EXPECT_EQ(handshakes[i]["handshake"], expected[i].name) << i;
     EXPECT_EQ(handshakes[i]["status"], expected[i].status) << i;
     EXPECT_EQ(handshakes[i]["public_id"].is_string(), expected[i].reached) << i;
-    EXPECT_EQ(handshakes[i]["session_id"], 2) << i;
+    EXPECT_EQ(handshakes[i]["session_id"], 1) << i;
   }
-  EXPECT_EQ(handshakes[0]["install_id"], "install-1");
+  EXPECT_EQ(handshakes[0]["install_id"], "install");
   EXPECT_EQ(Everything().find(token), std::string::npos);
   EXPECT_EQ(Everything().find(kAdvertisingId), std::string::npos);
   EXPECT_EQ(Everything().find(kKey), std::string::npos);
