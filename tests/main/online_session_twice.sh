@@ -16,10 +16,12 @@ export GLIMO_SIGNATURE_KEY="session-$$-$RANDOM" SDL_VIDEODRIVER=dummy SDL_AUDIOD
 start_backend "$work/server.log" --records "$work/server"
 
 for run in 1 2; do
-  # A run that stalls is stopped, and fails the test.
-  if ! timeout --signal=KILL "$run_seconds" $emulator "$glimo" --headless --server "$url" --data-dir "$work/data" "$@" \
-      > "$work/run$run.out" 2> "$work/run$run.err"; then
-    echo "run $run failed or stalled"; tail -5 "$work/run$run.out"; tail -40 "$work/run$run.err" | cut -c1-400; exit 1
+  # A run that stalls is stopped (its last frame saved as it quits), and
+  # fails the test.
+  if ! timeout --signal=TERM --kill-after=30 "$run_seconds" $emulator "$glimo" --headless --server "$url" \
+      --data-dir "$work/data" --capture "$work/run$run.png" "$@" > "$work/run$run.out" 2> "$work/run$run.err"; then
+    echo "run $run failed or stalled; its last frame: $work/run$run.png"
+    tail -5 "$work/run$run.out"; tail -40 "$work/run$run.err" | cut -c1-400; exit 1
   fi
   grep -E '^(session|autoplay|autobuy):' "$work/run$run.out" || true
 done
