@@ -1,5 +1,6 @@
 # make play   – build and open the game in a window
 # make play-online – the game against the local backend, which prints each handshake and event batch
+#                    and keeps its records in the data folder
 # make test   – build the sanitizer test build and run every test suite and a bounded fuzz run,
 #               then in the release build one run of each benchmark and the bot through every level
 # make bench  – build and run the benchmarks
@@ -24,7 +25,7 @@ build: setup build/release/build.ninja
 play: build
 	build/release/src/main/glimo $(ARGS)
 
-# The game's data folder, where the server's record of events goes too.
+# The game's data folder, where the server's records go too.
 ONLINE_DATA ?= $(or $(GLIMO_DATA_DIR),$(or $(XDG_DATA_HOME),$(HOME)/.local/share)/glimo)
 # The signature the local server expects and the game sends: a setting of
 # this build, handed to both as $$GLIMO_SIGNATURE_KEY.
@@ -36,7 +37,7 @@ play-online: setup build/release/build.ninja
 	@mkdir -p "$(ONLINE_DATA)"
 	@export GLIMO_SIGNATURE_KEY='$(GLIMO_SIGNATURE_KEY)' GLIMO_DATA_DIR="$(ONLINE_DATA)"; \
 	  build/release/tools/backend/glimo_backend --host 127.0.0.1 --port $(ONLINE_PORT) \
-	    --events-log "$(ONLINE_DATA)/events.jsonl" & server=$$!; \
+	    --events-log "$(ONLINE_DATA)/events.jsonl" --records "$(ONLINE_DATA)/server" & server=$$!; \
 	  trap 'kill $$server 2>/dev/null; wait $$server 2>/dev/null' EXIT INT TERM; \
 	  sleep 0.5; \
 	  build/release/src/main/glimo --server http://127.0.0.1:$(ONLINE_PORT) $(ARGS)

@@ -12,16 +12,8 @@ emulator=${GLIMO_EMULATOR:-}
 rm -rf "$work" && mkdir -p "$work/data"
 export GLIMO_SIGNATURE_KEY="end-to-end-$$-$RANDOM" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-$emulator "$backend" --host 127.0.0.1 --port 0 --events-log "$work/events.jsonl" > "$work/server.log" 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null; wait $server 2>/dev/null || true' EXIT
-url=
-for _ in $(seq 100); do
-  url=$(sed -n 's/^glimo_backend listening on \(http:[^ ]*\)$/\1/p' "$work/server.log")
-  [ -n "$url" ] && break
-  sleep 0.1
-done
-[ -n "$url" ] || { echo "the backend did not start"; cat "$work/server.log"; exit 1; }
+. "$(dirname "$0")/start_backend.sh"
+start_backend "$work/server.log" --events-log "$work/events.jsonl"
 
 $emulator "$glimo" --headless --autoplay 3 --server "$url" --data-dir "$work/data" > "$work/game.log" 2>&1 ||
   { echo "the game failed"; tail -40 "$work/game.log"; exit 1; }

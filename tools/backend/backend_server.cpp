@@ -85,6 +85,15 @@ std::optional<std::string> BackendServer::ServeLevelPacks(const std::filesystem:
   return set;
 }
 
+void BackendServer::RecordTo(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  game_server_.RecordTo(folder / "handshakes.jsonl");
+  events_log_.RecordTo(folder / "events.jsonl");
+  live_ops_.payments().RecordRequestsTo(folder / "intents.jsonl", folder / "receipts.jsonl",
+                                        folder / "consumed_rewards.jsonl");
+  live_ops_.RecordTo(folder / "triggers.jsonl", folder / "campaigns.jsonl");
+}
+
 void BackendServer::ServeHouseAds() {
   std::string record = ReadFileOr(std::filesystem::path(GLIMO_HOUSE_ADS_DIR) / "calmorren_ads.json", "{}");
   static constexpr std::string_view kServer = "${server}";

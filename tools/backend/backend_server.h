@@ -56,6 +56,14 @@ class BackendServer {
   // server's "ad_remote_config"; call after Bind.
   void ServeHouseAds();
 
+  // Writes what the server records from now on as JSON lines, appended to
+  // files in `folder` (made when missing): "handshakes.jsonl",
+  // "events.jsonl", "intents.jsonl", "receipts.jsonl",
+  // "consumed_rewards.jsonl", "triggers.jsonl" and "campaigns.jsonl", each
+  // with the fields its route names. Throws std::filesystem::filesystem_error
+  // when the folder cannot be made.
+  void RecordTo(const std::filesystem::path& folder);
+
   // How many requests reached `path` (without query).
   [[nodiscard]] std::size_t HitCount(const std::string& path) const;
   // From now on answers every request to `path` with `status` (a 3xx) and

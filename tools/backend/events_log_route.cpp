@@ -77,12 +77,8 @@ void EventsLogRoute::Register(httplib::Server& server) {
     }
     const int status = TakeScriptedStatus(script_);
     batches_.push_back(Batch{request.body, status});
-    if (record_) {
-      for (const Json& record : body["events"])
-        *record_ << Json{{"status", status}, {"wifi", body["wifi"]}, {"token_issued", true}, {"event", record}}.dump()
-                 << '\n';
-      record_->flush();
-    }
+    for (const Json& record : body["events"])
+      record_.Append({{"status", status}, {"wifi", body["wifi"]}, {"token_issued", true}, {"event", record}});
     if (log_) {
       std::string names;
       for (const Json& record : body["events"])
@@ -103,10 +99,7 @@ void EventsLogRoute::ScriptStatuses(const std::vector<int>& statuses) {
   script_.assign(statuses.begin(), statuses.end());
 }
 
-void EventsLogRoute::RecordTo(const std::filesystem::path& path) {
-  const std::lock_guard guard(lock_);
-  record_.emplace(path, std::ios::app);
-}
+void EventsLogRoute::RecordTo(const std::filesystem::path& path) { record_.Open(path); }
 
 void EventsLogRoute::KnowTokensBy(std::function<bool(const std::string&)> isIssued) {
   const std::lock_guard guard(lock_);

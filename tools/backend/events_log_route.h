@@ -3,13 +3,12 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "backend/record_file.h"
 #include "backend/signature_key.h"
 
 namespace httplib {
@@ -57,7 +56,7 @@ class EventsLogRoute {
   mutable std::mutex lock_;
   std::deque<int> script_;
   std::vector<Batch> batches_;
-  std::optional<std::ofstream> record_;
+  RecordFile record_;
   std::FILE* log_ = nullptr;
   std::function<bool(const std::string&)> isIssued_;
 };

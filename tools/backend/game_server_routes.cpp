@@ -82,6 +82,20 @@ GameServerRoutes::Fault QueryFault(const httplib::Request& request) {
   return fault;
 }
 
+// What a handshake record keeps of the request: no secret of the player's.
+nlohmann::ordered_json HandshakeRecord(const std::string& name, const Json& request, int status,
+                                       const std::string& publicId) {
+  const auto member = [&request](const char* key) {
+    return request.is_object() && request.contains(key) ? nlohmann::ordered_json(request[key]) : nullptr;
+  };
+  return {{"handshake", name},
+          {"status", status},
+          {"install_id", member("install_id")},
+          {"session_id", member("session_id")},
+          {"app_version", member("app_version")},
+          {"public_id", publicId.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(publicId)}};
+}
+
 }  // namespace
 
 struct GameServerRoutes::Outcome {
@@ -169,6 +183,7 @@ GameServerRoutes::Outcome GameServerRoutes::Answer(const std::string& path, cons
   const std::string name = install ? "install_init" : "init";
   const std::lock_guard guard(lock_);
   Outcome outcome;
+  std::string publicId;
   const Json request = Json::parse(body, nullptr, false);
   if (const std::string refusal = signatureKey_.Refusal(signature); !refusal.empty()) {
     outcome = {401, ErrorBody(1001, refusal), false, refusal};
@@ -189,6 +204,7 @@ GameServerRoutes::Outcome GameServerRoutes::Answer(const std::string& path, cons
       token = request["token"].get<std::string>();
     }
     const auto known = publicIds_.find(token);
+    publicId = known == publicIds_.end() ? "" : known->second;
     if (token.empty()) {
       outcome = {422, ErrorBody(2000, "token is empty"), false, "no token"};
     } else if (known == publicIds_.end()) {
@@ -213,6 +229,7 @@ GameServerRoutes::Outcome GameServerRoutes::Answer(const std::string& path, cons
     outcome.note += ", reply cut short";
   }
   handshakes_.push_back({path, body, signature, hostVersion, contentType, outcome.status});
+  record_.Append(HandshakeRecord(name, request, outcome.status, publicId));
   if (log_) {
     std::fprintf(log_, "game server: %s -> %d (%s)\n", name.c_str(), outcome.status, outcome.note.c_str());
     std::fflush(log_);

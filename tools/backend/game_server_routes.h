@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/record_file.h"
 #include "backend/signature_key.h"
 
 namespace httplib {
@@ -70,6 +71,10 @@ class GameServerRoutes {
   // send under a token of their choosing.
   void Issue(const std::string& token);
   [[nodiscard]] std::vector<Handshake> Handshakes() const;
+  // Appends a JSON line per handshake to `path`: its name, status, install
+  // and session ids and the public id it reached (null for a token this
+  // server did not issue); never the token or the advertising id.
+  void RecordTo(const std::filesystem::path& path) { record_.Open(path); }
 
  private:
   struct Outcome;
@@ -87,6 +92,7 @@ class GameServerRoutes {
   std::map<std::string, std::string> publicIds_;  // by issued token
   std::map<std::string, long> requests_;
   std::FILE* log_ = nullptr;
+  RecordFile record_;
 };
 
 }  // namespace glimo::backend

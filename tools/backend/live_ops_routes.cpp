@@ -162,6 +162,7 @@ void LiveOpsRoutes::Register(httplib::Server& server) {
           }
         }
       }
+      Record(request.path, request.body, outcome);
       response.status = outcome.status;
       if (outcome.drop) {
         SendHalfAndDrop(response, outcome.body, "application/json");
@@ -228,6 +229,30 @@ LiveOpsRoutes::Outcome LiveOpsRoutes::Answer(const std::string& path, const std:
              {"lasting_creatives", serveInitCreatives_ ? Parsed(initLastingCreatives_) : Json::array()}};
   }
   return Shaped({200, reply.dump(), fault.drop}, fault);
+}
+
+void LiveOpsRoutes::RecordTo(const std::filesystem::path& triggers, const std::filesystem::path& campaigns) {
+  triggerRecord_.Open(triggers);
+  campaignRecord_.Open(campaigns);
+}
+
+void LiveOpsRoutes::Record(const std::string& path, const std::string& body, const Outcome& outcome) {
+  const Json request = Json::parse(body, nullptr, false);
+  if (!request.is_object()) return;
+  const Json installId = request.value("install_id", Json());
+  const int status = outcome.drop ? -1 : outcome.status;
+  if (request.contains("triggers") && request["triggers"].is_array())
+    for (const Json& trigger : request["triggers"])
+      triggerRecord_.Append({{"path", path}, {"status", status}, {"install_id", installId}, {"trigger", trigger}});
+  if (!path.ends_with("/campaigns")) return;
+  Json creatives = Json::array();
+  if (const Json reply = Json::parse(outcome.body, nullptr, false); reply.is_object() && reply.contains("creatives"))
+    for (const Json& creative : reply["creatives"])
+      if (creative.is_object()) creatives.push_back(creative.value("id", Json()));
+  campaignRecord_.Append({{"status", status},
+                          {"install_id", installId},
+                          {"triggers", TriggerKeys(request)},
+                          {"creatives", std::move(creatives)}});
 }
 
 LiveOpsRoutes::Outcome LiveOpsRoutes::ScriptedStatus(const Fault& fault) {

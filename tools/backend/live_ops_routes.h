@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend/payments_ledger.h"
+#include "backend/record_file.h"
 #include "backend/signature_key.h"
 
 namespace httplib {
@@ -65,6 +66,11 @@ class LiveOpsRoutes {
   void ServeInitCreatives(bool serve) { serveInitCreatives_ = serve; }
   [[nodiscard]] std::vector<Request> Requests() const;
   PaymentsLedger& payments() { return payments_; }
+  // Appends a JSON line per trigger an answered request carried (its path,
+  // status and install id with the trigger) to `triggers`, and per
+  // campaigns answer (its status, install id, trigger keys and the ids of
+  // the creatives it served) to `campaigns`.
+  void RecordTo(const std::filesystem::path& triggers, const std::filesystem::path& campaigns);
 
  private:
   struct Outcome;
@@ -72,6 +78,7 @@ class LiveOpsRoutes {
   // A malformed fault cuts the body in half.
   static Outcome Shaped(Outcome outcome, const Fault& fault);
   static Outcome ScriptedStatus(const Fault& fault);
+  void Record(const std::string& path, const std::string& body, const Outcome& outcome);
 
   const std::atomic<bool>& stopping_;
   mutable std::mutex lock_;
@@ -89,6 +96,8 @@ class LiveOpsRoutes {
   std::map<std::string, long> counts_;
   std::vector<Request> requests_;
   PaymentsLedger payments_;
+  RecordFile triggerRecord_;
+  RecordFile campaignRecord_;
 };
 
 }  // namespace glimo::backend

@@ -1,6 +1,6 @@
 // glimo_backend [--host 127.0.0.1] [--port 8787] [--events-log FILE]
 //               [--signature-key-file FILE] [--level-packs DIR]
-//               [--payments-record FILE]: the local
+//               [--payments-record FILE] [--records DIR]: the local
 // backend on a loopback address, until interrupted; --level-packs serves the
 // level packs of DIR (by default the authored ones) and hands out their
 // chapter set; --events-log appends every analytics event
@@ -10,7 +10,10 @@
 // arrive (never a token or the key). --payments-record keeps the live-ops
 // payments record (intents, receipts, rewards per install) in FILE. The
 // authored house ads (ads/calmorren_ads.json) are handed out with the game
-// server's configuration, their videos served on /ads/videos/.
+// server's configuration, their videos served on /ads/videos/. --records
+// writes what the server recorded (handshakes, events, intents, receipts,
+// consumed rewards, triggers, campaigns served) as JSON-lines files in DIR;
+// --events-log, when given too, takes the events.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
   std::string level_packs = GLIMO_LEVEL_PACKS_DIR;
   std::optional<std::string> signature_key;
   std::string payments_record;
+  std::string records;
   if (const char* key = std::getenv("GLIMO_SIGNATURE_KEY"); key && *key) signature_key = key;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--host") == 0) {
@@ -59,6 +63,8 @@ int main(int argc, char** argv) {
       level_packs = argv[i + 1];
     } else if (std::strcmp(argv[i], "--payments-record") == 0) {
       payments_record = argv[i + 1];
+    } else if (std::strcmp(argv[i], "--records") == 0) {
+      records = argv[i + 1];
     } else if (std::strcmp(argv[i], "--signature-key-file") == 0) {
       signature_key = ReadKey(argv[i + 1]);
       if (!signature_key) {
@@ -68,13 +74,14 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: %s [--host 127.0.0.1] [--port 8787] [--events-log FILE] [--signature-key-file FILE]"
-                   " [--level-packs DIR] [--payments-record FILE]\n",
+                   " [--level-packs DIR] [--payments-record FILE] [--records DIR]\n",
                    argv[0]);
       return 2;
     }
   }
   try {
     glimo::backend::BackendServer server;
+    if (!records.empty()) server.RecordTo(records);
     if (!events_log.empty()) server.events_log().RecordTo(events_log);
     server.events_log().LogTo(stdout);
     server.qmv_auction().LogTo(stdout);

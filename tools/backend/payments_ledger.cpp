@@ -52,10 +52,16 @@ PaymentsLedger::Answer PaymentsLedger::Handle(const std::string& path, const Jso
 
 PaymentsLedger::Answer PaymentsLedger::VerifyIntent(const std::string& installId, const Json& body) {
   const std::string intent = TextOf(body, "intent_jwt");
-  if (intent.empty()) return Refused("no purchase intent", kNoPurchaseIntent);
-  // An accepted intent stays pending until a receipt or a revoke ends it.
-  if (!pendingIntents_[installId].insert(intent).second) return Refused("duplicate intent", kDuplicateIntent);
-  return {200, Json::object()};
+  Answer answer{200, Json::object()};
+  if (intent.empty()) {
+    answer = Refused("no purchase intent", kNoPurchaseIntent);
+  } else if (!pendingIntents_[installId].insert(intent).second) {
+    // An accepted intent stays pending until a receipt or a revoke ends it.
+    answer = Refused("duplicate intent", kDuplicateIntent);
+  }
+  intentRecord_.Append(
+      {{"install_id", installId}, {"status", answer.status}, {"code", answer.body.value("code", Json())}});
+  return answer;
 }
 
 PaymentsLedger::Answer PaymentsLedger::Revoke(const std::string& installId) {
@@ -66,7 +72,11 @@ PaymentsLedger::Answer PaymentsLedger::Revoke(const std::string& installId) {
 PaymentsLedger::Answer PaymentsLedger::Verify(const std::string& installId, const Json& body) {
   const auto key = signatureKey_();
   const auto receipt = key ? platform::store::ReadSignedReceipt(*key, TextOf(body, "receipt")) : std::nullopt;
-  if (!receipt) return Refused("the receipt's signature does not hold", kInvalidReceipt);
+  if (!receipt) {
+    const Answer refused = Refused("the receipt's signature does not hold", kInvalidReceipt);
+    receiptRecord_.Append({{"install_id", installId}, {"status", refused.status}, {"code", kInvalidReceipt}});
+    return refused;
+  }
   pendingIntents_.erase(installId);
   auto [found, added] = transactions_.try_emplace({installId, receipt->transactionId}, nextRewardId_);
   if (added) {
@@ -74,7 +84,15 @@ PaymentsLedger::Answer PaymentsLedger::Verify(const std::string& installId, cons
                                receipt->storeProductId, false,     ContentOf(receipt->storeProductId)};
     ++nextRewardId_;
   }
-  return {200, {{"sandbox", sandbox_}, {"rewards", Json::array({RewardJson(rewards_.at(found->second))})}}};
+  const Reward& reward = rewards_.at(found->second);
+  receiptRecord_.Append({{"install_id", installId},
+                         {"status", 200},
+                         {"transaction_id", reward.transactionId},
+                         {"store_product_id", reward.storeProductId},
+                         {"user_reward_id", reward.id},
+                         {"new_reward", added},
+                         {"content", reward.content}});
+  return {200, {{"sandbox", sandbox_}, {"rewards", Json::array({RewardJson(reward)})}}};
 }
 
 PaymentsLedger::Answer PaymentsLedger::Consume(const std::string& installId, const Json& body) {
@@ -84,7 +102,10 @@ PaymentsLedger::Answer PaymentsLedger::Consume(const std::string& installId, con
     if (!id.is_number_integer()) continue;
     const auto reward = rewards_.find(id.get<std::int64_t>());
     // Consuming twice, or another install's reward, changes nothing.
-    if (reward != rewards_.end() && reward->second.installId == installId) reward->second.consumed = true;
+    const bool known = reward != rewards_.end() && reward->second.installId == installId;
+    const char* outcome = !known ? "unknown" : reward->second.consumed ? "already_consumed" : "consumed";
+    if (known) reward->second.consumed = true;
+    consumedRecord_.Append({{"install_id", installId}, {"status", 200}, {"user_reward_id", id}, {"outcome", outcome}});
   }
   return {200, Json::object()};
 }
@@ -109,6 +130,13 @@ void PaymentsLedger::RecordTo(std::filesystem::path path) {
   const std::lock_guard guard(lock_);
   recordPath_ = std::move(path);
   Persist();
+}
+
+void PaymentsLedger::RecordRequestsTo(const std::filesystem::path& intents, const std::filesystem::path& receipts,
+                                      const std::filesystem::path& consumed) {
+  intentRecord_.Open(intents);
+  receiptRecord_.Open(receipts);
+  consumedRecord_.Open(consumed);
 }
 
 void PaymentsLedger::AnswerSandbox(bool sandbox) {

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/record_file.h"
+
 namespace glimo::backend {
 
 // The live-ops server's payments: "/api/v3/payments/signed_intent",
@@ -54,6 +56,14 @@ class PaymentsLedger {
   [[nodiscard]] std::vector<Reward> Rewards(const std::string& installId) const;
   // From now on writes the whole record to `path` (atomically) after every change.
   void RecordTo(std::filesystem::path path);
+  // Appends a JSON line per answered request, each with its install id and
+  // status: per intent (its code when refused) to `intents`, per receipt
+  // (the store transaction and product, the reward and whether this
+  // receipt created it) to `receipts`, per reward id a consume named
+  // (whether it was consumed then, before, or is unknown) to `consumed`.
+  // The receipts and intents themselves are not written.
+  void RecordRequestsTo(const std::filesystem::path& intents, const std::filesystem::path& receipts,
+                        const std::filesystem::path& consumed);
   // Whether verified receipts are called a test store's ("sandbox"), as
   // the desktop store's are unless told otherwise.
   void AnswerSandbox(bool sandbox);
@@ -76,6 +86,9 @@ class PaymentsLedger {
   std::int64_t nextRewardId_ = 1001;
   bool sandbox_ = true;
   std::optional<std::filesystem::path> recordPath_;
+  RecordFile intentRecord_;
+  RecordFile receiptRecord_;
+  RecordFile consumedRecord_;
 };
 
 }  // namespace glimo::backend
