@@ -11,20 +11,10 @@
 #include "meta/rewards/glimo_rewards_service.h"
 #include "meta/rewards/glimo_shop_service.h"
 #include "support/quiet_analytics_service.h"
+#include "support/recording_rewards_manager.h"
 
 namespace meta {
 namespace {
-
-class FakeRewardsManager final : public shop::IRewardsManager {
- public:
-  engine::Event<const shop::UserReward&, const std::string&>& RewardReceived() override { return received; }
-  void ConsumeReward(std::int64_t id) override { consumed.push_back(id); }
-  void ConsumeRewards(const std::vector<std::int64_t>& ids) override {
-    consumed.insert(consumed.end(), ids.begin(), ids.end());
-  }
-  engine::Event<const shop::UserReward&, const std::string&> received;
-  std::vector<std::int64_t> consumed;
-};
 
 // Reward and power-up reports as "type count balance source transaction".
 class RewardReports final : public test_support::QuietAnalyticsService {
@@ -186,7 +176,7 @@ TEST_F(RewardsTest, AMissingIconCollectionLeavesTheProviderNotReady) {
 }
 
 TEST_F(RewardsTest, APurchasedRewardIsGrantedItemByItemReportedWithTheBalanceAfterEachAndConsumed) {
-  auto manager = std::make_shared<FakeRewardsManager>();
+  auto manager = std::make_shared<test_support::RecordingRewardsManager>();
   auto reports = std::make_shared<RewardReports>();
   GlimoShopService shopService(manager, rewards, coins, reports, session->inventory, loggers);
   shopService.Initialize();
@@ -207,7 +197,7 @@ TEST_F(RewardsTest, APurchasedRewardIsGrantedItemByItemReportedWithTheBalanceAft
 // The server reports a reward until it hears it was consumed: a game that
 // stopped between the grant and that report is told of the reward again.
 TEST_F(RewardsTest, ARewardAnnouncedAgainAfterARestartIsConsumedWithoutASecondGrant) {
-  auto manager = std::make_shared<FakeRewardsManager>();
+  auto manager = std::make_shared<test_support::RecordingRewardsManager>();
   auto reports = std::make_shared<RewardReports>();
   {
     GlimoShopService shopService(manager, rewards, coins, reports, session->inventory, loggers);
@@ -227,7 +217,7 @@ TEST_F(RewardsTest, ARewardAnnouncedAgainAfterARestartIsConsumedWithoutASecondGr
 }
 
 TEST_F(RewardsTest, AQuantityPastTheIntRangeIsNotWrappedIntoASmallGrant) {
-  auto manager = std::make_shared<FakeRewardsManager>();
+  auto manager = std::make_shared<test_support::RecordingRewardsManager>();
   auto reports = std::make_shared<RewardReports>();
   GlimoShopService shopService(manager, rewards, coins, reports, session->inventory, loggers);
   shopService.Initialize();

@@ -16,6 +16,7 @@
 #include "shop/api/i_purchasing_manager.h"
 #include "shop/api/i_rewards_manager.h"
 #include "shop/api/shop_views.h"
+#include "support/recording_rewards_manager.h"
 
 namespace Calmorren::Shop::testing {
 
@@ -49,9 +50,7 @@ class FakePurchasingManager final : public Host::Purchasing::IPurchasingManager 
     if (found == metadata.end()) return std::nullopt;
     return found->second;
   }
-  [[nodiscard]] bool IsStoreProductAvailable(const std::string& id) const override {
-    return metadata.contains(id);
-  }
+  [[nodiscard]] bool IsStoreProductAvailable(const std::string& id) const override { return metadata.contains(id); }
   engine::Task<> InitializeWithStoreProductIds(std::vector<std::string>) override {
     return engine::Task<>::CompletedTask();
   }
@@ -156,7 +155,8 @@ class ShopViewDouble final : public SortableDouble<IShopView> {
  public:
   explicit ShopViewDouble(Journal& journal)
       : SortableDouble("shop", journal),
-        sections_("sections", journal, [&journal] { return std::make_unique<SectionViewDouble>("section", journal); }) {}
+        sections_("sections", journal, [&journal] { return std::make_unique<SectionViewDouble>("section", journal); }) {
+  }
   engine::Event<const LiveOps::ShopItem&>& ClickedItem() override { return clickedItem; }
   engine::Event<>& ClickedClose() override { return clickedClose; }
   IShopViewSource<IShopSectionView>& SectionViewSource() override { return sections_; }
@@ -222,17 +222,6 @@ class StatusViewDouble final : public SortableDouble<IShopStatusView> {
   }
 };
 
-class RewardsManagerDouble final : public shop::IRewardsManager {
- public:
-  engine::Event<const shop::UserReward&, const std::string&>& RewardReceived() override { return received; }
-  void ConsumeReward(std::int64_t id) override { consumed.push_back(id); }
-  void ConsumeRewards(const std::vector<std::int64_t>& ids) override {
-    consumed.insert(consumed.end(), ids.begin(), ids.end());
-  }
-  engine::Event<const shop::UserReward&, const std::string&> received;
-  std::vector<std::int64_t> consumed;
-};
-
 class TickableDouble final : public Tickable::ITickableService {
  public:
   engine::Event<>& SecondElapsed() override { return second; }
@@ -278,7 +267,8 @@ class ShopFlowTest : public ::testing::Test {
   StatusViewDouble statusView{journal};
   OverlayViewDouble overlayView{journal};
   std::shared_ptr<FakePurchasingManager> facade = std::make_shared<FakePurchasingManager>();
-  std::shared_ptr<RewardsManagerDouble> rewards = std::make_shared<RewardsManagerDouble>();
+  std::shared_ptr<test_support::RecordingRewardsManager> rewards =
+      std::make_shared<test_support::RecordingRewardsManager>();
   std::shared_ptr<TickableDouble> tickable = std::make_shared<TickableDouble>();
 };
 
