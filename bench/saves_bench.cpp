@@ -88,10 +88,13 @@ void BM_AutoplaySaves(benchmark::State& state) {
       if (writer) writer->EndFramesOf(loop);
       app::StartGame(loop, {});
       bool done = false;
-      app::AutoplayBot bot(loop, 20, [&](const app::AutoplayBot::Report& report) {
-        won = report.won;
-        done = true;
-      });
+      app::AutoplayBot bot(
+          loop, 20,
+          [&](const app::AutoplayBot::Report& report) {
+            won = report.won;
+            done = true;
+          },
+          {});
       for (int frame = 0; frame < 40'000 && !done; ++frame) {
         const auto flushed = files.mainTime;
         const auto start = Clock::now();
