@@ -3,15 +3,19 @@
 # folder that goes on from there. Each ends with its one "session:" line;
 # across the two every step of the tour is done at least once, the second
 # run continues where the first stopped and the pack is not paid twice.
-# Usage: cmake -DGLIMO=... -DBACKEND=... -DWORK=... -P session.cmake
+# Then glimo_session_check holds the game's files, the server's records and
+# every log to what the session must leave behind.
+# Usage: cmake -DGLIMO=... -DBACKEND=... -DCHECK=... -DWORK=... -P session.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/loopback_backend.cmake)
-start_online_test(session)
+start_online_test(session --records ${WORK}/session/server)
 
 set(steps doubled interstitials refills chests purchases popups piggy_banks)
 
 # Plays one run and reads its session line into <prefix>_<field>.
 function(session prefix)
   play_online(output ${work}/data --session ${ARGN})
+  file(WRITE ${work}/${prefix}.out "${output}")
+  file(WRITE ${work}/${prefix}.err "${output_log}")
   string(STRIP "${output}" output)
   string(REGEX MATCHALL "session:[^\n]*" lines "${output}")
   list(LENGTH lines count)
@@ -56,4 +60,12 @@ endif()
 if(NOT first_lives EQUAL 5 OR NOT second_lives EQUAL 5)
   message(FATAL_ERROR "the runs ended with ${first_lives} and ${second_lives} lives, not 5")
 endif()
+execute_process(COMMAND $ENV{GLIMO_EMULATOR} ${CHECK} --data ${work}/data --records ${work}/server
+                        --bidding-token-prefix qmvtoken- --log ${work}/server.log --log ${work}/first.out
+                        --log ${work}/first.err --log ${work}/second.out --log ${work}/second.err
+                OUTPUT_VARIABLE checked ERROR_VARIABLE check_errors RESULT_VARIABLE check_result)
+if(NOT check_result EQUAL 0)
+  message(FATAL_ERROR "the session's files and records fail their checks:\n${checked}${check_errors}")
+endif()
+message(STATUS "${checked}")
 message(STATUS "session: two runs, every step done (levels ${first_level} -> ${second_level}, coins ${first_coins} -> ${second_coins})")
