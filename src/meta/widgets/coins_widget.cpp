@@ -1,8 +1,10 @@
 #include "meta/widgets/coins_widget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/log.h"
+#include "engine/ui/rect_transform.h"
 
 namespace meta::widgets {
 
@@ -22,6 +24,22 @@ void CoinsWidgetParticleHandler::UpdateLabel(int attractedCount, int valueBefore
 void CoinsWidget::SetCoins(int currentCoins) {
   if (coinsCountLabel == nullptr) return;
   coinsCountLabel->set_text(currentCoins > MaxVisibleCoins ? MaxCoinsText : std::to_string(currentCoins));
+  FitCountLabel();
+}
+
+// Measured on each change only: an idle frame lays nothing out. Glyph
+// widths do not scale exactly with the size, so it shrinks until it fits.
+void CoinsWidget::FitCountLabel() {
+  if (coinsCountFontSize <= 0) return;
+  const engine::RectTransform* rect = coinsCountLabel->rectTransform();
+  const float room = rect != nullptr ? rect->rect().width : 0;
+  float size = coinsCountFontSize;
+  coinsCountLabel->set_fontSize(size);
+  for (float width = coinsCountLabel->LayoutWidth().preferred; room > 0 && width > room && size > 1;
+       width = coinsCountLabel->LayoutWidth().preferred) {
+    size = std::min(size - 1, size * room / width);
+    coinsCountLabel->set_fontSize(size);
+  }
 }
 
 engine::Task<> CoinsWidget::AnimateFlyingCoins(int coinsReceived, engine::Vector2 source, float duration,

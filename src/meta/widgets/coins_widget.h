@@ -42,12 +42,16 @@ class CoinsWidget final : public engine::ComponentBase<CoinsWidget>, public meta
       : ComponentBase(other),
         purchaseCoinsButton(other.purchaseCoinsButton),
         coinsCountLabel(other.coinsCountLabel),
+        coinsCountFontSize(other.coinsCountFontSize),
         coinIcon(other.coinIcon),
         burstParticles(other.burstParticles),
         trailParticles(other.trailParticles) {}
 
   CalMorren::Sembrolith::UI::Components::Button* purchaseCoinsButton = nullptr;
   engine::TextLabel* coinsCountLabel = nullptr;
+  // The balance's size while it fits its rect; a longer one shrinks to stay
+  // clear of the buy button (0: never resized).
+  float coinsCountFontSize = 0;
   // Where the coins land.
   engine::Transform* coinIcon = nullptr;
   BaseFlyingParticles* burstParticles = nullptr;
@@ -66,6 +70,8 @@ class CoinsWidget final : public engine::ComponentBase<CoinsWidget>, public meta
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
+  void FitCountLabel();
+
   std::unique_ptr<CoinsWidgetParticleHandler> handler_;
   std::vector<engine::Subscription> subscriptions_;
 };

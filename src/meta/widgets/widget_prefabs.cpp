@@ -76,6 +76,7 @@ CoinsWidget& BuildCoinsWidget(engine::Transform& parent, engine::Transform& flyL
 
   auto& widget = pill.gameObject().AddComponent<CoinsWidget>();
   widget.coinsCountLabel = &label;
+  widget.coinsCountFontSize = label.fontSize();
   widget.purchaseCoinsButton = &buy;
   widget.coinIcon = &icon;
   widget.burstParticles = &BuildEmitter<BurstFlyingParticles>("CoinBurst", flyLayer, icon, coinLook);

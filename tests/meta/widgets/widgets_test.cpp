@@ -44,6 +44,23 @@ TEST_F(WidgetsTest, LabelsCapTheirNumbers) {
   }
 }
 
+// A long balance shrinks inside its rect, clear of the buy button; a short
+// one keeps the prefab's size.
+TEST_F(WidgetsTest, TheBalanceFitsBesideTheBuyButton) {
+  engine::TextLabel& label = *Coins().coinsCountLabel;
+  const float prefabSize = Coins().coinsCountFontSize;
+  ASSERT_GT(prefabSize, 0);
+  const float room = label.rectTransform()->rect().width;
+  for (const int value : {7, 260, 6000, 99999, 100000}) {
+    Coins().SetCoins(value);
+    EXPECT_LE(label.LayoutWidth().preferred, room + 0.5f) << value;
+    EXPECT_LE(label.fontSize(), prefabSize) << value;
+    if (value < 1000) EXPECT_EQ(label.fontSize(), prefabSize) << value;
+  }
+  Coins().SetCoins(42);
+  EXPECT_EQ(label.fontSize(), prefabSize) << "grows back";
+}
+
 TEST_F(WidgetsTest, LivesShowFullOrTheCountdownAndTheRefillButtonOnlyWhenAllowed) {
   struct Case {
     bool infinite;

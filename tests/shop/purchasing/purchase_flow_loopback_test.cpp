@@ -178,25 +178,26 @@ TEST_F(PurchaseFlowLoopbackTest, ATransactionLeftPendingIsRedeliveredAndRestored
 }
 
 // The store's initialisation as the flow meets it, and the attempt
-// counter that survives a restart.
+// counter that survives a restart (a new loop, as a new process has).
 TEST_F(PurchaseFlowLoopbackTest, InitialisationFailuresAndTheAttemptCounterAcrossRestarts) {
   {
-    const auto game = Start(loop);
+    engine::PlayerLoop firstRun;
+    const auto game = Start(firstRun);
     PurchasingManager& manager = *game->composer->CorePurchasingManager();
     game->desktopStore->ScriptNextInitialization({platform::store::StoreInitFailure::PurchasingUnavailable, false});
     const auto failing = game->composer->StoreAdapter()->Initialize({kStarter});
     EXPECT_FALSE(manager.IsAvailable()) << "pending again";
-    ASSERT_TRUE(Pump(loop, [&] { return failing.IsCompleted(); }));
+    ASSERT_TRUE(Pump(firstRun, [&] { return failing.IsCompleted(); }));
     EXPECT_FALSE(failing.Result());
 
     game->desktopStore->ScriptNextInitialization({platform::store::StoreInitFailure::NoProductsAvailable, true});
     EXPECT_THROW((void)game->composer->StoreAdapter()->Initialize({kStarter}), NoProductsAvailableException);
 
     stores_.push_back(manager.InitializeUnityPurchasing({kStarter}));
-    ASSERT_TRUE(Pump(loop, [&] { return manager.IsAvailable(); }));
+    ASSERT_TRUE(Pump(firstRun, [&] { return manager.IsAvailable(); }));
     game->desktopStore->ScriptNextPurchase(PurchaseScript::UserCancelled);
     manager.InitiatePurchase(Starter());
-    ASSERT_TRUE(Pump(loop, [&] { return !outcomes.empty(); }));
+    ASSERT_TRUE(Pump(firstRun, [&] { return !outcomes.empty(); }));
   }
   const auto game = Start(loop);
   outcomes.clear();
