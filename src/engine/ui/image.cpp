@@ -35,11 +35,17 @@ void Image::PopulateMesh(UIMesh& mesh) const {
   const Rect rect = rt->rect();
   const Rect uv = SpriteUV(sprite_.get());
   if (type_ == Type::Sliced && sprite_ != nullptr) {
-    PopulateSliced(mesh, rect, uv);
+    PopulateSliced(mesh, rect, uv, rect);
     return;
   }
+  // A filled image of a sliced sprite (a rounded bar) keeps its ends whole
+  // and cuts the slices at the fill.
+  const bool slices = sprite_ != nullptr && sprite_->border() != Vector4{};
   if (type_ != Type::Filled || fill_amount_ >= 1) {
-    mesh.AddRect(rect, uv, color());
+    if (type_ == Type::Filled && slices)
+      PopulateSliced(mesh, rect, uv, rect);
+    else
+      mesh.AddRect(rect, uv, color());
     return;
   }
   if (fill_amount_ <= 0) return;
@@ -48,22 +54,28 @@ void Image::PopulateMesh(UIMesh& mesh) const {
       // Origin Left fills from the left edge, Right from the right.
       const bool from_right = fill_origin_ == Origin::Right;
       const float start = from_right ? 1 - fill_amount_ : 0;
-      mesh.AddRect({rect.x + rect.width * start, rect.y, rect.width * fill_amount_, rect.height},
-                   {uv.x + uv.width * start, uv.y, uv.width * fill_amount_, uv.height}, color());
+      const Rect shown{rect.x + rect.width * start, rect.y, rect.width * fill_amount_, rect.height};
+      if (slices)
+        PopulateSliced(mesh, rect, uv, shown);
+      else
+        mesh.AddRect(shown, {uv.x + uv.width * start, uv.y, uv.width * fill_amount_, uv.height}, color());
       break;
     }
     case FillMethod::Vertical: {
       const bool from_top = fill_origin_ == Origin::Top;
       const float start = from_top ? 1 - fill_amount_ : 0;
-      mesh.AddRect({rect.x, rect.y + rect.height * start, rect.width, rect.height * fill_amount_},
-                   {uv.x, uv.y + uv.height * start, uv.width, uv.height * fill_amount_}, color());
+      const Rect shown{rect.x, rect.y + rect.height * start, rect.width, rect.height * fill_amount_};
+      if (slices)
+        PopulateSliced(mesh, rect, uv, shown);
+      else
+        mesh.AddRect(shown, {uv.x, uv.y + uv.height * start, uv.width, uv.height * fill_amount_}, color());
       break;
     }
     case FillMethod::Radial360: PopulateRadial(mesh, rect, uv); break;
   }
 }
 
-void Image::PopulateSliced(UIMesh& mesh, const Rect& rect, const Rect& uv) const {
+void Image::PopulateSliced(UIMesh& mesh, const Rect& rect, const Rect& uv, const Rect& shown) const {
   const Vector4 border = sprite_->border();
   const Rect texels = sprite_->rect();
   // Borders wider than the rect shrink alike, so the edges meet.
@@ -78,11 +90,18 @@ void Image::PopulateSliced(UIMesh& mesh, const Rect& rect, const Rect& uv) const
                                 uv.xMax() - uv.width * border.z / texels.width, uv.xMax()};
   const std::array<float, 4> vs{uv.y, uv.y + uv.height * border.y / texels.height,
                                 uv.yMax() - uv.height * border.w / texels.height, uv.yMax()};
+  // A position inside slice `i` of an axis and its texture coordinate.
+  const auto texel = [](const std::array<float, 4>& at, const std::array<float, 4>& tex, int i, float p) {
+    return tex[i] + (tex[i + 1] - tex[i]) * (p - at[i]) / (at[i + 1] - at[i]);
+  };
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 3; ++column) {
-      if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
-      mesh.AddRect({xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]},
-                   {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]}, color());
+      const float x0 = std::max(xs[column], shown.x), x1 = std::min(xs[column + 1], shown.xMax());
+      const float y0 = std::max(ys[row], shown.y), y1 = std::min(ys[row + 1], shown.yMax());
+      if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row] || x1 <= x0 || y1 <= y0) continue;
+      const float u0 = texel(xs, us, column, x0), u1 = texel(xs, us, column, x1);
+      const float v0 = texel(ys, vs, row, y0), v1 = texel(ys, vs, row, y1);
+      mesh.AddRect({x0, y0, x1 - x0, y1 - y0}, {u0, v0, u1 - u0, v1 - v0}, color());
     }
 }
 

@@ -42,7 +42,8 @@ class Image : public ComponentBase<Image, Graphic>, public ILayoutElement {
   [[nodiscard]] const Texture2D* mainTexture() const override;
 
  private:
-  void PopulateSliced(UIMesh& mesh, const Rect& rect, const Rect& uv) const;
+  // The nine slices over `rect`, only what lies inside `shown`.
+  void PopulateSliced(UIMesh& mesh, const Rect& rect, const Rect& uv, const Rect& shown) const;
   void PopulateRadial(UIMesh& mesh, const Rect& rect, const Rect& uv) const;
 
   std::shared_ptr<Sprite> sprite_;

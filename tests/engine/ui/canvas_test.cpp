@@ -323,6 +323,43 @@ TEST(ImageSliced, KeepsTheBorderAtItsSizeAndStretchesOnlyTheMiddle) {
   }
 }
 
+// A filled bar of a sliced sprite keeps its left end at its size and cuts
+// the slices at the fill, instead of stretching the whole sprite.
+TEST(ImageSliced, AFilledImageCutsItsSlicesAtTheFill) {
+  LogCapture log;
+  PlayerLoop loop;
+  loop.Service<RenderSystem>().set_screen_size({100, 100});
+  RectTransform& root = MakeRect("Canvas");
+  root.gameObject().AddComponent<Canvas>();
+  RectTransform& bar = MakeRect("Bar", &root);
+  bar.set_sizeDelta({80, 50});
+  auto& image = bar.gameObject().AddComponent<Image>();
+  image.set_sprite(Sprite::Create(Texture2D::Create(10, 10), 1.0f, {2, 3, 4, 1}));
+  image.set_type(Image::Type::Filled);
+  image.set_fillMethod(Image::FillMethod::Horizontal);
+  image.set_fillOrigin(Image::Origin::Left);
+
+  using Stops = std::vector<std::pair<float, float>>;
+  struct FillCase {
+    float amount;
+    Stops across;
+  };
+  for (const FillCase& c : {
+           FillCase{1, {{0, 0}, {2, 0.2f}, {76, 0.6f}, {80, 1}}},
+           FillCase{0.5f, {{0, 0}, {2, 0.2f}, {40, 0.2f + 0.4f * 38 / 74}}},
+           FillCase{0.0125f, {{0, 0}, {1, 0.1f}}},
+       }) {
+    image.set_fillAmount(c.amount);
+    loop.StepFrame(1.0 / 60);
+    const Stops across = AxisStops(loop.Service<RenderSystem>().BuildFrame(), false);
+    ASSERT_EQ(across.size(), c.across.size()) << "amount " << c.amount;
+    for (std::size_t i = 0; i < across.size(); ++i) {
+      EXPECT_NEAR(across[i].first, c.across[i].first, 1e-3) << "amount " << c.amount << " stop " << i;
+      EXPECT_NEAR(across[i].second, c.across[i].second, 1e-5) << "amount " << c.amount << " stop " << i;
+    }
+  }
+}
+
 TEST(ImageSliced, ASpriteBorderMustFitItsRect) {
   EXPECT_THROW(Sprite::Create(Texture2D::Create(10, 10), 1.0f, {6, 0, 5, 0}), std::invalid_argument);
   EXPECT_THROW(Sprite::Create(Texture2D::Create(10, 10), 1.0f, {0, -1, 0, 0}), std::invalid_argument);
