@@ -25,6 +25,7 @@
 #include "engine/ui/text_label.h"
 #include "meta/widgets/lobby_parts.h"
 #include "meta/widgets/lobby_style.h"
+#include "ui/helpers/painted_when_shown.h"
 #include "ui/helpers/prefab_building.h"
 #include "ui/sembrolith/visual_object_updater.h"
 
@@ -181,18 +182,25 @@ engine::GameObject* BuildIntroScreen(engine::Transform* parent) {
 }
 
 // A loading picture: a glowing drop of one liquid colour.
+// One picture shows at a time: each is painted while it shows, kept a while
+// by the painted sprites for the next transitions.
 engine::GameObject* Picture(const AppScreensStyle& s, engine::Transform& parent, int index, Color color) {
   const float r = s.pictureRadius;
   const int size = static_cast<int>(r * 3);
   engine::RectTransform& rect =
       ui::helpers::SizedChild("Picture" + std::to_string(index), parent, {r * 3, r * 3}, {0, 40});
-  rect.gameObject().AddComponent<engine::Image>().set_sprite(
-      ui::helpers::PaintedSprite(size, size, [&](engine::Texture2D& t) {
-        const Vector2 centre{r * 1.5f, r * 1.5f};
-        engine::shape_painter::Glow(t, centre, r * 1.5f, s.pictureGlow);
-        engine::shape_painter::Circle(t, centre, r, color, 8, Color{1, 1, 1, 0.9f});
-      }));
-  return &rect.gameObject();
+  engine::GameObject& picture = rect.gameObject();
+  picture.SetActive(false);
+  picture.AddComponent<engine::Image>();
+  picture.AddComponent<ui::helpers::PaintedWhenShown>().set_paint([r, size, glow = s.pictureGlow, color] {
+    const auto key = engine::PaintedSpriteKey("app.transition.picture", size, size).With(r).With(glow).With(color);
+    return ui::helpers::PaintedSprite(key, [&](engine::Texture2D& t) {
+      const Vector2 centre{r * 1.5f, r * 1.5f};
+      engine::shape_painter::Glow(t, centre, r * 1.5f, glow);
+      engine::shape_painter::Circle(t, centre, r, color, 8, Color{1, 1, 1, 0.9f});
+    });
+  });
+  return &picture;
 }
 
 engine::GameObject* BuildTransitionScreen(engine::Transform* parent) {

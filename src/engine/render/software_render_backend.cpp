@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -10,10 +11,24 @@
 
 namespace engine {
 
+void SoftwareRenderBackend::FreePixels::operator()(void* pixels) const { std::free(pixels); }
+
 std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::Create(int width, int height, Rasterize rasterize) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (width <= 0 || height <= 0) {
+    Log::Error("cannot create a frame buffer of " + std::to_string(width) + "x" + std::to_string(height));
+    return nullptr;
+  }
+  // Zeroed pages the allocator maps fresh take no memory until drawn into:
+  // a run that never rasterises never holds the frame buffer (SDL's own
+  // surface clears its pixels, touching every page).
+  const int pitch = width * 4;
+  std::unique_ptr<void, FreePixels> pixels(
+      std::calloc(static_cast<std::size_t>(height), static_cast<std::size_t>(pitch)));
+  SDL_Surface* surface =
+      pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32)
+             : nullptr;
   if (surface == nullptr) {
-    Log::Error(std::string("cannot create a frame buffer: ") + SDL_GetError());
+    Log::Error(std::string("cannot create a frame buffer: ") + (pixels ? SDL_GetError() : "out of memory"));
     return nullptr;
   }
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -22,11 +37,14 @@ std::unique_ptr<SoftwareRenderBackend> SoftwareRenderBackend::Create(int width, 
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  return std::unique_ptr<SoftwareRenderBackend>(new SoftwareRenderBackend(surface, renderer, rasterize));
+  return std::unique_ptr<SoftwareRenderBackend>(
+      new SoftwareRenderBackend(std::move(pixels), surface, renderer, rasterize));
 }
 
-SoftwareRenderBackend::SoftwareRenderBackend(SDL_Surface* surface, SDL_Renderer* renderer, Rasterize rasterize)
-    : surface_(surface),
+SoftwareRenderBackend::SoftwareRenderBackend(std::unique_ptr<void, FreePixels> pixels, SDL_Surface* surface,
+                                             SDL_Renderer* renderer, Rasterize rasterize)
+    : pixels_(std::move(pixels)),
+      surface_(surface),
       renderer_(renderer),
       drawer_(std::make_unique<SdlRenderBackend>(renderer, surface->w, surface->h)),
       rasterize_(rasterize) {}
@@ -34,7 +52,7 @@ SoftwareRenderBackend::SoftwareRenderBackend(SDL_Surface* surface, SDL_Renderer*
 SoftwareRenderBackend::~SoftwareRenderBackend() {
   drawer_.reset();  // its textures belong to the renderer
   SDL_DestroyRenderer(renderer_);
-  SDL_FreeSurface(surface_);
+  SDL_FreeSurface(surface_);  // the pixels are freed after it
 }
 
 void SoftwareRenderBackend::DrawFrame(const DrawList& list, Color clear) {

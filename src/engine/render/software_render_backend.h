@@ -37,11 +37,17 @@ class SoftwareRenderBackend : public RenderBackend {
   [[nodiscard]] int rasterized_frames() const { return rasterized_frames_; }
 
  private:
-  SoftwareRenderBackend(SDL_Surface* surface, SDL_Renderer* renderer, Rasterize rasterize);
+  struct FreePixels {
+    void operator()(void* pixels) const;
+  };
+
+  SoftwareRenderBackend(std::unique_ptr<void, FreePixels> pixels, SDL_Surface* surface, SDL_Renderer* renderer,
+                        Rasterize rasterize);
   void Draw(const DrawList& list, Color clear) const;
   // Draws the frame kept for a read, if any.
   void RasterizePending() const;
 
+  std::unique_ptr<void, FreePixels> pixels_;  // the surface's
   SDL_Surface* surface_;
   SDL_Renderer* renderer_;
   std::unique_ptr<SdlRenderBackend> drawer_;

@@ -1,7 +1,9 @@
 #include "platform/standin_ui/stand_in_widgets.h"
 
 #include <cmath>
+#include <map>
 
+#include "engine/render/painted_sprite_cache.h"
 #include "engine/render/shape_painter.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
@@ -23,6 +25,19 @@ constexpr float kCornerRadius = 24;
 constexpr float kButtonEdge = 6;
 constexpr engine::Vector2 kButtonSize{380, 131};
 
+// Stand-in screens repeat their shapes (every row of a sheet, its buttons):
+// each is painted once and shared while any screen shows it.
+template <class Paint>
+std::shared_ptr<engine::Sprite> Shared(const engine::PaintedSpriteKey& key, const Paint& paint) {
+  static std::map<engine::PaintedSpriteKey, std::weak_ptr<engine::Sprite>> shown;
+  if (auto found = shown.find(key); found != shown.end())
+    if (auto sprite = found->second.lock()) return sprite;
+  std::erase_if(shown, [](const auto& entry) { return entry.second.expired(); });
+  std::shared_ptr<engine::Sprite> sprite = paint();
+  shown.insert_or_assign(key, sprite);
+  return sprite;
+}
+
 std::shared_ptr<engine::Sprite> ButtonSprite(bool primary) {
   return primary ? RoundedSprite(kButtonSize, engine::Color::FromHex("#22C55E"), kButtonEdge,
                                  engine::Color::FromHex("#15803D"))
@@ -36,21 +51,30 @@ std::shared_ptr<engine::Sprite> RoundedSprite(engine::Vector2 size, engine::Colo
                                               engine::Color edgeColor) {
   const float w = std::ceil(size.x * kTexelsPerUnit);
   const float h = std::ceil(size.y * kTexelsPerUnit);
-  auto texture = engine::Texture2D::Create(static_cast<int>(w), static_cast<int>(h));
-  const float radius = kCornerRadius * kTexelsPerUnit;
-  const float lift = edge * kTexelsPerUnit;
-  if (edge > 0) engine::shape_painter::RoundedRect(*texture, {1, 1, w - 2, h - 2 - lift}, radius, edgeColor);
-  engine::shape_painter::RoundedRect(*texture, {1, 1 + lift, w - 2, h - 2 - lift}, radius, face);
-  texture->Apply();
-  return engine::Sprite::Create(texture, {0, 0, w, h}, {0.5f, 0.5f}, kTexelsPerUnit);
+  const auto key = engine::PaintedSpriteKey("standin.rounded", static_cast<int>(w), static_cast<int>(h))
+                       .With(face)
+                       .With(edge)
+                       .With(edgeColor);
+  return Shared(key, [&] {
+    auto texture = engine::Texture2D::Create(static_cast<int>(w), static_cast<int>(h));
+    const float radius = kCornerRadius * kTexelsPerUnit;
+    const float lift = edge * kTexelsPerUnit;
+    if (edge > 0) engine::shape_painter::RoundedRect(*texture, {1, 1, w - 2, h - 2 - lift}, radius, edgeColor);
+    engine::shape_painter::RoundedRect(*texture, {1, 1 + lift, w - 2, h - 2 - lift}, radius, face);
+    texture->Apply();
+    return engine::Sprite::Create(texture, {0, 0, w, h}, {0.5f, 0.5f}, kTexelsPerUnit);
+  });
 }
 
 std::shared_ptr<engine::Sprite> CircleSprite(float size, engine::Color fill) {
   const float texels = std::ceil(size * kTexelsPerUnit);
-  auto texture = engine::Texture2D::Create(static_cast<int>(texels), static_cast<int>(texels));
-  engine::shape_painter::Circle(*texture, {texels / 2, texels / 2}, texels / 2 - 1, fill);
-  texture->Apply();
-  return engine::Sprite::Create(texture, {0, 0, texels, texels}, {0.5f, 0.5f}, kTexelsPerUnit);
+  const auto side = static_cast<int>(texels);
+  return Shared(engine::PaintedSpriteKey("standin.circle", side, side).With(fill), [&] {
+    auto texture = engine::Texture2D::Create(side, side);
+    engine::shape_painter::Circle(*texture, {texels / 2, texels / 2}, texels / 2 - 1, fill);
+    texture->Apply();
+    return engine::Sprite::Create(texture, {0, 0, texels, texels}, {0.5f, 0.5f}, kTexelsPerUnit);
+  });
 }
 
 engine::RectTransform& Place(engine::GameObject* object, engine::Vector2 min, engine::Vector2 max) {

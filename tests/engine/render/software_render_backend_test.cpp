@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "engine/render/texture_2d.h"
+#include "engine/runtime/log.h"
 
 namespace engine {
 namespace {
@@ -155,6 +157,25 @@ TEST(SoftwareRenderBackendOnRead, RasterisesOnlyTheFrameWhosePixelsAreRead) {
   ExpectNear(backend->ReadPixel(30, 10), {0, 0, 0, 255});
   EXPECT_EQ(backend->rasterized_frames(), 1) << "the last frame, once";
   EXPECT_EQ(texture.upload_count(), 0) << "the earlier frame was never drawn";
+}
+
+// The frame buffer starts transparent black, read before anything is drawn;
+// one of no texels is refused.
+TEST(SoftwareRenderBackendOnRead, StartsTransparentBlack) {
+  auto backend = SoftwareRenderBackend::Create(kWidth, kHeight, SoftwareRenderBackend::Rasterize::OnRead);
+  ASSERT_NE(backend, nullptr);
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{kWidth - 1, kHeight - 1}, std::pair{kWidth / 2, kHeight / 3}}) {
+    const Color32 texel = backend->ReadPixel(x, y);
+    EXPECT_EQ((std::array<int, 4>{texel.r, texel.g, texel.b, texel.a}), (std::array<int, 4>{0, 0, 0, 0}))
+        << x << "," << y;
+  }
+  EXPECT_EQ(backend->rasterized_frames(), 0);
+  LogCapture log;
+  for (const auto& [width, height] : {std::pair{0, kHeight}, std::pair{kWidth, 0}, std::pair{-1, kHeight}})
+    EXPECT_EQ(SoftwareRenderBackend::Create(width, height), nullptr) << width << "x" << height;
+  EXPECT_EQ(log.Messages(LogType::Error),
+            (std::vector<std::string>{"cannot create a frame buffer of 0x48", "cannot create a frame buffer of 64x0",
+                                      "cannot create a frame buffer of -1x48"}));
 }
 
 }  // namespace
