@@ -2,6 +2,31 @@
 
 namespace Calmorren::Serialization {
 
+std::string JsonFieldName(std::string_view member_name, JsonNameRule rule, std::string_view explicit_name) {
+  switch (rule) {
+    case JsonNameRule::Derived: return NoLeadingUnderscoreSnakeCaseNamingStrategy::GetPropertyName(member_name);
+    case JsonNameRule::Explicit: return std::string(explicit_name);
+    case JsonNameRule::Verbatim: break;
+  }
+  return std::string(member_name);
+}
+
+void WriteJsonMember(Json& object, const std::string& name, Json element, NullValueHandling nulls) {
+  if (element.is_null() && nulls == NullValueHandling::Ignore) return;
+  object[name] = std::move(element);
+}
+
+void ReadJsonMember(const Json& json, const std::string& name, void (*read)(const Json&, void*), void* member) {
+  const auto it = json.find(name);
+  if (it == json.end() || it->is_null()) return;
+  // The message names the member, outermost first ("Bottles: Capacity: …").
+  try {
+    read(*it, member);
+  } catch (const JsonSerializationException& error) {
+    throw JsonSerializationException(name + ": " + error.what());
+  }
+}
+
 double ShortestFloatAsDouble(float value) {
   char text[32];
   const auto written = std::to_chars(text, text + sizeof text, value);

@@ -55,14 +55,14 @@ class JsonSerializationException : public std::runtime_error {
 
 enum class JsonNameRule { Derived, Explicit, Verbatim };
 
+// A member's name in JSON by its rule.
+std::string JsonFieldName(std::string_view member_name, JsonNameRule rule, std::string_view explicit_name);
+
 template <class Record, class Member>
 class JsonField {
  public:
   JsonField(std::string_view member_name, JsonNameRule rule, std::string_view explicit_name, Member Record::*member)
-      : name_(rule == JsonNameRule::Derived ? NoLeadingUnderscoreSnakeCaseNamingStrategy::GetPropertyName(member_name)
-              : rule == JsonNameRule::Explicit ? std::string(explicit_name)
-                                               : std::string(member_name)),
-        member_(member) {}
+      : name_(JsonFieldName(member_name, rule, explicit_name)), member_(member) {}
 
   [[nodiscard]] const std::string& name() const { return name_; }
   Member& of(Record& record) const { return record.*member_; }
@@ -330,19 +330,24 @@ struct JsonCodec<std::unordered_map<K, V, H, E, A>> : JsonMapCodec<std::unordere
 template <class K, class V, class L, class A>
 struct JsonCodec<nlohmann::ordered_map<K, V, L, A>> : JsonMapCodec<nlohmann::ordered_map<K, V, L, A>> {};
 
+// What every member of every record does, out of line so each field costs a
+// call, not a copy: writing skips an ignored null; reading skips an absent
+// or null member and names the member in a failure.
+void WriteJsonMember(Json& object, const std::string& name, Json element, NullValueHandling nulls);
+void ReadJsonMember(const Json& json, const std::string& name, void (*read)(const Json&, void*), void* member);
+
+template <class T>
+void ReadJsonInto(const Json& json, void* out) {
+  FromJson(json, *static_cast<T*>(out));
+}
+
 template <JsonRecord T>
 struct JsonCodec<T> {
   static Json Write(const T& record, NullValueHandling nulls) {
     Json object = Json::object();
     std::apply(
         [&](const auto&... field) {
-          (
-              [&] {
-                Json element = ToJson(field.of(record), nulls);
-                if (element.is_null() && nulls == NullValueHandling::Ignore) return;
-                object[field.name()] = std::move(element);
-              }(),
-              ...);
+          (WriteJsonMember(object, field.name(), ToJson(field.of(record), nulls), nulls), ...);
         },
         T::JsonFields());
     return object;
@@ -351,18 +356,9 @@ struct JsonCodec<T> {
     if (!json.is_object()) ThrowJsonTypeError("an object", json);
     std::apply(
         [&](const auto&... field) {
-          (
-              [&] {
-                const auto it = json.find(field.name());
-                if (it == json.end() || it->is_null()) return;
-                // The message names the member, outermost first ("Bottles: Capacity: …").
-                try {
-                  FromJson(*it, field.of(record));
-                } catch (const JsonSerializationException& error) {
-                  throw JsonSerializationException(field.name() + ": " + error.what());
-                }
-              }(),
-              ...);
+          (ReadJsonMember(json, field.name(), &ReadJsonInto<std::remove_cvref_t<decltype(field.of(record))>>,
+                          &field.of(record)),
+           ...);
         },
         T::JsonFields());
     if constexpr (requires { record.OnDeserialized(); }) record.OnDeserialized();

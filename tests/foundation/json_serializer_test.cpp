@@ -199,6 +199,26 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"array_expected", R"({"items": {}})"}, BadInput{"float_range", R"({"ratio": 3.5e38})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A failure deep in a record names the members it sits in, outermost first.
+TEST(JsonSerializer, AFailureNamesThePathOfMembers) {
+  struct PathCase {
+    const char* text;
+    const char* message;
+  };
+  for (const auto& [text, message] : {
+           PathCase{R"({"count": "4"})", "count: expected an integer, found JSON string"},
+           PathCase{R"({"nested": {"value": true}})", "nested: value: expected an integer, found JSON boolean"},
+           PathCase{R"({"items": [{"value": 1}, {"value": 1.5}]})", "items: value: JSON integer 1.5 is out of range"},
+       }) {
+    try {
+      (void)JsonSerializer().FromText<Sample>(text);
+      ADD_FAILURE() << "read " << text;
+    } catch (const JsonSerializationException& error) {
+      EXPECT_STREQ(error.what(), message) << text;
+    }
+  }
+}
+
 TEST(JsonSerializer, MapsAndDateTimes) {
   const JsonSerializer serializer;
   const std::map<std::string, DateTime> times{

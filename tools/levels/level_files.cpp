@@ -13,6 +13,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The files ship with the game: written without indentation, they take a
+// third of the space (the tools and the tests read them, not people).
+std::string Compact(const Json& json) { return json.dump(); }
+
 std::string ReadText(const std::filesystem::path& file) {
   std::error_code error;
   const auto size = std::filesystem::file_size(file, error);
@@ -48,7 +52,7 @@ auto ReadWith(const std::filesystem::path& file, Parse&& parse) {
 std::string LevelAssetText(const Game::Configs::LevelConfig& level) {
   Json asset;
   asset["Data"] = Game::Configs::ToJson(level);
-  return asset.dump(2);
+  return Compact(asset);
 }
 
 Game::Configs::LevelConfig ParseLevelText(std::string_view text) {
@@ -78,7 +82,7 @@ std::string SolutionText(const SolutionRecord& solution) {
   json["optimal_moves"] = solution.difficulty.optimalMoves;
   json["explored_states"] = solution.difficulty.exploredStates;
   json["fewest_empty_bottles"] = solution.difficulty.fewestEmptyBottles;
-  return json.dump(2);
+  return Compact(json);
 }
 
 SolutionRecord ParseSolutionText(std::string_view text) {
@@ -126,7 +130,7 @@ void WriteLevelSet(const std::filesystem::path& folder, std::string_view assetsP
   }
   Json catalog;
   catalog["locations"] = locations;
-  WriteText(folder / kCatalogFileName, catalog.dump(2));
+  WriteText(folder / kCatalogFileName, Compact(catalog));
 }
 
 }  // namespace levels

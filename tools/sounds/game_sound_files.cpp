@@ -11,9 +11,12 @@
 namespace glimo::sounds {
 namespace {
 
-constexpr int kEffectRate = 44100;
-// The pads hold nothing above 1 kHz.
-constexpr int kMusicRate = 22050;
+// Each sound at the lowest rate that holds all of it: noise (the swishes)
+// fills the whole band, the notes and their overtones stay under 5.3 kHz and
+// the pads under 1 kHz.
+constexpr int kNoiseRate = 44100;
+constexpr int kToneRate = 22050;
+constexpr int kMusicRate = 11025;
 constexpr float kPeak = 0.22f;  // about -13 dBFS
 
 // A mono 16-bit PCM WAV file.
@@ -44,7 +47,7 @@ std::vector<std::uint8_t> EncodeWav(const std::vector<std::int16_t>& samples, in
 // A sample buffer that voices are mixed into.
 class Voices {
  public:
-  explicit Voices(double seconds, int rate = kEffectRate)
+  explicit Voices(double seconds, int rate = kToneRate)
       : rate_(rate), samples_(static_cast<std::size_t>(seconds * rate), 0.0f) {}
 
   // A soft sine note with its first overtone, a quick attack and an
@@ -114,11 +117,11 @@ std::map<std::string, std::vector<std::uint8_t>> GameSoundFiles() {
       {"Ting", Voices(0.35).Note(0, 0.35, 1975, 1, 12).Note(0.03, 0.3, 2637, 0.5f, 14).Wav()},
       {"Chime", Voices(0.6).Note(0, 0.3, 784, 1, 8).Note(0.12, 0.45, 1175, 1, 7).Wav()},
       {"ChimeHigh", Voices(0.7).Note(0, 0.3, 988, 1, 8).Note(0.12, 0.55, 1480, 1, 6).Wav()},
-      {"Swish", Voices(0.3).Swish(1).Wav()},
+      {"Swish", Voices(0.3, kNoiseRate).Swish(1).Wav()},
       {"Fanfare", Voices(1.1).Note(0, 0.25, 523, 1, 5).Note(0.18, 0.25, 659, 1, 5).Note(0.36, 0.7, 784, 1, 3).Wav()},
       {"Banner", Voices(0.5).Note(0, 0.5, 1047, 1, 6).Note(0.05, 0.45, 1319, 0.6f, 6).Wav()},
       {"Lose", Voices(0.9).Note(0, 0.35, 392, 1, 5).Note(0.3, 0.6, 330, 1, 4).Wav()},
-      {"ChestOpening", Voices(0.9).Swish(0.6f).Note(0.2, 0.7, 1568, 1, 5).Note(0.3, 0.6, 2093, 0.7f, 5).Wav()},
+      {"ChestOpening", Voices(0.9, kNoiseRate).Swish(0.6f).Note(0.2, 0.7, 1568, 1, 5).Note(0.3, 0.6, 2093, 0.7f, 5).Wav()},
       {"LobbyPad", Pad({{262, 330, 392}, {220, 262, 330}, {175, 220, 262}, {196, 247, 294}})},
       {"LevelPad", Pad({{220, 277, 330}, {247, 294, 370}, {196, 247, 294}, {220, 277, 330}})},
   };

@@ -20,6 +20,17 @@ namespace engine::di {
 
 class LifetimeScope;
 
+namespace detail {
+
+// A plain function rather than a lambda: every registration's factory then
+// shares one std::function handler and one type name.
+template <class T, class... Deps>
+ErasedPtr ConstructErased(IObjectResolver& resolver) {
+  return Construct<T, Deps...>(resolver);
+}
+
+}  // namespace detail
+
 // Collects the registrations of one scope, in order, until the scope is
 // built; from then on every registration is refused (std::logic_error).
 //
@@ -41,9 +52,7 @@ class ContainerBuilder {
   template <class T, class... Deps>
   RegistrationBuilder<T> Register(Lifetime lifetime) {
     static_assert(!std::is_abstract_v<T>, "register a concrete type, exposed as its interfaces");
-    return Add<T>(lifetime, [](IObjectResolver& resolver) -> detail::ErasedPtr {
-      return detail::Construct<T, Deps...>(resolver);
-    });
+    return Add<T>(lifetime, &detail::ConstructErased<T, Deps...>);
   }
 
   // T made by `factory`, given the resolver of the scope that makes it. The
@@ -96,18 +105,13 @@ class ContainerBuilder {
 
   template <class T>
   RegistrationBuilder<T> Add(Lifetime lifetime, std::function<detail::ErasedPtr(IObjectResolver&)> create) {
-    auto registration =
-        std::make_unique<detail::Registration>(detail::Registration{TypeName<T>(),
-                                                                    lifetime,
-                                                                    std::move(create),
-                                                                    nullptr,
-                                                                    &detail::DisposableOf<T>,
-                                                                    detail::Exposure{typeid(T), &detail::Upcast<T, T>},
-                                                                    {}});
-    detail::EnsureOpen(*this, *registration);
-    registrations_.push_back(std::move(registration));
-    return RegistrationBuilder<T>(*this, *registrations_.back());
+    return RegistrationBuilder<T>(*this, AddErased(TypeName<T>(), lifetime, std::move(create), &detail::DisposableOf<T>,
+                                                   detail::Exposure{typeid(T), &detail::Upcast<T, T>}));
   }
+  // The part of Add that does not depend on T: one copy for every registered type.
+  detail::Registration& AddErased(std::string type_name, Lifetime lifetime,
+                                  std::function<detail::ErasedPtr(IObjectResolver&)> create,
+                                  detail::DisposableCaster disposable, detail::Exposure self);
 
   // Hands the registrations to the scope being built and closes the builder.
   std::vector<std::unique_ptr<detail::Registration>> Seal();
