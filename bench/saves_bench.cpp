@@ -1,10 +1,13 @@
 // The saves of twenty levels played by the bot (headless, offline, in
 // process): the fsyncs the main thread issues and its time in them, the
-// most of that time in one frame, the longest frame, and the fsyncs of the
-// background writer. Argument 0 saves
+// most of that time in one frame, the longest frame (in time and in the main
+// thread's CPU, which other processes on the machine do not lengthen), and
+// the fsyncs of the background writer. Argument 0 saves
 // at once on the main thread, as the game did; 1 is the game's way, merged
 // saves written by the host's background writer.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -67,11 +70,18 @@ class CountingFileSystem final : public engine::FileSystem {
 
 double Ms(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
 
+double CpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 void BM_AutoplaySaves(benchmark::State& state) {
   app::RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
   CountingFileSystem files;
   const engine::ScopedFileSystem counted(files);
   Clock::duration longestFrame{};
+  double longestFrameCpu = 0;
   Clock::duration mostFlushingInAFrame{};
   int won = 0;
   for (auto _ : state) {
@@ -88,18 +98,19 @@ void BM_AutoplaySaves(benchmark::State& state) {
       if (writer) writer->EndFramesOf(loop);
       app::StartGame(loop, {});
       bool done = false;
-      app::AutoplayBot bot(
-          loop, 20,
-          [&](const app::AutoplayBot::Report& report) {
-            won = report.won;
-            done = true;
-          },
-          {});
+      app::AutoplayBot bot(loop, 20,
+                           [&](const app::AutoplayBot::Report& report) {
+                             won = report.won;
+                             done = true;
+                           },
+                           {});
       for (int frame = 0; frame < 40'000 && !done; ++frame) {
         const auto flushed = files.mainTime;
         const auto start = Clock::now();
+        const double cpuStart = CpuMs();
         loop.StepFrame(1.0 / 60.0);
         longestFrame = std::max(longestFrame, Clock::now() - start);
+        longestFrameCpu = std::max(longestFrameCpu, CpuMs() - cpuStart);
         mostFlushingInAFrame = std::max(mostFlushingInAFrame, files.mainTime - flushed);
       }
     }
@@ -112,6 +123,7 @@ void BM_AutoplaySaves(benchmark::State& state) {
   state.counters["writer_fsyncs"] = files.writerSyncs;
   state.counters["most_fsync_ms_in_a_frame"] = Ms(mostFlushingInAFrame);
   state.counters["longest_frame_ms"] = Ms(longestFrame);
+  state.counters["longest_frame_cpu_ms"] = longestFrameCpu;
 }
 BENCHMARK(BM_AutoplaySaves)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 

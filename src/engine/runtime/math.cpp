@@ -31,7 +31,14 @@ Color Color::FromHex(const char* hex) {
 }
 
 Color32 Color32::From(Color c) {
-  auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+  // Rounds half away from zero as lround does, without its call: painters
+  // convert every texel they blend.
+  auto channel = [](float v) -> std::uint8_t {
+    const float scaled = Clamp01(v) * 255.0f;
+    if (!(scaled > 0)) return 0;  // NaN too
+    const auto whole = static_cast<std::uint8_t>(scaled);
+    return static_cast<std::uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+  };
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 

@@ -69,8 +69,9 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
   return corners;
 }
 
-void RectTransform::Apply() {
-  const Vector2 p = layout_.Place(ParentRect()).pivot_position;
+void RectTransform::Apply() { MoveTo(layout_.Place(ParentRect()).pivot_position); }
+
+void RectTransform::MoveTo(Vector2 p) {
   const Vector3 current = localPosition();
   if (current.x == p.x && current.y == p.y) return;
   applying_ = true;
@@ -78,10 +79,14 @@ void RectTransform::Apply() {
   applying_ = false;
 }
 
-void RectTransform::ForceUpdateRectTransforms() {
-  Apply();
+void RectTransform::ForceUpdateRectTransforms() { UpdateWithin(ParentRect()); }
+
+void RectTransform::UpdateWithin(const Rect& parent_rect) {
+  // Moving a rect changes no rect below it: the placement's rect holds.
+  const AnchoredRect::Placement placed = layout_.Place(parent_rect);
+  MoveTo(placed.pivot_position);
   for (Transform* child : children())
-    if (auto* rect_child = ComponentCast<RectTransform>(child)) rect_child->ForceUpdateRectTransforms();
+    if (auto* rect_child = ComponentCast<RectTransform>(child)) rect_child->UpdateWithin(placed.rect);
 }
 
 void RectTransform::OnLocalPoseChanged() {

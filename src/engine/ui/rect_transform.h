@@ -56,6 +56,10 @@ class RectTransform : public ComponentBase<RectTransform, Transform> {
  private:
   [[nodiscard]] Rect ParentRect() const;
   void Apply();
+  // Places this rect and its descendants in `parent_rect`, each child in the
+  // rect just worked out rather than asking its ancestors again.
+  void UpdateWithin(const Rect& parent_rect);
+  void MoveTo(Vector2 pivot_position);
 
   AnchoredRect layout_;
   bool applying_ = false;

@@ -159,13 +159,21 @@ float TextLabel::FitSize(float scale, Vector2 box) const {
 const TextLabel::Built& TextLabel::Build() const {
   const float scale = CanvasScale();
   const Vector2 box = RectSize();
+  const SizeInputs inputs{scale, box, font_size_, size_min_, size_max_, auto_size_, wrap_};
+  const bool same_text =
+      built_.font && built_.text == text_ && built_.style == style_ && built_.alignment == alignment_;
+  // Drawn each frame and asked for its texture too: the fit is searched only
+  // when what it depends on changed.
+  if (same_text && built_.inputs == inputs) return built_;
   const float wrap_width = wrap_ ? box.x : 0;
   const float size = auto_size_ ? FitSize(scale, box) : font_size_;
   const int pixel_size = std::max(1, static_cast<int>(std::lround(size * scale)));
-  if (built_.font && built_.text == text_ && built_.pixel_size == pixel_size && built_.style == style_ &&
-      built_.alignment == alignment_ && built_.wrap_width == wrap_width && built_.scale == scale)
+  if (same_text && built_.pixel_size == pixel_size && built_.wrap_width == wrap_width && built_.scale == scale) {
+    built_.inputs = inputs;
     return built_;
-  built_ = Built{text_,
+  }
+  built_ = Built{inputs,
+                 text_,
                  pixel_size,
                  style_,
                  alignment_,

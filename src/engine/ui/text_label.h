@@ -73,7 +73,20 @@ class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElemen
   [[nodiscard]] const Texture2D* mainTexture() const override;
 
  private:
+  // What the size and wrap of a build were worked out from: while these
+  // stay, a build needs neither a fit nor a layout.
+  struct SizeInputs {
+    float scale = 0;
+    Vector2 box;
+    float font_size = 0;
+    float size_min = 0;
+    float size_max = 0;
+    bool auto_size = false;
+    bool wrap = false;
+    friend bool operator==(const SizeInputs&, const SizeInputs&) = default;
+  };
   struct Built {
+    SizeInputs inputs;
     std::string text;
     int pixel_size = 0;
     FontStyle style = FontStyle::Normal;

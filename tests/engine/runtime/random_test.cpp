@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <set>
 
 #include "engine/runtime/application.h"
@@ -52,6 +54,21 @@ TEST(Color, FromHexTable) {
       {"#12345", {0, 0, 0, 255}},           {"#GG0000", {0, 0, 0, 255}},
   };
   for (const auto& c : cases) EXPECT_EQ(Color32::From(Color::FromHex(c.text)), c.expected) << c.text;
+}
+
+// Each channel is rounded half away from zero after clamping, as lround
+// rounds: on every quarter step between texel values and just either side of
+// each half.
+TEST(Color, Color32RoundsChannelsAsLroundDoes) {
+  const auto reference = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+  for (int quarter = -8; quarter <= 255 * 4 + 8; ++quarter) {
+    const float scaled = static_cast<float>(quarter) / 4;
+    for (const float near : {std::nextafter(scaled, -1.0f), scaled, std::nextafter(scaled, 512.0f)}) {
+      const float v = near / 255.0f;
+      EXPECT_EQ(Color32::From(Color{v, 0, 0, 1}).r, reference(v)) << near;
+    }
+  }
+  EXPECT_EQ(Color32::From(Color{std::nanf(""), 2, -1, 1}), (Color32{0, 255, 0, 255}));
 }
 
 TEST(Color, TryParseHexRefusesMalformedText) {

@@ -208,6 +208,36 @@ TEST(RectTransformPose, MovingTheTransformMovesTheAnchoredPosition) {
   EXPECT_FLOAT_EQ(child.sizeDelta().x, -180);
 }
 
+// A resize re-places every rect below, each in its own parent's new rect:
+// a middle rect inset and off-centre gives its child another rect than the
+// root's.
+TEST(RectTransformPose, AResizePlacesEachRectInItsParentsNewRect) {
+  LogCapture log;
+  PlayerLoop loop;
+  RectTransform& root = MakeRect("Root");
+  root.set_sizeDelta({200, 100});
+  RectTransform& middle = MakeRect("Middle", &root);
+  middle.set_layout(AnchoredRect::Stretch());
+  middle.set_pivot({0, 1});
+  middle.set_offsetMin({20, 10});
+  middle.set_offsetMax({-60, -5});
+  RectTransform& leaf = MakeRect("Leaf", &middle);
+  leaf.set_anchorMin({1, 1});
+  leaf.set_anchorMax({1, 1});
+  leaf.set_sizeDelta({10, 10});
+  RectTransform& deepest = MakeRect("Deepest", &leaf);
+  deepest.set_anchorMin({0.5f, 0});
+  deepest.set_anchorMax({0.5f, 0});
+
+  root.set_sizeDelta({400, 300});
+  for (const RectTransform* rect : {&middle, &leaf, &deepest}) {
+    const auto* parent = static_cast<const RectTransform*>(rect->parent());
+    const Vector2 placed = rect->layout().Place(parent->rect()).pivot_position;
+    EXPECT_EQ(rect->localPosition().xy(), placed) << rect->name();
+  }
+  EXPECT_EQ(leaf.localPosition().xy(), (Vector2{320, 0})) << "the middle's top-right corner from its top-left pivot";
+}
+
 TEST(CanvasLayoutEachFrame, GroupsUnderACanvasFollowNewChildren) {
   LogCapture log;
   PlayerLoop loop;

@@ -127,6 +127,37 @@ TEST_F(TextLabelTest, AutoSizeShrinksToFitAndGrowsWithRoom) {
   EXPECT_LE(label->textBounds().size().x, 100.01f);
 }
 
+// A label keeps what it built while nothing its size depends on changes;
+// a change to any of them after a build sizes it again.
+TEST_F(TextLabelTest, ASizeSettingChangedAfterABuildSizesTheLabelAgain) {
+  struct Case {
+    const char* name;
+    void (*change)(TextLabel&);
+    bool grows;
+  };
+  const Case cases[] = {
+      {"lower maximum", [](TextLabel& l) { l.set_fontSizeMax(10); }, false},
+      {"higher minimum", [](TextLabel& l) { l.set_fontSizeMin(60); }, true},
+      {"auto-sizing off", [](TextLabel& l) { l.set_enableAutoSizing(false); }, true},
+      {"wrapping on", [](TextLabel& l) { l.set_enableWordWrapping(true); }, true},
+  };
+  for (const Case& c : cases) {
+    label->set_text("A label that needs shrinking");
+    label->set_fontSize(72);
+    label->set_enableAutoSizing(true);
+    label->set_enableWordWrapping(false);
+    label->set_fontSizeMin(6);
+    label->set_fontSizeMax(72);
+    const float before = label->renderedFontSize();
+    c.change(*label);
+    const float after = label->renderedFontSize();
+    if (c.grows)
+      EXPECT_GT(after, before) << c.name;
+    else
+      EXPECT_LT(after, before) << c.name;
+  }
+}
+
 TEST_F(TextLabelTest, PreferredWidthIsTheUnwrappedTextWidth) {
   label->set_text("Wide");
   label->set_enableWordWrapping(false);
