@@ -279,16 +279,23 @@ void BM_WinScreenBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_WinScreenBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Idle frames: the CPU of each and the allocations per frame.
+// Idle frames: the CPU of each, the allocations per frame and the share of
+// frames that allocate at all (the mean alone hides whether every frame
+// allocates a little or a few frames, such as an offline retry's, a lot).
 void MeasureIdle(benchmark::State& state, Session& session) {
-  long long allocated = 0, frames = 0;
+  long long allocated = 0, frames = 0, allocating = 0;
   for (auto _ : state) {
     const Session::Frame frame = session.StepMeasured();
     state.SetIterationTime(frame.seconds);
     allocated += frame.allocations;
+    allocating += frame.allocations > 0 ? 1 : 0;
     ++frames;
   }
-  state.counters["allocations"] = frames ? static_cast<double>(allocated) / static_cast<double>(frames) : 0;
+  const auto per_frame = [frames](long long count) {
+    return frames ? static_cast<double>(count) / static_cast<double>(frames) : 0;
+  };
+  state.counters["allocations"] = per_frame(allocated);
+  state.counters["allocating_frames"] = per_frame(allocating);
 }
 
 void BM_IdleLobbyFrame(benchmark::State& state) {

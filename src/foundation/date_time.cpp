@@ -1,5 +1,7 @@
 #include "foundation/date_time.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -55,27 +57,28 @@ DateTime DateTime::FromSystemTime(std::chrono::system_clock::time_point time) {
   return DateTime(kUnixEpochDays * kTicksPerDay + since_epoch.count(), DateTimeKind::Utc);
 }
 
-std::string DateTime::ToIsoString() const {
+DateTime::IsoText DateTime::ToIsoText() const {
   using namespace std::chrono;
   const std::int64_t days = ticks_ / kTicksPerDay;
   const std::int64_t in_day = ticks_ % kTicksPerDay;
   const year_month_day date{sys_days(std::chrono::days(days - kUnixEpochDays))};
   const std::int64_t seconds = in_day / kTicksPerSecond;
-  char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02lld:%02lld:%02lld", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<long long>(seconds / 3600), static_cast<long long>(seconds / 60 % 60),
-                static_cast<long long>(seconds % 60));
-  std::string out = text;
+  IsoText out;
+  const int written = std::snprintf(out.chars.data(), out.chars.size(), "%04d-%02u-%02uT%02lld:%02lld:%02lld",
+                                    static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                                    static_cast<unsigned>(date.day()), static_cast<long long>(seconds / 3600),
+                                    static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+  out.size = static_cast<std::size_t>(written);
   if (std::int64_t fraction = in_day % kTicksPerSecond; fraction != 0) {
     char digits[8];
     std::snprintf(digits, sizeof digits, "%07lld", static_cast<long long>(fraction));
     std::string_view trimmed(digits);
     trimmed = trimmed.substr(0, trimmed.find_last_not_of('0') + 1);
-    out += '.';
-    out += trimmed;
+    out.chars[out.size++] = '.';
+    out.size = static_cast<std::size_t>(std::copy(trimmed.begin(), trimmed.end(), out.chars.data() + out.size) -
+                                        out.chars.data());
   }
-  if (kind_ == DateTimeKind::Utc) out += 'Z';
+  if (kind_ == DateTimeKind::Utc) out.chars[out.size++] = 'Z';
   return out;
 }
 

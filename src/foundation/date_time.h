@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <compare>
 #include <cstdint>
@@ -35,7 +36,14 @@ class DateTime {
 
   // ISO 8601 with up to seven fraction digits (trailing zeros dropped) and
   // "Z" for UTC: "2024-03-01T12:30:05.25Z".
-  [[nodiscard]] std::string ToIsoString() const;
+  [[nodiscard]] std::string ToIsoString() const { return std::string(ToIsoText().view()); }
+  // The same text held in place, for writers that reuse their buffers.
+  struct IsoText {
+    std::array<char, 40> chars{};
+    std::size_t size = 0;
+    [[nodiscard]] std::string_view view() const { return {chars.data(), size}; }
+  };
+  [[nodiscard]] IsoText ToIsoText() const;
   // Reads "yyyy-MM-ddTHH:mm:ss[.fffffff][Z|±hh:mm]"; a zone offset is
   // applied and gives a UTC value. Throws std::invalid_argument.
   static DateTime ParseIso(std::string_view text);

@@ -38,7 +38,8 @@ class FileDataSource final : public IMutableDataSource<T> {
   ActionResult<> Save(const std::optional<T>& data) override {
     if (!storage_.HasFolder()) return ActionResult<>(ErrorCode::InvalidPath);
     if (!data) return storage_.Delete();
-    const ActionResult<> written = storage_.Write(serializer_.ToText(*data, true));
+    serializer_.WriteText(*data, true, text_);
+    const ActionResult<> written = storage_.Write(text_);
     if (!written.IsError()) updated_.Raise(data);
     return written;
   }
@@ -49,6 +50,8 @@ class FileDataSource final : public IMutableDataSource<T> {
   FileStorage storage_;
   std::optional<T> default_data_;
   Serialization::JsonSerializer serializer_;
+  // The last save's text; the next save writes over it in its storage.
+  std::string text_;
   typename IDataSource<T>::UpdatedEvent updated_;
 };
 

@@ -36,7 +36,8 @@ std::optional<Refusal> DecodeJsonText(const std::filesystem::path& path, const s
 // Failures are logged here, naming the file, and reported as codes.
 class FileStorage {
  public:
-  explicit FileStorage(std::filesystem::path path) : path_(std::move(path)) {}
+  explicit FileStorage(std::filesystem::path path)
+      : path_(std::move(path)), has_folder_(!path_.parent_path().empty()) {}
   FileStorage(const FileStorage&) = delete;
   FileStorage& operator=(const FileStorage&) = delete;
 
@@ -51,7 +52,7 @@ class FileStorage {
   // Delete keeps the file aside first (a blank file excepted).
   int Read(const Decoder& decode);
   // The folder part of the path is missing (a bare file name): 100.
-  [[nodiscard]] bool HasFolder() const { return !path_.parent_path().empty(); }
+  [[nodiscard]] bool HasFolder() const { return has_folder_; }
   // Deletes the file and its previous generation: 0 or 300.
   ActionResult<> Delete();
   // Writes "<file>.temp", flushes it and renames it over the file, the
@@ -65,6 +66,8 @@ class FileStorage {
   void KeepAsideIfUnreadable();
 
   std::filesystem::path path_;
+  // Known once: asking the path on each save would build its folder's path.
+  bool has_folder_;
   std::mutex lock_;
   bool unreadable_ = false;
 };

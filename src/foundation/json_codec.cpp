@@ -45,6 +45,12 @@ Json WriteFloating(double value) {
   return value;
 }
 
+void WriteFloatingText(double value, JsonTextWriter& out) {
+  if (std::isnan(value)) return out.String("NaN");
+  if (std::isinf(value)) return out.String(value > 0 ? "Infinity" : "-Infinity");
+  out.Number(value);
+}
+
 double ReadFloating(const Json& json) {
   if (json.is_number()) return json.get<double>();
   if (json.is_string()) {

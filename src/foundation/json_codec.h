@@ -20,6 +20,9 @@
 // its members were read (for values derived from them).
 // Absent values are std::optional. Enumerations are integers unless a
 // GLIMO_JSON_ENUM_NAMES declaration gives their texts.
+// Each codec builds a Json tree (Write); the built-in ones also write text
+// straight into a buffer (WriteText) the way the tree dumps, and a codec of
+// its own that has no WriteText is written through its tree.
 
 #include <charconv>
 #include <cmath>
@@ -37,11 +40,10 @@
 #include <vector>
 
 #include "foundation/date_time.h"
+#include "foundation/json_text_writer.h"
 #include "foundation/naming_strategy.h"
 
 namespace Calmorren::Serialization {
-
-using Json = nlohmann::ordered_json;
 
 // Whether absent (null) members and map values are written: files leave
 // them out; request bodies write them as null.
@@ -134,11 +136,31 @@ void FromJson(const Json& json, T& out) {
   JsonCodec<T>::Read(json, out);
 }
 
+template <class T>
+concept JsonTextCodec = requires(const T& value, NullValueHandling nulls, JsonTextWriter& out) {
+  JsonCodec<T>::WriteText(value, nulls, out);
+};
+
+// The value as text, as ToJson(value, nulls) dumps.
+template <class T>
+void WriteJsonText(const T& value, NullValueHandling nulls, JsonTextWriter& out) {
+  if constexpr (JsonTextCodec<T>)
+    JsonCodec<T>::WriteText(value, nulls, out);
+  else
+    out.Value(JsonCodec<T>::Write(value, nulls));
+}
+
+// A member of an open object; one whose value is null is left out unless
+// nulls are included.
+template <class T>
+void WriteJsonMember(std::string_view name, const T& value, NullValueHandling nulls, JsonTextWriter& out);
+
 [[noreturn]] void ThrowJsonTypeError(std::string_view expected, const Json& json);
 
 template <>
 struct JsonCodec<bool> {
   static Json Write(bool value, NullValueHandling) { return value; }
+  static void WriteText(bool value, NullValueHandling, JsonTextWriter& out) { out.Bool(value); }
   static void Read(const Json& json, bool& out) {
     if (!json.is_boolean()) ThrowJsonTypeError("a boolean", json);
     out = json.get<bool>();
@@ -148,6 +170,12 @@ struct JsonCodec<bool> {
 template <class T>
 requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonCodec<T> {
   static Json Write(T value, NullValueHandling) { return value; }
+  static void WriteText(T value, NullValueHandling, JsonTextWriter& out) {
+    if constexpr (std::is_signed_v<T>)
+      out.Integer(value);
+    else
+      out.Unsigned(value);
+  }
   static void Read(const Json& json, T& out) {
     if (json.is_number_unsigned()) {
       const auto value = json.get<std::uint64_t>();
@@ -174,11 +202,13 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonCodec<T> 
 
 // Non-finite numbers travel as the texts "NaN", "Infinity" and "-Infinity".
 Json WriteFloating(double value);
+void WriteFloatingText(double value, JsonTextWriter& out);
 double ReadFloating(const Json& json);
 
 template <>
 struct JsonCodec<double> {
   static Json Write(double value, NullValueHandling) { return WriteFloating(value); }
+  static void WriteText(double value, NullValueHandling, JsonTextWriter& out) { WriteFloatingText(value, out); }
   static void Read(const Json& json, double& out) { out = ReadFloating(json); }
 };
 
@@ -186,6 +216,9 @@ template <>
 struct JsonCodec<float> {
   static Json Write(float value, NullValueHandling) {
     return std::isfinite(value) ? Json(ShortestFloatAsDouble(value)) : WriteFloating(value);
+  }
+  static void WriteText(float value, NullValueHandling, JsonTextWriter& out) {
+    WriteFloatingText(std::isfinite(value) ? ShortestFloatAsDouble(value) : value, out);
   }
   static void Read(const Json& json, float& out) {
     const double value = ReadFloating(json);
@@ -199,6 +232,7 @@ struct JsonCodec<float> {
 template <>
 struct JsonCodec<std::string> {
   static Json Write(const std::string& value, NullValueHandling) { return value; }
+  static void WriteText(const std::string& value, NullValueHandling, JsonTextWriter& out) { out.String(value); }
   static void Read(const Json& json, std::string& out) {
     if (!json.is_string()) ThrowJsonTypeError("a string", json);
     out = json.get<std::string>();
@@ -208,12 +242,16 @@ struct JsonCodec<std::string> {
 template <>
 struct JsonCodec<DateTime> {
   static Json Write(const DateTime& value, NullValueHandling) { return value.ToIsoString(); }
+  static void WriteText(const DateTime& value, NullValueHandling, JsonTextWriter& out) {
+    out.String(value.ToIsoText().view());
+  }
   static void Read(const Json& json, DateTime& out);
 };
 
 template <>
 struct JsonCodec<Json> {
   static Json Write(const Json& value, NullValueHandling) { return value; }
+  static void WriteText(const Json& value, NullValueHandling, JsonTextWriter& out) { out.Value(value); }
   static void Read(const Json& json, Json& out) { out = json; }
 };
 
@@ -222,14 +260,22 @@ requires std::is_enum_v<T>
 struct JsonCodec<T> {
   using Underlying = std::underlying_type_t<T>;
   static Json Write(T value, NullValueHandling nulls) {
-    if constexpr (JsonNamedEnum<T>) {
-      for (const auto& [member, name] : JsonEnumNames(value))
-        if (member == value) return std::string(name);
-      throw JsonSerializationException("enumeration value " + std::to_string(static_cast<long long>(value)) +
-                                       " has no JSON name");
-    } else {
+    if constexpr (JsonNamedEnum<T>)
+      return std::string(NameOf(value));
+    else
       return JsonCodec<Underlying>::Write(static_cast<Underlying>(value), nulls);
-    }
+  }
+  static void WriteText(T value, NullValueHandling nulls, JsonTextWriter& out) {
+    if constexpr (JsonNamedEnum<T>)
+      out.String(NameOf(value));
+    else
+      JsonCodec<Underlying>::WriteText(static_cast<Underlying>(value), nulls, out);
+  }
+  static std::string_view NameOf(T value) {
+    for (const auto& [member, name] : JsonEnumNames(value))
+      if (member == value) return name;
+    throw JsonSerializationException("enumeration value " + std::to_string(static_cast<long long>(value)) +
+                                     " has no JSON name");
   }
   static void Read(const Json& json, T& out) {
     if constexpr (JsonNamedEnum<T>) {
@@ -255,6 +301,12 @@ struct JsonCodec<std::optional<T>> {
   static Json Write(const std::optional<T>& value, NullValueHandling nulls) {
     return value ? ToJson(*value, nulls) : Json(nullptr);
   }
+  static void WriteText(const std::optional<T>& value, NullValueHandling nulls, JsonTextWriter& out) {
+    if (value)
+      WriteJsonText(*value, nulls, out);
+    else
+      out.Null();
+  }
   static void Read(const Json& json, std::optional<T>& out) {
     if (json.is_null()) {
       out.reset();
@@ -272,6 +324,14 @@ struct JsonCodec<std::vector<T>> {
     Json array = Json::array();
     for (const auto& value : values) array.push_back(ToJson(value, nulls));
     return array;
+  }
+  static void WriteText(const std::vector<T>& values, NullValueHandling nulls, JsonTextWriter& out) {
+    out.BeginArray();
+    for (const auto& value : values) {
+      out.Element();
+      WriteJsonText(value, nulls, out);
+    }
+    out.EndArray();
   }
   static void Read(const Json& json, std::vector<T>& out) {
     if (!json.is_array()) ThrowJsonTypeError("an array", json);
@@ -314,6 +374,11 @@ struct JsonMapCodec {
     }
     return object;
   }
+  static void WriteText(const Map& map, NullValueHandling nulls, JsonTextWriter& out) {
+    out.BeginObject();
+    for (const auto& [key, value] : map) WriteJsonMember(JsonKey<Key>::Write(key), value, nulls, out);
+    out.EndObject();
+  }
   static void Read(const Json& json, Map& out) {
     if (!json.is_object()) ThrowJsonTypeError("an object", json);
     Map map;
@@ -352,6 +417,12 @@ struct JsonCodec<T> {
         T::JsonFields());
     return object;
   }
+  static void WriteText(const T& record, NullValueHandling nulls, JsonTextWriter& out) {
+    out.BeginObject();
+    std::apply([&](const auto&... field) { (WriteJsonMember(field.name(), field.of(record), nulls, out), ...); },
+               T::JsonFields());
+    out.EndObject();
+  }
   static void Read(const Json& json, T& record) {
     if (!json.is_object()) ThrowJsonTypeError("an object", json);
     std::apply(
@@ -364,5 +435,39 @@ struct JsonCodec<T> {
     if constexpr (requires { record.OnDeserialized(); }) record.OnDeserialized();
   }
 };
+
+template <class T>
+inline constexpr bool kIsOptional = false;
+template <class T>
+inline constexpr bool kIsOptional<std::optional<T>> = true;
+
+// Whether the value's Json is null, known without building it where its
+// codec writes text.
+template <class T>
+bool IsJsonNull(const T& value, NullValueHandling nulls) {
+  if constexpr (std::is_same_v<T, Json>)
+    return value.is_null();
+  else if constexpr (kIsOptional<T>)
+    return !value || IsJsonNull(*value, nulls);
+  else if constexpr (JsonTextCodec<T>)
+    return false;
+  else
+    return JsonCodec<T>::Write(value, nulls).is_null();
+}
+
+template <class T>
+void WriteJsonMember(std::string_view name, const T& value, NullValueHandling nulls, JsonTextWriter& out) {
+  if constexpr (JsonTextCodec<T>) {
+    if (nulls == NullValueHandling::Ignore && IsJsonNull(value, nulls)) return;
+    out.Key(name);
+    JsonCodec<T>::WriteText(value, nulls, out);
+  } else {
+    // Built once: the tree tells whether it is null and is then written.
+    const Json json = JsonCodec<T>::Write(value, nulls);
+    if (json.is_null() && nulls == NullValueHandling::Ignore) return;
+    out.Key(name);
+    out.Value(json);
+  }
+}
 
 }  // namespace Calmorren::Serialization

@@ -21,7 +21,17 @@ class JsonSerializer final {
   // UTF-8 in texts is written as U+FFFD.
   template <class T>
   [[nodiscard]] std::string ToText(const T& data, bool formatted) const {
-    return Dump(ToJson(data, nulls_), formatted);
+    std::string text;
+    WriteText(data, formatted, text);
+    return text;
+  }
+  // The same text in place of `text`'s, in its storage: a record saved
+  // again and again reuses one buffer.
+  template <class T>
+  void WriteText(const T& data, bool formatted, std::string& text) const {
+    text.clear();
+    JsonTextWriter out(text, formatted);
+    WriteJsonText(data, nulls_, out);
   }
 
   // Empty text and the literal null give an absent value; a value type

@@ -107,6 +107,25 @@ TEST_F(FileDataSourceTest, SaveThenLoadRoundTripsAndWritesIndentedJsonWithoutNul
   EXPECT_TRUE(log_.lines().empty());
 }
 
+// Saves reuse one text buffer: a shorter record after a longer one must not
+// keep the longer one's tail, and every changed record reaches the file.
+TEST_F(FileDataSourceTest, EachSaveWritesExactlyItsRecordOverTheLastOnesText) {
+  FileDataSource<Settings> source(File("App/settings.json"), kDefault);
+  const struct {
+    Settings saved;
+    const char* text;
+  } saves[] = {
+      {{"a rather long player name", 12345}, "{\n  \"name\": \"a rather long player name\",\n  \"level\": 12345\n}"},
+      {{std::nullopt, 7}, "{\n  \"level\": 7\n}"},
+      {{"b", 8}, "{\n  \"name\": \"b\",\n  \"level\": 8\n}"},
+  };
+  for (const auto& save : saves) {
+    EXPECT_EQ(source.Save(save.saved).ErrorCode, ErrorCode::None);
+    EXPECT_EQ(engine::ReadWholeFile(File("App/settings.json")), save.text);
+    EXPECT_EQ(source.Load().Result, save.saved);
+  }
+}
+
 TEST_F(FileDataSourceTest, SavingAnAbsentValueDeletesTheFileWithoutUpdated) {
   FileDataSource<Settings> source(File(), kDefault);
   ASSERT_EQ(source.Save(Settings{"x", 1}).ErrorCode, ErrorCode::None);

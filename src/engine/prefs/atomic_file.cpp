@@ -20,29 +20,34 @@ std::filesystem::path PreviousGenerationOf(const std::filesystem::path& target) 
   return previous;
 }
 
+AtomicFilePaths::AtomicFilePaths(std::filesystem::path file)
+    : target(std::move(file)),
+      temp(TemporarySiblingOf(target)),
+      previous(PreviousGenerationOf(target)),
+      folder(target.has_parent_path() ? target.parent_path() : std::filesystem::path(".")) {}
+
 namespace {
 
-FileSystem::Handle OpenTemporary(const std::filesystem::path& target) {
+FileSystem::Handle OpenTemporary(const AtomicFilePaths& paths) {
   FileSystem& files = Files();
-  const std::filesystem::path folder = target.parent_path();
-  if (!folder.empty()) files.CreateFolders(folder);
+  files.CreateFolders(paths.folder);
   // Opening empties a stale ".temp" a kill left behind.
-  return files.Open(TemporarySiblingOf(target));
+  return files.Open(paths.temp);
 }
 
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, Replaced replaced)
-    : target_(std::move(target)),
-      temp_(TemporarySiblingOf(target_)),
-      replaced_(replaced),
-      file_(OpenTemporary(target_)) {}
+    : owned_(std::in_place, std::move(target)), paths_(*owned_), replaced_(replaced), file_(OpenTemporary(paths_)) {}
+
+AtomicFileWriter::AtomicFileWriter(const AtomicFilePaths& paths, Replaced replaced)
+    : paths_(paths), replaced_(replaced), file_(OpenTemporary(paths_)) {}
 
 AtomicFileWriter::~AtomicFileWriter() {
   if (committed_) return;
   CloseQuietly();
   try {
-    Files().Remove(temp_);
+    Files().Remove(paths_.temp);
   } catch (const std::exception&) {
     // A stale ".temp" is emptied by the next write of this file.
   }
@@ -70,16 +75,15 @@ std::optional<std::string> AtomicFileWriter::CommitQuietly() {
   open_ = false;
   files.Close(file_);
   // Only a file can be a good generation; a folder in its place fails the save.
-  if (replaced_ == Replaced::KeptAsPrevious && files.Exists(target_) && !files.IsFolder(target_))
-    files.Rename(target_, PreviousGenerationOf(target_));
-  files.Rename(temp_, target_);
+  if (replaced_ == Replaced::KeptAsPrevious && files.Exists(paths_.target) && !files.IsFolder(paths_.target))
+    files.Rename(paths_.target, paths_.previous);
+  files.Rename(paths_.temp, paths_.target);
   committed_ = true;
-  const std::filesystem::path folder = target_.parent_path();
   try {
     // The rename is durable only once the folder entry is on disk.
-    files.SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+    files.SyncFolder(paths_.folder);
   } catch (const std::exception& error) {
-    return "Saved [" + target_.string() + "] but its folder could not be flushed: " + error.what();
+    return "Saved [" + paths_.target.string() + "] but its folder could not be flushed: " + error.what();
   }
   return std::nullopt;
 }
@@ -90,7 +94,12 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 
 std::optional<std::string> WriteFileAtomicallyQuietly(const std::filesystem::path& target, std::string_view bytes,
                                                       Replaced replaced) {
-  AtomicFileWriter file(target, replaced);
+  return WriteFileAtomicallyQuietly(AtomicFilePaths(target), bytes, replaced);
+}
+
+std::optional<std::string> WriteFileAtomicallyQuietly(const AtomicFilePaths& paths, std::string_view bytes,
+                                                      Replaced replaced) {
+  AtomicFileWriter file(paths, replaced);
   file.Write(bytes);
   return file.CommitQuietly();
 }

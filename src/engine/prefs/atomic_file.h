@@ -25,6 +25,17 @@ enum class Replaced {
   KeptAsPrevious,
 };
 
+// The paths a save of one target goes through, made once: a writer saving
+// the same file again and again keeps them rather than building them anew.
+struct AtomicFilePaths {
+  explicit AtomicFilePaths(std::filesystem::path file);
+
+  std::filesystem::path target;
+  std::filesystem::path temp;      // TemporarySiblingOf(target)
+  std::filesystem::path previous;  // PreviousGenerationOf(target)
+  std::filesystem::path folder;    // "." for a bare file name
+};
+
 // Replaces `target` with `bytes` so that a crash at any moment leaves either
 // the old or the new file, never a torn one: creates the missing folders,
 // writes the ".temp" sibling (emptying a stale one), flushes it to
@@ -38,6 +49,8 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 // warning of a failed folder flush.
 [[nodiscard]] std::optional<std::string> WriteFileAtomicallyQuietly(const std::filesystem::path& target,
                                                                     std::string_view bytes, Replaced replaced);
+[[nodiscard]] std::optional<std::string> WriteFileAtomicallyQuietly(const AtomicFilePaths& paths,
+                                                                    std::string_view bytes, Replaced replaced);
 
 // The same for contents that arrive in pieces (a download): the pieces go
 // to the ".temp" sibling as they come, Commit flushes it and renames it over
@@ -46,6 +59,8 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 class AtomicFileWriter {
  public:
   explicit AtomicFileWriter(std::filesystem::path target, Replaced replaced = Replaced::Dropped);
+  // Through paths made beforehand, which outlive the writer.
+  AtomicFileWriter(const AtomicFilePaths& paths, Replaced replaced);
   ~AtomicFileWriter();
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -58,8 +73,8 @@ class AtomicFileWriter {
  private:
   void CloseQuietly() noexcept;
 
-  std::filesystem::path target_;
-  std::filesystem::path temp_;
+  std::optional<AtomicFilePaths> owned_;
+  const AtomicFilePaths& paths_;
   Replaced replaced_;
   FileSystem::Handle file_;
   bool open_ = true;

@@ -95,13 +95,16 @@ BackgroundFileWriter::Node BackgroundFileWriter::NodeFor(const std::filesystem::
   if (found == spare_.end() && !spare_.empty()) found = std::prev(spare_.end());
   if (found == spare_.end()) {
     Jobs made;
-    made.emplace(target, Job{std::nullopt, Replaced::Dropped, 0});
+    made.emplace(target, Job{std::nullopt, Replaced::Dropped, 0, AtomicFilePaths(target)});
     return made.extract(made.begin());
   }
   std::swap(*found, spare_.back());
   Node node = std::move(spare_.back());
   spare_.pop_back();
-  if (node.key() != target) node.key() = target;
+  if (node.key() != target) {
+    node.key() = target;
+    node.mapped().paths = AtomicFilePaths(target);
+  }
   return node;
 }
 
@@ -186,7 +189,7 @@ void BackgroundFileWriter::Run() {
     std::optional<std::pair<LogType, std::string>> report;
     try {
       if (job.contents) {
-        if (auto warning = WriteFileAtomicallyQuietly(target, *job.contents, job.replaced))
+        if (auto warning = WriteFileAtomicallyQuietly(job.paths, *job.contents, job.replaced))
           report.emplace(LogType::Warning, std::move(*warning));
       } else {
         RemoveFile(target);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/atomic_file.h"
 #include "engine/prefs/file_saver.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
@@ -29,7 +30,7 @@ namespace engine {
 // true once the writer has put a mark's saves on disk. Flush, and the
 // destructor at quit, hand everything over and wait until it is
 // written. Every member is for the main thread.
-// A written job's map node, path and text buffer come back for the next
+// A written job's map node, paths and text buffer come back for the next
 // save, so a file saved again and again (the session record's once-a-second
 // save) costs no heap allocation once its buffers are grown.
 class BackgroundFileWriter final : public FileSaver {
@@ -59,6 +60,8 @@ class BackgroundFileWriter final : public FileSaver {
     Replaced replaced;
     // The number of the oldest save merged into the job.
     Mark since;
+    // Of the node's file, kept with the node like its text.
+    AtomicFilePaths paths;
   };
   using Jobs = std::map<std::filesystem::path, Job>;
   using Node = Jobs::node_type;

@@ -87,13 +87,12 @@ class PosixFileSystem final : public FileSystem {
     if (::fsync(file) != 0) Fail("cannot flush", Descriptor(file), errno);
   }
 
+  // The descriptor's entry stays: the system hands the number out again,
+  // and its next Open reuses the entry's storage.
   void Close(Handle file) override {
-    const std::filesystem::path path = Descriptor(file);
-    {
-      const std::lock_guard guard(lock_);
-      open_.erase(file);
-    }
-    if (::close(file) != 0) Fail("cannot close", path, errno);
+    if (::close(file) == 0) return;
+    const int error = errno;
+    Fail("cannot close", Descriptor(file), error);
   }
 
   void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
@@ -120,6 +119,7 @@ class PosixFileSystem final : public FileSystem {
 
   // The background file writer opens files beside the main thread.
   mutable std::mutex lock_;
+  // The path each descriptor was last opened for, named by failures.
   std::unordered_map<Handle, std::filesystem::path> open_;
 };
 

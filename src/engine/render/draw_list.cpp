@@ -16,7 +16,12 @@ void DrawList::Writer::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32
   if (a >= command.vertex_count || b >= command.vertex_count || c >= command.vertex_count)
     throw std::out_of_range("triangle names a vertex the command does not have");
   const std::uint32_t base = command.first_vertex;
-  list_->indices_.insert(list_->indices_.end(), {base + a, base + b, base + c});
+  // One push per index: a range insert of three goes through memcpy, which
+  // costs more than the triangle.
+  auto& indices = list_->indices_;
+  indices.push_back(base + a);
+  indices.push_back(base + b);
+  indices.push_back(base + c);
   command.index_count += 3;
 }
 

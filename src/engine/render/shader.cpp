@@ -101,8 +101,12 @@ void ShaderOutput::Begin(const Texture2D* texture, std::optional<Rect> clip) {
 }
 
 std::uint32_t ShaderOutput::AddVertex(Vector3 local, Vector2 uv, Color32 color) {
+  return AddVertex(ToScreen(local, uv, color));
+}
+
+std::uint32_t ShaderOutput::AddVertex(const DrawVertex& vertex) {
   if (!writer_) throw std::logic_error("ShaderOutput::AddVertex before Begin");
-  return writer_->AddVertex({local_to_screen_.MultiplyPoint3x4(local).xy(), color, uv});
+  return writer_->AddVertex(vertex);
 }
 
 void ShaderOutput::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {

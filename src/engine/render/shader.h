@@ -49,6 +49,12 @@ class ShaderOutput {
   void Begin(const Texture2D* texture, std::optional<Rect> clip = std::nullopt);
   // Returns the vertex's number for AddTriangle. Needs a Begin first.
   std::uint32_t AddVertex(Vector3 local, Vector2 uv, Color32 color);
+  // The vertex AddVertex adds for a local point, placed on screen once for
+  // a point that several triangles use.
+  [[nodiscard]] DrawVertex ToScreen(Vector3 local, Vector2 uv, Color32 color) const {
+    return {local_to_screen_.MultiplyPoint3x4(local).xy(), color, uv};
+  }
+  std::uint32_t AddVertex(const DrawVertex& vertex);
   void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
   [[nodiscard]] Vector3 LocalToWorld(Vector3 local) const;

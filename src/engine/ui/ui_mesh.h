@@ -20,7 +20,12 @@ class UIMesh {
     vertices_.push_back({position, uv, color});
     return static_cast<std::uint32_t>(vertices_.size() - 1);
   }
-  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices_.insert(indices_.end(), {a, b, c}); }
+  // Pushed one by one: a range insert of three costs a memcpy call.
+  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    indices_.push_back(a);
+    indices_.push_back(b);
+    indices_.push_back(c);
+  }
   // A rectangle with its texture rectangle (both bottom left first).
   void AddRect(const Rect& rect, const Rect& uv, Color color) {
     const auto a = AddVertex({rect.x, rect.y}, {uv.x, uv.y}, color);

@@ -38,12 +38,17 @@ struct ClipBuffers final : engine::ShaderCache {
 template <class ColorOf>
 void EmitFan(std::span<const ClipVertex> polygon, const ColorOf& color_of, engine::ShaderOutput& out) {
   if (polygon.size() < 3) return;
-  const auto add = [&](const ClipVertex& v) { return out.AddVertex(v.position, v.uv, color_of(v)); };
+  // Each corner is placed on screen once, however many triangles repeat it.
+  const auto place = [&](const ClipVertex& v) { return out.ToScreen(v.position, v.uv, color_of(v)); };
+  const engine::DrawVertex first = place(polygon[0]);
+  engine::DrawVertex previous = place(polygon[1]);
   for (std::size_t i = 2; i < polygon.size(); ++i) {
-    const std::uint32_t a = add(polygon[0]);
-    const std::uint32_t b = add(polygon[i - 1]);
-    const std::uint32_t c = add(polygon[i]);
+    const engine::DrawVertex next = place(polygon[i]);
+    const std::uint32_t a = out.AddVertex(first);
+    const std::uint32_t b = out.AddVertex(previous);
+    const std::uint32_t c = out.AddVertex(next);
     out.AddTriangle(a, b, c);
+    previous = next;
   }
 }
 
