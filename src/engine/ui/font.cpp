@@ -43,7 +43,7 @@ void KeepRecent(const std::shared_ptr<Font>& font) {
 }  // namespace
 
 std::filesystem::path Font::FileFor(FontStyle style) {
-  const char* file = style == FontStyle::Bold ? "DejaVuSans-Bold.woff" : "DejaVuSans.woff";
+  const char* file = style == FontStyle::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
   return Application::AssetsPath() / "fonts" / file;
 }
 
