@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -313,6 +314,16 @@ std::vector<std::pair<float, float>> AxisStops(const DrawList& frame, bool verti
   return stops;
 }
 
+using Stops = std::vector<std::pair<float, float>>;
+
+void ExpectStops(const Stops& drawn, const Stops& expected, const std::string& what) {
+  ASSERT_EQ(drawn.size(), expected.size()) << what;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_NEAR(drawn[i].first, expected[i].first, 1e-3) << what << " stop " << i;
+    EXPECT_NEAR(drawn[i].second, expected[i].second, 1e-5) << what << " stop " << i;
+  }
+}
+
 TEST(ImageSliced, KeepsTheBorderAtItsSizeAndStretchesOnlyTheMiddle) {
   LogCapture log;
   PlayerLoop loop;
@@ -325,7 +336,6 @@ TEST(ImageSliced, KeepsTheBorderAtItsSizeAndStretchesOnlyTheMiddle) {
   image.set_sprite(Sprite::Create(Texture2D::Create(10, 10), 1.0f, {2, 3, 4, 1}));
   image.set_type(Image::Type::Sliced);
 
-  using Stops = std::vector<std::pair<float, float>>;
   struct SliceCase {
     Vector2 size;
     Stops across;
@@ -339,17 +349,9 @@ TEST(ImageSliced, KeepsTheBorderAtItsSizeAndStretchesOnlyTheMiddle) {
     panel.set_sizeDelta(c.size);
     loop.StepFrame(1.0 / 60);
     const DrawList& frame = loop.Service<RenderSystem>().BuildFrame();
-    const Stops across = AxisStops(frame, false), up = AxisStops(frame, true);
-    ASSERT_EQ(across.size(), c.across.size()) << "width " << c.size.x;
-    for (std::size_t i = 0; i < across.size(); ++i) {
-      EXPECT_NEAR(across[i].first, c.across[i].first, 1e-3) << "width " << c.size.x << " stop " << i;
-      EXPECT_NEAR(across[i].second, c.across[i].second, 1e-5) << "width " << c.size.x << " stop " << i;
-    }
-    ASSERT_EQ(up.size(), c.up.size());
-    for (std::size_t i = 0; i < up.size(); ++i) {
-      EXPECT_NEAR(up[i].first, c.up[i].first, 1e-3) << "stop " << i;
-      EXPECT_NEAR(up[i].second, c.up[i].second, 1e-5) << "stop " << i;
-    }
+    const std::string what = "width " + std::to_string(c.size.x);
+    ExpectStops(AxisStops(frame, false), c.across, what + " across");
+    ExpectStops(AxisStops(frame, true), c.up, what + " up");
   }
 }
 
@@ -369,7 +371,6 @@ TEST(ImageSliced, AFilledImageCutsItsSlicesAtTheFill) {
   image.set_fillMethod(Image::FillMethod::Horizontal);
   image.set_fillOrigin(Image::Origin::Left);
 
-  using Stops = std::vector<std::pair<float, float>>;
   struct FillCase {
     float amount;
     Stops across;
@@ -381,12 +382,8 @@ TEST(ImageSliced, AFilledImageCutsItsSlicesAtTheFill) {
        }) {
     image.set_fillAmount(c.amount);
     loop.StepFrame(1.0 / 60);
-    const Stops across = AxisStops(loop.Service<RenderSystem>().BuildFrame(), false);
-    ASSERT_EQ(across.size(), c.across.size()) << "amount " << c.amount;
-    for (std::size_t i = 0; i < across.size(); ++i) {
-      EXPECT_NEAR(across[i].first, c.across[i].first, 1e-3) << "amount " << c.amount << " stop " << i;
-      EXPECT_NEAR(across[i].second, c.across[i].second, 1e-5) << "amount " << c.amount << " stop " << i;
-    }
+    ExpectStops(AxisStops(loop.Service<RenderSystem>().BuildFrame(), false), c.across,
+                "amount " + std::to_string(c.amount));
   }
 }
 

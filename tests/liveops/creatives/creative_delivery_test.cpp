@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "creatives_fixture.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_bundle_cache.h"
@@ -9,8 +11,8 @@
 #include "engine/prefs/atomic_file.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
-#include "liveops/creatives/popup_elements.h"
 #include "liveops/creatives/picture_cache.h"
+#include "liveops/creatives/popup_elements.h"
 #include "liveops/files/queued_downloader_installer.h"
 
 namespace Calmorren::LiveOps::testing {
@@ -67,7 +69,8 @@ TEST_F(CreativesTest, ServerCreativeIsDownloadedShownAndClosed) {
   EXPECT_FALSE(instance);
   EXPECT_EQ(picture->width(), 0) << "the picture's texture is destroyed";
   EXPECT_EQ(PictureOf(*creative), nullptr);
-  EXPECT_TRUE(module_->Creatives().empty());
+  // Only the closed one leaves: the server's next creative may have come meanwhile.
+  EXPECT_EQ(std::ranges::count(module_->Creatives(), creative), 0);
   EXPECT_FALSE(creative->LiveOpsFile()->Loaded());
 }
 
