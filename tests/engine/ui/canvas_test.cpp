@@ -256,17 +256,30 @@ TEST(CanvasLayoutEachFrame, GroupsUnderACanvasFollowNewChildren) {
   EXPECT_FLOAT_EQ(b.localPosition().x - a.localPosition().x, 50);
 }
 
-TEST(ImageFill, FillAmountShrinksTheDrawnArea) {
+// A 100 x 100 screen whose canvas holds one image, and the frames it draws.
+struct ImageOnCanvas {
+  static RectTransform& CanvasChild(PlayerLoop& loop) {
+    loop.Service<RenderSystem>().set_screen_size({100, 100});
+    RectTransform& root = MakeRect("Canvas");
+    root.gameObject().AddComponent<Canvas>();
+    return MakeRect("Image", &root);
+  }
+  const DrawList& Frame() {
+    loop.StepFrame(1.0 / 60);
+    return loop.Service<RenderSystem>().BuildFrame();
+  }
+
   LogCapture log;
   PlayerLoop loop;
-  loop.Service<RenderSystem>().set_screen_size({100, 100});
-  RectTransform& root = MakeRect("Canvas");
-  root.gameObject().AddComponent<Canvas>();
-  RectTransform& bar = MakeRect("Bar", &root);
-  bar.set_layout(AnchoredRect::Stretch());
-  auto& image = bar.gameObject().AddComponent<Image>();
+  RectTransform& rect = CanvasChild(loop);
+  Image& image = rect.gameObject().AddComponent<Image>();
+};
+
+TEST(ImageFill, FillAmountShrinksTheDrawnArea) {
+  ImageOnCanvas on;
+  on.rect.set_layout(AnchoredRect::Stretch());
+  Image& image = on.image;
   image.set_type(Image::Type::Filled);
-  loop.StepFrame(1.0 / 60);
 
   struct FillCase {
     Image::FillMethod method;
@@ -283,7 +296,7 @@ TEST(ImageFill, FillAmountShrinksTheDrawnArea) {
     image.set_fillMethod(c.method);
     image.set_fillOrigin(c.origin);
     image.set_fillAmount(c.amount);
-    const DrawList& frame = loop.Service<RenderSystem>().BuildFrame();
+    const DrawList& frame = on.Frame();
     float area = 0;
     const auto& v = frame.vertices();
     const auto& idx = frame.indices();
@@ -325,13 +338,8 @@ void ExpectStops(const Stops& drawn, const Stops& expected, const std::string& w
 }
 
 TEST(ImageSliced, KeepsTheBorderAtItsSizeAndStretchesOnlyTheMiddle) {
-  LogCapture log;
-  PlayerLoop loop;
-  loop.Service<RenderSystem>().set_screen_size({100, 100});
-  RectTransform& root = MakeRect("Canvas");
-  root.gameObject().AddComponent<Canvas>();
-  RectTransform& panel = MakeRect("Panel", &root);
-  auto& image = panel.gameObject().AddComponent<Image>();
+  ImageOnCanvas on;
+  Image& image = on.image;
   // Left 2, bottom 3, right 4 and top 1 texels of a 10 x 10 texture.
   image.set_sprite(Sprite::Create(Texture2D::Create(10, 10), 1.0f, {2, 3, 4, 1}));
   image.set_type(Image::Type::Sliced);
@@ -346,9 +354,8 @@ TEST(ImageSliced, KeepsTheBorderAtItsSizeAndStretchesOnlyTheMiddle) {
            // Narrower than its borders: they shrink alike and the middle goes.
            SliceCase{{3, 50}, {{0, 0}, {1, 0.2f}, {1, 0.6f}, {3, 1}}, {{0, 0}, {3, 0.3f}, {49, 0.9f}, {50, 1}}},
        }) {
-    panel.set_sizeDelta(c.size);
-    loop.StepFrame(1.0 / 60);
-    const DrawList& frame = loop.Service<RenderSystem>().BuildFrame();
+    on.rect.set_sizeDelta(c.size);
+    const DrawList& frame = on.Frame();
     const std::string what = "width " + std::to_string(c.size.x);
     ExpectStops(AxisStops(frame, false), c.across, what + " across");
     ExpectStops(AxisStops(frame, true), c.up, what + " up");
@@ -358,14 +365,9 @@ TEST(ImageSliced, KeepsTheBorderAtItsSizeAndStretchesOnlyTheMiddle) {
 // A filled bar of a sliced sprite keeps its left end at its size and cuts
 // the slices at the fill, instead of stretching the whole sprite.
 TEST(ImageSliced, AFilledImageCutsItsSlicesAtTheFill) {
-  LogCapture log;
-  PlayerLoop loop;
-  loop.Service<RenderSystem>().set_screen_size({100, 100});
-  RectTransform& root = MakeRect("Canvas");
-  root.gameObject().AddComponent<Canvas>();
-  RectTransform& bar = MakeRect("Bar", &root);
-  bar.set_sizeDelta({80, 50});
-  auto& image = bar.gameObject().AddComponent<Image>();
+  ImageOnCanvas on;
+  on.rect.set_sizeDelta({80, 50});
+  Image& image = on.image;
   image.set_sprite(Sprite::Create(Texture2D::Create(10, 10), 1.0f, {2, 3, 4, 1}));
   image.set_type(Image::Type::Filled);
   image.set_fillMethod(Image::FillMethod::Horizontal);
@@ -381,9 +383,7 @@ TEST(ImageSliced, AFilledImageCutsItsSlicesAtTheFill) {
            FillCase{0.0125f, {{0, 0}, {1, 0.1f}}},
        }) {
     image.set_fillAmount(c.amount);
-    loop.StepFrame(1.0 / 60);
-    ExpectStops(AxisStops(loop.Service<RenderSystem>().BuildFrame(), false), c.across,
-                "amount " + std::to_string(c.amount));
+    ExpectStops(AxisStops(on.Frame(), false), c.across, "amount " + std::to_string(c.amount));
   }
 }
 
