@@ -131,9 +131,10 @@ void MigrateAnalyticsMilestones(AdManager& manager) {
 }
 
 void WrapSelectorsForFakeAds(AdManager& manager, const std::shared_ptr<FakeAdProvider>& fakeAdProvider) {
-  for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded})
-    manager.SetSelector(
-        format, std::make_shared<FakeAdUnitSelector>(manager, format, fakeAdProvider, manager.Selector(format)));
+  manager.SetSelector(AdFormat::Interstitial, std::make_shared<FakeAdInterstitialAdUnitSelector>(
+                                                  manager, fakeAdProvider, manager.Selector(AdFormat::Interstitial)));
+  manager.SetSelector(AdFormat::Rewarded, std::make_shared<FakeAdRewardedVideoAdUnitSelector>(
+                                              manager, fakeAdProvider, manager.Selector(AdFormat::Rewarded)));
 }
 
 // A network adapter whose plug-in is missing or failed ends its start

@@ -13,13 +13,14 @@ namespace ads {
 // other format stand in and the fake unit of that format is loaded, that
 // one, with "swap_reason" "no_fill". Otherwise the wrapped ranking as it
 // is. The fake units are in no slot.
-class FakeAdUnitSelector final : public IAdUnitSelector {
+class FakeAdUnitSelector : public IAdUnitSelector {
  public:
+  [[nodiscard]] AdUnitList Select(AdPayload* parameters) const final;
+
+ protected:
   FakeAdUnitSelector(const AdManager& adManager, AdFormat format, std::shared_ptr<FakeAdProvider> fakeProvider,
                      std::shared_ptr<const IAdUnitSelector> wrapped)
       : adManager_(adManager), format_(format), fakeProvider_(std::move(fakeProvider)), wrapped_(std::move(wrapped)) {}
-
-  [[nodiscard]] AdUnitList Select(AdPayload* parameters) const override;
 
  private:
   // The fake unit of `format` when it is loaded, else null.
@@ -29,6 +30,24 @@ class FakeAdUnitSelector final : public IAdUnitSelector {
   AdFormat format_;
   std::shared_ptr<FakeAdProvider> fakeProvider_;
   std::shared_ptr<const IAdUnitSelector> wrapped_;
+};
+
+// The fake interstitial first; a loaded fake rewarded video stands in with
+// "ads_enable_rewarded_instead_interstitial".
+class FakeAdInterstitialAdUnitSelector final : public FakeAdUnitSelector {
+ public:
+  FakeAdInterstitialAdUnitSelector(const AdManager& adManager, std::shared_ptr<FakeAdProvider> fakeProvider,
+                                   std::shared_ptr<const IAdUnitSelector> wrapped)
+      : FakeAdUnitSelector(adManager, AdFormat::Interstitial, std::move(fakeProvider), std::move(wrapped)) {}
+};
+
+// The fake rewarded video first; a loaded fake interstitial stands in with
+// "ads_enable_interstitial_instead_rewarded".
+class FakeAdRewardedVideoAdUnitSelector final : public FakeAdUnitSelector {
+ public:
+  FakeAdRewardedVideoAdUnitSelector(const AdManager& adManager, std::shared_ptr<FakeAdProvider> fakeProvider,
+                                    std::shared_ptr<const IAdUnitSelector> wrapped)
+      : FakeAdUnitSelector(adManager, AdFormat::Rewarded, std::move(fakeProvider), std::move(wrapped)) {}
 };
 
 }  // namespace ads
