@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,12 +42,13 @@ void KeepDebugConfiguration(const std::filesystem::path& dataFolder) {
   std::ofstream(dataFolder / "RemoteConfig" / "RemoteConfig.json") << text;
 }
 
-// The game of an internal test user as it boots, launched with
+// The game of an internal test user (or of a regular player, whose
+// configuration is the built-in one) as it boots, launched with
 // `arguments`, until its ads facade has started.
 class AdsDebugBootTest : public ::testing::Test {
  protected:
-  void Boot(std::vector<std::string> arguments = {}) {
-    ASSERT_NO_FATAL_FAILURE(KeepDebugConfiguration(folder_.path()));
+  void Boot(std::vector<std::string> arguments = {}, bool internalTester = true) {
+    if (internalTester) ASSERT_NO_FATAL_FAILURE(KeepDebugConfiguration(folder_.path()));
     engine::Application::SetCommandLine(std::move(arguments));
     RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
     loop_.Service<engine::World>();
@@ -122,6 +124,43 @@ TEST_F(AdsDebugBootTest, TheOverlayButtonFollowsTheLaunchArguments) {
   button->OnPointerClick(tap);
   Frames(2);
   EXPECT_NE(engine::GameObject::FindFirstObjectByType<ads::DebugScreen>(), nullptr);
+}
+
+TEST_F(AdsDebugBootTest, ARegularPlayerReachesNeitherTheScreenNorFakeAds) {
+  engine::PlayerPrefs::SetInt(ads::FakeAdProvider::kEnabledPrefsKey, 1);
+  ASSERT_NO_FATAL_FAILURE(Boot({"glimo", "--headless", "--adoverlay"}, /*internalTester=*/false));
+  // Both ways in: the developer menu (which this staging build offers
+  // everyone) and the overlay button (which follows the launch argument).
+  auto service = std::dynamic_pointer_cast<devtools::DebugService>(Container().Resolve<devtools::IDebugService>());
+  ASSERT_NE(service, nullptr);
+  ASSERT_TRUE(service->IsInitialized());
+  service->OpenDebugMenu();
+  Frames(30);
+  platform::debugsheet::DefaultDebugPage& root = *service->RootPage();
+  const auto* item = root.Find("Show ads debug menu");
+  ASSERT_NE(item, nullptr);
+  root.Click(item->id);
+  auto* button = engine::GameObject::FindFirstObjectByType<ads::DebugScreenOverlayDraggableButton>();
+  ASSERT_NE(button, nullptr);
+  engine::PointerEventData tap;
+  button->OnPointerClick(tap);
+  Frames(30);
+  EXPECT_EQ(engine::GameObject::FindFirstObjectByType<ads::DebugScreen>(), nullptr);
+  const auto refusals = log_.Messages();
+  EXPECT_EQ(std::count_if(refusals.begin(), refusals.end(),
+                          [](const std::string& line) {
+                            return line.find("[KVRSDK][Ads] Failed to show debug screen. Not an internal test user.") !=
+                                   std::string::npos;
+                          }),
+            2);
+  ads::FakeAdProvider* fake = manager_->FakeAdProvider();
+  ASSERT_NE(fake, nullptr);
+  EXPECT_FALSE(fake->IsAllowed());
+  for (const ads::AdFormat format : {ads::AdFormat::Interstitial, ads::AdFormat::Rewarded}) {
+    ASSERT_TRUE(fake->Unit(format)->IsLoaded()) << "loaded, so only the gate keeps it out";
+    for (const auto& unit : manager_->SelectAdUnits(format))
+      EXPECT_NE(unit->Mediation(), "fake") << "the switched-on preference alone lets no fake ad in";
+  }
 }
 
 }  // namespace
