@@ -134,18 +134,40 @@ TEST_F(FakeAdProviderTest, ThePlacementReadsNoDataBeforeAnyShowWasAnnounced) {
   EXPECT_EQ(Screen()->placementInfoText->text(), "Placement: No Data");
 }
 
-TEST_F(FakeAdProviderTest, AScreenThatCannotOpenFailsToDisplayAndEndsTheShow) {
+struct UnopenedScreenCase {
+  const char* name;
+  AdFormat format;
+  const char* failedEvent;
+  const char* impressionEvent;
+  // What the show's task ends with: an interstitial that started ends
+  // true, a rewarded video without its reward false.
+  bool result;
+};
+
+class FakeUnopenedScreenTest : public FakeAdProviderTest, public ::testing::WithParamInterface<UnopenedScreenCase> {};
+
+TEST_P(FakeUnopenedScreenTest, AScreenThatCannotOpenFailsToDisplayAndEndsTheShow) {
   StartSwitchedOn(true);
   engine::PrefabRegistry::Unregister(FakeAdProvider::kScreenTemplate);
-  const AdShowResult result = manager.ShowRewardedVideo(Placements::RewardedLives);
+  const AdShowResult result = GetParam().format == AdFormat::Interstitial
+                                  ? manager.ShowInterstitial(Placements::InterstitialGameEndWin)
+                                  : manager.ShowRewardedVideo(Placements::RewardedLives);
   ASSERT_TRUE(result.WasShown);
   EXPECT_TRUE(log.Contains("[KVRSDK][Ads][Fake] Failed to show fake ad screen."));
-  EXPECT_EQ(Count("Ad_FailedToDisplay_Rewarded"), 1u);
-  EXPECT_EQ(Count("Ad_Impression_Rewarded"), 0u) << "nothing was on screen";
+  EXPECT_EQ(Count(GetParam().failedEvent), 1u);
+  EXPECT_EQ(Count(GetParam().impressionEvent), 0u) << "nothing was on screen";
   ASSERT_TRUE(result.Task.IsCompleted());
-  EXPECT_FALSE(result.Task.Result());
+  EXPECT_EQ(result.Task.Result(), GetParam().result);
   EXPECT_FALSE(manager.IsShowingAd()) << "the next show is not refused";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FakeUnopenedScreenTest,
+    ::testing::Values(UnopenedScreenCase{"Interstitial", AdFormat::Interstitial, "Ad_FailedToDisplay_Interstitial",
+                                         "Ad_Impression_Interstitial", true},
+                      UnopenedScreenCase{"Rewarded", AdFormat::Rewarded, "Ad_FailedToDisplay_Rewarded",
+                                         "Ad_Impression_Rewarded", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FakeAdProviderTest, AnExpiryAskedWhileLoadedExpiresAtTheNextCheckAndReloadsASecondLater) {
   StartSwitchedOn(true);
