@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/host/package_version.h"
 #include "ads/providers/i_ad_unit.h"
 #include "engine/async/awaitables.h"
 #include "engine/prefs/player_prefs.h"
@@ -41,7 +42,7 @@ AdManager::~AdManager() { startUpCancellation_.Cancel(); }
 
 engine::Task<bool> AdManager::Init() {
   if (initTcs_) return initTcs_->GetTask();
-  Log::Info(std::string("[KVRSDK][Ads] Init ") + kVersion);
+  Log::Info(std::string("[KVRSDK][Ads] Init ") + PackageVersion::Version);
   const auto adlogs = Calmorren::CommandLine::CommandLine::Get("adlogs");
   if (adlogs && !adlogs->empty()) SetDebugLogsEnabled(true);
   if (seams_.createDebugOverlay && Calmorren::CommandLine::CommandLine::Get("adoverlay"))

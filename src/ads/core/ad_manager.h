@@ -54,7 +54,6 @@ struct AdManagerSeams {
 // teardown ends the start-up's wait.
 class AdManager final : public IAdManager, public IAdsFacade {
  public:
-  static constexpr const char* kVersion = "5.6.2";
   static constexpr const char* kDebugLogsPlayerPrefsKey = "KVR_AdManager_EnableDebugLogs";
   static constexpr const char* kAdProviderNameOverridePrefsKey = DefaultAdProviderFactory::kOverridePrefsKey;
   static constexpr int kMediationInitMaxDelay = 20;

@@ -10,6 +10,7 @@
 #include "ads/debug/ad_unit_status_text.h"
 #include "ads/fake/built_in_template.h"
 #include "ads/fake/fake_ad_provider.h"
+#include "ads/host/package_version.h"
 #include "ads/networks/native_ad_provider.h"
 #include "engine/async/awaitables.h"
 #include "engine/prefs/player_prefs.h"
@@ -127,7 +128,8 @@ engine::Task<> DebugScreen::StartAsync(DebugScreen* self, std::weak_ptr<int> ali
   co_await UpdateIdfaLabels(self, alive);
   if (alive.expired()) co_return;
   AdManager& manager = *self->adManager_;
-  SetText(self->packageVersionText, std::string("Version: ") + kPackageVersion + kAdStackVersion);
+  SetText(self->packageVersionText, std::string("Version: ") + PackageVersion::Version + " Kestrum " +
+                                        Calmorren::Kestrum::PackageVersion::Version);
   SetText(self->currentPlatformText, std::string("Platform: ") + kPlatform);
   const AdProvider* primary = manager.PrimaryProvider();
   SetText(self->primaryMediationText, "Primary mediation: " + (primary ? primary->Name() : std::string()));

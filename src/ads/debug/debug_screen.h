@@ -30,8 +30,6 @@ class IAdUnit;
 class DebugScreen final : public engine::ComponentBase<DebugScreen> {
  public:
   static constexpr const char* kTemplate = "CalmorrenAdsDebugScreen";
-  static constexpr const char* kPackageVersion = "5.6.2";
-  static constexpr const char* kAdStackVersion = " Kestrum 19.4.0";
   static constexpr const char* kPlatform = "Android";
   static constexpr const char* kRulesBypassPrefsKey = "KVR_AdManager_RulesBypassEnabled";
   static constexpr const char* kShowBannerAdButtonText = "Show Banner";
