@@ -3,44 +3,24 @@
 #include "liveops/core/live_ops_triggers.h"
 
 namespace Calmorren::LiveOps {
-namespace {
 
-// Weak: the init list outlives neither service, and holds no cycle.
-class UnconsumedRewardsDistributor final : public IResponseDistributor<InitResponseWithRequest> {
- public:
-  explicit UnconsumedRewardsDistributor(std::weak_ptr<RewardsConsumer> unconsumedRewardsMediator)
-      : unconsumedRewardsMediator_(std::move(unconsumedRewardsMediator)) {}
-  void Distribute(const InitResponseWithRequest& response) override {
-    const auto consumer = unconsumedRewardsMediator_.lock();
-    if (!consumer) return;
-    const auto& rewards = response.Response.unconsumedRewards;
-    if (rewards) {
-      consumer->Notify(ToShopRewards(rewards));
-    } else {
-      consumer->Notify(std::nullopt);
-    }
+void UnconsumedRewardsDistributor::Distribute(const InitResponseWithRequest& response) {
+  const auto consumer = unconsumedRewardsMediator_.lock();
+  if (!consumer) return;
+  const auto& rewards = response.Response.unconsumedRewards;
+  if (rewards) {
+    consumer->Notify(ToShopRewards(rewards));
+  } else {
+    consumer->Notify(std::nullopt);
   }
+}
 
- private:
-  std::weak_ptr<RewardsConsumer> unconsumedRewardsMediator_;
-};
-
-class NonConsumablesDistributor final : public IResponseDistributor<InitResponseWithRequest> {
- public:
-  explicit NonConsumablesDistributor(std::weak_ptr<NonConsumables> nonConsumablesDistributorMediator)
-      : nonConsumablesDistributorMediator_(std::move(nonConsumablesDistributorMediator)) {}
-  void Distribute(const InitResponseWithRequest& response) override {
-    const auto service = nonConsumablesDistributorMediator_.lock();
-    if (!service) return;
-    const auto& owned = response.Response.nonConsumables;
-    service->Notify(owned ? owned->storeIds : std::nullopt);
-  }
-
- private:
-  std::weak_ptr<NonConsumables> nonConsumablesDistributorMediator_;
-};
-
-}  // namespace
+void NonConsumablesDistributor::Distribute(const InitResponseWithRequest& response) {
+  const auto service = nonConsumablesDistributorMediator_.lock();
+  if (!service) return;
+  const auto& owned = response.Response.nonConsumables;
+  service->Notify(owned ? owned->storeIds : std::nullopt);
+}
 
 PurchaseVerifier::PurchaseVerifier(const PaymentsEndpoint& endpoint, std::shared_ptr<ITriggersFacade> triggersFacade)
     : signedIntentRequestHandler_(endpoint),
