@@ -237,6 +237,23 @@ TEST_F(LiveOpsTest, OfflineTheInitRetriesQuietlyOnACappedScheduleAndNeverComplet
   EXPECT_LE(attempts, 16);
 }
 
+TEST_F(LiveOpsTest, ARawInitAnswerIsDistributedWithoutTheServerClearsNothingAndIsNeverLoggedWhole) {
+  const auto liveOps = Make();
+  liveOps->SetAttribute("level", 3);
+  liveOps->User().AddTrigger("queued", std::nullopt);
+  const std::string raw = R"({"catalog":{"sections":{"shop/section/raw-secret":{"items":[]}}}})";
+  const auto init = liveOps->InitWithRawInitResponse(raw);
+  ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }));
+  EXPECT_TRUE(backend_.live_ops().Requests().empty());
+  ASSERT_TRUE(liveOps->User().Shop());
+  EXPECT_EQ(liveOps->User().Shop()->sections.begin()->first, "shop/section/raw-secret");
+  EXPECT_EQ(liveOps->User().Attributes(), nlohmann::json::parse(R"({"level":3})"));
+  EXPECT_EQ(liveOps->User().TriggerQueue().size(), 1u);
+  EXPECT_TRUE(log_.Contains("RawInitResponse set: " + std::to_string(raw.size()) + " characters"));
+  for (const auto& line : log_.Messages(engine::LogType::Log))
+    EXPECT_EQ(line.find("raw-secret"), std::string::npos) << line;
+}
+
 TEST_F(LiveOpsTest, AttributesClearOnlyWhenUnchangedAndQueuedTriggersSurviveARestart) {
   backend_.live_ops().ScriptFaults(kInit, {Fault{400, 0}});
   {
