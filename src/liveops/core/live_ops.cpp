@@ -2,24 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "backend/api/server_connection.h"
 #include "engine/runtime/system_info.h"
+#include "liveops/core/http_client_builder.h"
+#include "liveops/core/live_ops_time.h"
 #include "liveops/core/live_ops_triggers.h"
 #include "liveops/core/server_access_monitor.h"
 
 namespace Calmorren::LiveOps {
-namespace {
-
-// Unsigned and without authorisation: the body names app and install. The
-// connection logs warnings and errors only: at info level it would write
-// every body, and the init answer holds the player's rewards.
-std::shared_ptr<Http::IHttpConnection> ConnectionFor(const LiveOpsConfig& config, LiveOpsEnvironment environment,
-                                                     Logging::LoggerFactory& connectionLoggers) {
-  connectionLoggers.Settings().SetLogLevel(Logging::LogLevel::Warning);
-  return AppInfo::MakeServerConnection(config.UrlForEnvironment(environment), &connectionLoggers, std::nullopt);
-}
-
-}  // namespace
 
 LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, LiveOpsOptions options)
     : loggerFactory_(Logging::LoggerFactory::Default()),
@@ -34,8 +23,9 @@ LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, Li
   serviceLocator_.RegisterService<IServerAccessMonitor>(serverAccessMonitor_);
   auto connection = options.httpConnection
                         ? options.httpConnection
-                        : ConnectionFor(options.config, static_cast<LiveOpsEnvironment>(liveOpsProxy.Environment),
-                                        *connectionLoggers_);
+                        : HttpClientBuilder(static_cast<LiveOpsEnvironment>(liveOpsProxy.Environment), options.config,
+                                            *connectionLoggers_)
+                              .CreateHttpConnection();
   const auto proxy = std::make_shared<ServerAccessMonitorHttpClientProxy>(std::move(connection), serverAccessMonitor_);
   serviceLocator_.RegisterService<Http::IHttpConnection>(proxy);
 
@@ -49,14 +39,18 @@ LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, Li
     AppLinkInvoked.Raise(link);
   });
 
+  serviceLocator_.RegisterService<ITime>(std::make_shared<LiveOpsTime>());
+
   // Fixed for the run, even across a daylight-saving change.
   const std::string utcOffset = UtcOffsetText(options.utcOffset.value_or(CurrentUtcOffset()));
   auto deviceId = options.deviceUniqueIdentifier
                       ? options.deviceUniqueIdentifier
                       : std::function<std::string()>(engine::SystemInfo::DeviceUniqueIdentifier);
-  const auto creator = std::make_shared<const LiveOpsRequestCreator>(
+  const auto builder = std::make_shared<const LiveOpsRequestBuilder>(
       liveOpsUser_,
-      LiveOpsRequestCreator::Values{liveOpsProxy.AppId, utcOffset, std::move(deviceId), options.platformProvider});
+      LiveOpsRequestBuilder::Values{liveOpsProxy.AppId, utcOffset, std::move(deviceId), options.platformProvider});
+  serviceLocator_.RegisterService(builder);
+  const auto creator = std::make_shared<const LiveOpsRequestCreator>(builder);
   serviceLocator_.RegisterService(creator);
 
   campaignDistributors_ = std::make_shared<DistributorList<LiveOpsCampaignsResponse>>();

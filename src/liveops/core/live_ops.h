@@ -44,7 +44,7 @@ struct LiveOpsOptions {
   std::shared_ptr<ILiveOpsProcessDelegate> processDelegate;
   // The localisation package's lookup popups translate their texts with.
   LiveOpsLocalizationProxyProcessDelegate::Translate translate;
-  std::shared_ptr<IPlatformProvider> platformProvider = std::make_shared<PlatformProvider>(Platform::Android);
+  std::shared_ptr<IPlatformProvider> platformProvider = std::make_shared<LiveOpsPlatformProvider>();
   std::function<std::string()> deviceUniqueIdentifier;
   std::optional<std::chrono::seconds> utcOffset;  // the local zone's at construction when empty
   // The modules (events, open chests, shop, ...), installed in this order.

@@ -21,8 +21,7 @@ std::chrono::seconds CurrentUtcOffset() {
   return std::chrono::seconds(local.tm_gmtoff);
 }
 
-LiveOpsRequest LiveOpsRequestCreator::Create() const {
-  LiveOpsRequest request;
+void LiveOpsRequestBuilder::Build(LiveOpsRequest& request) const {
   request.appId = values_.appId;
   request.installId = liveOpsUser_->InstallId();
   request.appVersion = engine::Application::Version();
@@ -33,7 +32,6 @@ LiveOpsRequest LiveOpsRequestCreator::Create() const {
   for (const auto& [key, value] : liveOpsUser_->Attributes().items()) attributes.push_back({key, {value}});
   request.Attributes = std::move(attributes);
   request.Idfv = values_.deviceUniqueIdentifier();
-  return request;
 }
 
 }  // namespace Calmorren::LiveOps

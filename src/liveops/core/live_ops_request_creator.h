@@ -18,9 +18,8 @@ std::string UtcOffsetText(std::chrono::seconds offset);
 std::chrono::seconds CurrentUtcOffset();
 
 // Fills the common request from the user state and the values fixed at
-// start; every request gets its own snapshot of the attributes. "triggers"
-// is left absent (null) for the handlers that send them.
-class LiveOpsRequestCreator {
+// start. "triggers" is left absent (null) for the handlers that send them.
+class LiveOpsRequestBuilder {
  public:
   struct Values {
     std::string appId;
@@ -28,14 +27,31 @@ class LiveOpsRequestCreator {
     std::function<std::string()> deviceUniqueIdentifier;
     std::shared_ptr<IPlatformProvider> platformProvider;
   };
-  LiveOpsRequestCreator(std::shared_ptr<LiveOpsUser> liveOpsUser, Values values)
+  LiveOpsRequestBuilder(std::shared_ptr<LiveOpsUser> liveOpsUser, Values values)
       : liveOpsUser_(std::move(liveOpsUser)), values_(std::move(values)) {}
 
-  [[nodiscard]] LiveOpsRequest Create() const;
+  void Build(LiveOpsRequest& request) const;
 
  private:
   std::shared_ptr<LiveOpsUser> liveOpsUser_;
   Values values_;
+};
+
+// A new request per call, so each carries its own snapshot of the
+// attributes.
+class LiveOpsRequestCreator {
+ public:
+  explicit LiveOpsRequestCreator(std::shared_ptr<const LiveOpsRequestBuilder> liveOpsRequestBuilder)
+      : liveOpsRequestBuilder_(std::move(liveOpsRequestBuilder)) {}
+
+  [[nodiscard]] LiveOpsRequest Create() const {
+    LiveOpsRequest request;
+    liveOpsRequestBuilder_->Build(request);
+    return request;
+  }
+
+ private:
+  std::shared_ptr<const LiveOpsRequestBuilder> liveOpsRequestBuilder_;
 };
 
 }  // namespace Calmorren::LiveOps

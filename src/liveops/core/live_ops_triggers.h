@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,9 +30,55 @@ class CreativesReceivedTrigger final : public BaseTrigger {
       : BaseTrigger(kTriggerKey, {{"ids", creativeIds}}) {}
 };
 
-// A player's action on a creative's element ("creative_action" with "id"
-// and "layout_internal_name", sequential offers adding their place).
-inline constexpr const char* kCreativeActionTrigger = "creative_action";
+// A player's action on an element of a creative's layout.
+class CreativeActionTrigger : public BaseTrigger {
+ public:
+  static constexpr const char* kCreativeAction = "creative_action";
+  CreativeActionTrigger(std::int32_t creativeId, const std::string& layoutInternalName)
+      : BaseTrigger(kCreativeAction, {{"id", creativeId}, {"layout_internal_name", layoutInternalName}}) {}
+
+ protected:
+  CreativeActionTrigger(std::int32_t creativeId, const std::string& layoutInternalName, Serialization::Json more)
+      : BaseTrigger(kCreativeAction, WithMore(creativeId, layoutInternalName, std::move(more))) {}
+
+ private:
+  static Serialization::Json WithMore(std::int32_t creativeId, const std::string& layoutInternalName,
+                                      Serialization::Json more) {
+    Serialization::Json arguments{{"id", creativeId}, {"layout_internal_name", layoutInternalName}};
+    arguments.update(more);
+    return arguments;
+  }
+};
+
+// A bought step of a sequential offer: where in the road it stood.
+class SequentialOfferCreativeActionTrigger final : public CreativeActionTrigger {
+ public:
+  SequentialOfferCreativeActionTrigger(std::int32_t creativeId, const std::string& layoutInternalName,
+                                       std::uint32_t purchasedPosition, std::int32_t purchasedOfferIndex,
+                                       std::int32_t purchasedIteration)
+      : CreativeActionTrigger(
+            creativeId, layoutInternalName,
+            {{"position", purchasedPosition}, {"index", purchasedOfferIndex}, {"iteration", purchasedIteration}}) {}
+};
+
+// A creative an earlier run received and never showed.
+class CreativeDismissedTrigger final : public BaseTrigger {
+ public:
+  static constexpr const char* kTriggerKey = "creative_dismissed";
+  explicit CreativeDismissedTrigger(std::int32_t creativeId) : BaseTrigger(kTriggerKey, {{"id", creativeId}}) {}
+};
+
+class PiggyOptInTrigger final : public BaseTrigger {
+ public:
+  static constexpr const char* kPiggyOptInTriggerName = "piggy_opt_in";
+  explicit PiggyOptInTrigger(std::int32_t id) : BaseTrigger(kPiggyOptInTriggerName, {{"id", id}}) {}
+};
+
+class PiggyBreakSuccessTrigger final : public BaseTrigger {
+ public:
+  static constexpr const char* kTriggerName = "piggy_break_success";
+  explicit PiggyBreakSuccessTrigger(std::int32_t id) : BaseTrigger(kTriggerName, {{"id", id}}) {}
+};
 
 class CatalogProductClaimTrigger final : public BaseTrigger {
  public:

@@ -23,6 +23,14 @@ class PlatformProvider final : public IPlatformProvider {
   Platform platform_;
 };
 
+// The platform live-ops reports: this product is an Android game, also in
+// its desktop window, so the platform blocker lets init through and the
+// server is told "android".
+class LiveOpsPlatformProvider final : public IPlatformProvider {
+ public:
+  [[nodiscard]] Platform GetPlatform() const override { return Platform::Android; }
+};
+
 // Passes calls to the wrapped handler on Android and iOS; on any other
 // platform logs an error at every call and sends nothing. Its token is the
 // wrapped handler's.

@@ -1,23 +1,26 @@
 #include "liveops/core/purchasing_communication_module.h"
 
-#include <functional>
-
 #include "liveops/core/live_ops_triggers.h"
 
 namespace Calmorren::LiveOps {
-namespace {
 
-// Hands each distributed init answer to `notify`.
-class InitAnswerDistributor final : public IResponseDistributor<InitResponseWithRequest> {
- public:
-  explicit InitAnswerDistributor(std::function<void(const InitResponse&)> notify) : notify_(std::move(notify)) {}
-  void Distribute(const InitResponseWithRequest& response) override { notify_(response.Response); }
+void UnconsumedRewardsDistributor::Distribute(const InitResponseWithRequest& response) {
+  const auto consumer = unconsumedRewardsMediator_.lock();
+  if (!consumer) return;
+  const auto& rewards = response.Response.unconsumedRewards;
+  if (rewards) {
+    consumer->Notify(ToShopRewards(rewards));
+  } else {
+    consumer->Notify(std::nullopt);
+  }
+}
 
- private:
-  std::function<void(const InitResponse&)> notify_;
-};
-
-}  // namespace
+void NonConsumablesDistributor::Distribute(const InitResponseWithRequest& response) {
+  const auto service = nonConsumablesDistributorMediator_.lock();
+  if (!service) return;
+  const auto& owned = response.Response.nonConsumables;
+  service->Notify(owned ? owned->storeIds : std::nullopt);
+}
 
 PurchaseVerifier::PurchaseVerifier(const PaymentsEndpoint& endpoint, std::shared_ptr<ITriggersFacade> triggersFacade)
     : signedIntentRequestHandler_(endpoint),
@@ -48,22 +51,8 @@ PurchasingCommunicationModule::PurchasingCommunicationModule(
     : purchaseVerifier_(std::make_shared<::Calmorren::LiveOps::PurchaseVerifier>(endpoint, std::move(triggersFacade))),
       rewardsConsumer_(std::make_shared<::Calmorren::LiveOps::RewardsConsumer>(endpoint)),
       nonConsumables_(std::make_shared<::Calmorren::LiveOps::NonConsumables>(endpoint)) {
-  // Weak: the init list outlives neither service, and holds no cycle.
-  initResponseDistributors.push_back(std::make_shared<InitAnswerDistributor>(
-      [consumer = std::weak_ptr(rewardsConsumer_)](const InitResponse& response) {
-        if (const auto live = consumer.lock()) {
-          if (response.unconsumedRewards) {
-            live->Notify(ToShopRewards(response.unconsumedRewards));
-          } else {
-            live->Notify(std::nullopt);
-          }
-        }
-      }));
-  initResponseDistributors.push_back(
-      std::make_shared<InitAnswerDistributor>([service = std::weak_ptr(nonConsumables_)](const InitResponse& response) {
-        if (const auto live = service.lock())
-          live->Notify(response.nonConsumables ? response.nonConsumables->storeIds : std::nullopt);
-      }));
+  initResponseDistributors.push_back(std::make_shared<UnconsumedRewardsDistributor>(rewardsConsumer_));
+  initResponseDistributors.push_back(std::make_shared<NonConsumablesDistributor>(nonConsumables_));
 }
 
 }  // namespace Calmorren::LiveOps

@@ -79,6 +79,29 @@ class NonConsumables final : public INonConsumables {
   FirstInitValue<std::optional<std::vector<std::string>>> nonConsumables_;
 };
 
+// The first init answer's unconsumed rewards and owned store products, for
+// the purchasing package's loads. Weak: the init list outlives neither
+// service, and holds no cycle.
+class UnconsumedRewardsDistributor final : public IResponseDistributor<InitResponseWithRequest> {
+ public:
+  explicit UnconsumedRewardsDistributor(std::weak_ptr<RewardsConsumer> unconsumedRewardsMediator)
+      : unconsumedRewardsMediator_(std::move(unconsumedRewardsMediator)) {}
+  void Distribute(const InitResponseWithRequest& response) override;
+
+ private:
+  std::weak_ptr<RewardsConsumer> unconsumedRewardsMediator_;
+};
+
+class NonConsumablesDistributor final : public IResponseDistributor<InitResponseWithRequest> {
+ public:
+  explicit NonConsumablesDistributor(std::weak_ptr<NonConsumables> nonConsumablesDistributorMediator)
+      : nonConsumablesDistributorMediator_(std::move(nonConsumablesDistributorMediator)) {}
+  void Distribute(const InitResponseWithRequest& response) override;
+
+ private:
+  std::weak_ptr<NonConsumables> nonConsumablesDistributorMediator_;
+};
+
 // The one way the purchasing package reaches the live-ops server. Building
 // it appends the unconsumed-rewards and non-consumables distributors to the
 // init list (they then run fourth and fifth).

@@ -13,7 +13,9 @@ TriggerRequestHandler::TriggerRequestHandler(bool completed, RequestOrder reques
                                              Logging::ILoggerFactory& loggerFactory, Services services)
     : PostingRequestHandler(completed, requestOrder, std::move(services)), logger_(GetLiveOpsLogger(loggerFactory)) {}
 
-engine::Task<> TriggerRequestHandler::HandleAsync() {
+engine::Task<> TriggerRequestHandler::HandleAsync() { co_await SendAllTriggersLoopAsync(); }
+
+engine::Task<> TriggerRequestHandler::SendAllTriggersLoopAsync() {
   const auto user = services_.liveOpsUser;
   const engine::CancellationToken disposed = Disposed();
   do {

@@ -38,7 +38,9 @@ class TriggerRequestHandler final : public PostingRequestHandler<TriggerRequestS
   engine::Task<> HandleAsync() override;
 
  private:
-  enum class Outcome { Accepted, Failed, Refused };
+  enum class Outcome { Accepted, Failed };
+  // Passes until the queue is empty or a pass fails.
+  engine::Task<> SendAllTriggersLoopAsync();
   engine::Task<Outcome> SendTriggersAsync(std::size_t count);
   engine::Task<> RetryLater(Milliseconds pause);
 

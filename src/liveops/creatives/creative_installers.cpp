@@ -34,7 +34,7 @@ void CreativeModuleInstaller::Install(ServiceLocator& serviceLocator) {
   serviceLocator.RegisterService<ILayoutInteractivityFabric>(fabric);
   PopupServices services;
   services.processDelegate = serviceLocator.GetService<ILiveOpsProcessDelegate>();
-  services.time = std::make_shared<LiveOpsTime>();
+  services.time = serviceLocator.GetService<ITime>();
   const auto undisplayed =
       std::make_shared<FileDataCache<CreativesCache>>(loggerFactory, UndisplayedCreativesTracker::kCacheFilePath);
   const auto module =

@@ -4,16 +4,8 @@
 #include "liveops/files/file_delivery_loggers.h"
 
 namespace Calmorren::LiveOps {
-namespace {
-
-Json CreativeActionArguments(std::int32_t id, const std::string& name) {
-  return {{"id", id}, {"layout_internal_name", name}};
-}
-
-}  // namespace
-
 void CreativeTriggerInteractivity::Interact(const std::string& name, ElementTypeManifest) {
-  triggersFacade_->SendTrigger(BaseTrigger(kCreativeActionTrigger, CreativeActionArguments(offerId_, name)));
+  triggersFacade_->SendTrigger(CreativeActionTrigger(offerId_, name));
 }
 
 AppLinkLayoutInteractivity::AppLinkLayoutInteractivity(std::shared_ptr<CreativeModel> creativeModel,
@@ -81,11 +73,8 @@ void SequentialOffersLayoutInteractivity::Interact(const std::string& name, Elem
   const std::int32_t index = position % count;
   const std::int32_t iteration = position / count + 1;
   if ((*offers)[static_cast<std::size_t>(index)].priceType == PriceType::Free) return;
-  Json arguments = CreativeActionArguments(creativeId_, name);
-  arguments["position"] = position;
-  arguments["index"] = index;
-  arguments["iteration"] = iteration;
-  triggersFacade_->SendTrigger(BaseTrigger(kCreativeActionTrigger, std::move(arguments)));
+  triggersFacade_->SendTrigger(
+      SequentialOfferCreativeActionTrigger(creativeId_, name, static_cast<std::uint32_t>(position), index, iteration));
 }
 
 PiggyOptInLayoutInteractivity::PiggyOptInLayoutInteractivity(std::shared_ptr<CreativeModel> creativeModel,
@@ -102,7 +91,7 @@ void PiggyOptInLayoutInteractivity::Interact(const std::string& name, ElementTyp
     return;
   }
   Write(logger_->Info(), "Piggy Bank (" + name + ") opt_in interacted.");
-  triggersFacade_->SendTrigger(BaseTrigger("piggy_opt_in", {{"id", creativeModel_->Id}}));
+  triggersFacade_->SendTrigger(PiggyOptInTrigger(creativeModel_->Id));
 }
 
 PiggyBreakSuccessTriggerLayoutInteractivity::PiggyBreakSuccessTriggerLayoutInteractivity(
@@ -114,7 +103,7 @@ PiggyBreakSuccessTriggerLayoutInteractivity::PiggyBreakSuccessTriggerLayoutInter
 
 void PiggyBreakSuccessTriggerLayoutInteractivity::Interact(const std::string& name, ElementTypeManifest kind) {
   if (kind != ElementTypeManifest::PiggyOfferContainer) return;
-  triggersFacade_->SendTrigger(BaseTrigger("piggy_break_success", {{"id", creativeModel_->Id}}));
+  triggersFacade_->SendTrigger(PiggyBreakSuccessTrigger(creativeModel_->Id));
   Write(logger_->Info(), "Piggy bank " + name + " break success interacted.");
 }
 

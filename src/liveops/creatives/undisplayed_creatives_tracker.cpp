@@ -24,7 +24,7 @@ engine::Task<> UndisplayedCreativesTracker::TrackUndisplayedCreativesAsync(engin
   for (const Json& record : earlier->creatives) {
     const std::int32_t id = record.value("id", 0);
     Write(logger_->Info(), "Track undisplayed creative " + std::to_string(id) + ".");
-    triggersFacade_->SendTrigger(BaseTrigger("creative_dismissed", {{"id", id}}));
+    triggersFacade_->SendTrigger(CreativeDismissedTrigger(id));
   }
   CreativesCache now = cache_->LoadData().value_or(CreativesCache{});
   for (const Json& record : earlier->creatives) {

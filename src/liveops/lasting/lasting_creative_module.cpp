@@ -186,7 +186,7 @@ void LastingCreativeModuleInstaller::Install(ServiceLocator& serviceLocator) {
   RegisterLiveOpsPopupComponentTypes();
   PopupServices popupServices;
   popupServices.processDelegate = serviceLocator.GetService<ILiveOpsProcessDelegate>();
-  popupServices.time = std::make_shared<LiveOpsTime>();
+  popupServices.time = serviceLocator.GetService<ITime>();
   const auto module = std::make_shared<LastingCreativeModule>(
       LastingCreativeModule::Services{Logging::LoggerFactory::Default(), downloader,
                                       serviceLocator.GetService<ICreativeModelProcessor>(),

@@ -105,7 +105,7 @@ void PiggyBankCreativeModuleInstaller::Install(ServiceLocator& serviceLocator) {
   RegisterLiveOpsPopupComponentTypes();
   PopupServices popupServices;
   popupServices.processDelegate = serviceLocator.GetService<ILiveOpsProcessDelegate>();
-  popupServices.time = std::make_shared<LiveOpsTime>();
+  popupServices.time = serviceLocator.GetService<ITime>();
   const auto module = std::make_shared<PiggyBankCreativeModule>(PiggyBankCreativeModule::Services{
       Logging::LoggerFactory::Default(), serviceLocator.GetService<ILiveOpsFileDownloader>(),
       serviceLocator.GetService<ICreativeModelProcessor>(), serviceLocator.GetService<ITriggersFacade>(),

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "app/boot/desktop_stand_ins.h"
 #include "app/boot/glimo_host_builder.h"
@@ -19,6 +22,7 @@
 #include "liveops/host/live_ops_composer.h"
 #include "liveops/lasting/lasting_creative_module.h"
 #include "liveops/piggy/piggy_bank_creative_module.h"
+#include "liveops/sequential/current_position_response_distributor.h"
 
 namespace app {
 namespace {
@@ -61,6 +65,33 @@ TEST_F(LiveOpsHostTest, WithAServerTheHostInitialisesLiveOpsAgainstIt) {
   EXPECT_EQ(InitRequests(), 1u);
   EXPECT_NE(LiveOpsOf(*host).LiveOpsProcessDelegateSetup(), nullptr);
   EXPECT_NE(liveOps.Locator().GetService<Calmorren::LiveOps::ILiveOpsProcessDelegate>(), nullptr);
+}
+
+template <class T>
+std::vector<std::string> TypesOf(const Calmorren::LiveOps::DistributorList<T>& distributors) {
+  std::vector<std::string> names;
+  for (const auto& distributor : distributors) names.emplace_back(typeid(*distributor).name());
+  return names;
+}
+
+// Each module sees a reply after the ones it builds on: positions are
+// stamped before creatives are built, the lasting file is written before
+// the kept list changes, the catalogue is set before the rewards arrive.
+TEST_F(LiveOpsHostTest, TheHostsRepliesPassTheModulesInTheirFixedOrder) {
+  using namespace Calmorren::LiveOps;
+  const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
+  auto& liveOps = *LiveOpsOf(*host).LiveOps();
+  EXPECT_EQ(TypesOf(liveOps.InitDistributors()),
+            (std::vector<std::string>{
+                typeid(InitResponseDistributor).name(), typeid(InitResponseCampaignsDistributor).name(),
+                typeid(InitResponseEventsDistributor).name(), typeid(UnconsumedRewardsDistributor).name(),
+                typeid(NonConsumablesDistributor).name()}));
+  EXPECT_EQ(
+      TypesOf(liveOps.CampaignDistributors()),
+      (std::vector<std::string>{
+          typeid(CampaignCreativesReceivedTriggerDistributor).name(),
+          typeid(SequentialOfferCurrentPositionResponseDistributor).name(), typeid(CampaignCreativesDistributor).name(),
+          typeid(LastingCreativeCacheDistributor).name(), typeid(LastingCreativeDistributor).name()}));
 }
 
 TEST_F(LiveOpsHostTest, TheHostsLiveOpsServeTheCatalogueEventsAndChestsFromTheServer) {

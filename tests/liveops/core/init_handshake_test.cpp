@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "liveops/core/live_ops_fixture.h"
 
 namespace Calmorren::LiveOps::testing {
@@ -36,6 +39,60 @@ TEST(UtcOffsetTextTest, WritesSignedHoursMinutesAndSeconds) {
   EXPECT_EQ(UtcOffsetText(std::chrono::hours(-5)), "-05:00:00");
   EXPECT_EQ(UtcOffsetText(std::chrono::minutes(330)), "05:30:00");
   EXPECT_EQ(UtcOffsetText(std::chrono::seconds(0)), "00:00:00");
+}
+
+// Sets the process's time zone for one scope, as the device's setting would.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone) {
+    if (const char* earlier = std::getenv("TZ")) earlier_ = earlier;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~ScopedTimeZone() {
+    if (earlier_) {
+      ::setenv("TZ", earlier_->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
+  }
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+ private:
+  std::optional<std::string> earlier_;
+};
+
+TEST_F(LiveOpsTest, TheInitCarriesTheLocalZonesOffsetFromUtc) {
+  struct Case {
+    const char* zone;
+    const char* expected;
+  };
+  const Case cases[] = {{"EST5", "-05:00:00"}, {"IST-5:30", "05:30:00"}, {"UTC0", "00:00:00"}};
+  for (const auto& c : cases) {
+    const ScopedTimeZone zone(c.zone);
+    auto options = Options();
+    options.utcOffset.reset();
+    const auto liveOps = Make(std::move(options));
+    const auto init = liveOps->Init();
+    ASSERT_TRUE(Pump([&] { return init.IsCompleted(); })) << c.zone;
+    EXPECT_EQ(Body(Requests(kInit).back())["utc_offset"], c.expected) << c.zone;
+  }
+}
+
+TEST_F(LiveOpsTest, OnAnUnsupportedPlatformInitLogsAtEveryCallSendsNothingAndReturnsAtOnce) {
+  auto options = Options();
+  options.platformProvider = std::make_shared<PlatformProvider>(Platform::Other);
+  const auto liveOps = Make(std::move(options));
+  const auto first = liveOps->Init();
+  const auto second = liveOps->Init();
+  EXPECT_TRUE(first.IsCompleted());
+  EXPECT_TRUE(second.IsCompleted());
+  PumpGameSeconds(10);
+  EXPECT_TRUE(backend_.live_ops().Requests().empty());
+  EXPECT_EQ(log_.Count(engine::LogType::Error), 2u);
+  EXPECT_TRUE(log_.Contains("Current build platform (Other) is not supported."));
 }
 
 TEST_F(LiveOpsTest, FailedInitAttemptsBackOffByFiveSecondStepsAndTheFourthCarriesItsOwnMoment) {
@@ -178,6 +235,23 @@ TEST_F(LiveOpsTest, OfflineTheInitRetriesQuietlyOnACappedScheduleAndNeverComplet
   });
   EXPECT_GE(attempts, 12);
   EXPECT_LE(attempts, 16);
+}
+
+TEST_F(LiveOpsTest, ARawInitAnswerIsDistributedWithoutTheServerClearsNothingAndIsNeverLoggedWhole) {
+  const auto liveOps = Make();
+  liveOps->SetAttribute("level", 3);
+  liveOps->User().AddTrigger("queued", std::nullopt);
+  const std::string raw = R"({"catalog":{"sections":{"shop/section/raw-secret":{"items":[]}}}})";
+  const auto init = liveOps->InitWithRawInitResponse(raw);
+  ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }));
+  EXPECT_TRUE(backend_.live_ops().Requests().empty());
+  ASSERT_TRUE(liveOps->User().Shop());
+  EXPECT_EQ(liveOps->User().Shop()->sections.begin()->first, "shop/section/raw-secret");
+  EXPECT_EQ(liveOps->User().Attributes(), nlohmann::json::parse(R"({"level":3})"));
+  EXPECT_EQ(liveOps->User().TriggerQueue().size(), 1u);
+  EXPECT_TRUE(log_.Contains("RawInitResponse set: " + std::to_string(raw.size()) + " characters"));
+  for (const auto& line : log_.Messages(engine::LogType::Log))
+    EXPECT_EQ(line.find("raw-secret"), std::string::npos) << line;
 }
 
 TEST_F(LiveOpsTest, AttributesClearOnlyWhenUnchangedAndQueuedTriggersSurviveARestart) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "liveops/core/live_ops_fixture.h"
+#include "liveops/core/live_ops_triggers.h"
 
 namespace Calmorren::LiveOps::testing {
 namespace {
@@ -50,6 +51,44 @@ TEST_F(LiveOpsTest, ReceivedCreativesAreReportedWithTheCreativeReceivedTriggerIn
   EXPECT_TRUE(log_.Contains(R"(Trigger "creative_received" -> {"ids":[3,5,8]})"));
 }
 
+TEST_F(LiveOpsTest, TwoInvokesOfTheCampaignsHandlerInOneFrameSendOneRequest) {
+  const auto liveOps = Make();
+  const auto init = liveOps->Init();
+  ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }));
+  const auto handler = liveOps->Locator().GetService<TriggerRequestHandler>();
+  handler->Invoke();
+  handler->Invoke();
+  ASSERT_TRUE(Pump([&] { return handler->Token()->Free(); }));
+  PumpGameSeconds(5);
+  const auto sent = Requests(kCampaigns);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Body(sent[0])["triggers"], nlohmann::json::array());
+}
+
+TEST_F(LiveOpsTest, EachTriggerIsQueuedUnderItsWireNameAndArgumentKeys) {
+  const auto liveOps = Make();
+  const CreativeActionTrigger action(7, "buy_button");
+  const SequentialOfferCreativeActionTrigger step(7, "road", 4000000000u, 1, 3);
+  const CreativeDismissedTrigger dismissed(12);
+  const CreativesReceivedTrigger received({3, 5, 8});
+  const PiggyOptInTrigger optIn(9);
+  const PiggyBreakSuccessTrigger broken(9);
+  const CatalogProductClaimTrigger claim(4000000001u);
+  for (const ILiveOpsTrigger* trigger :
+       std::vector<const ILiveOpsTrigger*>{&action, &step, &dismissed, &received, &optIn, &broken, &claim})
+    liveOps->User().AddTrigger(*trigger);
+  EXPECT_EQ(QueueFile(), nlohmann::json::parse(R"([
+    {"key":"creative_action","arguments":{"id":7,"layout_internal_name":"buy_button"}},
+    {"key":"creative_action","arguments":{"id":7,"layout_internal_name":"road",
+                                          "position":4000000000,"index":1,"iteration":3}},
+    {"key":"creative_dismissed","arguments":{"id":12}},
+    {"key":"creative_received","arguments":{"ids":[3,5,8]}},
+    {"key":"piggy_opt_in","arguments":{"id":9}},
+    {"key":"piggy_break_success","arguments":{"id":9}},
+    {"key":"catalog_product_claim","arguments":{"catalog_product_id":4000000001}}
+  ])"));
+}
+
 TEST_F(LiveOpsTest, FailedCampaignsPassesBackOffWithACapAndFreeTheTokenWhileWaiting) {
   const auto liveOps = Make();
   const auto init = liveOps->Init();
@@ -89,10 +128,17 @@ TEST(RetryScheduleTest, PausesGrowByTheirRuleAndStopAtTheCap) {
     std::int64_t expectedMs;
   };
   const Case cases[] = {
-      {kInitRetrySchedule, 0, 0},         {kInitRetrySchedule, 1, 5000},        {kInitRetrySchedule, 3, 15000},
-      {kInitRetrySchedule, 12, 60000},    {kInitRetrySchedule, 1000000, 60000}, {kCampaignsRetrySchedule, 1, 1000},
-      {kCampaignsRetrySchedule, 4, 8000}, {kCampaignsRetrySchedule, 7, 60000},  {kCampaignsRetrySchedule, 64, 60000},
-      {kRepeatingLoadRetrySchedule, 1, 1000}, {kRepeatingLoadRetrySchedule, 3, 4000},
+      {kInitRetrySchedule, 0, 0},
+      {kInitRetrySchedule, 1, 5000},
+      {kInitRetrySchedule, 3, 15000},
+      {kInitRetrySchedule, 12, 60000},
+      {kInitRetrySchedule, 1000000, 60000},
+      {kCampaignsRetrySchedule, 1, 1000},
+      {kCampaignsRetrySchedule, 4, 8000},
+      {kCampaignsRetrySchedule, 7, 60000},
+      {kCampaignsRetrySchedule, 64, 60000},
+      {kRepeatingLoadRetrySchedule, 1, 1000},
+      {kRepeatingLoadRetrySchedule, 3, 4000},
       {kRepeatingLoadRetrySchedule, 1000, 60000},
   };
   for (const auto& c : cases) {

@@ -166,6 +166,18 @@ TEST_F(ShopModuleTest, TheCatalogueRequestStartsOnlyAfterTheInitAndCampaignsHand
   EXPECT_TRUE(liveOps->User().LastShopRequestWasSuccessful);
 }
 
+TEST_F(ShopModuleTest, ACampaignsLoopThatKeepsFailingDoesNotHoldTheCatalogue) {
+  const auto liveOps = MakeWithShop();
+  InitAndWait(*liveOps);
+  backend_.live_ops().ScriptFaults(kCampaigns, std::vector<Fault>(20, Fault{0, 503}));
+  const auto pushed = liveOps->Trigger("level_won", std::nullopt);
+  ASSERT_TRUE(Pump([&] { return Requests(kCampaigns).size() >= 2; }, 0.05));
+  Load(*liveOps->ShopModule());
+  EXPECT_EQ(Requests(kCatalog).size(), 1u);
+  EXPECT_TRUE(liveOps->User().LastShopRequestWasSuccessful);
+  EXPECT_FALSE(pushed.Task().IsCompleted()) << "the campaigns loop is still retrying";
+}
+
 TEST_F(ShopModuleTest, WaitingLoadsRunOneAfterTheOtherEachAnsweringItsOwnOutcome) {
   const auto liveOps = MakeWithShop();
   InitAndWait(*liveOps);
