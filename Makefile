@@ -1,6 +1,6 @@
 # make play   – build and open the game in a window
-# make play-online – the game against the local backend, which prints each handshake, event batch and
-#                    interstitial auction and keeps its records in the data folder
+# make play-online – the game against the local backend, which prints each handshake and event batch
+#                    and keeps its records in the data folder
 # make test   – build the sanitizer test build and run every test suite and a bounded fuzz run,
 #               then in the release build one run of each benchmark and the bot through every level
 # make bench  – build and run the benchmarks
@@ -37,10 +37,10 @@ play-online: setup build/release/build.ninja
 	@mkdir -p "$(ONLINE_DATA)"
 	@export GLIMO_SIGNATURE_KEY='$(GLIMO_SIGNATURE_KEY)' GLIMO_DATA_DIR="$(ONLINE_DATA)"; \
 	  build/release/tools/backend/glimo_backend --host 127.0.0.1 --port $(ONLINE_PORT) \
-	    --events-log "$(ONLINE_DATA)/events.jsonl" --records "$(ONLINE_DATA)/server" --bidding & server=$$!; \
+	    --events-log "$(ONLINE_DATA)/events.jsonl" --records "$(ONLINE_DATA)/server" & server=$$!; \
 	  trap 'kill $$server 2>/dev/null; wait $$server 2>/dev/null' EXIT INT TERM; \
 	  sleep 0.5; \
-	  build/release/src/main/glimo --server http://127.0.0.1:$(ONLINE_PORT) --qmvurl=http://127.0.0.1:$(ONLINE_PORT) $(ARGS)
+	  build/release/src/main/glimo --server http://127.0.0.1:$(ONLINE_PORT) $(ARGS)
 
 FUZZ_SECONDS ?= 15
 
