@@ -1,19 +1,20 @@
 # The bot's session against the loopback server, restarted in the middle:
 # a first run of four levels with the purchase, a second on the same data
-# folder that goes on from there. Each ends with its one "session:" line;
+# folder that goes on from there, both bidding for interstitials on the
+# server. Each ends with its one "session:" line;
 # across the two every step of the tour is done at least once, the second
 # run continues where the first stopped and the pack is not paid twice.
 # Then glimo_session_check holds the game's files, the server's records and
 # every log to what the session must leave behind.
 # Usage: cmake -DGLIMO=... -DBACKEND=... -DCHECK=... -DWORK=... -P session.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/loopback_backend.cmake)
-start_online_test(session --records ${WORK}/session/server)
+start_online_test(session --records ${WORK}/session/server --bidding)
 
 set(steps doubled interstitials refills chests purchases popups piggy_banks)
 
 # Plays one run and reads its session line into <prefix>_<field>.
 function(session prefix)
-  play_online(output ${work}/data --session ${ARGN})
+  play_online(output ${work}/data --session --qmvurl=${url} ${ARGN})
   file(WRITE ${work}/${prefix}.out "${output}")
   file(WRITE ${work}/${prefix}.err "${output_log}")
   string(STRIP "${output}" output)
@@ -59,6 +60,11 @@ endif()
 # Every lost life was refilled.
 if(NOT first_lives EQUAL 5 OR NOT second_lives EQUAL 5)
   message(FATAL_ERROR "the runs ended with ${first_lives} and ${second_lives} lives, not 5")
+endif()
+# Bidding ran, so the scan below has bidding tokens to miss.
+file(READ ${work}/server.log server_log)
+if(NOT server_log MATCHES "qmv auction: [a-z]+ tag ")
+  message(FATAL_ERROR "no interstitial was bid for on the server:\n${server_log}")
 endif()
 execute_process(COMMAND $ENV{GLIMO_EMULATOR} ${CHECK} --data ${work}/data --records ${work}/server
                         --bidding-token-prefix qmvtoken- --log ${work}/server.log --log ${work}/first.out

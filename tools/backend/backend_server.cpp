@@ -105,6 +105,18 @@ void BackendServer::ServeHouseAds() {
   game_server_.SetSettings(document.dump());
 }
 
+void BackendServer::ServeBiddingUnit() {
+  auto document = SettingsDocument(game_server_);
+  auto& ads = document["ad_remote_config"];
+  ads["mediation_settings"]["liftoff"]["android_app_id"] = "glimo-loopback";
+  auto& units = ads["interstitial_adslots"]["adslots"]["main"]["adunits"];
+  if (!units.is_array()) units = nlohmann::ordered_json::array();
+  nlohmann::ordered_json unit = nlohmann::ordered_json::object();
+  unit["adunit"] = {{"mediation", "liftoff"}, {"android_adunit_id", "glimo_int_liftoff"}};
+  units.insert(units.begin(), std::move(unit));
+  game_server_.SetSettings(document.dump());
+}
+
 bool BackendServer::Listen() { return server_->listen_after_bind(); }
 
 void BackendServer::Stop() {

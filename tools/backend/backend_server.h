@@ -55,6 +55,11 @@ class BackendServer {
   // videos on /ads/videos/ of this server) as "calmorren_ads" of the game
   // server's "ad_remote_config"; call after Bind.
   void ServeHouseAds();
+  // Puts a unit of the Liftoff network (and its app id), which bids on this
+  // server's "/qmv/auction", at the top of the game server's interstitial
+  // slot, so a game whose bidding address is this server ("qmvurl") bids
+  // before the mediation fills; call after Bind.
+  void ServeBiddingUnit();
 
   // Writes what the server records from now on as JSON lines, appended to
   // files in `folder` (made when missing): "handshakes.jsonl",

@@ -1,6 +1,6 @@
 // glimo_backend [--host 127.0.0.1] [--port 8787] [--events-log FILE]
 //               [--signature-key-file FILE] [--level-packs DIR]
-//               [--payments-record FILE] [--records DIR]: the local
+//               [--payments-record FILE] [--records DIR] [--bidding]: the local
 // backend on a loopback address, until interrupted; --level-packs serves the
 // level packs of DIR (by default the authored ones) and hands out their
 // chapter set; --events-log appends every analytics event
@@ -13,7 +13,9 @@
 // server's configuration, their videos served on /ads/videos/. --records
 // writes what the server recorded (handshakes, events, intents, receipts,
 // consumed rewards, triggers, campaigns served) as JSON-lines files in DIR;
-// --events-log, when given too, takes the events.
+// --events-log, when given too, takes the events. --bidding puts a bidding
+// network's unit at the top of the interstitial slot, for a game started
+// with --qmvurl= this server.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -51,32 +53,42 @@ int main(int argc, char** argv) {
   std::optional<std::string> signature_key;
   std::string payments_record;
   std::string records;
+  bool bidding = false;
   if (const char* key = std::getenv("GLIMO_SIGNATURE_KEY"); key && *key) signature_key = key;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--host") == 0) {
-      host = argv[i + 1];
-    } else if (std::strcmp(argv[i], "--port") == 0) {
-      port = std::atoi(argv[i + 1]);
-    } else if (std::strcmp(argv[i], "--events-log") == 0) {
-      events_log = argv[i + 1];
-    } else if (std::strcmp(argv[i], "--level-packs") == 0) {
-      level_packs = argv[i + 1];
-    } else if (std::strcmp(argv[i], "--payments-record") == 0) {
-      payments_record = argv[i + 1];
-    } else if (std::strcmp(argv[i], "--records") == 0) {
-      records = argv[i + 1];
-    } else if (std::strcmp(argv[i], "--signature-key-file") == 0) {
-      signature_key = ReadKey(argv[i + 1]);
+  const auto usage = [&] {
+    std::fprintf(stderr,
+                 "usage: %s [--host 127.0.0.1] [--port 8787] [--events-log FILE] [--signature-key-file FILE]"
+                 " [--level-packs DIR] [--payments-record FILE] [--records DIR] [--bidding]\n",
+                 argv[0]);
+    return 2;
+  };
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--bidding") == 0) {
+      bidding = true;
+      continue;
+    }
+    if (i + 1 == argc) return usage();
+    const char* value = argv[++i];
+    if (std::strcmp(argv[i - 1], "--host") == 0) {
+      host = value;
+    } else if (std::strcmp(argv[i - 1], "--port") == 0) {
+      port = std::atoi(value);
+    } else if (std::strcmp(argv[i - 1], "--events-log") == 0) {
+      events_log = value;
+    } else if (std::strcmp(argv[i - 1], "--level-packs") == 0) {
+      level_packs = value;
+    } else if (std::strcmp(argv[i - 1], "--payments-record") == 0) {
+      payments_record = value;
+    } else if (std::strcmp(argv[i - 1], "--records") == 0) {
+      records = value;
+    } else if (std::strcmp(argv[i - 1], "--signature-key-file") == 0) {
+      signature_key = ReadKey(value);
       if (!signature_key) {
-        std::fprintf(stderr, "glimo_backend: no key in %s\n", argv[i + 1]);
+        std::fprintf(stderr, "glimo_backend: no key in %s\n", value);
         return 2;
       }
     } else {
-      std::fprintf(stderr,
-                   "usage: %s [--host 127.0.0.1] [--port 8787] [--events-log FILE] [--signature-key-file FILE]"
-                   " [--level-packs DIR] [--payments-record FILE] [--records DIR]\n",
-                   argv[0]);
-      return 2;
+      return usage();
     }
   }
   try {
@@ -99,6 +111,7 @@ int main(int argc, char** argv) {
     if (!server.ServeLevelPacks(level_packs))
       std::printf("glimo_backend: no chapter set in %s; no level packs served\n", level_packs.c_str());
     server.ServeHouseAds();
+    if (bidding) server.ServeBiddingUnit();
     g_server = &server;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

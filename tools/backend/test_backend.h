@@ -42,6 +42,7 @@ class TestBackend {
     return server_.ServeLevelPacks(folder);
   }
   void ServeHouseAds() { server_.ServeHouseAds(); }
+  void ServeBiddingUnit() { server_.ServeBiddingUnit(); }
   void RecordTo(const std::filesystem::path& folder) { server_.RecordTo(folder); }
   LiveOpsFilesRoute& house_ad_videos() { return server_.house_ad_videos(); }
 

@@ -213,6 +213,10 @@ CheckResult CheckTriggers(const SessionRecord& session) {
 
 CheckResult CheckSecrets(const SessionRecord& session) {
   CheckResult result;
+  // An online session always holds these; without them the scan finds nothing.
+  for (const char* secret : {kTokenSecret, kAdvertisingIdSecret})
+    if (!session.secrets.contains(secret))
+      result.faults.push_back(std::string(secret) + " is missing: nothing to look for");
   for (const ScannedFile& file : session.files) {
     if (std::ranges::find(session.secretStores, file.path) != session.secretStores.end()) continue;
     for (const auto& [what, value] : session.secrets)

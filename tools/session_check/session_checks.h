@@ -24,7 +24,8 @@ CheckResult CheckCoins(const SessionRecord& session);
 CheckResult CheckEvents(const SessionRecord& session);
 // Every trigger the game queued reached the server once or is still queued.
 CheckResult CheckTriggers(const SessionRecord& session);
-// No secret outside its store: not in any log, record or other file.
+// No secret outside its store: not in any log, record or other file; the
+// session must hold a token and an advertising id to look for.
 CheckResult CheckSecrets(const SessionRecord& session);
 
 }  // namespace session_check

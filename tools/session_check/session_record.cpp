@@ -126,9 +126,9 @@ SessionRecord ReadSession(const SessionPaths& paths) {
     record.secretStores.push_back(store);
     record.secretStores.push_back(store.string() + ".bak");
   }
-  AddSecret(record, "the game server token", ReadJson(appInfo).value("game_server_token", Json()));
-  if (std::filesystem::exists(advertisingId)) AddSecret(record, "the advertising id", AdvertisingId(advertisingId));
-  if (paths.signatureKey) AddSecret(record, "the signature key", *paths.signatureKey);
+  AddSecret(record, kTokenSecret, ReadJson(appInfo).value("game_server_token", Json()));
+  if (std::filesystem::exists(advertisingId)) AddSecret(record, kAdvertisingIdSecret, AdvertisingId(advertisingId));
+  if (paths.signatureKey) AddSecret(record, kSignatureKeySecret, *paths.signatureKey);
   record.biddingTokenPrefix = paths.biddingTokenPrefix;
   return record;
 }

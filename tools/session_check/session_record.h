@@ -12,6 +12,11 @@ namespace session_check {
 
 using Json = nlohmann::json;
 
+// The secrets' names in SessionRecord::secrets.
+inline constexpr const char* kTokenSecret = "the game server token";
+inline constexpr const char* kAdvertisingIdSecret = "the advertising id";
+inline constexpr const char* kSignatureKeySecret = "the signature key";
+
 // A file read whole, by its path, for the secret scan.
 struct ScannedFile {
   std::filesystem::path path;

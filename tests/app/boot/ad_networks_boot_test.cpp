@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "ads/core/ad_manager.h"
@@ -8,6 +10,7 @@
 #include "ads/providers/ad_unit_settings.h"
 #include "app/boot/desktop_stand_ins.h"
 #include "app/boot/glimo_host_builder.h"
+#include "backend/api/server_connection.h"
 #include "backend/test_backend.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/prefs/scoped_data_folder.h"
@@ -29,18 +32,31 @@ constexpr const char* kAdvertisingId = "5b1c0f3e-77aa-4d21-9c3b-0e6f4a2d9b17";
 // server, with bidding pointed at it by launch argument; every SDK line
 // logged, verbose ones included.
 struct BiddingBoot : ::testing::Test {
-  BiddingBoot() {
+  // `servedBiddingUnit`: the server's configuration, signed, heads the
+  // interstitial slot with its bidding unit (glimo_backend --bidding).
+  explicit BiddingBoot(bool servedBiddingUnit = false) {
     engine::Application::SetCommandLine(std::vector<std::string>{"glimo", "--qmvurl=" + backend.BaseUrl(),
                                                                  std::string("--advertising-id=") + kAdvertisingId});
     RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
     loop.Service<engine::World>();
     Calmorren::Logging::LoggerFactory::Default().Settings().SetLogLevel(Calmorren::Logging::LogLevel::Verbose);
+    if (servedBiddingUnit) {
+      setenv(Calmorren::AppInfo::ServerConnection::kSignatureKeySetting, "bidding-key", 1);
+      backend.game_server().SetSignatureKey("bidding-key");
+      backend.ServeBiddingUnit();
+    }
     host = Calmorren::Game::Builder().WithServer(backend.BaseUrl()).Build();
+    // As the game's start-up window does: the fetched document applies at
+    // once, before the ads lay out their slots.
+    if (servedBiddingUnit)
+      applyOnFetch = host->Services().RemoteConfigProvider->SubscribeConfigFetched(
+          [this] { host->Services().RemoteConfigProvider->ApplyFetchedConfig(); });
     host->Initialize();
   }
   ~BiddingBoot() override {
     // The host's start-up work settles before it goes.
     loop.StepFrames(30, 1.0 / 60.0);
+    unsetenv(Calmorren::AppInfo::ServerConnection::kSignatureKeySetting);
     Calmorren::Logging::LoggerFactory::Default().Settings().SetLogLevel(Calmorren::Logging::LogLevel::Error);
     engine::Application::SetCommandLine(std::vector<std::string>{});
   }
@@ -50,6 +66,7 @@ struct BiddingBoot : ::testing::Test {
   engine::LogCapture log;
   glimo::backend::TestBackend backend;
   std::shared_ptr<Host> host;
+  engine::Subscription applyOnFetch;
 
   // Neither the advertising id nor a token of `plugIn` reaches the log,
   // though the exchange itself is logged.
@@ -132,6 +149,28 @@ TEST_F(BiddingBoot, TheGamesLiftoffAdapterBidsAgainstTheLoopbackRoute) {
   EXPECT_TRUE(nlohmann::json::parse(backend.qmv_auction().Requests().front())["bidder_data"].contains("vungle"));
   ExpectNoLineHolds(*platform::adnetworks::FindDesktopAdNetwork(engine::android::JavaClassRegistry::Default(),
                                                                 "com.calmorren.liftoffadprovider.LiftoffAdProvider"));
+}
+
+struct ServedBiddingBoot : BiddingBoot {
+  ServedBiddingBoot() : BiddingBoot(true) {}
+};
+
+// The server's bidding unit, in the configuration the handshake brings,
+// heads the game's interstitial slot and is bid for on the loopback route,
+// the mediation's unit kept behind it.
+TEST_F(ServedBiddingBoot, TheServersBiddingUnitHeadsTheInterstitialSlotAndBids) {
+  auto* manager = dynamic_cast<ads::AdManager*>(host->Services().AdManager.get());
+  ASSERT_NE(manager, nullptr);
+  ASSERT_TRUE(glimo::backend::PumpUntil(
+      loop, [&] { return !backend.qmv_auction().Requests().empty(); }, std::chrono::seconds(20), 0.1));
+  const auto body = nlohmann::json::parse(backend.qmv_auction().Requests().front())["bidder_data"]["vungle"];
+  EXPECT_EQ(body["imp"][0]["tagid"], "glimo_int_liftoff");
+  EXPECT_EQ(body["app"]["id"], "glimo-loopback") << "the server's Liftoff app id came along";
+  std::vector<std::string> units;
+  for (const auto& loader : manager->AllSlotLoaders(ads::AdFormat::Interstitial))
+    if (loader->Name() == "main")
+      for (const auto& unit : loader->AdSlotLayout().AdUnits()) units.push_back(unit->Mediation());
+  EXPECT_EQ(units, (std::vector<std::string>{"liftoff", "max"}));
 }
 
 }  // namespace

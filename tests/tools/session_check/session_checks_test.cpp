@@ -45,9 +45,10 @@ SessionRecord GoodSession() {
                       "[Log] [KVRLiveOps] Trigger \"shop_open\" -> {}"};
   session.triggers = {{{"status", 200}, {"trigger", Trigger("level_won", {{"level", 1}})}}};
   session.pendingTriggers = {Trigger("shop_open", Json::object())};
-  session.secrets = {{"the game server token", "token-5f3a"}};
-  session.secretStores = {"data/AppInfo/AppInfoData.json"};
+  session.secrets = {{kTokenSecret, "token-5f3a"}, {kAdvertisingIdSecret, "5b1c0f3e-77aa-4d21"}};
+  session.secretStores = {"data/AppInfo/AppInfoData.json", "data/AdvertisingId/AdvertisingIdData.json"};
   session.files = {{"data/AppInfo/AppInfoData.json", R"({"game_server_token":"token-5f3a"})"},
+                   {"data/AdvertisingId/AdvertisingIdData.json", "5b1c0f3e-77aa-4d21"},
                    {"run1.err", "[Log] token ********"}};
   session.biddingTokenPrefix = "qmvtoken-";
   return session;
@@ -136,6 +137,15 @@ TEST(SessionChecksTest, EachFaultIsFoundByItsCheck) {
          s.files.push_back({"run2.err", "Authorization: Bearer token-5f3a"});
        },
        CheckSecrets, "the game server token is in run2.err"},
+      {"no token to look for", [](SessionRecord& s) { s.secrets.erase(kTokenSecret); }, CheckSecrets,
+       "the game server token is missing"},
+      {"no advertising id to look for", [](SessionRecord& s) { s.secrets.erase(kAdvertisingIdSecret); }, CheckSecrets,
+       "the advertising id is missing"},
+      {"an advertising id in a record",
+       [](SessionRecord& s) {
+         s.files.push_back({"server/events.jsonl", "\"idfa\":\"5b1c0f3e-77aa-4d21\""});
+       },
+       CheckSecrets, "the advertising id is in server/events.jsonl"},
       {"a bidding token in a record",
        [](SessionRecord& s) {
          s.files.push_back({"server/events.jsonl", "\"qmvtoken-max-1-7f3a9c\""});
