@@ -1,11 +1,13 @@
 // FetchCatalog of the host purchasing facade over a 200-item catalogue whose
 // pictures the local backend serves: cold (empty picture cache, every
 // picture downloaded and written) and warm (every picture in the cache),
-// with the index writes and the picture touches of one fetch.
+// with the index writes of one fetch.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "backend/test_backend.h"
 #include "engine/prefs/atomic_file.h"
@@ -61,12 +63,21 @@ struct Purchasing {
   int writes = 0;
 };
 
-// Fetches and lets the index's delayed write happen.
+// Fetches and lets the index's delayed write happen. Each frame moves the
+// loop on by the real time since the last one, as the game's loop does, so
+// the index's write delay spans as many downloads as it does in the game.
 bool Fetch(engine::PlayerLoop& loop, Purchasing& purchasing) {
+  using Clock = std::chrono::steady_clock;
   const auto fetched = purchasing.facade.FetchCatalog();
-  const bool done = glimo::backend::PumpUntil(loop, [&] { return fetched.IsCompleted(); }, std::chrono::seconds(60));
+  const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
+  for (Clock::time_point last = Clock::now(); !fetched.IsCompleted() && last < deadline;) {
+    std::this_thread::sleep_for(std::chrono::microseconds(500));  // the backend's thread answers meanwhile
+    const Clock::time_point now = Clock::now();
+    loop.StepFrame(std::chrono::duration<double>(now - last).count());
+    last = now;
+  }
   loop.StepFrame(ShopItemTextureCache::kIndexSaveDelaySeconds);
-  return done && fetched.Result().RequestWasSuccessful;
+  return fetched.IsCompleted() && fetched.Result().RequestWasSuccessful;
 }
 
 void BM_FetchCatalogCold(benchmark::State& state) {

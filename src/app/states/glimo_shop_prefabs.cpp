@@ -221,7 +221,7 @@ engine::GameObject* BuildItemCard(engine::Transform& parent, const Looks& l, boo
   theme.nameLabelColor = text;
   theme.powerUpLabelColor = text;
   theme.powerUpExtraFlaskBorder = theme.powerUpShuffleBorder = theme.powerUpUndoBorder =
-      parts::Disc(88, Faded(Color::White(), 0.25f));
+      parts::Disc(64, Faded(Color::White(), 0.25f));
   return theme;
 }
 
@@ -242,29 +242,30 @@ engine::GameObject* BuildBundleCard(engine::Transform& parent, const Looks& l) {
   engine::RectTransform& left = parts::Stretched("Left", body, {0, 0}, {1, 1}, {s.margin, s.gap}, {0, -88});
   card._leftContentContainer = &left.gameObject();
   card._rightContentContainer = Hidden(parts::Stretched("Right", body));
-  engine::RectTransform& coinIcon = parts::Placed("Coin", left, {0, 1}, {72, 72}, {36, -40});
-  parts::Paint(coinIcon, parts::Disc(72, s.coin, 6, s.coinRim));
-  engine::RectTransform& coins = parts::Stretched("Coins", left, {0, 1}, {0.6f, 1}, {88, -80}, {0, 0});
+  // The coins' row over the power-ups' row, both inside the card below its name.
+  engine::RectTransform& coinIcon = parts::Placed("Coin", left, {0, 1}, {64, 64}, {32, -32});
+  parts::Paint(coinIcon, parts::Disc(64, s.coin, 6, s.coinRim));
+  engine::RectTransform& coins = parts::Stretched("Coins", left, {0, 1}, {0.6f, 1}, {80, -64}, {0, 0});
   auto& quantity = coins.gameObject().AddComponent<::Game::Shop::ShopItemQuantityView>();
   quantity._quantityLabel = &parts::Text(coins, "", s.titleSize * 0.8f, s.onDarkText);
   quantity._quantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
   card._coinsQuantityView = &quantity;
   card._coinsLabel = quantity._quantityLabel;
   engine::RectTransform& boosters =
-      parts::Stretched("Boosters", left, {0, 0}, {1, 0}, {0, 0}, {-(l.shop.priceButtonWidth + s.gap), 96});
+      parts::Stretched("Boosters", left, {0, 0}, {1, 0}, {0, 0}, {-(l.shop.priceButtonWidth + s.gap), 72});
   auto& row = boosters.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
   row.set_spacing(s.inner);
   row.set_childControlWidth(false);
   row.set_childControlHeight(false);
   card._boostersContentContainer = &boosters;
   card.bundleLineTemplate = [&s](engine::Transform& at) {
-    engine::RectTransform& rect = parts::Placed("PowerUp", at, {0, 0.5f}, {150, 88});
+    engine::RectTransform& rect = parts::Placed("PowerUp", at, {0, 0.5f}, {150, 72});
     auto& line = rect.gameObject().AddComponent<::Calmorren::Game::ShopBundleItemView>();
-    engine::RectTransform& iconSlot = parts::Placed("Icon", rect, {0, 0.5f}, {88, 88}, {44, 0});
+    engine::RectTransform& iconSlot = parts::Placed("Icon", rect, {0, 0.5f}, {64, 64}, {32, 0});
     line._borderImage = &parts::Paint(parts::Stretched("Border", iconSlot), nullptr);
     const auto icon = [&iconSlot, &s](const char* name, const char* glyph, Color color) {
-      engine::RectTransform& disc = parts::Placed(name, iconSlot, {0.5f, 0.5f}, {72, 72});
-      parts::Paint(disc, parts::Disc(72, color));
+      engine::RectTransform& disc = parts::Placed(name, iconSlot, {0.5f, 0.5f}, {56, 56});
+      parts::Paint(disc, parts::Disc(56, color));
       parts::Text(parts::Stretched("Glyph", disc), glyph, s.bodySize, s.onDarkText);
       return &disc.gameObject();
     };
@@ -274,7 +275,7 @@ engine::GameObject* BuildBundleCard(engine::Transform& parent, const Looks& l) {
     line._shuffleIcon = icon("ShuffleIcon", "\xE2\x87\x84", Color::FromHex("#8E24AA"));
     line._noAdsIcon = icon("NoAdsIcon", "AD", Color::FromHex("#EF4444"));
     line._quantityLabel =
-        &parts::Text(parts::Stretched("Amount", rect, {0, 0}, {1, 1}, {92, 0}), "", s.bodySize, s.onDarkText);
+        &parts::Text(parts::Stretched("Amount", rect, {0, 0}, {1, 1}, {72, 0}), "", s.bodySize, s.onDarkText);
     line._quantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
     return &line;
   };

@@ -224,6 +224,8 @@ TEST_F(LiveOpsHostTest, TheHostKeepsTheFacadeAndItsDelegateAnswersThroughTheAdsA
   for (const auto& delegate : {hostDelegate, popups}) {
     EXPECT_EQ(delegate->HasCachedRewardedVideo(), host->Services().AdManager->HasCachedRewardedVideo());
     EXPECT_EQ(delegate->GetTranslation("Native/PushRetryOptIn_yes"), "Settings");
+    // Asked through the purchasing facade; the store is not initialised yet.
+    EXPECT_FALSE(delegate->GetStoreProductMetadata("glimo.coins.small").has_value());
   }
   EXPECT_FALSE(log_.Contains("provider is not set"));
   // The start-up requests (the advertising id among them) end before the host goes.

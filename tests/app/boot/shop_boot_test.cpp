@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/api/app_state_with_screen_analytics_decorator.h"
 #include "app/boot/app_state_composer.h"
-#include "app/states/game_state.h"
-#include "app/states/menu_state.h"
 #include "app/boot/desktop_stand_ins.h"
 #include "app/boot/game_scenes.h"
 #include "app/boot/project_lifetime_scope.h"
 #include "app/boot/screen_taps.h"
+#include "app/states/game_state.h"
+#include "app/states/menu_state.h"
 #include "backend/test_backend.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/input/input.h"
@@ -20,9 +21,12 @@
 #include "engine/runtime/world.h"
 #include "engine/ui/button.h"
 #include "flow/app_state_machine.h"
+#include "foundation/persistent_data_source.h"
 #include "liveops/creatives/live_ops_popup_component.h"
 #include "meta/api/i_user_coins_service.h"
 #include "shop/cards/shop_card_kinds.h"
+#include "shop/purchasing/purchasing_constants.h"
+#include "shop/purchasing/shop_item_texture_cache.h"
 #include "shop/views/glimo_shop_views.h"
 #include "support/software_capture.h"
 
@@ -87,8 +91,8 @@ class ShopBootTest : public ::testing::Test {
   }
   static Game::Shop::ShopItemView* FirstCoinPack() {
     for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects()) {
-      auto* card = object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<Game::Shop::ShopItemView>()
-                                                                     : nullptr;
+      auto* card =
+          object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<Game::Shop::ShopItemView>() : nullptr;
       if (card != nullptr && card->Data().Item.shopOffer &&
           Calmorren::Game::KindOf(*card->Data().Item.shopOffer) == Calmorren::Game::ShopItemType::Coins)
         return card;
@@ -165,6 +169,29 @@ TEST_F(ShopBootTest, TheShopTabSellsACoinPackWhoseCoinsArriveOnce) {
       << "the reward was never reported consumed";
   loop_.StepFrames(120, 1.0 / 60);
   EXPECT_EQ(Coins(), before + 1000) << "granted once";
+}
+
+// The shop's catalogue fetch went through the host's purchasing: every
+// picture was downloaded once into the image cache, and the cards show them.
+TEST_F(ShopBootTest, TheShopTabsCardsShowTheCataloguesPicturesKeptInTheImageCache) {
+  OpenShopTab();
+  Game::Shop::ShopItemView* pack = FirstCoinPack();
+  ASSERT_NE(pack, nullptr);
+  ASSERT_NE(pack->_image->sprite(), nullptr) << "the card shows no picture";
+  EXPECT_EQ(pack->_image->sprite()->texture()->width(), 160);
+  const std::string& url = *pack->Data().Item.shopOffer->itemProduct->imageUrl;
+  const std::string fileName = Calmorren::Purchasing::ShopItemTextureCache::HashUrl(url) + ".png";
+  EXPECT_TRUE(std::filesystem::exists(Calmorren::Data::PersistentPath("Purchasing/" + fileName)));
+
+  loop_.StepFrames(90, 1.0 / 60);  // the index is written after its delay
+  const auto index = Calmorren::Data::PersistentDataSource<Calmorren::Purchasing::ShopItemTextureCacheIndex>(
+                         Calmorren::Purchasing::PurchasingConstants::AssetsCacheIndexPath, std::nullopt)
+                         .Load();
+  ASSERT_TRUE(index.Result.has_value());
+  EXPECT_TRUE(std::ranges::any_of(index.Result->_entries,
+                                  [&](const auto& entry) { return entry._url == url && entry._fileName == fileName; }));
+  EXPECT_EQ(backend_.HitCount("/liveops/files/coins.png"), index.Result->_entries.size())
+      << "each picture is downloaded once, though the cards asked for them again";
 }
 
 // Over the lives inventory the shop sits above everything with a close

@@ -15,15 +15,19 @@ namespace {
 using platform::store::DesktopProductKind;
 using platform::store::ProductDefinition;
 
-// The host's purchasing started over the loopback server, as the SDK host
-// starts it.
+// The host's purchasing started over the loopback server as the SDK host
+// starts it: the live-ops init first, then the composer's start-up.
 class PurchasingComposerTest : public PurchasingTest {
  protected:
   PurchasingComposerTest() {
-    game.composer->Initialize();
     init = game.liveOps->Init();
+    game.composer->Initialize();
+    startUpFetch = game.composer->PurchasingManager()->FetchCatalog();  // joins the start-up's
   }
+  // A fetch once the init has completed.
   LiveOps::ShopResult Fetch() {
+    EXPECT_TRUE(glimo::backend::PumpUntil(
+        loop, [&] { return init.IsCompleted(); }, std::chrono::seconds(20), 0.05));
     const auto fetched = game.composer->PurchasingManager()->FetchCatalog();
     EXPECT_TRUE(glimo::backend::PumpUntil(
         loop, [&] { return fetched.IsCompleted(); }, std::chrono::seconds(20), 0.05));
@@ -33,17 +37,22 @@ class PurchasingComposerTest : public PurchasingTest {
   glimo::backend::TestBackend backend;
   LivePurchasing game{backend.BaseUrl(), std::make_shared<RecordingStore>()};
   engine::Task<> init;
+  engine::Task<LiveOps::ShopResult> startUpFetch;
 };
 
 TEST_F(PurchasingComposerTest, AFetchRegistersTheCataloguesStoreProductsOnceEachAndCachesEveryItemImage) {
   const LiveOps::ShopResult result = Fetch();
+  ASSERT_TRUE(startUpFetch.IsCompleted());
+  EXPECT_FALSE(startUpFetch.Result().RequestWasSuccessful) << "the start-up's fetch ran while the init did";
   ASSERT_TRUE(result.RequestWasSuccessful);
   ASSERT_NE(result.shop, nullptr);
-  const std::vector<ProductDefinition> expected{
-      {"glimo.bundle.starter", DesktopProductKind::Consumable}, {"glimo.bundle.standard", DesktopProductKind::Consumable},
-      {"glimo.coins.small", DesktopProductKind::Consumable},    {"glimo.coins.medium", DesktopProductKind::Consumable},
-      {"glimo.coins.large", DesktopProductKind::Consumable},    {"glimo.coins.large.sale", DesktopProductKind::Consumable},
-      {"glimo.no_ads", DesktopProductKind::NonConsumable}};
+  const std::vector<ProductDefinition> expected{{"glimo.bundle.starter", DesktopProductKind::Consumable},
+                                                {"glimo.bundle.standard", DesktopProductKind::Consumable},
+                                                {"glimo.coins.small", DesktopProductKind::Consumable},
+                                                {"glimo.coins.medium", DesktopProductKind::Consumable},
+                                                {"glimo.coins.large", DesktopProductKind::Consumable},
+                                                {"glimo.coins.large.sale", DesktopProductKind::Consumable},
+                                                {"glimo.no_ads", DesktopProductKind::NonConsumable}};
   auto requested = game.desktopStore->requested();
   std::ranges::sort(requested, {}, &ProductDefinition::id);
   auto sorted = expected;
@@ -51,9 +60,9 @@ TEST_F(PurchasingComposerTest, AFetchRegistersTheCataloguesStoreProductsOnceEach
   EXPECT_EQ(requested, sorted);
 
   loop.StepFrame(ShopItemTextureCache::kIndexSaveDelaySeconds);  // the index is written after its delay
-  const auto index = Data::PersistentDataSource<ShopItemTextureCacheIndex>(PurchasingConstants::AssetsCacheIndexPath,
-                                                                          std::nullopt)
-                         .Load();
+  const auto index =
+      Data::PersistentDataSource<ShopItemTextureCacheIndex>(PurchasingConstants::AssetsCacheIndexPath, std::nullopt)
+          .Load();
   ASSERT_TRUE(index.Result.has_value());
   std::size_t items = 0;
   for (const auto& [name, section] : result.shop->sections) {
@@ -69,7 +78,6 @@ TEST_F(PurchasingComposerTest, AFetchRegistersTheCataloguesStoreProductsOnceEach
     }
   }
   EXPECT_EQ(index.Result->_entries.size(), items);
-  // The composer's start-up fetch was still running: this fetch joined it.
   EXPECT_EQ(backend.HitCount("/liveops/files/coins.png"), items) << "each picture is downloaded once";
 }
 
@@ -99,8 +107,8 @@ TEST_F(PurchasingComposerTest, AnOfferOnAPriceCutIsBoughtAndOwnedByItsReducedSto
   const auto& facade = game.composer->PurchasingManager();
   EXPECT_TRUE(facade->IsOwnedNonConsumable(*large)) << "only the reduced store product is owned";
   std::optional<std::string> failed;
-  const auto failures = facade->PurchaseFailed().Subscribe(
-      [&](const std::optional<shop::StoreProduct>& product, FailureReason) {
+  const auto failures =
+      facade->PurchaseFailed().Subscribe([&](const std::optional<shop::StoreProduct>& product, FailureReason) {
         failed = product ? product->StoreProductId : "";
       });
   facade->InitiatePurchase(*large->shopOffer, large->catalogProductId);

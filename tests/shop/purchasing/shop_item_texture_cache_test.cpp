@@ -94,6 +94,15 @@ TEST_F(ShopItemTextureCacheTest, AnAddedPictureIsWrittenIndexedAndFoundAgainAfte
   EXPECT_EQ(entries[0]._fileName, ShopItemTextureCache::HashUrl(url) + ".png");
   EXPECT_EQ(entries[0]._fileSizeBytes, static_cast<std::int64_t>(std::filesystem::file_size(FileOf(url))));
   EXPECT_EQ(entries[0]._lastAccessUtcTicks, clock->now.Ticks());
+  // The file's own names, which earlier runs' files are read by.
+  const auto text =
+      Serialization::Json::parse(engine::ReadWholeFile(folder.path() / "Purchasing/AssetsCacheIndex.json"));
+  ASSERT_EQ(text.at("entries").size(), 1u);
+  const auto& written = text.at("entries").at(0);
+  EXPECT_EQ(written.at("url"), url);
+  EXPECT_EQ(written.at("file_name"), entries[0]._fileName);
+  EXPECT_EQ(written.at("file_size_bytes"), entries[0]._fileSizeBytes);
+  EXPECT_EQ(written.at("last_access_utc_ticks"), entries[0]._lastAccessUtcTicks);
 
   auto restarted = MakeCache();
   clock->now = clock->now + std::chrono::hours(1);
