@@ -1,5 +1,6 @@
 #include "app/states/app_screen_prefabs.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -181,23 +182,38 @@ engine::GameObject* BuildIntroScreen(engine::Transform* parent) {
   return root;
 }
 
+// An image under `rect` whose sprite is painted while it shows.
+void PaintedWhileShown(engine::RectTransform& rect, ui::helpers::PaintedWhenShown::Paint paint) {
+  rect.gameObject().AddComponent<engine::Image>();
+  rect.gameObject().AddComponent<ui::helpers::PaintedWhenShown>().set_paint(std::move(paint));
+}
+
 // A loading picture: a glowing drop of one liquid colour.
 // One picture shows at a time: each is painted while it shows, kept a while
-// by the painted sprites for the next transitions.
+// by the painted sprites for the next transitions. The glow is a faint,
+// smooth halo, so it is painted at a quarter of its size and stretched; the
+// drop's edge keeps full resolution.
 engine::GameObject* Picture(const AppScreensStyle& s, engine::Transform& parent, int index, Color color) {
+  constexpr int kGlowScale = 4;
   const float r = s.pictureRadius;
-  const int size = static_cast<int>(r * 3);
   engine::RectTransform& rect =
       ui::helpers::SizedChild("Picture" + std::to_string(index), parent, {r * 3, r * 3}, {0, 40});
   engine::GameObject& picture = rect.gameObject();
   picture.SetActive(false);
-  picture.AddComponent<engine::Image>();
-  picture.AddComponent<ui::helpers::PaintedWhenShown>().set_paint([r, size, glow = s.pictureGlow, color] {
-    const auto key = engine::PaintedSpriteKey("app.transition.picture", size, size).With(r).With(glow).With(color);
+  PaintedWhileShown(Stretched("Glow", rect), [r, glow = s.pictureGlow] {
+    const float radius = r * 1.5f / kGlowScale;
+    const int size = static_cast<int>(std::ceil(2 * radius));
+    const auto key = engine::PaintedSpriteKey("app.transition.glow", size, size).With(radius).With(glow);
     return ui::helpers::PaintedSprite(key, [&](engine::Texture2D& t) {
-      const Vector2 centre{r * 1.5f, r * 1.5f};
-      engine::shape_painter::Glow(t, centre, r * 1.5f, glow);
-      engine::shape_painter::Circle(t, centre, r, color, 8, Color{1, 1, 1, 0.9f});
+      engine::shape_painter::Glow(t, {radius, radius}, radius, glow);
+    });
+  });
+  const float drop = 2 * r + 4;
+  PaintedWhileShown(ui::helpers::SizedChild("Drop", rect, {drop, drop}, {0, 0}), [r, drop, color] {
+    const int size = static_cast<int>(drop);
+    const auto key = engine::PaintedSpriteKey("app.transition.drop", size, size).With(r).With(color);
+    return ui::helpers::PaintedSprite(key, [&](engine::Texture2D& t) {
+      engine::shape_painter::Circle(t, {drop / 2, drop / 2}, r, color, 8, Color{1, 1, 1, 0.9f});
     });
   });
   return &picture;

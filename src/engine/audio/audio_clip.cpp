@@ -141,21 +141,32 @@ std::vector<std::int16_t> Resample(const std::vector<std::int16_t>& samples, int
       for (int c = 0; c < out_channels; ++c) out[i * out_channels + c] = source(i, c);
     return out;
   }
-  for (std::size_t i = 0; i < out_frames; ++i) {
-    const double position = i * step;
-    const auto frame = static_cast<std::size_t>(position);
-    const std::size_t next = std::min(frame + 1, frames - 1);
-    const auto t = static_cast<float>(position - frame);
-    std::int16_t* to = &out[i * out_channels];
-    for (int c = 0; c < out_channels; ++c) {
-      if (c >= channels) {
-        to[c] = to[c - 1];
-        continue;
-      }
-      const float v = Lerp(source(frame, c), source(next, c), t);
-      // Rounded half away from zero without a call per sample.
-      to[c] = static_cast<std::int16_t>(v < 0 ? v - 0.5f : v + 0.5f);
+  // Rounded half away from zero without a call or a branch per sample.
+  const auto round = [](float v) { return static_cast<std::int16_t>(v + std::copysign(0.5f, v)); };
+  // Positions in 32.32 fixed point: the same as i * step for the rates in
+  // use (halves and quarters), without a double conversion per frame.
+  const auto fixed_step = static_cast<std::uint64_t>(std::llround(std::ldexp(step, 32)));
+  const auto at = [&](std::size_t i) {
+    const std::uint64_t position = i * fixed_step;
+    return std::pair{static_cast<std::size_t>(position >> 32), static_cast<float>(position & 0xFFFFFFFFu) * 0x1p-32f};
+  };
+  if (channels == 1) {  // every shipped sound: one value per output frame
+    for (std::size_t i = 0; i < out_frames; ++i) {
+      const auto [frame, t] = at(i);
+      const std::int16_t v = round(Lerp(samples[frame], samples[std::min(frame + 1, frames - 1)], t));
+      std::fill_n(&out[i * static_cast<std::size_t>(out_channels)], out_channels, v);
     }
+    return out;
+  }
+  // Channels both sides have are interpolated; the rest repeat the last.
+  const int shared = std::min(channels, out_channels);
+  for (std::size_t i = 0; i < out_frames; ++i) {
+    const auto [frame, t] = at(i);
+    const std::int16_t* from = &samples[frame * static_cast<std::size_t>(channels)];
+    const std::int16_t* next = &samples[std::min(frame + 1, frames - 1) * static_cast<std::size_t>(channels)];
+    std::int16_t* to = &out[i * static_cast<std::size_t>(out_channels)];
+    for (int c = 0; c < shared; ++c) to[c] = round(Lerp(from[c], next[c], t));
+    for (int c = shared; c < out_channels; ++c) to[c] = to[shared - 1];
   }
   return out;
 }

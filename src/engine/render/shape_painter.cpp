@@ -16,7 +16,18 @@ Color Over(Color src, Color dst) {
   return {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), a};
 }
 
-Color32 Blend(Color src, Color32 under) { return src.a <= 0 ? under : Color32::From(Over(src, under.ToColor())); }
+// Over with its two common ends taken short, to the same result: an opaque
+// source hides what is under it, and over a clear texel only the source's
+// own terms remain.
+Color32 Blend(Color src, Color32 under) {
+  if (src.a <= 0) return under;
+  if (src.a == 1) return Color32::From(src);
+  if (under.a == 0) {
+    auto keep = [&](float s) { return s * src.a / src.a; };
+    return Color32::From({keep(src.r), keep(src.g), keep(src.b), src.a});
+  }
+  return Color32::From(Over(src, under.ToColor()));
+}
 
 // Coverage of a texel whose centre is `distance` from an edge (negative inside).
 float Coverage(float distance) { return Clamp01(0.5f - distance); }
@@ -33,6 +44,7 @@ struct Shaded {
 // there; texels with the same colour underneath share one blend.
 void FillSolid(std::span<Color32> run, Color src) {
   if (src.a <= 0 || run.empty()) return;
+  if (src.a == 1) return std::fill(run.begin(), run.end(), Color32::From(src));
   Color32 under = run.front(), blended = Blend(src, under);
   for (Color32& texel : run) {
     if (!(texel == under)) {

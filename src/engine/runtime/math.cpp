@@ -31,13 +31,13 @@ Color Color::FromHex(const char* hex) {
 }
 
 Color32 Color32::From(Color c) {
-  // Rounds half away from zero as lround does, without its call: painters
-  // convert every texel they blend.
+  // Rounds half away from zero as lround does, without its call or a branch
+  // per channel: painters convert every texel they blend. Adding a half and
+  // truncating gives the same for every float in [0.5, 255]; below 0.5 the
+  // answer is 0 (NaN too).
   auto channel = [](float v) -> std::uint8_t {
     const float scaled = Clamp01(v) * 255.0f;
-    if (!(scaled > 0)) return 0;  // NaN too
-    const auto whole = static_cast<std::uint8_t>(scaled);
-    return static_cast<std::uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+    return scaled >= 0.5f ? static_cast<std::uint8_t>(scaled + 0.5f) : std::uint8_t{0};
   };
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
