@@ -9,6 +9,8 @@
 #include "shop/api/shop_result.h"
 #include "shop/cards/shop_bundle_view.h"
 #include "shop/cards/shop_facade_item_view.h"
+#include "shop/flow/shop_controller.h"
+#include "shop/flow/shop_flow_fixture.h"
 #include "shop/views/glimo_shop_views.h"
 #include "states_fixture.h"
 
@@ -285,6 +287,64 @@ TEST_F(ShopBundleCardTest, WithoutPowerUpsTheBoostersRowHidesAndAnUnknownNameIsM
   EXPECT_TRUE(Lines(bundle).empty());
   EXPECT_FALSE(bundle._boostersContentContainer->gameObject().activeSelf());
   EXPECT_EQ(bundle._nameLabel->text(), "#MISSING KEY#");
+}
+
+// What a rebuilt shop shows, and the live cards it is made of.
+class ShopRebuildTest : public GlimoShopPrefabsTest {
+ protected:
+  ShopRebuildTest() {
+    facade_->metadata["pack"] = shop::StoreProductMetadata{"$4.99", "USD", 4.99};
+    views_ = {
+        Await(sources_->ShopViewSource->GetInstanceAsync()), Await(sources_->PurchaseViewSource->GetInstanceAsync()),
+        Await(sources_->StatusViewSource->GetInstanceAsync()), Await(sources_->OverlayViewSource->GetInstanceAsync())};
+  }
+  template <class T>
+  T Await(const engine::Task<T>& task) {
+    FramesUntil(task);
+    return task.Result();
+  }
+  void Populate(std::vector<std::pair<std::string, std::vector<Calmorren::LiveOps::ShopItem>>> sections) {
+    facade_->catalog = Calmorren::Shop::testing::Catalog(std::move(sections));
+    Calmorren::Shop::ShopController controller(views_, facade_, ticks_, nullptr);
+    ASSERT_FALSE(Await(controller.Populate(engine::CancellationToken::None())).IsError());
+    Frames();
+  }
+  static std::vector<ShopFacadeItemView*> ShownCards() {
+    std::vector<ShopFacadeItemView*> cards;
+    for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects())
+      if (auto* card =
+              object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<ShopFacadeItemView>() : nullptr)
+        cards.push_back(card);
+    return cards;
+  }
+  static std::size_t Objects() { return engine::PlayerLoop::Current().Service<engine::World>().objects().size(); }
+
+  std::shared_ptr<Calmorren::Shop::ShopViewSources> sources_ = GlimoShopViewSources();
+  std::shared_ptr<Calmorren::Shop::testing::FakePurchasingManager> facade_ =
+      std::make_shared<Calmorren::Shop::testing::FakePurchasingManager>();
+  Ticks ticks_;
+  Calmorren::Shop::ShopViews views_;
+};
+
+TEST_F(ShopRebuildTest, ARebuildFillsTheSectionsAndCardsOfTheLastOneAndMakesNoNewObjects) {
+  const auto coins = [](std::uint32_t id) { return Offer(id, {{"coins", 500}}); };
+  Populate({{"bundles", {Offer(1, {{"coins", 500}, {"undo", 2}})}}, {"coins", {coins(2), coins(3)}}});
+  const std::vector<ShopFacadeItemView*> first = ShownCards();
+  ASSERT_EQ(first.size(), 3u);
+  const std::size_t objects = Objects();
+
+  Populate({{"bundles", {Offer(4, {{"coins", 900}, {"shuffle", 1}})}}, {"coins", {coins(5), coins(6)}}});
+  EXPECT_EQ(ShownCards(), first) << "the same cards, in the same order";
+  EXPECT_EQ(Objects(), objects) << "nothing made beside them";
+  auto& shop = static_cast<GlimoShopView&>(*views_.shopView);
+  EXPECT_EQ(shop.SectionCount(), 2u);
+
+  // Fewer items: the cards left over wait hidden for a later rebuild.
+  Populate({{"coins", {coins(7)}}});
+  ASSERT_EQ(ShownCards().size(), 1u);
+  EXPECT_EQ(ShownCards()[0]->ContentView()->ClickedItem().HandlerCount(), 1u);
+  Populate({{"bundles", {Offer(8, {{"coins", 900}, {"shuffle", 1}})}}, {"coins", {coins(9), coins(10)}}});
+  EXPECT_EQ(Objects(), objects) << "the hidden ones came back";
 }
 
 }  // namespace
