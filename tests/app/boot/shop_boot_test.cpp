@@ -4,12 +4,12 @@
 
 #include "app/api/app_state_with_screen_analytics_decorator.h"
 #include "app/boot/app_state_composer.h"
-#include "app/states/game_state.h"
-#include "app/states/menu_state.h"
 #include "app/boot/desktop_stand_ins.h"
 #include "app/boot/game_scenes.h"
 #include "app/boot/project_lifetime_scope.h"
 #include "app/boot/screen_taps.h"
+#include "app/states/game_state.h"
+#include "app/states/menu_state.h"
 #include "backend/test_backend.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/input/input.h"
@@ -87,8 +87,8 @@ class ShopBootTest : public ::testing::Test {
   }
   static Game::Shop::ShopItemView* FirstCoinPack() {
     for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects()) {
-      auto* card = object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<Game::Shop::ShopItemView>()
-                                                                     : nullptr;
+      auto* card =
+          object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<Game::Shop::ShopItemView>() : nullptr;
       if (card != nullptr && card->Data().Item.shopOffer &&
           Calmorren::Game::KindOf(*card->Data().Item.shopOffer) == Calmorren::Game::ShopItemType::Coins)
         return card;
@@ -201,6 +201,28 @@ TEST_F(ShopBootTest, OverTheLivesInventoryACancelledPurchaseKeepsTheShop) {
   auto* status = taps::FindActive<Calmorren::Game::GlimoShopStatusView>();
   EXPECT_TRUE(status == nullptr || status->ShownPanel() == nullptr) << "a cancelled purchase shows no box";
   EXPECT_GT(capture_.At(441, 450).g, 150) << "the shop is back and usable";
+}
+
+// In a level (where the power-ups open it when the coins run short) the
+// shop opens over the play with its close button, which returns to it.
+TEST_F(ShopBootTest, InALevelTheShopOpensOverThePlayAndItsCloseButtonReturnsToIt) {
+  ASSERT_TRUE(Until([this] { return IsCurrent<GameState>(); }, 120s)) << "never reached the first level";
+  // The level's play state, past its preparation, is what listens.
+  const auto trigger = Container().Resolve<GlimoShopTrigger>();
+  ASSERT_TRUE(Until([&] {
+    trigger->Fire();
+    loop_.StepFrames(30, 1.0 / 60);
+    return ShownShop() != nullptr;
+  })) << "the shop never showed over the level";
+  loop_.StepFrames(30, 1.0 / 60);
+  GlimoShopView* shop = ShownShop();
+  EXPECT_EQ(shop->_canvas->sortingLayerName(), "Screen_Upper");
+  EXPECT_TRUE(shop->closeButton->activeSelf());
+  capture_.Save("shop_in_level.png");
+  EXPECT_GT(capture_.At(441, 450).g, 150) << "a price button over the level";
+  Tap(*shop->closeButton);
+  ASSERT_TRUE(Until([] { return taps::FindActive<GlimoShopView>() == nullptr; })) << "the shop stayed";
+  EXPECT_TRUE(IsCurrent<GameState>());
 }
 
 }  // namespace
