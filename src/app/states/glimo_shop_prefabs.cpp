@@ -176,7 +176,9 @@ engine::GameObject* BuildItemCard(engine::Transform& parent, const Looks& l, boo
   } else {
     parts::Paint(icon, parts::Disc(96, s.coin, 8, s.coinRim));
   }
-  card._image = &parts::Paint(parts::Stretched("Picture", icon), nullptr, Color::White());
+  // The ad-removal card keeps its own icon: a catalogue picture would cover
+  // the crossed-out "AD" with whatever the server sends for every pack.
+  if (!noAds) card._image = &parts::Paint(parts::Stretched("Picture", icon), nullptr, Color::White());
   const float textLeft = s.margin + 120;
   const float textRight = -(l.shop.priceButtonWidth + 2 * s.gap);
   card._nameLabel = &parts::Text(parts::Stretched("Name", body, {0, 0.5f}, {1, 1}, {textLeft, 0}, {textRight, -8}), "",
@@ -215,13 +217,17 @@ engine::GameObject* BuildItemCard(engine::Transform& parent, const Looks& l, boo
   return &root.gameObject();
 }
 
+// A bundle card's power-up row and the discs of its icons.
+constexpr float kPowerUpRow = 64;
+constexpr float kPowerUpIcon = 48;
+
 ::Calmorren::Game::ShopBundleItemTheme Theme(Color body, Color text) {
   ::Calmorren::Game::ShopBundleItemTheme theme;
   theme.body = parts::Rounded({240, 240}, 28, body);
   theme.nameLabelColor = text;
   theme.powerUpLabelColor = text;
   theme.powerUpExtraFlaskBorder = theme.powerUpShuffleBorder = theme.powerUpUndoBorder =
-      parts::Disc(64, Faded(Color::White(), 0.25f));
+      parts::Disc(kPowerUpRow, Faded(Color::White(), 0.25f));
   return theme;
 }
 
@@ -242,30 +248,34 @@ engine::GameObject* BuildBundleCard(engine::Transform& parent, const Looks& l) {
   engine::RectTransform& left = parts::Stretched("Left", body, {0, 0}, {1, 1}, {s.margin, s.gap}, {0, -88});
   card._leftContentContainer = &left.gameObject();
   card._rightContentContainer = Hidden(parts::Stretched("Right", body));
-  // The coins' row over the power-ups' row, both inside the card below its name.
-  engine::RectTransform& coinIcon = parts::Placed("Coin", left, {0, 1}, {64, 64}, {32, -32});
-  parts::Paint(coinIcon, parts::Disc(64, s.coin, 6, s.coinRim));
-  engine::RectTransform& coins = parts::Stretched("Coins", left, {0, 1}, {0.6f, 1}, {80, -64}, {0, 0});
+  // The coins take the top of the column and the power-ups its bottom, each
+  // kPowerUpRow high, so the two rows never overlap on the card's height.
+  engine::RectTransform& coinIcon = parts::Placed("Coin", left, {0, 1}, {kPowerUpRow, kPowerUpRow}, {32, -36});
+  parts::Paint(coinIcon, parts::Disc(kPowerUpRow, s.coin, 6, s.coinRim));
+  engine::RectTransform& coins = parts::Stretched("Coins", left, {0, 1}, {0.6f, 1}, {80, -72}, {0, 0});
   auto& quantity = coins.gameObject().AddComponent<::Game::Shop::ShopItemQuantityView>();
   quantity._quantityLabel = &parts::Text(coins, "", s.titleSize * 0.8f, s.onDarkText);
   quantity._quantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
   card._coinsQuantityView = &quantity;
   card._coinsLabel = quantity._quantityLabel;
   engine::RectTransform& boosters =
-      parts::Stretched("Boosters", left, {0, 0}, {1, 0}, {0, 0}, {-(l.shop.priceButtonWidth + s.gap), 72});
+      parts::Stretched("Boosters", left, {0, 0}, {1, 0}, {0, 0}, {-(l.shop.priceButtonWidth + s.gap), kPowerUpRow});
   auto& row = boosters.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
   row.set_spacing(s.inner);
   row.set_childControlWidth(false);
   row.set_childControlHeight(false);
+  // Side by side from the left, not spread over the row.
+  row.set_childForceExpandWidth(false);
   card._boostersContentContainer = &boosters;
   card.bundleLineTemplate = [&s](engine::Transform& at) {
-    engine::RectTransform& rect = parts::Placed("PowerUp", at, {0, 0.5f}, {150, 72});
+    engine::RectTransform& rect = parts::Placed("PowerUp", at, {0, 0.5f}, {136, kPowerUpRow});
     auto& line = rect.gameObject().AddComponent<::Calmorren::Game::ShopBundleItemView>();
-    engine::RectTransform& iconSlot = parts::Placed("Icon", rect, {0, 0.5f}, {64, 64}, {32, 0});
+    engine::RectTransform& iconSlot =
+        parts::Placed("Icon", rect, {0, 0.5f}, {kPowerUpRow, kPowerUpRow}, {kPowerUpRow / 2, 0});
     line._borderImage = &parts::Paint(parts::Stretched("Border", iconSlot), nullptr);
     const auto icon = [&iconSlot, &s](const char* name, const char* glyph, Color color) {
-      engine::RectTransform& disc = parts::Placed(name, iconSlot, {0.5f, 0.5f}, {56, 56});
-      parts::Paint(disc, parts::Disc(56, color));
+      engine::RectTransform& disc = parts::Placed(name, iconSlot, {0.5f, 0.5f}, {kPowerUpIcon, kPowerUpIcon});
+      parts::Paint(disc, parts::Disc(kPowerUpIcon, color));
       parts::Text(parts::Stretched("Glyph", disc), glyph, s.bodySize, s.onDarkText);
       return &disc.gameObject();
     };
@@ -274,8 +284,8 @@ engine::GameObject* BuildBundleCard(engine::Transform& parent, const Looks& l) {
     line._undoIcon = icon("UndoIcon", "\xE2\x86\xB6", Color::FromHex("#FB8C00"));
     line._shuffleIcon = icon("ShuffleIcon", "\xE2\x87\x84", Color::FromHex("#8E24AA"));
     line._noAdsIcon = icon("NoAdsIcon", "AD", Color::FromHex("#EF4444"));
-    line._quantityLabel =
-        &parts::Text(parts::Stretched("Amount", rect, {0, 0}, {1, 1}, {72, 0}), "", s.bodySize, s.onDarkText);
+    line._quantityLabel = &parts::Text(parts::Stretched("Amount", rect, {0, 0}, {1, 1}, {kPowerUpRow + 8, 0}), "",
+                                       s.bodySize, s.onDarkText);
     line._quantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
     return &line;
   };

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "engine/runtime/component.h"
 #include "engine/runtime/game_object.h"
@@ -35,12 +36,17 @@ class PooledViewSource final : public Calmorren::Shop::IShopViewSource<View> {
   }
   void DestroyInstance() override { source_->DestroyInstance(); }
 
-  // Keeps `view` (a scene component) hidden for the next CreateInstanceAsync.
-  void PutAside(View& view) {
-    auto* component = dynamic_cast<engine::Component*>(&view);
-    if (component == nullptr) return;
-    component->gameObject().SetActive(false);
-    spare_.emplace_back(component);
+  // Keeps `views` (scene components) hidden for the next CreateInstanceAsync
+  // calls, in their order and ahead of views put aside before: a rebuild
+  // after a smaller one meets the views of the last build first.
+  void PutAside(const std::vector<View*>& views) {
+    std::deque<engine::ObjectRef<engine::Component>> kept;
+    for (View* view : views)
+      if (auto* component = dynamic_cast<engine::Component*>(view)) {
+        component->gameObject().SetActive(false);
+        kept.emplace_back(component);
+      }
+    spare_.insert(spare_.begin(), kept.begin(), kept.end());
   }
   [[nodiscard]] std::size_t SpareCount() const { return spare_.size(); }
 

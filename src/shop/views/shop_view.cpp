@@ -29,7 +29,7 @@ void ShopSectionView::Populate(const std::string& sectionNameKey) {
   if (_nameLabel != nullptr)
     _nameLabel->set_text(!name.empty() ? name : !sectionNameKey.empty() ? sectionNameKey : "#MISSING KEY#");
   forwards_.value.clear();
-  for (Calmorren::Shop::IShopItemView* card : cards_) _itemViewSource->PutAside(*card);
+  _itemViewSource->PutAside(cards_);
   cards_.clear();
 }
 
@@ -64,7 +64,7 @@ void ShopView::AddSection(Calmorren::Shop::IShopSectionView& sectionView) {
 void ShopView::ClearSections() {
   ShowLoaded(false);
   forwards_.value.clear();
-  for (Calmorren::Shop::IShopSectionView* section : _sectionViews) _sectionViewSource->PutAside(*section);
+  _sectionViewSource->PutAside(_sectionViews);
   _sectionViews.clear();
 }
 

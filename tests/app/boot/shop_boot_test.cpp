@@ -230,5 +230,27 @@ TEST_F(ShopBootTest, OverTheLivesInventoryACancelledPurchaseKeepsTheShop) {
   EXPECT_GT(capture_.At(441, 450).g, 150) << "the shop is back and usable";
 }
 
+// In a level (where the power-ups open it when the coins run short) the
+// shop opens over the play with its close button, which returns to it.
+TEST_F(ShopBootTest, InALevelTheShopOpensOverThePlayAndItsCloseButtonReturnsToIt) {
+  ASSERT_TRUE(Until([this] { return IsCurrent<GameState>(); }, 120s)) << "never reached the first level";
+  // The level's play state, past its preparation, is what listens.
+  const auto trigger = Container().Resolve<GlimoShopTrigger>();
+  ASSERT_TRUE(Until([&] {
+    trigger->Fire();
+    loop_.StepFrames(30, 1.0 / 60);
+    return ShownShop() != nullptr;
+  })) << "the shop never showed over the level";
+  loop_.StepFrames(30, 1.0 / 60);
+  GlimoShopView* shop = ShownShop();
+  EXPECT_EQ(shop->_canvas->sortingLayerName(), "Screen_Upper");
+  EXPECT_TRUE(shop->closeButton->activeSelf());
+  capture_.Save("shop_in_level.png");
+  EXPECT_GT(capture_.At(441, 450).g, 150) << "a price button over the level";
+  Tap(*shop->closeButton);
+  ASSERT_TRUE(Until([] { return taps::FindActive<GlimoShopView>() == nullptr; })) << "the shop stayed";
+  EXPECT_TRUE(IsCurrent<GameState>());
+}
+
 }  // namespace
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "foundation/lifecycle/tickable_service.h"
 #include "shop/api/i_purchasing_manager.h"
 #include "shop/api/i_rewards_manager.h"
+#include "shop/api/i_shop_controller.h"
 #include "shop/api/shop_views.h"
 #include "support/recording_rewards_manager.h"
 
