@@ -75,4 +75,16 @@ void Creative::Close() {
   if (liveOpsFile_->Loaded()) liveOpsFile_->Unload();
 }
 
+std::vector<OfferContainerLayoutValue> Creative::GetOffers() const {
+  std::vector<OfferContainerLayoutValue> offers;
+  if (!model_->Layout) return offers;
+  for (const auto& entry : *model_->Layout)
+    if (const auto* group = dynamic_cast<const ElementLayout<SequentialOffersLayoutValue>*>(entry.get()))
+      offers.insert(offers.end(), group->Value().offers.begin(), group->Value().offers.end());
+  for (const auto& entry : *model_->Layout)
+    if (const auto* offer = dynamic_cast<const ElementLayout<OfferContainerLayoutValue>*>(entry.get()))
+      offers.push_back(offer->Value());
+  return offers;
+}
+
 }  // namespace Calmorren::LiveOps

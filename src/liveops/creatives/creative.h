@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/assets/object_template.h"
 #include "engine/async/task.h"
@@ -31,6 +32,10 @@ class Creative final : public std::enable_shared_from_this<Creative> {
   // Loads the template ahead of showing; a failure is logged only.
   engine::Task<> PreLoadPopupAsync();
   void Close();
+  // The offers of the layout's offer groups, groups and their offers in
+  // order, then those of its offer containers; piggy offers are not offers
+  // here.
+  [[nodiscard]] std::vector<OfferContainerLayoutValue> GetOffers() const;
 
   [[nodiscard]] const std::shared_ptr<ILiveOpsFile>& LiveOpsFile() const { return liveOpsFile_; }
   [[nodiscard]] CreativeModel& Model() const { return *model_; }
