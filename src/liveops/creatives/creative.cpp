@@ -37,16 +37,11 @@ engine::Task<LiveOpsPopupComponent*> Creative::ShowPopupAsync() {
   try {
     const auto popupTemplate = co_await LoadPopupAsync();
     if (!popupTemplate) throw std::runtime_error("the file holds no template " + model_->InternalName);
-    engine::GameObject* instance = popupTemplate->Instantiate();
-    LiveOpsPopupComponent* popup = instance->GetComponent<LiveOpsPopupComponent>();
-    if (!popup) {
-      engine::Object::Destroy(instance);
-      throw std::runtime_error("the template has no LiveOpsPopupComponent");
-    }
+    LiveOpsPopupComponent* popup = &instantiatePrefabFactory_.InstantiatePrefab(*popupTemplate);
     try {
       popup->Show(*model_, services_);
     } catch (...) {
-      engine::Object::Destroy(instance);
+      engine::Object::Destroy(&popup->gameObject());
       throw;
     }
     popupComponent_ = popup;

@@ -10,6 +10,7 @@
 #include "engine/runtime/event.h"
 #include "engine/runtime/object_ref.h"
 #include "foundation/logger_factory.h"
+#include "liveops/creatives/creative_instantiate_prefab_factory.h"
 #include "liveops/creatives/creative_model.h"
 #include "liveops/creatives/live_ops_popup_component.h"
 #include "liveops/files/live_ops_file.h"
@@ -56,6 +57,7 @@ class Creative final : public std::enable_shared_from_this<Creative> {
   std::shared_ptr<Logging::ILogger<>> logger_;
   std::optional<engine::Task<std::shared_ptr<const engine::ObjectTemplate>>> loadPopupComponentTask_;
   PopupServices services_;
+  CreativeInstantiatePrefabFactory instantiatePrefabFactory_;
   engine::ObjectRef<LiveOpsPopupComponent> popupComponent_;
   engine::Subscription popupClosed_;
 };

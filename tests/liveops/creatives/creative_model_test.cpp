@@ -5,10 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_bundle.h"
+#include "engine/runtime/game_object.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/player_loop.h"
+#include "engine/runtime/world.h"
 #include "foundation/logger_factory.h"
 #include "liveops/creatives/creative.h"
 #include "liveops/creatives/creative_model.h"
 #include "liveops/creatives/empty_live_ops_file.h"
+#include "liveops/creatives/live_ops_popup_component.h"
+#include "liveops/files/asset_bundle_live_ops_file.h"
 
 namespace Calmorren::LiveOps::testing {
 namespace {
@@ -79,6 +86,44 @@ TEST(CreativeModelTest, OffersAreTheGroupsInOrderThenTheOfferContainersWithoutPi
 
   const Creative withoutLayout(ModelWith(std::nullopt), std::make_shared<EmptyLiveOpsFile>(), loggerFactory);
   EXPECT_TRUE(withoutLayout.GetOffers().empty());
+}
+
+struct FailedShowCase {
+  const char* name;
+  const char* popupTemplate;
+};
+
+TEST(CreativeTest, AShowThatFailsLogsTheCreativeGivesNoneAndLeavesNoInstance) {
+  const FailedShowCase cases[] = {
+      {"a template without a popup component", R"({"name": "Popup"})"},
+      {"an element whose entry is of another kind",
+       R"({"name": "Popup", "components": [{"type": "Calmorren.LiveOps.LiveOpsPopupComponent"}],
+           "children": [{"name": "Title", "components": [
+             {"type": "Calmorren.LiveOps.TimerPopupElementComponent", "internalName": "title"}]}]})"},
+  };
+  RegisterLiveOpsPopupComponentTypes();
+  auto& loggerFactory = Logging::LoggerFactory::Default();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    engine::PlayerLoop loop;
+    loop.Service<engine::World>();
+    const auto file = std::make_shared<AssetBundleLiveOpsFile>(
+        engine::AssetBundle::Open(
+            engine::AssetBundle::Pack({{"sale", engine::AssetBundle::Kind::ObjectTemplate, c.popupTemplate}})),
+        loggerFactory);
+    const auto creative = std::make_shared<Creative>(
+        ModelWith(Json::array({Entry("text", "title", {{"text", "Sale"}})})), file, loggerFactory);
+    int displayed = 0;
+    const auto onDisplayed = creative->Displayed.Subscribe([&](Creative&) { ++displayed; });
+    auto shown = creative->ShowPopupAsync();
+    loop.StepFrames(2, 0.1);
+    ASSERT_TRUE(shown.IsCompleted());
+    EXPECT_EQ(shown.Result(), nullptr);
+    EXPECT_TRUE(log.Contains("Failed to instantiate popup \"sale\""));
+    EXPECT_EQ(displayed, 0);
+    EXPECT_TRUE(engine::GameObject::FindObjectsByType<engine::Transform>(true).empty()) << "no instance is left";
+  }
 }
 
 }  // namespace
