@@ -74,11 +74,10 @@ std::vector<OfferContainerLayoutValue> Creative::GetOffers() const {
   std::vector<OfferContainerLayoutValue> offers;
   if (!model_->Layout) return offers;
   for (const auto& entry : *model_->Layout)
-    if (const auto* group = dynamic_cast<const ElementLayout<SequentialOffersLayoutValue>*>(entry.get()))
+    if (const auto* group = LayoutAs<SequentialOffersLayoutValue>(entry.get()))
       offers.insert(offers.end(), group->Value().offers.begin(), group->Value().offers.end());
   for (const auto& entry : *model_->Layout)
-    if (const auto* offer = dynamic_cast<const ElementLayout<OfferContainerLayoutValue>*>(entry.get()))
-      offers.push_back(offer->Value());
+    if (const auto* offer = LayoutAs<OfferContainerLayoutValue>(entry.get())) offers.push_back(offer->Value());
   return offers;
 }
 

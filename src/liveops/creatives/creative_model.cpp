@@ -56,8 +56,7 @@ std::shared_ptr<CreativeModel> CreativeModel::Read(const Json& json) {
     for (const Json& entry : *layout) model->Layout->push_back(ReadElementLayout(entry));
     auto& ids = model->StoreProductIds.emplace();
     for (const auto& entry : *model->Layout)
-      if (const auto* offer = dynamic_cast<const ElementLayout<OfferContainerLayoutValue>*>(entry.get()))
-        offer->Value().AddStoreProductIds(ids);
+      if (const auto* offer = LayoutAs<OfferContainerLayoutValue>(entry.get())) offer->Value().AddStoreProductIds(ids);
   }
   return model;
 }
