@@ -220,8 +220,10 @@ void Label(engine::GameObject& object, const Record& record) {
   label.set_fontSize(StyleNumber((size + "_size").c_str(), 36));
   label.set_color(ColorOf(record.value("color", "surface_text"), "#1F2937"));
   if (record.value("bold", size != "body" && size != "small")) label.set_fontStyle(engine::FontStyle::Bold);
-  label.set_alignment(record.value("align", "center") == "left" ? engine::TextAnchor::MiddleLeft
-                                                                : engine::TextAnchor::MiddleCenter);
+  const std::string align = record.value("align", "center");
+  label.set_alignment(align == "left"    ? engine::TextAnchor::MiddleLeft
+                      : align == "right" ? engine::TextAnchor::MiddleRight
+                                         : engine::TextAnchor::MiddleCenter);
   label.set_raycastTarget(false);
 }
 

@@ -17,7 +17,7 @@ namespace Calmorren::LiveOps {
 //   Glimo.Look.Pill      a rounded badge ("color")
 //   Glimo.Look.Coin      the coin picture
 //   Glimo.Look.Label     "text", "size" (title, heading, button, body, small),
-//                        "color", "bold", "align" (center, left)
+//                        "color", "bold", "align" (center, left, right)
 void RegisterCreativeLookComponentTypes();
 
 }  // namespace Calmorren::LiveOps
