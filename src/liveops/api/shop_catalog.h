@@ -88,6 +88,18 @@ struct ShopOffer {
     return cut && cut->price ? cut->price : price;
   }
 
+  // Adds to `ids`, unless already there, the store products a real-money
+  // offer can be bought with: its price's, then its reduced price's.
+  void AddStoreProductIds(std::vector<std::string>& ids) const {
+    if (priceType != PriceType::PriceReal) return;
+    const auto add = [&ids](const std::optional<ShopItemPrice>& of) {
+      if (of && of->storeProductId && std::find(ids.begin(), ids.end(), *of->storeProductId) == ids.end())
+        ids.push_back(*of->storeProductId);
+    };
+    add(price);
+    if (CurrentPrice() != price) add(CurrentPrice());
+  }
+
   bool operator==(const ShopOffer&) const = default;
   GLIMO_JSON_RECORD(ShopOffer, GLIMO_JSON_NAMED(productType, "product_type"), GLIMO_JSON_NAMED(productId, "product_id"),
                     GLIMO_JSON_NAMED(source, "source"), GLIMO_JSON_NAMED(label, "label"),
@@ -183,22 +195,12 @@ struct Shop {
   void OnDeserialized() {
     DropUnpricedStoreOffers();
     StoreProductIds.clear();
-    for (const auto& [name, section] : sections) {
-      for (const ShopItem& item : section.items) {
-        if (!item.shopOffer || item.shopOffer->priceType != PriceType::PriceReal) continue;
-        AddStoreProductId(item.shopOffer->price);
-        if (item.shopOffer->CurrentPrice() != item.shopOffer->price) AddStoreProductId(item.shopOffer->CurrentPrice());
-      }
-    }
+    for (const auto& [name, section] : sections)
+      for (const ShopItem& item : section.items)
+        if (item.shopOffer) item.shopOffer->AddStoreProductIds(StoreProductIds);
   }
 
  private:
-  void AddStoreProductId(const std::optional<ShopItemPrice>& price) {
-    const std::optional<std::string>& id = price->storeProductId;
-    if (id && std::find(StoreProductIds.begin(), StoreProductIds.end(), *id) == StoreProductIds.end())
-      StoreProductIds.push_back(*id);
-  }
-
   void DropUnpricedStoreOffers() {
     for (auto& [name, section] : sections) {
       std::erase_if(section.items, [&name](const ShopItem& item) {

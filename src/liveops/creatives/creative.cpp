@@ -37,16 +37,11 @@ engine::Task<LiveOpsPopupComponent*> Creative::ShowPopupAsync() {
   try {
     const auto popupTemplate = co_await LoadPopupAsync();
     if (!popupTemplate) throw std::runtime_error("the file holds no template " + model_->InternalName);
-    engine::GameObject* instance = popupTemplate->Instantiate();
-    LiveOpsPopupComponent* popup = instance->GetComponent<LiveOpsPopupComponent>();
-    if (!popup) {
-      engine::Object::Destroy(instance);
-      throw std::runtime_error("the template has no LiveOpsPopupComponent");
-    }
+    LiveOpsPopupComponent* popup = &instantiatePrefabFactory_.InstantiatePrefab(*popupTemplate);
     try {
       popup->Show(*model_, services_);
     } catch (...) {
-      engine::Object::Destroy(instance);
+      engine::Object::Destroy(&popup->gameObject());
       throw;
     }
     popupComponent_ = popup;
@@ -73,6 +68,17 @@ void Creative::Close() {
   popupComponent_ = nullptr;
   Closed.Raise(*this);
   if (liveOpsFile_->Loaded()) liveOpsFile_->Unload();
+}
+
+std::vector<OfferContainerLayoutValue> Creative::GetOffers() const {
+  std::vector<OfferContainerLayoutValue> offers;
+  if (!model_->Layout) return offers;
+  for (const auto& entry : *model_->Layout)
+    if (const auto* group = LayoutAs<SequentialOffersLayoutValue>(entry.get()))
+      offers.insert(offers.end(), group->Value().offers.begin(), group->Value().offers.end());
+  for (const auto& entry : *model_->Layout)
+    if (const auto* offer = LayoutAs<OfferContainerLayoutValue>(entry.get())) offers.push_back(offer->Value());
+  return offers;
 }
 
 }  // namespace Calmorren::LiveOps

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/assets/object_template.h"
 #include "engine/async/task.h"
 #include "engine/runtime/event.h"
 #include "engine/runtime/object_ref.h"
 #include "foundation/logger_factory.h"
+#include "liveops/creatives/creative_instantiate_prefab_factory.h"
 #include "liveops/creatives/creative_model.h"
 #include "liveops/creatives/live_ops_popup_component.h"
 #include "liveops/files/live_ops_file.h"
@@ -31,6 +33,10 @@ class Creative final : public std::enable_shared_from_this<Creative> {
   // Loads the template ahead of showing; a failure is logged only.
   engine::Task<> PreLoadPopupAsync();
   void Close();
+  // The offers of the layout's offer groups, groups and their offers in
+  // order, then those of its offer containers; piggy offers are not offers
+  // here.
+  [[nodiscard]] std::vector<OfferContainerLayoutValue> GetOffers() const;
 
   [[nodiscard]] const std::shared_ptr<ILiveOpsFile>& LiveOpsFile() const { return liveOpsFile_; }
   [[nodiscard]] CreativeModel& Model() const { return *model_; }
@@ -51,6 +57,7 @@ class Creative final : public std::enable_shared_from_this<Creative> {
   std::shared_ptr<Logging::ILogger<>> logger_;
   std::optional<engine::Task<std::shared_ptr<const engine::ObjectTemplate>>> loadPopupComponentTask_;
   PopupServices services_;
+  CreativeInstantiatePrefabFactory instantiatePrefabFactory_;
   engine::ObjectRef<LiveOpsPopupComponent> popupComponent_;
   engine::Subscription popupClosed_;
 };

@@ -154,14 +154,43 @@ void Surface(engine::GameObject& object, const Record& record) {
   Paint(object, RoundedSprite(SizeOf(object), radius, color), true);
 }
 
+void PaintButtonFace(engine::GameObject& object, Color face, Color edge) {
+  const Vector2 size = SizeOf(object);
+  Paint(object, RoundedSprite(size, std::min(StyleNumber("corner_radius", 24), size.y / 2), face, 6, edge), true);
+}
+
+void PaintButtonFace(engine::GameObject& object, const std::string& color) {
+  PaintButtonFace(object, ColorOf(color, "#22C55E"), ColorOf(color + "_edge", "#15803D"));
+}
+
+// Keeps a look button's face in its colour while the button takes taps and
+// in the look's disabled grey while its own flag says it does not.
+class LookButtonFace final : public engine::ComponentBase<LookButtonFace> {
+ public:
+  explicit LookButtonFace(std::string color) : color_(std::move(color)) {}
+
+  void Update() override {
+    const auto* button = gameObject().GetComponent<engine::Button>();
+    const bool enabled = button == nullptr || button->interactable();
+    if (enabled == shownEnabled_) return;
+    shownEnabled_ = enabled;
+    if (enabled) {
+      PaintButtonFace(gameObject(), color_);
+    } else {
+      PaintButtonFace(gameObject(), ColorOf("disabled", "#9CA3AF"), ColorOf("disabled_edge", "#6B7280"));
+    }
+  }
+
+ private:
+  std::string color_;
+  bool shownEnabled_ = true;
+};
+
 void ButtonFace(engine::GameObject& object, const Record& record) {
   const std::string color = record.value("color", "primary");
-  const Vector2 size = SizeOf(object);
-  Paint(object,
-        RoundedSprite(size, std::min(StyleNumber("corner_radius", 24), size.y / 2), ColorOf(color, "#22C55E"), 6,
-                      ColorOf(color + "_edge", "#15803D")),
-        true);
+  PaintButtonFace(object, color);
   if (!object.GetComponent<engine::Button>()) object.AddComponent<engine::Button>();
+  object.AddComponent<LookButtonFace>(color);
 }
 
 void Pill(engine::GameObject& object, const Record& record) {
@@ -191,8 +220,10 @@ void Label(engine::GameObject& object, const Record& record) {
   label.set_fontSize(StyleNumber((size + "_size").c_str(), 36));
   label.set_color(ColorOf(record.value("color", "surface_text"), "#1F2937"));
   if (record.value("bold", size != "body" && size != "small")) label.set_fontStyle(engine::FontStyle::Bold);
-  label.set_alignment(record.value("align", "center") == "left" ? engine::TextAnchor::MiddleLeft
-                                                                 : engine::TextAnchor::MiddleCenter);
+  const std::string align = record.value("align", "center");
+  label.set_alignment(align == "left"    ? engine::TextAnchor::MiddleLeft
+                      : align == "right" ? engine::TextAnchor::MiddleRight
+                                         : engine::TextAnchor::MiddleCenter);
   label.set_raycastTarget(false);
 }
 
@@ -200,9 +231,9 @@ void Label(engine::GameObject& object, const Record& record) {
 
 void RegisterCreativeLookComponentTypes() {
   const std::pair<const char*, engine::ComponentTypes::Factory> types[] = {
-      {"Glimo.Look.Screen", Screen},   {"Glimo.Look.Rect", Rect},         {"Glimo.Look.Backdrop", Backdrop},
-      {"Glimo.Look.Shadow", Shadow},   {"Glimo.Look.Surface", Surface},   {"Glimo.Look.Button", ButtonFace},
-      {"Glimo.Look.Pill", Pill},       {"Glimo.Look.Coin", Coin},         {"Glimo.Look.Label", Label},
+      {"Glimo.Look.Screen", Screen}, {"Glimo.Look.Rect", Rect},       {"Glimo.Look.Backdrop", Backdrop},
+      {"Glimo.Look.Shadow", Shadow}, {"Glimo.Look.Surface", Surface}, {"Glimo.Look.Button", ButtonFace},
+      {"Glimo.Look.Pill", Pill},     {"Glimo.Look.Coin", Coin},       {"Glimo.Look.Label", Label},
   };
   for (const auto& [name, factory] : types) engine::ComponentTypes::Register(name, factory);
 }

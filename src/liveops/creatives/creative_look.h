@@ -12,11 +12,12 @@ namespace Calmorren::LiveOps {
 //   Glimo.Look.Backdrop  the dimmed screen behind a popup; takes taps
 //   Glimo.Look.Shadow    a soft shadow a little larger than its rect
 //   Glimo.Look.Surface   the rounded popup surface, taking taps
-//   Glimo.Look.Button    a rounded face ("color") with its darker bottom edge
+//   Glimo.Look.Button    a rounded face ("color") with its darker bottom edge,
+//                        grey ("disabled") while its button is not interactable
 //   Glimo.Look.Pill      a rounded badge ("color")
 //   Glimo.Look.Coin      the coin picture
 //   Glimo.Look.Label     "text", "size" (title, heading, button, body, small),
-//                        "color", "bold", "align" (center, left)
+//                        "color", "bold", "align" (center, left, right)
 void RegisterCreativeLookComponentTypes();
 
 }  // namespace Calmorren::LiveOps

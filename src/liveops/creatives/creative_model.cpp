@@ -54,6 +54,9 @@ std::shared_ptr<CreativeModel> CreativeModel::Read(const Json& json) {
   if (const Json* layout = JsonMember(json, "layout"); layout && layout->is_array()) {
     model->Layout.emplace();
     for (const Json& entry : *layout) model->Layout->push_back(ReadElementLayout(entry));
+    auto& ids = model->StoreProductIds.emplace();
+    for (const auto& entry : *model->Layout)
+      if (const auto* offer = LayoutAs<OfferContainerLayoutValue>(entry.get())) offer->Value().AddStoreProductIds(ids);
   }
   return model;
 }

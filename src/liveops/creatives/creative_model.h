@@ -39,6 +39,10 @@ struct CreativeModel {
   ManifestCreativeType CreativeType = ManifestCreativeType::None;
   DownloadFileModel DownloadFileModel;
   std::optional<::Calmorren::LiveOps::Layout> Layout;
+  // The store products the layout's real-money offer containers can be
+  // bought with, each once in the order first met; none without a layout.
+  // Derived when read, never written.
+  std::optional<std::vector<std::string>> StoreProductIds;
   Json Record;  // the JSON it was read from, as the creatives cache keeps it
 
   // Throws std::exception when a listed member has the wrong kind.

@@ -27,7 +27,7 @@ engine::Task<> PictureCreativeModelProcessor::ProcessCreativeModelAsync(std::sha
     Write(logger_->Info(), "Picture data not found in cache " + url + " and will be downloaded.");
     auto texture = co_await pictureLoader_->LoadPictureAsync(url);
     if (!texture) continue;
-    pictureCache_->CacheTexture(url, *texture);
+    pictureCache_->CacheTexture(url, texture);
     value->PictureTexture = std::move(texture);
   }
 }

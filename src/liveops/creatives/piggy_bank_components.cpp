@@ -7,7 +7,6 @@
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/object_ref.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_label.h"
@@ -89,8 +88,6 @@ void ButtonPiggyBankComponent::Populate(const OptInPiggyBankContainerLayoutValue
   if (value.OptInPending()) return;
   const bool canBreak = CanBreak(value.Amounts);
   EnsureComponent<engine::Button>(gameObject()).set_interactable(canBreak);
-  // A locked button reads as one: faded.
-  EnsureComponent<engine::CanvasGroup>(gameObject()).set_alpha(canBreak ? 1.0f : kLockedAlpha);
 }
 
 float BaseProgressPiggyComponent::Fill(const PiggyBankContainerLayoutValue& amounts) {

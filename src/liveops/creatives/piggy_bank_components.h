@@ -79,7 +79,6 @@ class OptInButtonPiggyComponent final
 class ButtonPiggyBankComponent final
     : public engine::ComponentBase<ButtonPiggyBankComponent, BasePiggyBankContainerComponent> {
  public:
-  static constexpr float kLockedAlpha = 0.45f;
   void Populate(const OptInPiggyBankContainerLayoutValue& value) override;
   [[nodiscard]] static bool CanBreak(const PiggyBankContainerLayoutValue& amounts);
 };

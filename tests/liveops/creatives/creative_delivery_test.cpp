@@ -79,7 +79,7 @@ TEST_F(CreativesTest, CreativesArriveInReplyOrderWhenOnlyTheSecondsPicturesAreCa
   const std::string cached = FileUrl("coins.png?cached=1");
   const std::string plain = FileUrl("banner.jpg");
   LiveOpsPictureCache(PicturesFolder(), Logging::LoggerFactory::Default())
-      .CacheTexture(cached, engine::Texture2D(8, 8));
+      .CacheTexture(cached, std::make_shared<engine::Texture2D>(8, 8));
   auto liveOps = MakeWithCreatives();
   liveOps
       ->InitWithRawInitResponse(

@@ -11,7 +11,7 @@ namespace {
 TEST_F(CreativesTest, PictureFolderKeepsTheMostRecentlyWrittenPictures) {
   constexpr std::size_t kMax = LiveOpsPictureCache::kMaxPictures;
   LiveOpsPictureCache cache(PicturesFolder(), Logging::LoggerFactory::Default());
-  const engine::Texture2D texture(1, 1);
+  const auto texture = std::make_shared<engine::Texture2D>(1, 1);
   for (std::size_t i = 0; i < kMax; ++i) cache.CacheTexture("https://cdn/p" + std::to_string(i), texture);
   const auto earlier = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
   for (const auto& entry : std::filesystem::directory_iterator(PicturesFolder()))
@@ -33,7 +33,7 @@ TEST_F(CreativesTest, UnreadableCachedPictureIsRemovedAndDownloadsAreCapped) {
   // A readable picture, padded past the cap.
   const std::string coinsPng =
       engine::ReadWholeFile(std::filesystem::path(GLIMO_SOURCE_DIR) / "tools/backend/liveops/files/coins.png");
-  backend_.live_ops_files().Publish("huge.png", coinsPng + std::string(LiveOpsPictureLoader::kMaxPictureBytes, '\0'));
+  backend_.live_ops_files().Publish("huge.png", coinsPng + std::string(PictureDownloader::kMaxPictureBytes, '\0'));
   LiveOpsPictureLoader loader(Logging::LoggerFactory::Default());
   auto huge = loader.LoadPictureAsync(FileUrl("huge.png"));
   auto coins = loader.LoadPictureAsync(FileUrl("coins.png"));

@@ -146,9 +146,7 @@ TEST_F(PiggyBankPopupTest, AQuarterFullBankShowsItsFillAndCannotBeBrokenYet) {
   ExpectNear(At(150, 470), "#FACC15", "the saved quarter of the bar");
   EXPECT_LT(At(300, 470).r, 160) << "the empty rest of the bar";
   ExpectNear(At(270, 340), "#FACC15", "the coin");
-  const auto locked = At(200, 645);
-  EXPECT_GT(locked.r, 100) << "the locked break button is faded";
-  EXPECT_GT(locked.g, locked.r) << "and still green";
+  ExpectNear(At(200, 645), "#9CA3AF", "the locked break button, in the look's disabled grey");
 }
 
 TEST_F(PiggyBankPopupTest, AFullBankCanBeBroken) {
