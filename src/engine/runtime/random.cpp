@@ -15,6 +15,12 @@ float RandomSource::Range(float min, float max_inclusive) {
   return value > max_inclusive ? max_inclusive : value;
 }
 
+std::uint32_t RandomSource::NextSeed() {
+  static const std::uint32_t base = std::random_device{}();
+  static std::uint32_t count = 0;
+  return base + 0x9E3779B9u * ++count;  // the golden-ratio step visits every value once
+}
+
 RandomSource& Random::Shared() {
   static RandomSource source;
   return source;

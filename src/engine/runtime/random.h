@@ -9,7 +9,7 @@ namespace engine {
 // ranges include it.
 class RandomSource {
  public:
-  explicit RandomSource(std::uint32_t seed = std::random_device{}()) : engine_(seed) {}
+  explicit RandomSource(std::uint32_t seed = NextSeed()) : engine_(seed) {}
   void Seed(std::uint32_t seed) { engine_.seed(seed); }
   // Uniform in [min, max); returns min when max <= min.
   int Range(int min, int max_exclusive);
@@ -18,6 +18,11 @@ class RandomSource {
   // Uniform in [0, 1].
   float Value() { return Range(0.0f, 1.0f); }
   std::mt19937& generator() { return engine_; }
+
+  // A seed for an unseeded source: the device's entropy once, then a new
+  // value per source (every particle system has a source, and reading the
+  // device costs a system call).
+  static std::uint32_t NextSeed();
 
  private:
   std::mt19937 engine_;
