@@ -110,8 +110,8 @@ engine::TextLabel* CornerLabel(engine::Transform& parent, const ShopLooks& l) {
   return &parts::Text(parts::Stretched("Text", pill), "", l.lobby.smallSize, l.lobby.onDarkText);
 }
 
-// The coin pack and ad-removal cards: an icon, the name over the content
-// line, the price button, and the purchases left.
+// The coin pack and ad-removal cards: an icon, the name (over the content
+// line of a coin pack), the price button, and the purchases left.
 engine::GameObject* BuildItemCard(engine::Transform& parent, const ShopLooks& l, bool noAds) {
   const LobbyStyle& s = l.lobby;
   engine::RectTransform& root = parts::Stretched(noAds ? "NoAdsCard" : "CoinsCard", parent);
@@ -134,12 +134,24 @@ engine::GameObject* BuildItemCard(engine::Transform& parent, const ShopLooks& l,
   if (!noAds) card._image = &parts::Paint(parts::Stretched("Picture", icon), nullptr, Color::White());
   const float textLeft = s.margin + 120;
   const float textRight = -(l.shop.priceButtonWidth + 2 * s.gap);
-  card._nameLabel = &parts::Text(parts::Stretched("Name", body, {0, 0.5f}, {1, 1}, {textLeft, 0}, {textRight, -8}), "",
-                                 s.bodySize, s.surfaceText);
+  // The ad-removal card has no content line ("1 no ads" would tell
+  // nothing): its name has the card's height.
+  const float nameBottom = noAds ? 0 : 0.5f;
+  card._nameLabel = &parts::Text(
+      parts::Stretched("Name", body, {0, nameBottom}, {1, 1}, {textLeft, noAds ? 8.0f : 0.0f}, {textRight, -8}), "",
+      s.bodySize, s.surfaceText);
   card._nameLabel->set_alignment(engine::TextAnchor::MiddleLeft);
-  card._contentContainer = &parts::Stretched("Content", body, {0, 0}, {1, 0.5f}, {textLeft, 8}, {textRight, 0});
+  if (!noAds)
+    card._contentContainer = &parts::Stretched("Content", body, {0, 0}, {1, 0.5f}, {textLeft, 8}, {textRight, 0});
   card.contentLineTemplate = [&s](engine::Transform& line) {
     engine::RectTransform& rect = parts::Stretched("Line", line);
+    // The item type right after its amount, whatever the amount's width.
+    auto& row = rect.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    row.set_spacing(s.inner);
+    row.set_childControlWidth(true);
+    row.set_childControlHeight(true);
+    row.set_childForceExpandWidth(false);
+    row.set_childForceExpandHeight(true);
     auto& view = rect.gameObject().AddComponent<::Game::Shop::ShopItemContentView>();
     auto& quantity = rect.gameObject().AddComponent<::Game::Shop::ShopItemQuantityView>();
     engine::RectTransform& plain = parts::Stretched("Plain", rect, {0, 0}, {0.5f, 1});
