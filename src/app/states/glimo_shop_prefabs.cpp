@@ -110,6 +110,11 @@ engine::TextLabel* CornerLabel(engine::Transform& parent, const ShopLooks& l) {
   return &parts::Text(parts::Stretched("Text", pill), "", l.lobby.smallSize, l.lobby.onDarkText);
 }
 
+// A content line's share for its amount: five digits fit, and the item
+// type follows close after (a layout measuring the amount would cost a
+// fifth more on every shop build).
+constexpr float kAmountShare = 0.4f;
+
 // The coin pack and ad-removal cards: an icon, the name (over the content
 // line of a coin pack), the price button, and the purchases left.
 engine::GameObject* BuildItemCard(engine::Transform& parent, const ShopLooks& l, bool noAds) {
@@ -145,19 +150,12 @@ engine::GameObject* BuildItemCard(engine::Transform& parent, const ShopLooks& l,
     card._contentContainer = &parts::Stretched("Content", body, {0, 0}, {1, 0.5f}, {textLeft, 8}, {textRight, 0});
   card.contentLineTemplate = [&s](engine::Transform& line) {
     engine::RectTransform& rect = parts::Stretched("Line", line);
-    // The item type right after its amount, whatever the amount's width.
-    auto& row = rect.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
-    row.set_spacing(s.inner);
-    row.set_childControlWidth(true);
-    row.set_childControlHeight(true);
-    row.set_childForceExpandWidth(false);
-    row.set_childForceExpandHeight(true);
     auto& view = rect.gameObject().AddComponent<::Game::Shop::ShopItemContentView>();
     auto& quantity = rect.gameObject().AddComponent<::Game::Shop::ShopItemQuantityView>();
-    engine::RectTransform& plain = parts::Stretched("Plain", rect, {0, 0}, {0.5f, 1});
+    engine::RectTransform& plain = parts::Stretched("Plain", rect, {0, 0}, {kAmountShare, 1});
     quantity._quantityLabel = &parts::Text(plain, "", s.headingSize, s.coinRim);
     quantity._quantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
-    engine::RectTransform& extra = parts::Stretched("Extra", rect, {0, 0}, {0.5f, 1});
+    engine::RectTransform& extra = parts::Stretched("Extra", rect, {0, 0}, {kAmountShare, 1});
     quantity._extraAmountQuantityLabel = &parts::Text(extra, "", s.headingSize, s.primaryEdge);
     quantity._extraAmountQuantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
     quantity._moreValueQuantityLabel = quantity._extraAmountQuantityLabel;
@@ -165,7 +163,7 @@ engine::GameObject* BuildItemCard(engine::Transform& parent, const ShopLooks& l,
     quantity._extraAmount = Hidden(extra);
     quantity._moreValue = quantity._extraAmount;
     view._quantityView = &quantity;
-    view._itemTypeLabel = &parts::Text(parts::Stretched("Type", rect, {0.5f, 0}, {1, 1}), "", s.smallSize,
+    view._itemTypeLabel = &parts::Text(parts::Stretched("Type", rect, {kAmountShare, 0}, {1, 1}), "", s.smallSize,
                                        Faded(s.surfaceText, 0.7f), false);
     view._itemTypeLabel->set_alignment(engine::TextAnchor::MiddleLeft);
     return &view;
