@@ -7,10 +7,12 @@
 #include "app/states/glimo_shop_prefabs.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
+#include "shop/api/shop_result.h"
 #include "shop/cards/shop_facade_item_view.h"
 #include "shop/flow/shop_controller.h"
 #include "shop/flow/shop_flow_fixture.h"
 #include "shop/views/glimo_shop_views.h"
+#include "shop/views/shop_status_view.h"
 #include "states_fixture.h"
 #include "support/software_capture.h"
 
@@ -58,6 +60,7 @@ class ShopSectionCaptureTest : public testing::StatesFixture {
   }
   // The pixel `y` rows from the top.
   [[nodiscard]] engine::Color32 At(int x, int y) const { return capture_.At(x, 959 - y); }
+  static int Luma(engine::Color32 c) { return c.r + c.g + c.b; }
   static bool White(engine::Color32 c) { return c.r + c.g + c.b > 690; }
   // Pixels of the box (from the top left, ends excluded) that are not white.
   [[nodiscard]] int Marks(int x0, int y0, int x1, int y1) const {
@@ -115,6 +118,33 @@ TEST_F(ShopSectionCaptureTest, OneSectionShowsACoinsAnAdRemovalAndABundleCard) {
             object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<ShopFacadeItemView>() : nullptr)
       kinds.push_back(card->Kind());
   EXPECT_EQ(kinds, (std::vector{ShopItemType::Coins, ShopItemType::NoAds, ShopItemType::Bundle}));
+}
+
+// The generic status box a view source may name instead of the game's,
+// over the game's shop screen.
+TEST_F(ShopSectionCaptureTest, TheGenericStatusBoxShowsItsTextsOverTheDimmedShop) {
+  ASSERT_TRUE(capture_.Ready());
+  const auto sources = GlimoShopViewSources();
+  auto& shop = dynamic_cast<Calmorren::Game::GlimoShopView&>(*Await(sources->ShopViewSource->GetInstanceAsync()));
+  shop.ShowMenuView();
+  Await(shop.OpenAsync());
+  const auto prefab = engine::PrefabRegistry::Find(kShopStatusViewPrefab);
+  ASSERT_NE(prefab, nullptr);
+  auto* status = prefab->Instantiate(nullptr)->GetComponent<Game::Shop::ShopStatusView>();
+  Frames();
+  const int undimmed = Luma(At(20, 200));
+  const engine::Task<> shown = status->DisplayErrorMessage(Calmorren::Shop::ErrorCode::FailedToPurchaseItem, "Timeout");
+  Frames(10);
+  capture_.Save("shop_generic_status.png");
+  EXPECT_EQ(status->_messageLabel->text(), "The purchase did not go through (Timeout). You were not charged.");
+  EXPECT_LT(Luma(At(20, 200)), undimmed * 3 / 4) << "the shop dimmed under the box";
+  EXPECT_PRED1(White, At(100, 520)) << "the box";
+  EXPECT_GT(Marks(60, 355, 480, 395), 200) << "its header";
+  EXPECT_PRED1(Green, At(170, 578)) << "its button";
+  status->_button->Click();
+  Frames(10);
+  EXPECT_TRUE(shown.IsCompleted());
+  EXPECT_EQ(Luma(At(20, 200)), undimmed) << "gone at once";
 }
 
 }  // namespace
