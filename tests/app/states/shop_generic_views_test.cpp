@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "app/states/glimo_shop_prefabs.h"
-#include "engine/assets/resources.h"
-#include "engine/assets/text_asset.h"
 #include "engine/runtime/log.h"
 #include "foundation/logger_factory.h"
+#include "game_translations.h"
 #include "shop/api/shop_result.h"
 #include "shop/flow/asset_view_source.h"
 #include "shop/flow/shop_controller.h"
@@ -26,20 +25,10 @@ using Game::Shop::ShopOverlayView;
 using Game::Shop::ShopPurchaseView;
 using Game::Shop::ShopStatusView;
 
-// The term in English from the game's own translation sheet; empty when
-// the sheet lacks it.
-std::string English(const std::string& term) {
-  static const auto sheet = engine::Resources::Load<engine::JsonAsset>("BuiltInConfigs/localizations");
-  if (!sheet) return {};
-  const auto& terms = sheet->value().at("terms");
-  const auto found = terms.find(term);
-  return found != terms.end() && found->contains("en") ? found->at("en").get<std::string>() : std::string();
-}
-
 // The generic views as their prefabs build them, in the game's language.
 class ShopGenericViewsTest : public testing::StatesFixture {
  protected:
-  explicit ShopGenericViewsTest(Game::Shop::Translate translate = English) {
+  explicit ShopGenericViewsTest(Game::Shop::Translate translate = testing::English) {
     RegisterGlimoShopPrefabs({std::move(translate), nullptr});
   }
   template <class T>

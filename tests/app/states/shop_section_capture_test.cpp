@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "app/states/glimo_shop_prefabs.h"
-#include "engine/assets/resources.h"
-#include "engine/assets/text_asset.h"
+#include "game_translations.h"
 #include "shop/api/shop_result.h"
 #include "shop/cards/shop_facade_item_view.h"
 #include "shop/flow/shop_controller.h"
@@ -22,14 +21,6 @@ namespace {
 namespace fakes = Calmorren::Shop::testing;
 using Calmorren::Game::ShopFacadeItemView;
 using Calmorren::Game::ShopItemType;
-
-std::string English(const std::string& term) {
-  static const auto sheet = engine::Resources::Load<engine::JsonAsset>("BuiltInConfigs/localizations");
-  if (!sheet) return {};
-  const auto& terms = sheet->value().at("terms");
-  const auto found = terms.find(term);
-  return found != terms.end() && found->contains("en") ? found->at("en").get<std::string>() : std::string();
-}
 
 // A store-priced item named `nameKey` holding these lines.
 Calmorren::LiveOps::ShopItem Item(std::uint32_t id, std::string nameKey,
@@ -51,7 +42,7 @@ Calmorren::LiveOps::ShopItem Item(std::uint32_t id, std::string nameKey,
 // kinds.
 class ShopSectionCaptureTest : public testing::StatesFixture {
  protected:
-  ShopSectionCaptureTest() { RegisterGlimoShopPrefabs({English, nullptr}); }
+  ShopSectionCaptureTest() { RegisterGlimoShopPrefabs({testing::English, nullptr}); }
 
   template <class T>
   T Await(const engine::Task<T>& task) {
