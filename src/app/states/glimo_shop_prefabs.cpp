@@ -2,11 +2,10 @@
 
 #include <optional>
 
+#include "app/states/shop_generic_prefabs.h"
+#include "app/states/shop_prefab_parts.h"
 #include "engine/assets/prefab.h"
-#include "engine/assets/resources.h"
-#include "engine/assets/text_asset.h"
 #include "engine/runtime/game_object.h"
-#include "engine/runtime/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -29,47 +28,8 @@ namespace {
 namespace parts = meta::widgets::parts;
 using CalMorren::Sembrolith::UI::Components::Button;
 using engine::Color;
-using engine::Vector2;
 using meta::widgets::LobbyStyle;
 namespace ShopApi = Calmorren::Shop;
-
-// The shop's own values; the rest of its look is the lobby's.
-struct ShopStyle {
-  float topperBaseHeight, sectionTitleHeight, coinsCardHeight, noAdsCardHeight, bundleCardHeight, cardRadius,
-      priceButtonWidth;
-  Color label, bundleDefault, bundleStarter, bundleNoAds, dim;
-
-  static std::optional<ShopStyle> Load() {
-    const auto asset = engine::Resources::Load<engine::JsonAsset>("Shop/ShopStyle");
-    if (!asset) {
-      engine::Log::Error("Shop: style \"Shop/ShopStyle\" not found");
-      return std::nullopt;
-    }
-    try {
-      const auto& v = asset->value();
-      const auto n = [&v](const char* key) { return v.at(key).get<float>(); };
-      const auto c = [&v](const char* key) { return Color::FromHex(v.at(key).get<std::string>().c_str()); };
-      return ShopStyle{n("topper_base_height"), n("section_title_height"), n("coins_card_height"),
-                       n("no_ads_card_height"), n("bundle_card_height"),   n("card_radius"),
-                       n("price_button_width"), c("label_color"),          c("bundle_default"),
-                       c("bundle_starter"),     c("bundle_no_ads"),        c("dim")};
-    } catch (const nlohmann::json::exception& error) {
-      engine::Log::Error(std::string("Shop: bad style \"Shop/ShopStyle\": ") + error.what());
-      return std::nullopt;
-    }
-  }
-};
-
-struct Looks {
-  LobbyStyle lobby;
-  ShopStyle shop;
-  static std::optional<Looks> Load() {
-    auto lobby = LobbyStyle::Load();
-    auto shop = ShopStyle::Load();
-    if (!lobby || !shop) return std::nullopt;
-    return Looks{*lobby, *shop};
-  }
-};
 
 GlimoShopPrefabNeeds& Needs() {
   static GlimoShopPrefabNeeds needs;
@@ -79,8 +39,6 @@ GlimoShopPrefabNeeds& Needs() {
 ::Game::Shop::Translate Translator() {
   return [](const std::string& term) { return Needs().translate ? Needs().translate(term) : std::string(); };
 }
-
-Color Faded(Color color, float alpha) { return Color{color.r, color.g, color.b, alpha}; }
 
 engine::LayoutElement& Height(engine::GameObject& object, float height) {
   auto& element = object.AddComponent<engine::LayoutElement>();
@@ -100,13 +58,8 @@ engine::VerticalLayoutGroup& Column(engine::GameObject& object, float spacing, e
   return column;
 }
 
-engine::GameObject* Hidden(engine::RectTransform& rect) {
-  rect.gameObject().SetActive(false);
-  return &rect.gameObject();
-}
-
 // A rounded surface that fills its parent.
-engine::RectTransform& Surface(const std::string& name, engine::Transform& parent, const Looks& l, Color fill) {
+engine::RectTransform& Surface(const std::string& name, engine::Transform& parent, const ShopLooks& l, Color fill) {
   engine::RectTransform& rect = parts::Stretched(name, parent);
   parts::Paint(rect, parts::Rounded({240, 240}, l.shop.cardRadius, Color::White()), fill);
   return rect;
@@ -115,7 +68,7 @@ engine::RectTransform& Surface(const std::string& name, engine::Transform& paren
 // The price button: the price, the reduced price over it in a price-cut,
 // and the cooldown or sold-out states in its place.
 ::Game::Shop::ShopItemPriceView& PriceButton(::Game::Shop::ShopItemView& card, engine::RectTransform& body,
-                                             const Looks& l) {
+                                             const ShopLooks& l) {
   const LobbyStyle& s = l.lobby;
   engine::RectTransform& slot = parts::Stretched("PriceSlot", body, {1, 0}, {1, 1},
                                                  {-(l.shop.priceButtonWidth + s.gap), s.gap}, {-s.gap, -s.gap});
@@ -151,15 +104,20 @@ engine::RectTransform& Surface(const std::string& name, engine::Transform& paren
 }
 
 // The corner label of an offer.
-engine::TextLabel* CornerLabel(engine::Transform& parent, const Looks& l) {
+engine::TextLabel* CornerLabel(engine::Transform& parent, const ShopLooks& l) {
   engine::RectTransform& pill = parts::Placed("CornerLabel", parent, {0, 1}, {200, 44}, {108, -6});
   parts::Paint(pill, parts::Rounded({200, 44}, 22, Color::White()), l.shop.label);
   return &parts::Text(parts::Stretched("Text", pill), "", l.lobby.smallSize, l.lobby.onDarkText);
 }
 
-// The coin pack and ad-removal cards: an icon, the name over the content
-// line, the price button, and the purchases left.
-engine::GameObject* BuildItemCard(engine::Transform& parent, const Looks& l, bool noAds) {
+// A content line's share for its amount: five digits fit, and the item
+// type follows close after (a layout measuring the amount would cost a
+// fifth more on every shop build).
+constexpr float kAmountShare = 0.4f;
+
+// The coin pack and ad-removal cards: an icon, the name (over the content
+// line of a coin pack), the price button, and the purchases left.
+engine::GameObject* BuildItemCard(engine::Transform& parent, const ShopLooks& l, bool noAds) {
   const LobbyStyle& s = l.lobby;
   engine::RectTransform& root = parts::Stretched(noAds ? "NoAdsCard" : "CoinsCard", parent);
   auto& card = root.gameObject().AddComponent<::Game::Shop::ShopItemView>();
@@ -181,18 +139,23 @@ engine::GameObject* BuildItemCard(engine::Transform& parent, const Looks& l, boo
   if (!noAds) card._image = &parts::Paint(parts::Stretched("Picture", icon), nullptr, Color::White());
   const float textLeft = s.margin + 120;
   const float textRight = -(l.shop.priceButtonWidth + 2 * s.gap);
-  card._nameLabel = &parts::Text(parts::Stretched("Name", body, {0, 0.5f}, {1, 1}, {textLeft, 0}, {textRight, -8}), "",
-                                 s.bodySize, s.surfaceText);
+  // The ad-removal card has no content line ("1 no ads" would tell
+  // nothing): its name has the card's height.
+  const float nameBottom = noAds ? 0 : 0.5f;
+  card._nameLabel = &parts::Text(
+      parts::Stretched("Name", body, {0, nameBottom}, {1, 1}, {textLeft, noAds ? 8.0f : 0.0f}, {textRight, -8}), "",
+      s.bodySize, s.surfaceText);
   card._nameLabel->set_alignment(engine::TextAnchor::MiddleLeft);
-  card._contentContainer = &parts::Stretched("Content", body, {0, 0}, {1, 0.5f}, {textLeft, 8}, {textRight, 0});
+  if (!noAds)
+    card._contentContainer = &parts::Stretched("Content", body, {0, 0}, {1, 0.5f}, {textLeft, 8}, {textRight, 0});
   card.contentLineTemplate = [&s](engine::Transform& line) {
     engine::RectTransform& rect = parts::Stretched("Line", line);
     auto& view = rect.gameObject().AddComponent<::Game::Shop::ShopItemContentView>();
     auto& quantity = rect.gameObject().AddComponent<::Game::Shop::ShopItemQuantityView>();
-    engine::RectTransform& plain = parts::Stretched("Plain", rect, {0, 0}, {0.5f, 1});
+    engine::RectTransform& plain = parts::Stretched("Plain", rect, {0, 0}, {kAmountShare, 1});
     quantity._quantityLabel = &parts::Text(plain, "", s.headingSize, s.coinRim);
     quantity._quantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
-    engine::RectTransform& extra = parts::Stretched("Extra", rect, {0, 0}, {0.5f, 1});
+    engine::RectTransform& extra = parts::Stretched("Extra", rect, {0, 0}, {kAmountShare, 1});
     quantity._extraAmountQuantityLabel = &parts::Text(extra, "", s.headingSize, s.primaryEdge);
     quantity._extraAmountQuantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
     quantity._moreValueQuantityLabel = quantity._extraAmountQuantityLabel;
@@ -200,7 +163,7 @@ engine::GameObject* BuildItemCard(engine::Transform& parent, const Looks& l, boo
     quantity._extraAmount = Hidden(extra);
     quantity._moreValue = quantity._extraAmount;
     view._quantityView = &quantity;
-    view._itemTypeLabel = &parts::Text(parts::Stretched("Type", rect, {0.5f, 0}, {1, 1}), "", s.smallSize,
+    view._itemTypeLabel = &parts::Text(parts::Stretched("Type", rect, {kAmountShare, 0}, {1, 1}), "", s.smallSize,
                                        Faded(s.surfaceText, 0.7f), false);
     view._itemTypeLabel->set_alignment(engine::TextAnchor::MiddleLeft);
     return &view;
@@ -232,7 +195,7 @@ constexpr float kPowerUpIcon = 48;
 }
 
 // A bundle: a coloured body, the coins in big, the power-ups in a row.
-engine::GameObject* BuildBundleCard(engine::Transform& parent, const Looks& l) {
+engine::GameObject* BuildBundleCard(engine::Transform& parent, const ShopLooks& l) {
   const LobbyStyle& s = l.lobby;
   engine::RectTransform& root = parts::Stretched("BundleCard", parent);
   auto& card = root.gameObject().AddComponent<::Calmorren::Game::ShopBundleView>();
@@ -298,7 +261,7 @@ engine::GameObject* BuildBundleCard(engine::Transform& parent, const Looks& l) {
 }
 
 engine::GameObject* BuildFacadeCard(engine::Transform* parent) {
-  static const std::optional<Looks> looks = Looks::Load();
+  static const std::optional<ShopLooks> looks = ShopLooks::Load();
   if (!looks) return nullptr;
   engine::GameObject* root = engine::GameObject::Create("ShopFacadeItemView", parent);
   root->AddComponent<engine::RectTransform>();
@@ -322,7 +285,7 @@ std::shared_ptr<::Game::Shop::PooledViewSource<ShopApi::IShopItemView>> CardSour
 }
 
 engine::GameObject* BuildSection(engine::Transform* parent) {
-  static const std::optional<Looks> looks = Looks::Load();
+  static const std::optional<ShopLooks> looks = ShopLooks::Load();
   if (!looks) return nullptr;
   const LobbyStyle& s = looks->lobby;
   engine::GameObject* root = engine::GameObject::Create("ShopSectionView", parent);
@@ -346,7 +309,7 @@ std::shared_ptr<::Game::Shop::PooledViewSource<ShopApi::IShopSectionView>> Secti
 }
 
 engine::GameObject* BuildShopView(engine::Transform* parent) {
-  const auto looks = Looks::Load();
+  const auto looks = ShopLooks::Load();
   if (!looks) return nullptr;
   const LobbyStyle& s = looks->lobby;
   const ShopStyle& shop = looks->shop;
@@ -406,63 +369,23 @@ engine::GameObject* BuildShopView(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildOverlay(engine::Transform* parent) {
-  const auto looks = Looks::Load();
+  const auto looks = ShopLooks::Load();
   if (!looks) return nullptr;
   engine::GameObject* root = parts::ScreenRoot("GlimoShopOverlayView", parent);
-  engine::RectTransform& dim = parts::Stretched("Dim", root->transform());
-  auto& button =
-      parts::MakeButton("Tap", dim, {{1080, 1920}, Faded(looks->shop.dim, 0.01f), Color::Clear(), {}, 0}, looks->lobby);
-  auto& screen = root->AddComponent<::Calmorren::Game::GlimoShopOverlayView>();
-  screen.canvas = root->GetComponent<engine::Canvas>();
-  screen.button = &button;
-  parts::Adopt(screen, button);
-  parts::FadingScreen(*root, screen, looks->lobby);
+  // All but clear: it takes the taps without dimming what it is behind.
+  DressOverlay(root->AddComponent<::Calmorren::Game::GlimoShopOverlayView>(), *looks, Faded(looks->shop.dim, 0.01f));
   return root;
 }
 
-// A centred popup panel over a dim; its title, message and buttons.
-struct PanelParts {
-  engine::RectTransform& panel;
-  Button& button;
-};
-PanelParts Popup(const std::string& name, engine::Transform& parent, const Looks& l, const std::string& title,
-                 const std::string& message, const std::string& buttonText) {
-  const LobbyStyle& s = l.lobby;
-  const Vector2 size{880, 620};
-  engine::RectTransform& panel = parts::Placed(name, parent, {0.5f, 0.5f}, size);
-  parts::Paint(panel, parts::Rounded(size, s.cornerRadius, Color::White()), s.surface);
-  parts::Text(parts::Stretched("Title", panel, {0, 1}, {1, 1}, {s.margin, -150}, {-s.margin, -s.margin}), title,
-              s.headingSize, s.surfaceText);
-  auto& text = parts::Text(parts::Stretched("Message", panel, {0, 0.35f}, {1, 0.75f}, {s.margin, 0}, {-s.margin, 0}),
-                           message, s.bodySize, s.surfaceText, false);
-  text.set_enableWordWrapping(true);
-  auto& button =
-      parts::MakeButton("Button", panel, {{520, 128}, s.primary, s.primaryEdge, buttonText, s.buttonTextSize}, s);
-  auto& rect = static_cast<engine::RectTransform&>(button.gameObject().transform());
-  rect.set_anchorMin({0.5f, 0});
-  rect.set_anchorMax({0.5f, 0});
-  rect.set_anchoredPosition({0, s.margin + 64});
-  return {panel, button};
-}
-
 engine::GameObject* BuildPurchaseView(engine::Transform* parent) {
-  const auto looks = Looks::Load();
+  const auto looks = ShopLooks::Load();
   if (!looks) return nullptr;
   const LobbyStyle& s = looks->lobby;
-  engine::GameObject* root = parts::ScreenRoot("GlimoShopPurchaseView", parent);
-  // Over the shop in either mode, as modal panels are.
-  root->GetComponent<engine::Canvas>()->set_sortingLayerName("Screen_Upper");
-  root->GetComponent<engine::Canvas>()->set_sortingOrder(120);
-  // The shop under it is not interactive meanwhile: the dim takes no taps.
-  parts::Paint(parts::Stretched("Dim", root->transform()), nullptr, looks->shop.dim);
+  engine::GameObject* root = ModalRoot("GlimoShopPurchaseView", parent, *looks, kPurchaseViewOrder);
   auto& screen = root->AddComponent<::Calmorren::Game::GlimoShopPurchaseView>();
-  const Vector2 size{720, 360};
-  engine::RectTransform& progress = parts::Placed("InProgress", root->transform(), {0.5f, 0.5f}, size);
-  parts::Paint(progress, parts::Rounded(size, s.cornerRadius, Color::White()), s.surface);
-  parts::Paint(parts::Placed("Coin", progress, {0.5f, 1}, {96, 96}, {0, -100}), parts::Disc(96, s.coin, 8, s.coinRim));
-  parts::Text(parts::Stretched("Text", progress, {0, 0}, {1, 0.5f}), "Purchasing\xE2\x80\xA6", s.headingSize,
-              s.surfaceText);
-  PanelParts success = Popup("Success", root->transform(), *looks, "Thank you!",
+  engine::RectTransform& progress = NoticePanel("InProgress", root->transform(), *looks,
+                                                parts::Disc(96, s.coin, 8, s.coinRim), "Purchasing\xE2\x80\xA6");
+  PopupParts success = Popup("Success", root->transform(), *looks, "Thank you!",
                              "Your purchase is complete. Enjoy your coins!", "Collect");
   auto& close =
       parts::MakeButton("Close", success.panel, {{96, 96}, s.secondary, s.secondaryEdge, "\xC3\x97", s.headingSize}, s);
@@ -482,16 +405,12 @@ engine::GameObject* BuildPurchaseView(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildStatusView(engine::Transform* parent) {
-  const auto looks = Looks::Load();
+  const auto looks = ShopLooks::Load();
   if (!looks) return nullptr;
-  engine::GameObject* root = parts::ScreenRoot("GlimoShopStatusView", parent);
-  root->GetComponent<engine::Canvas>()->set_sortingLayerName("Screen_Upper");
-  root->GetComponent<engine::Canvas>()->set_sortingOrder(130);
-  // The shop under it is not interactive meanwhile: the dim takes no taps.
-  parts::Paint(parts::Stretched("Dim", root->transform()), nullptr, looks->shop.dim);
+  engine::GameObject* root = ModalRoot("GlimoShopStatusView", parent, *looks, kStatusViewOrder);
   auto& screen = root->AddComponent<::Calmorren::Game::GlimoShopStatusView>();
   const auto panel = [&](const std::string& name, const std::string& title, const std::string& message) {
-    PanelParts made = Popup(name, root->transform(), *looks, title, message, "OK");
+    PopupParts made = Popup(name, root->transform(), *looks, title, message, "OK");
     parts::Adopt(screen, made.button);
     return ::Calmorren::Game::GlimoShopStatusView::Panel{Hidden(made.panel), &made.button, nullptr};
   };
@@ -515,6 +434,14 @@ engine::GameObject* BuildStatusView(engine::Transform* parent) {
   return root;
 }
 
+// Builds with the looks loaded; nothing when they cannot be.
+engine::Prefab::Builder WithLooks(std::function<engine::GameObject*(engine::Transform*, const ShopLooks&)> build) {
+  return [build = std::move(build)](engine::Transform* parent) -> engine::GameObject* {
+    const auto looks = ShopLooks::Load();
+    return looks ? build(parent, *looks) : nullptr;
+  };
+}
+
 }  // namespace
 
 void RegisterGlimoShopPrefabs(GlimoShopPrefabNeeds needs) {
@@ -526,6 +453,14 @@ void RegisterGlimoShopPrefabs(GlimoShopPrefabNeeds needs) {
   engine::PrefabRegistry::Register(std::string(kGlimoShopStatusViewPrefab), BuildStatusView, labels);
   engine::PrefabRegistry::Register(std::string(kShopSectionViewPrefab), BuildSection, labels);
   engine::PrefabRegistry::Register(std::string(kShopFacadeItemViewPrefab), BuildFacadeCard, labels);
+  // The generic views: the game's view sources name its own, but any source may name these.
+  engine::PrefabRegistry::Register(std::string(kShopOverlayViewPrefab), WithLooks(BuildShopOverlayView), labels);
+  engine::PrefabRegistry::Register(std::string(kShopPurchaseViewPrefab), WithLooks(BuildShopPurchaseView), labels);
+  engine::PrefabRegistry::Register(std::string(kShopStatusViewPrefab),
+                                   WithLooks([](engine::Transform* parent, const ShopLooks& looks) {
+                                     return BuildShopStatusView(parent, looks, Translator());
+                                   }),
+                                   labels);
 }
 
 std::shared_ptr<Calmorren::Shop::ShopViewSources> GlimoShopViewSources() {

@@ -16,6 +16,9 @@ inline constexpr std::string_view kGlimoShopPurchaseViewPrefab = "Shop/GlimoShop
 inline constexpr std::string_view kGlimoShopStatusViewPrefab = "Shop/GlimoShopStatusView";
 inline constexpr std::string_view kShopSectionViewPrefab = "Shop/ShopSectionView";
 inline constexpr std::string_view kShopFacadeItemViewPrefab = "Shop/ShopFacadeItemView";
+inline constexpr std::string_view kShopOverlayViewPrefab = "Shop/ShopOverlayView";
+inline constexpr std::string_view kShopPurchaseViewPrefab = "Shop/ShopPurchaseView";
+inline constexpr std::string_view kShopStatusViewPrefab = "Shop/ShopStatusView";
 
 // What the shop's screens read at run time: translations and whether the
 // device is online (the status view's no-internet panel).
@@ -24,8 +27,9 @@ struct GlimoShopPrefabNeeds {
   std::shared_ptr<Calmorren::Network::INetworkStateProvider> networkStateProvider;
 };
 
-// The game's shop screens, their sections and cards, drawn in the lobby's
-// look with the shop's own values from "Shop/ShopStyle".
+// The game's shop screens, their sections and cards, and the generic
+// overlay, purchase and status views, drawn in the lobby's look with the
+// shop's own values from "Shop/ShopStyle".
 void RegisterGlimoShopPrefabs(GlimoShopPrefabNeeds needs);
 
 // The four shared views of the shop over those prefabs.

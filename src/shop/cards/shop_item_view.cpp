@@ -33,8 +33,8 @@ const ItemContent* SaleEntryFor(const std::optional<std::vector<Calmorren::LiveO
 // A store price text's drawable form on `label`.
 std::string PriceTextFor(const engine::TextLabel* label, const std::string& text, double price,
                          const std::string& currency) {
-  const auto font = label != nullptr ? engine::Font::Get(label->fontStyle(), static_cast<int>(label->fontSize()))
-                                     : nullptr;
+  const auto font =
+      label != nullptr ? engine::Font::Get(label->fontStyle(), static_cast<int>(label->fontSize())) : nullptr;
   return GetPriceText(text, price, currency, [&font](std::string_view utf8) {
     return font ? font->MissingCharacters(utf8) : std::u32string();
   });
@@ -87,8 +87,8 @@ void ShopItemPriceView::Populate(const ShopItemViewData& data) {
   const auto& offer = data.Item.shopOffer;
   const std::int32_t amount = offer && offer->price ? offer->price->GameCurrency() : 0;
   Show(_priceLabel,
-       PriceLabelText(data, PriceTextFor(_priceLabel, data.LocalizedPriceString, data.LocalizedPrice, data.CurrencyCode),
-                      amount));
+       PriceLabelText(
+           data, PriceTextFor(_priceLabel, data.LocalizedPriceString, data.LocalizedPrice, data.CurrencyCode), amount));
   Show(_salePriceLabel, "");
   PlayOneOf(_default, {_default, _priceCut});
 }
@@ -96,11 +96,10 @@ void ShopItemPriceView::Populate(const ShopItemViewData& data) {
 void ShopItemPriceView::ApplySalePriceCut(const ShopItemViewData& data) {
   const auto* cut = data.Item.shopOffer ? data.Item.shopOffer->PriceCutSale() : nullptr;
   const std::int32_t amount = cut && cut->price ? cut->price->GameCurrency() : 0;
-  Show(_salePriceLabel,
-       PriceLabelText(data,
-                      PriceTextFor(_salePriceLabel, data.LocalizedSalePriceString, data.LocalizedSalePrice,
-                                   data.CurrencyCode),
-                      amount));
+  Show(_salePriceLabel, PriceLabelText(data,
+                                       PriceTextFor(_salePriceLabel, data.LocalizedSalePriceString,
+                                                    data.LocalizedSalePrice, data.CurrencyCode),
+                                       amount));
   PlayOneOf(_priceCut, {_default, _priceCut});
 }
 
@@ -141,8 +140,7 @@ void ShopItemView::Populate(const ShopItemViewData& data, Calmorren::Tickable::I
     }
   }
 
-  const std::int64_t initial =
-      data.Item.purchaseLimit ? data.Item.purchaseLimit->cooldownTimeLeft.value_or(0) : 0;
+  const std::int64_t initial = data.Item.purchaseLimit ? data.Item.purchaseLimit->cooldownTimeLeft.value_or(0) : 0;
   cooldown_.Start(initial, clock());
   _currentCooldown = cooldown_.Remaining(clock());
   ShowCooldown(_currentCooldown);
@@ -183,7 +181,11 @@ void ShopItemView::PopulateContent(const Calmorren::LiveOps::ShopOffer& offer) {
 }
 
 void ShopItemView::PopulateImage(const std::shared_ptr<engine::Texture2D>& image) {
-  if (_image != nullptr) _image->set_sprite(image ? engine::Sprite::Create(image, 1.0f) : nullptr);
+  if (_image == nullptr) return;
+  _image->set_sprite(image ? engine::Sprite::Create(image, 1.0f) : nullptr);
+  // Without a texture an image draws its plain colour: an empty picture
+  // draws nothing, and the card's own icon under it shows.
+  _image->set_enabled(image != nullptr);
 }
 
 void ShopItemView::PlayAvailability(engine::GameObject* state) {

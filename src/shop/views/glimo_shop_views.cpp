@@ -1,28 +1,18 @@
 #include "shop/views/glimo_shop_views.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "engine/async/completion_source.h"
-#include "foundation/logger.h"
 #include "shop/api/shop_result.h"
+#include "shop/views/first_click.h"
+#include "shop/views/shop_status_view.h"
 #include "ui/sembrolith/awaitable_extensions.h"
 
 namespace Calmorren::Game {
 
 namespace {
 using CalMorren::Sembrolith::ScreenExtensions;
-using CalMorren::Sembrolith::UI::IClickable;
-using CalMorren::Sembrolith::UI::Components::Button;
+using ::Game::Shop::FirstClickOf;
 }  // namespace
-
-engine::Task<> FirstClickOf(std::initializer_list<Button*> buttons) {
-  engine::TaskCompletionSource<> tapped;
-  std::vector<engine::Subscription> clicks;
-  for (Button* button : buttons)
-    if (button != nullptr) clicks.push_back(button->Clicked().Subscribe([tapped](IClickable&) { tapped.TrySetResult(); }));
-  co_await tapped.GetTask();
-}
 
 void GlimoShopView::SetCamera(engine::Camera* camera) {
   if (_canvas != nullptr) _canvas->set_worldCamera(camera);
@@ -48,24 +38,15 @@ void GlimoShopView::ShowOverlayView() {
   SetShown(bottomBarPadding, false);
 }
 
-void GlimoShopOverlayView::Initialize() {
-  Screen::Initialize();
-  if (button != nullptr) tapped_.value = button->Clicked().Subscribe([this](IClickable&) { clicked_.value.Raise(); });
-}
-
 void GlimoShopOverlayView::SortBehind(const flow::IVisuallySortable& other) {
   const auto* component = dynamic_cast<const engine::Component*>(&other);
   const auto* otherCanvas = component != nullptr ? component->gameObject().GetComponent<engine::Canvas>() : nullptr;
-  if (canvas != nullptr && otherCanvas != nullptr) canvas->set_sortingLayerName(otherCanvas->sortingLayerName());
-  SetSortingOrder(other.SortingOrder() - 1);
-}
-
-void GlimoShopOverlayView::SetSortingOrder(int order) {
-  if (canvas != nullptr) canvas->set_sortingOrder(order);
+  if (_canvas != nullptr && otherCanvas != nullptr) _canvas->set_sortingLayerName(otherCanvas->sortingLayerName());
+  ShopOverlayView::SortBehind(other);
 }
 
 void GlimoShopOverlayView::SetCamera(engine::Camera* camera) {
-  if (canvas != nullptr) canvas->set_worldCamera(camera);
+  if (_canvas != nullptr) _canvas->set_worldCamera(camera);
 }
 
 void GlimoShopPurchaseView::ShowState(engine::GameObject* state) {
@@ -119,8 +100,7 @@ engine::Task<> GlimoShopStatusView::DisplayErrorMessage(int errorCode, std::stri
     panel = &found->second;
   }
   if (panel == nullptr || panel->state == nullptr) {
-    Logging::Write(Logging::LoggerFactory::Default().GetLogger<GlimoShopStatusView>({})->Warning(),
-                   "No content has been provided to handle error code {0}.", errorCode);
+    ::Game::Shop::WarnNoContent(*Logging::LoggerFactory::Default().GetLogger<GlimoShopStatusView>({}), errorCode);
     co_return;
   }
   co_await ScreenExtensions::OpenAsync(*this, false);

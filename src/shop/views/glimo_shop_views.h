@@ -7,10 +7,11 @@
 #include "engine/render/camera.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/network/network_state_provider.h"
 #include "foundation/logger_factory.h"
+#include "foundation/network/network_state_provider.h"
 #include "meta/api/coins_widget.h"
 #include "meta/api/lives_widget.h"
+#include "shop/views/shop_overlay_view.h"
 #include "shop/views/shop_view.h"
 
 namespace Calmorren::Game {
@@ -47,32 +48,14 @@ class GlimoShopView final : public engine::ComponentBase<GlimoShopView, ::Game::
 };
 
 // Behind the shop's views; it reports taps and has no animation of its own.
-class GlimoShopOverlayView final
-    : public engine::ComponentBase<GlimoShopOverlayView, CalMorren::Sembrolith::UI::Components::Screen>,
-      public Shop::IShopOverlayView {
+class GlimoShopOverlayView final : public engine::ComponentBase<GlimoShopOverlayView, ::Game::Shop::ShopOverlayView> {
  public:
-  engine::Canvas* canvas = nullptr;
-  CalMorren::Sembrolith::UI::Components::Button* button = nullptr;
-
-  void Initialize() override;
-  engine::Event<>& Clicked() override { return clicked_.value; }
   engine::Task<> OpenAsync() override { return engine::Task<>::CompletedTask(); }
   engine::Task<> CloseAsync() override { return engine::Task<>::CompletedTask(); }
-  using Container::SetInteractive;
-  void SetInteractive(bool value) override { Container::SetInteractive(value, false); }
   // Also on the other view's sorting layer: behind a view on a higher layer
   // it would otherwise cover it.
   void SortBehind(const flow::IVisuallySortable& other) override;
-  [[nodiscard]] int SortingOrder() const override { return canvas != nullptr ? canvas->sortingOrder() : 0; }
-  void SetSortingOrder(int order) override;
   void SetCamera(engine::Camera* camera);
-
- protected:
-  void OnDestroy() override { tapped_.value.Reset(); }
-
- private:
-  ::Game::Shop::Fresh<engine::Event<>> clicked_;
-  ::Game::Shop::Fresh<engine::Subscription> tapped_;
 };
 
 // The purchase in progress; a success panel that waits for the player.
@@ -136,9 +119,5 @@ class GlimoShopStatusView final
   void Hide();
   engine::GameObject* shown_ = nullptr;
 };
-
-// What both tap-waiting views share: completes on the first click of any of
-// the buttons given.
-engine::Task<> FirstClickOf(std::initializer_list<CalMorren::Sembrolith::UI::Components::Button*> buttons);
 
 }  // namespace Calmorren::Game

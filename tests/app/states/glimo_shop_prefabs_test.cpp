@@ -99,7 +99,7 @@ TEST_F(GlimoShopPrefabsTest, TheOverlaySortsDirectlyBehindAViewAndOpensAndCloses
   shop.ShowOverlayView();
   overlay.SortBehind(shop);
   EXPECT_EQ(overlay.SortingOrder(), 99);
-  EXPECT_EQ(overlay.canvas->sortingLayerName(), "Screen_Upper") << "behind the shop, not under another layer";
+  EXPECT_EQ(overlay._canvas->sortingLayerName(), "Screen_Upper") << "behind the shop, not under another layer";
   EXPECT_TRUE(overlay.OpenAsync().IsCompletedSuccessfully());
   EXPECT_TRUE(overlay.CloseAsync().IsCompletedSuccessfully());
   EXPECT_EQ(overlay.SortingOrder(), 99);

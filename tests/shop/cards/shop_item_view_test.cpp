@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/texture_2d.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_test_objects.h"
 #include "shop/cards/shop_facade_item_view.h"
 
@@ -54,7 +56,9 @@ class ShopItemViewTest : public ::testing::Test {
     card->contentLineTemplate = [this](engine::Transform& parent) {
       auto& line = engine::MakeRect("Line", &parent).gameObject().AddComponent<ShopItemContentView>();
       line._itemTypeLabel = &LabelUnder(line.gameObject().transform(), "Type");
-      auto& quantity = engine::MakeRect("Quantity", &line.gameObject().transform()).gameObject().AddComponent<ShopItemQuantityView>();
+      auto& quantity = engine::MakeRect("Quantity", &line.gameObject().transform())
+                           .gameObject()
+                           .AddComponent<ShopItemQuantityView>();
       quantity._quantityLabel = &LabelUnder(quantity.gameObject().transform(), "Amount");
       quantity._extraAmountQuantityLabel = &LabelUnder(quantity.gameObject().transform(), "Extra");
       quantity._default = StateUnder(quantity.gameObject().transform(), "Plain");
@@ -176,12 +180,23 @@ TEST_F(ShopItemViewTest, APriceCutShowsBothPrices) {
   EXPECT_EQ(card->_priceView->_priceLabel->text(), "$4.99");
   EXPECT_EQ(card->_priceView->_salePriceLabel->text(), "");
   ShopItem item = Item();
-  item.shopOffer->sale =
-      Calmorren::LiveOps::PriceCutSaleData{Calmorren::LiveOps::SaleType::PriceCut, 50,
-                                           Calmorren::LiveOps::ShopItemPrice{"coins_cut", 2.49}};
+  item.shopOffer->sale = Calmorren::LiveOps::PriceCutSaleData{Calmorren::LiveOps::SaleType::PriceCut, 50,
+                                                              Calmorren::LiveOps::ShopItemPrice{"coins_cut", 2.49}};
   card->Populate(ShopItemViewData{item, nullptr, "$4.99", 4.99, "$2.49", 2.49, "USD"}, ticks);
   EXPECT_EQ(card->_priceView->_priceLabel->text(), "$4.99");
   EXPECT_EQ(card->_priceView->_salePriceLabel->text(), "$2.49");
+}
+
+// A picture that failed to download or was never given leaves the card's
+// own icon, and a later fill with one shows it.
+TEST_F(ShopItemViewTest, ThePictureDrawsOnlyWithATexture) {
+  card->_image = &engine::MakeRect("Picture", &card->transform()).gameObject().AddComponent<engine::Image>();
+  const auto picture = engine::Texture2D::Create(4, 4);
+  for (const auto& texture : {std::shared_ptr<engine::Texture2D>(), picture, std::shared_ptr<engine::Texture2D>()}) {
+    card->Populate(ShopItemViewData{Item(), texture, "$4.99", 4.99, "$4.99", 4.99, "USD"}, ticks);
+    EXPECT_EQ(card->_image->enabled(), texture != nullptr);
+    EXPECT_EQ(card->_image->sprite() != nullptr ? card->_image->sprite()->texture() : nullptr, texture);
+  }
 }
 
 // A rebuilt shop fills the same card again: nothing of the first fill stays.
