@@ -90,7 +90,8 @@ std::string RequestAddress(std::string_view baseUri, std::string_view path, std:
 }
 
 engine::Task<UnityHttpClient::Exchange> UnityHttpClient::Send(std::string_view path, HttpMethod method,
-                                                              std::string postContent) const {
+                                                              std::string postContent,
+                                                              engine::CancellationToken cancellation) const {
   Exchange exchange;
   if (!baseUri_) co_return exchange;
   const auto started = std::chrono::steady_clock::now();
@@ -107,7 +108,7 @@ engine::Task<UnityHttpClient::Exchange> UnityHttpClient::Send(std::string_view p
   if (bearerToken_ && !bearerToken_->empty()) request.SetRequestHeader("Authorization", "Bearer " + *bearerToken_);
   request.SetTimeoutSeconds(timeoutSeconds_);
   exchange.sent = true;
-  co_await request.SendWebRequest();
+  co_await request.SendWebRequest(std::move(cancellation));
   exchange.done = request.isDone();
   exchange.result = request.result();
   exchange.status = request.responseCode();

@@ -87,9 +87,13 @@ class UnityHttpClient {
   //   500 or more                     Completed, nothing parsed
   //   body does not parse (< 500)     Failed, status; one exception logged
   // An empty body reads as "{}".
+  // A cancelled `cancellation` ends the exchange at once by throwing
+  // OperationCanceledException: a request in flight when its owner goes
+  // leaves nothing waiting.
   template <class TSuccessData, class TErrorData>
   engine::Task<ResponseMessage<TSuccessData, TErrorData>> SendAsync(std::string path, HttpMethod method,
-                                                                    std::string postContent) const;
+                                                                    std::string postContent,
+                                                                    engine::CancellationToken cancellation = {}) const;
 
   // The record serialised first; one that cannot be is Failed, unsent.
   template <class TSuccessData, class TErrorData, class TRequestMessage>
@@ -106,7 +110,8 @@ class UnityHttpClient {
     std::string address;
     std::string text;
   };
-  engine::Task<Exchange> Send(std::string_view path, HttpMethod method, std::string postContent) const;
+  engine::Task<Exchange> Send(std::string_view path, HttpMethod method, std::string postContent,
+                              engine::CancellationToken cancellation) const;
   static void LogParseFailure(const Exchange& exchange, const std::string& path, const std::exception& error);
 
   std::optional<std::string> baseUri_;
@@ -115,11 +120,11 @@ class UnityHttpClient {
 };
 
 template <class TSuccessData, class TErrorData>
-engine::Task<ResponseMessage<TSuccessData, TErrorData>> UnityHttpClient::SendAsync(std::string path, HttpMethod method,
-                                                                                   std::string postContent) const {
+engine::Task<ResponseMessage<TSuccessData, TErrorData>> UnityHttpClient::SendAsync(
+    std::string path, HttpMethod method, std::string postContent, engine::CancellationToken cancellation) const {
   ResponseMessage<TSuccessData, TErrorData> response;
   response.RequestStartTime = Calmorren::DateTime::UtcNow();
-  const Exchange exchange = co_await Send(path, method, std::move(postContent));
+  const Exchange exchange = co_await Send(path, method, std::move(postContent), cancellation);
   if (!exchange.sent) co_return response;
   response.HttpStatusCode = exchange.status;
   if (exchange.result == engine::WebRequestResult::ConnectionError) {
@@ -131,13 +136,15 @@ engine::Task<ResponseMessage<TSuccessData, TErrorData>> UnityHttpClient::SendAsy
   const std::string text = blank ? "{}" : exchange.text;
   if (exchange.status < 500) {
     try {
-      co_await engine::Delay(0.001, engine::DelayType::Unscaled);
+      co_await engine::Delay(0.001, engine::DelayType::Unscaled, cancellation);
       const auto json = Calmorren::Serialization::Json::parse(text);
       if (exchange.status >= 400)
         Calmorren::Serialization::FromJson(json, response.ErrorData.emplace());
       else
         Calmorren::Serialization::FromJson(json, response.Data.emplace());
-      co_await engine::Delay(0.001, engine::DelayType::Unscaled);
+      co_await engine::Delay(0.001, engine::DelayType::Unscaled, cancellation);
+    } catch (const engine::OperationCanceledException&) {
+      throw;
     } catch (const std::exception& error) {
       response.Data.reset();
       response.ErrorData.reset();

@@ -73,7 +73,7 @@ engine::Task<> NativeQmvAdProvider::Auction(std::string adUnitId, float cpmFloor
   bidResponses_.erase(adUnitId);
   Log::Info(fmt::format("{}Starting bidding request for ad unit \"{}\"", LogPrefix(), adUnitId));
   const auto reply = co_await client.SendAsync<BiddingServerResponse, BiddingServerErrorResponse>(
-      kAuctionPath, http::HttpMethod::Post, request.dump());
+      kAuctionPath, http::HttpMethod::Post, request.dump(), teardown);
   teardown.ThrowIfCancellationRequested();
   const auto fail = [&](const std::string& message) { RaiseFailedToLoad({adUnitId, auctionId, message}); };
   if (!reply.IsSuccessful()) {

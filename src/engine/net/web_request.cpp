@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <vector>
 
+#include "engine/async/completion_source.h"
+#include "engine/async/task_combinators.h"
 #include "engine/net/web_request_pump.h"
 #include "engine/net/web_request_state.h"
 
@@ -92,6 +95,16 @@ Task<> WebRequest::SendWebRequest() {
   if (state_->sent) throw std::logic_error("WebRequest: a request is sent only once");
   WebRequestPump::Of(PlayerLoop::Current()).Start(state_);
   return state_->completion.GetTask();
+}
+
+Task<> WebRequest::SendWebRequest(CancellationToken cancellation) {
+  cancellation.ThrowIfCancellationRequested();
+  Task<> done = SendWebRequest();
+  if (!cancellation.CanBeCanceled()) co_return co_await done;
+  TaskCompletionSource<> canceled;
+  const auto registration = cancellation.Register([canceled] { canceled.TrySetResult(); });
+  co_await WhenAny(std::vector<Task<>>{done, canceled.GetTask()});
+  cancellation.ThrowIfCancellationRequested();
 }
 
 void WebRequest::Abort() {

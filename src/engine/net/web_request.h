@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/async/task.h"
+#include "engine/runtime/cancellation.h"
 
 namespace engine {
 
@@ -83,6 +84,11 @@ class WebRequest {
   // is done. Throws std::logic_error when sent twice, std::runtime_error
   // when the transfer cannot be set up.
   Task<> SendWebRequest();
+  // The same, ending early when `cancellation` fires: the task then throws
+  // OperationCanceledException, so a wait in flight when its owner goes
+  // unwinds instead of waiting on a loop that is gone (the transfer is
+  // aborted when the request is released).
+  Task<> SendWebRequest(CancellationToken cancellation);
   // Ends a transfer in flight as a connection error ("Request aborted").
   void Abort();
 

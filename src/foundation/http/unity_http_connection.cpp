@@ -4,31 +4,11 @@
 
 #include <cmath>
 
-#include "engine/async/completion_source.h"
-#include "engine/async/task_combinators.h"
 #include "engine/runtime/clock.h"
 #include "foundation/http/http_connection_handlers.h"
 #include "foundation/http/http_logging.h"
 
 namespace Calmorren::Http {
-namespace {
-
-// Waits until the request is done or the token is cancelled (then throws;
-// the caller's request is released, which aborts it).
-engine::Task<> SendAndWait(engine::WebRequest& request, engine::CancellationToken cancellation) {
-  cancellation.ThrowIfCancellationRequested();
-  engine::Task<> done = request.SendWebRequest();
-  if (cancellation.CanBeCanceled()) {
-    engine::TaskCompletionSource<> canceled;
-    const auto registration = cancellation.Register([canceled] { canceled.TrySetResult(); });
-    co_await engine::WhenAny(std::vector<engine::Task<>>{done, canceled.GetTask()});
-    cancellation.ThrowIfCancellationRequested();
-  } else {
-    co_await done;
-  }
-}
-
-}  // namespace
 
 UnityHttpConnection::UnityHttpConnection(std::string_view baseUri, Logging::ILoggerFactory* loggerFactory,
                                          std::optional<std::string> signatureKey,
@@ -63,7 +43,7 @@ engine::Task<HttpResponse<>> UnityHttpConnection::Send(std::string path, std::op
 
   auto stopwatch = engine::Stopwatch::StartNew();
   co_await HttpConnectionHandlers::RequestStarted(request, cancellation);
-  co_await SendAndWait(request, cancellation);
+  co_await request.SendWebRequest(cancellation);
   co_await HttpConnectionHandlers::RequestFinished(request, cancellation);
   stopwatch.Stop();
 
