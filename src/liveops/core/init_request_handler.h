@@ -26,7 +26,7 @@ struct InitRequestServices {
   std::shared_ptr<LiveOpsUser> liveOpsUser;
   std::shared_ptr<Http::IHttpConnection> httpConnection;
   std::shared_ptr<IResponseDistributor<InitResponseWithRequest>> responseDistributor;
-  std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+  std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> requestCreator;
 };
 
 // POST "/api/v3/init" with the whole trigger queue until one 2xx reply that

@@ -22,7 +22,7 @@ struct PiggyBankRequestServices {
   std::shared_ptr<Http::IHttpConnection> httpConnection;
   std::shared_ptr<IResponseDistributor<PiggyBankModel>> piggyBankCreativeModelsDistributor;
   std::shared_ptr<IPiggyBankCreativeContainer> creativeContainer;
-  std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+  std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> requestCreator;
 };
 
 // POST "/api/v3/piggy_banks/current", one attempt per invocation, after

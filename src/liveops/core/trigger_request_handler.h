@@ -20,7 +20,7 @@ struct TriggerRequestServices {
   std::shared_ptr<LiveOpsUser> liveOpsUser;
   std::shared_ptr<Http::IHttpConnection> httpConnection;
   std::shared_ptr<IResponseDistributor<LiveOpsCampaignsResponse>> responseDistributor;
-  std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+  std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> requestCreator;
 };
 
 // POST "/api/v3/campaigns" with the queued triggers, pass after pass while

@@ -13,7 +13,7 @@ namespace Calmorren::LiveOps {
 struct EventsCurrentRequestServices {
   std::shared_ptr<Http::IHttpConnection> httpConnection;
   std::shared_ptr<IDataCache<EventsCurrentResponse>> dataCache;
-  std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+  std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> requestCreator;
 };
 
 // POST "/api/v3/events/current", one attempt per invocation. A 2xx reply

@@ -26,7 +26,7 @@ class EventsModule final : public IEventsModule {
     std::shared_ptr<Http::IHttpConnection> httpConnection;
     std::shared_ptr<IRequestHandler> initRequestHandler;
     std::shared_ptr<IServerAccessMonitor> serverAccessMonitor;
-    std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+    std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> requestCreator;
     std::shared_ptr<DistributorList<InitResponseWithRequest>> initResponseDistributors;
   };
   EventsModule(Logging::ILoggerFactory& loggerFactory, const Services& services);

@@ -41,7 +41,7 @@ class OpenChestsEventsDataLoader final : public IDataLoader<EventsCurrentRespons
 class OpenChestModule final : public IOpenChestModule {
  public:
   OpenChestModule(Logging::ILoggerFactory& loggerFactory, std::shared_ptr<Http::IHttpConnection> httpConnection,
-                  std::shared_ptr<const LiveOpsRequestCreator> liveOpsRequestCreator);
+                  std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> liveOpsRequestCreator);
 
   engine::Task<std::optional<EventsCurrentResponse>> OpenChest(std::vector<ChestRequestModel> chestRequestModels,
                                                                bool repeatUntilSuccess) override;

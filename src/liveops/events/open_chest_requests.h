@@ -28,14 +28,14 @@ class OpenChestRequestBuilder {
 // The common request filled by the common creator, then the pending chests.
 class OpenChestRequestCreator {
  public:
-  OpenChestRequestCreator(std::shared_ptr<const LiveOpsRequestCreator> liveOpsRequestCreator,
+  OpenChestRequestCreator(std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> liveOpsRequestCreator,
                           std::shared_ptr<OpenChestRequestBuilder> openChestRequestBuilder)
       : liveOpsRequestCreator_(std::move(liveOpsRequestCreator)),
         openChestRequestBuilder_(std::move(openChestRequestBuilder)) {}
   [[nodiscard]] OpenChestRequest Create() const;
 
  private:
-  std::shared_ptr<const LiveOpsRequestCreator> liveOpsRequestCreator_;
+  std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> liveOpsRequestCreator_;
   std::shared_ptr<OpenChestRequestBuilder> openChestRequestBuilder_;
 };
 

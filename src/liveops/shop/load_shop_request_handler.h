@@ -13,7 +13,7 @@ namespace Calmorren::LiveOps {
 struct LoadShopRequestServices {
   std::shared_ptr<LiveOpsUser> liveOpsUser;
   std::shared_ptr<Http::IHttpConnection> httpConnection;
-  std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+  std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> requestCreator;
 };
 
 // POST "/api/v3/catalog", one attempt per invocation. A 2xx reply that

@@ -23,7 +23,7 @@ class ShopModule final : public IShopModule {
     std::shared_ptr<LiveOpsUser> liveOpsUser;
     std::shared_ptr<IRequestHandler> triggerRequestHandler;
     std::shared_ptr<Http::IHttpConnection> httpConnection;
-    std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+    std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> requestCreator;
     std::shared_ptr<IRequestHandler> initRequestHandler;
   };
   ShopModule(Logging::ILoggerFactory& loggerFactory, Services services);
