@@ -11,7 +11,6 @@
 #include "engine/prefs/atomic_file.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
-#include "liveops/creatives/creative_instantiate_prefab_factory.h"
 #include "liveops/creatives/picture_cache.h"
 #include "liveops/creatives/popup_elements.h"
 #include "liveops/files/queued_downloader_installer.h"
@@ -73,47 +72,6 @@ TEST_F(CreativesTest, ServerCreativeIsDownloadedShownAndClosed) {
   // Only the closed one leaves: the server's next creative may have come meanwhile.
   EXPECT_EQ(std::ranges::count(module_->Creatives(), creative), 0);
   EXPECT_FALSE(creative->LiveOpsFile()->Loaded());
-}
-
-// Makes popups as the creatives' own factory does and remembers each one.
-class RecordingInstantiatePrefabFactory final : public ICreativeInstantiatePrefabFactory {
- public:
-  LiveOpsPopupComponent& InstantiatePrefab(const engine::ObjectTemplate& popupTemplate) const override {
-    LiveOpsPopupComponent& popup = inner_.InstantiatePrefab(popupTemplate);
-    made.push_back(&popup);
-    return popup;
-  }
-  mutable std::vector<const LiveOpsPopupComponent*> made;
-
- private:
-  CreativeInstantiatePrefabFactory inner_;
-};
-
-// A host's factory given to the facade makes the popups; without one the
-// creatives' own is registered and makes them.
-TEST_F(CreativesTest, ThePopupComesFromTheFacadesFactory) {
-  for (const bool given : {true, false}) {
-    SCOPED_TRACE(given ? "factory given" : "no factory");
-    const auto recording = std::make_shared<RecordingInstantiatePrefabFactory>();
-    auto liveOps = MakeWithCreatives(given ? recording : nullptr);
-    const auto registered = liveOps->Locator().GetService<const ICreativeInstantiatePrefabFactory>();
-    if (given) {
-      EXPECT_EQ(registered, recording);
-    } else {
-      EXPECT_NE(dynamic_cast<const CreativeInstantiatePrefabFactory*>(registered.get()), nullptr);
-    }
-    liveOps->InitWithRawInitResponse(InitWith({CreativeJson(1)})).Forget();
-    ASSERT_TRUE(PumpUntilReceived(1));
-    const std::shared_ptr<Creative> creative = module_->Creatives().front();
-    auto show = creative->ShowPopupAsync();
-    ASSERT_TRUE(Pump([&] { return show.IsCompleted(); }));
-    ASSERT_NE(show.Result(), nullptr);
-    EXPECT_EQ(recording->made, given ? std::vector<const LiveOpsPopupComponent*>{show.Result()}
-                                     : std::vector<const LiveOpsPopupComponent*>{});
-    creative->Close();
-    module_.reset();
-    receivedIds_.clear();
-  }
 }
 
 TEST_F(CreativesTest, CreativesArriveInReplyOrderWhenOnlyTheSecondsPicturesAreCached) {

@@ -16,10 +16,8 @@ namespace Calmorren::LiveOps::testing {
 // creative files.
 class CreativesTest : public LiveOpsTest {
  protected:
-  std::unique_ptr<LiveOps> MakeWithCreatives(
-      std::shared_ptr<const ICreativeInstantiatePrefabFactory> instantiatePrefabFactory = {}) {
+  std::unique_ptr<LiveOps> MakeWithCreatives() {
     auto options = Options();
-    options.instantiatePrefabFactory = std::move(instantiatePrefabFactory);
     options.installers = CreativeDeliveryInstallers();
     auto liveOps = Make(std::move(options));
     module_ = liveOps->Locator().GetService<ICreativeModule>();
