@@ -7,7 +7,7 @@
 #include "foundation/http/i_http_connection.h"
 #include "foundation/logger_factory.h"
 #include "liveops/core/file_data_cache.h"
-#include "liveops/core/live_ops_request_creator.h"
+#include "liveops/core/i_live_ops_request_creator.h"
 #include "liveops/core/live_ops_user.h"
 #include "liveops/core/posting_request_handler.h"
 #include "liveops/core/refused_trigger_isolation.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "liveops/core/http_client_builder.h"
+#include "liveops/core/live_ops_request_creator.h"
 #include "liveops/core/live_ops_time.h"
 #include "liveops/core/live_ops_triggers.h"
 #include "liveops/core/server_access_monitor.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundation/http/i_http_connection.h"
-#include "liveops/core/live_ops_request_creator.h"
+#include "liveops/core/i_live_ops_request_creator.h"
 #include "liveops/core/posting_request_handler.h"
 #include "liveops/core/response_distributor.h"
 #include "liveops/core/wire_records.h"

@@ -7,12 +7,13 @@
 #include "foundation/http/i_http_connection.h"
 #include "foundation/logger_factory.h"
 #include "liveops/api/i_triggers_facade.h"
-#include "liveops/core/live_ops_request_creator.h"
+#include "liveops/core/i_live_ops_request_creator.h"
 #include "liveops/core/live_ops_user.h"
 #include "liveops/core/posting_request_handler.h"
 #include "liveops/core/refused_trigger_isolation.h"
 #include "liveops/core/response_distributor.h"
 #include "liveops/core/retry_schedule.h"
+#include "liveops/core/wire_records.h"
 
 namespace Calmorren::LiveOps {
 
