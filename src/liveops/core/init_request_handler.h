@@ -7,7 +7,7 @@
 #include "foundation/http/i_http_connection.h"
 #include "foundation/logger_factory.h"
 #include "liveops/core/file_data_cache.h"
-#include "liveops/core/live_ops_request_creator.h"
+#include "liveops/core/i_live_ops_request_creator.h"
 #include "liveops/core/live_ops_user.h"
 #include "liveops/core/posting_request_handler.h"
 #include "liveops/core/refused_trigger_isolation.h"
@@ -26,7 +26,7 @@ struct InitRequestServices {
   std::shared_ptr<LiveOpsUser> liveOpsUser;
   std::shared_ptr<Http::IHttpConnection> httpConnection;
   std::shared_ptr<IResponseDistributor<InitResponseWithRequest>> responseDistributor;
-  std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+  std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> requestCreator;
 };
 
 // POST "/api/v3/init" with the whole trigger queue until one 2xx reply that

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/runtime/system_info.h"
 #include "liveops/core/http_client_builder.h"
+#include "liveops/core/live_ops_request_creator.h"
 #include "liveops/core/live_ops_time.h"
 #include "liveops/core/live_ops_triggers.h"
 #include "liveops/core/server_access_monitor.h"
@@ -20,6 +20,8 @@ LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, Li
   serviceLocator_.RegisterService(std::shared_ptr<Logging::ILoggerFactory>(std::shared_ptr<void>(), &loggerFactory_));
   serviceLocator_.RegisterService<ILiveOpsProcessDelegate>(std::make_shared<LiveOpsLocalizationProxyProcessDelegate>(
       std::move(options.processDelegate), std::move(options.translate)));
+  if (options.instantiatePrefabFactory)
+    serviceLocator_.RegisterService<const ICreativeInstantiatePrefabFactory>(options.instantiatePrefabFactory);
   serviceLocator_.RegisterService<IServerAccessMonitor>(serverAccessMonitor_);
   auto connection = options.httpConnection
                         ? options.httpConnection
@@ -43,14 +45,12 @@ LiveOps::LiveOps(std::string installId, const HostLiveOpsProxy& liveOpsProxy, Li
 
   // Fixed for the run, even across a daylight-saving change.
   const std::string utcOffset = UtcOffsetText(options.utcOffset.value_or(CurrentUtcOffset()));
-  auto deviceId = options.deviceUniqueIdentifier
-                      ? options.deviceUniqueIdentifier
-                      : std::function<std::string()>(engine::SystemInfo::DeviceUniqueIdentifier);
-  const auto builder = std::make_shared<const LiveOpsRequestBuilder>(
-      liveOpsUser_,
-      LiveOpsRequestBuilder::Values{liveOpsProxy.AppId, utcOffset, std::move(deviceId), options.platformProvider});
+  const std::shared_ptr<IRequestBuilder<LiveOpsRequest>> builder = std::make_shared<LiveOpsRequestBuilder>(
+      liveOpsUser_, LiveOpsRequestBuilder::Values{liveOpsProxy.AppId, utcOffset,
+                                                  std::move(options.deviceUniqueIdentifier), options.platformProvider});
   serviceLocator_.RegisterService(builder);
-  const auto creator = std::make_shared<const LiveOpsRequestCreator>(builder);
+  const std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> creator =
+      std::make_shared<const LiveOpsRequestCreator>(builder);
   serviceLocator_.RegisterService(creator);
 
   campaignDistributors_ = std::make_shared<DistributorList<LiveOpsCampaignsResponse>>();

@@ -13,6 +13,8 @@
 #include "liveops/api/i_shop_module.h"
 #include "liveops/api/i_triggers_facade.h"
 #include "liveops/core/app_link_invoker.h"
+#include "liveops/core/device_unique_identifier.h"
+#include "liveops/core/i_creative_instantiate_prefab_factory.h"
 #include "liveops/core/init_request_handler.h"
 #include "liveops/core/installer.h"
 #include "liveops/core/live_ops_config.h"
@@ -45,7 +47,10 @@ struct LiveOpsOptions {
   // The localisation package's lookup popups translate their texts with.
   LiveOpsLocalizationProxyProcessDelegate::Translate translate;
   std::shared_ptr<IPlatformProvider> platformProvider = std::make_shared<LiveOpsPlatformProvider>();
-  std::function<std::string()> deviceUniqueIdentifier;
+  std::shared_ptr<const IDeviceUniqueIdentifier> deviceUniqueIdentifier = std::make_shared<DeviceUniqueIdentifier>();
+  // Registered as ICreativeInstantiatePrefabFactory; without one the
+  // creatives' installers register their CreativeInstantiatePrefabFactory.
+  std::shared_ptr<const ICreativeInstantiatePrefabFactory> instantiatePrefabFactory;
   std::optional<std::chrono::seconds> utcOffset;  // the local zone's at construction when empty
   // The modules (events, open chests, shop, ...), installed in this order.
   std::vector<std::shared_ptr<IInstaller>> installers;

@@ -21,7 +21,7 @@ std::chrono::seconds CurrentUtcOffset() {
   return std::chrono::seconds(local.tm_gmtoff);
 }
 
-void LiveOpsRequestBuilder::Build(LiveOpsRequest& request) const {
+void LiveOpsRequestBuilder::Build(LiveOpsRequest& request) {
   request.appId = values_.appId;
   request.installId = liveOpsUser_->InstallId();
   request.appVersion = engine::Application::Version();
@@ -31,7 +31,7 @@ void LiveOpsRequestBuilder::Build(LiveOpsRequest& request) const {
   std::vector<LiveOpsRequest::Attribute> attributes;
   for (const auto& [key, value] : liveOpsUser_->Attributes().items()) attributes.push_back({key, {value}});
   request.Attributes = std::move(attributes);
-  request.Idfv = values_.deviceUniqueIdentifier();
+  request.Idfv = values_.deviceUniqueIdentifier->GetDeviceUniqueIdentifier();
 }
 
 }  // namespace Calmorren::LiveOps

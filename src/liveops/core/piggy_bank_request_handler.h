@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundation/http/i_http_connection.h"
-#include "liveops/core/live_ops_request_creator.h"
+#include "liveops/core/i_live_ops_request_creator.h"
 #include "liveops/core/posting_request_handler.h"
 #include "liveops/core/response_distributor.h"
 #include "liveops/core/wire_records.h"
@@ -22,7 +22,7 @@ struct PiggyBankRequestServices {
   std::shared_ptr<Http::IHttpConnection> httpConnection;
   std::shared_ptr<IResponseDistributor<PiggyBankModel>> piggyBankCreativeModelsDistributor;
   std::shared_ptr<IPiggyBankCreativeContainer> creativeContainer;
-  std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+  std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> requestCreator;
 };
 
 // POST "/api/v3/piggy_banks/current", one attempt per invocation, after

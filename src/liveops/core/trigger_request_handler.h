@@ -7,12 +7,13 @@
 #include "foundation/http/i_http_connection.h"
 #include "foundation/logger_factory.h"
 #include "liveops/api/i_triggers_facade.h"
-#include "liveops/core/live_ops_request_creator.h"
+#include "liveops/core/i_live_ops_request_creator.h"
 #include "liveops/core/live_ops_user.h"
 #include "liveops/core/posting_request_handler.h"
 #include "liveops/core/refused_trigger_isolation.h"
 #include "liveops/core/response_distributor.h"
 #include "liveops/core/retry_schedule.h"
+#include "liveops/core/wire_records.h"
 
 namespace Calmorren::LiveOps {
 
@@ -20,7 +21,7 @@ struct TriggerRequestServices {
   std::shared_ptr<LiveOpsUser> liveOpsUser;
   std::shared_ptr<Http::IHttpConnection> httpConnection;
   std::shared_ptr<IResponseDistributor<LiveOpsCampaignsResponse>> responseDistributor;
-  std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+  std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> requestCreator;
 };
 
 // POST "/api/v3/campaigns" with the queued triggers, pass after pass while

@@ -9,11 +9,14 @@
 namespace Calmorren::LiveOps {
 
 Creative::Creative(std::shared_ptr<CreativeModel> model, std::shared_ptr<ILiveOpsFile> liveOpsFile,
-                   Logging::ILoggerFactory& loggerFactory, PopupServices services)
+                   Logging::ILoggerFactory& loggerFactory, PopupServices services,
+                   std::shared_ptr<const ICreativeInstantiatePrefabFactory> instantiatePrefabFactory)
     : model_(std::move(model)),
       liveOpsFile_(std::move(liveOpsFile)),
       logger_(GetCreativeLogger(loggerFactory)),
-      services_(std::move(services)) {
+      services_(std::move(services)),
+      instantiatePrefabFactory_(instantiatePrefabFactory ? std::move(instantiatePrefabFactory)
+                                                         : std::make_shared<CreativeInstantiatePrefabFactory>()) {
   if (!services_.loggerFactory) services_.loggerFactory = &loggerFactory;
 }
 
@@ -37,7 +40,7 @@ engine::Task<LiveOpsPopupComponent*> Creative::ShowPopupAsync() {
   try {
     const auto popupTemplate = co_await LoadPopupAsync();
     if (!popupTemplate) throw std::runtime_error("the file holds no template " + model_->InternalName);
-    LiveOpsPopupComponent* popup = &instantiatePrefabFactory_.InstantiatePrefab(*popupTemplate);
+    LiveOpsPopupComponent* popup = &instantiatePrefabFactory_->InstantiatePrefab(*popupTemplate);
     try {
       popup->Show(*model_, services_);
     } catch (...) {

@@ -23,9 +23,12 @@ namespace Calmorren::LiveOps {
 // uses it.
 class Creative final : public std::enable_shared_from_this<Creative> {
  public:
-  // `services` are what the shown popup's elements get.
+  // `services` are what the shown popup's elements get; the popup is made
+  // by `instantiatePrefabFactory` (a CreativeInstantiatePrefabFactory
+  // without one).
   Creative(std::shared_ptr<CreativeModel> model, std::shared_ptr<ILiveOpsFile> liveOpsFile,
-           Logging::ILoggerFactory& loggerFactory, PopupServices services = {});
+           Logging::ILoggerFactory& loggerFactory, PopupServices services = {},
+           std::shared_ptr<const ICreativeInstantiatePrefabFactory> instantiatePrefabFactory = {});
 
   // The shown instance; null (logged, the instance destroyed) when any step
   // fails, a layout entry of the wrong kind included.
@@ -57,7 +60,7 @@ class Creative final : public std::enable_shared_from_this<Creative> {
   std::shared_ptr<Logging::ILogger<>> logger_;
   std::optional<engine::Task<std::shared_ptr<const engine::ObjectTemplate>>> loadPopupComponentTask_;
   PopupServices services_;
-  CreativeInstantiatePrefabFactory instantiatePrefabFactory_;
+  std::shared_ptr<const ICreativeInstantiatePrefabFactory> instantiatePrefabFactory_;
   engine::ObjectRef<LiveOpsPopupComponent> popupComponent_;
   engine::Subscription popupClosed_;
 };

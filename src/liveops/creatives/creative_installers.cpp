@@ -2,6 +2,7 @@
 
 #include "engine/runtime/application.h"
 #include "liveops/core/request_handler.h"
+#include "liveops/creatives/creative_instantiate_prefab_factory.h"
 #include "liveops/creatives/creative_module.h"
 #include "liveops/creatives/live_ops_popup_component.h"
 #include "liveops/creatives/picture_cache.h"
@@ -12,6 +13,12 @@
 #include "liveops/files/queued_downloader_installer.h"
 
 namespace Calmorren::LiveOps {
+
+void CreativeInstantiatePrefabFactoryInstaller::Install(ServiceLocator& serviceLocator) {
+  if (serviceLocator.Has<const ICreativeInstantiatePrefabFactory>()) return;
+  serviceLocator.RegisterService<const ICreativeInstantiatePrefabFactory>(
+      std::make_shared<CreativeInstantiatePrefabFactory>());
+}
 
 void PictureCreativeModelProcessorInstaller::Install(ServiceLocator& serviceLocator) {
   auto& loggerFactory = Logging::LoggerFactory::Default();
@@ -37,9 +44,10 @@ void CreativeModuleInstaller::Install(ServiceLocator& serviceLocator) {
   services.time = serviceLocator.GetService<ITime>();
   const auto undisplayed =
       std::make_shared<FileDataCache<CreativesCache>>(loggerFactory, UndisplayedCreativesTracker::kCacheFilePath);
-  const auto module =
-      std::make_shared<CreativeModule>(loggerFactory, downloader, serviceLocator.GetService<ICreativeModelProcessor>(),
-                                       *distributors, fabric, std::move(services), undisplayed);
+  const auto creativeModelProcessor = serviceLocator.GetService<ICreativeModelProcessor>();
+  const auto module = std::make_shared<CreativeModule>(
+      loggerFactory, downloader, creativeModelProcessor, *distributors, fabric, std::move(services), undisplayed,
+      serviceLocator.GetService<const ICreativeInstantiatePrefabFactory>());
   filesInUse->Add(module->Container());
   serviceLocator.RegisterService<ICreativeModule>(module);
   serviceLocator.RegisterService(std::make_shared<UndisplayedCreativesTracker>(
@@ -48,7 +56,8 @@ void CreativeModuleInstaller::Install(ServiceLocator& serviceLocator) {
 }
 
 std::vector<std::shared_ptr<IInstaller>> CreativeDeliveryInstallers() {
-  return {std::make_shared<LiveOpsQueuedDownloaderInstaller>(),
+  return {std::make_shared<CreativeInstantiatePrefabFactoryInstaller>(),
+          std::make_shared<LiveOpsQueuedDownloaderInstaller>(),
           std::make_shared<PictureCreativeModelProcessorInstaller>(), std::make_shared<CreativeModuleInstaller>()};
 }
 

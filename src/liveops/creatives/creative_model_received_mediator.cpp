@@ -4,17 +4,28 @@ namespace Calmorren::LiveOps {
 
 std::shared_ptr<CreativeModelReceivedMediator> CreativeModelReceivedMediator::For(
     ICreativeReceiver& receiver, std::shared_ptr<CreativeProcessor> creativeProcessor) {
-  auto mediator = std::shared_ptr<CreativeModelReceivedMediator>(
-      new CreativeModelReceivedMediator(receiver, std::move(creativeProcessor)));
-  receiver.SetCreativeModelReceivedMediator(mediator);
-  return mediator;
+  return RegisteredWith(receiver, std::shared_ptr<CreativeModelReceivedMediator>(
+                                      new CreativeModelReceivedMediator(receiver, std::move(creativeProcessor))));
 }
 
 void CreativeModelReceivedMediator::Notify(const void* sender,
                                            const std::optional<std::shared_ptr<CreativeModel>>& value) {
-  if (sender != creativesRequestHandler_ || !value || !*value) return;
-  CreativeModelReceived.Raise(**value);
-  creativeProcessor_->ProcessCreativeModel(*value);
+  auto model = FromReceiver(sender, value);
+  if (!model) return;
+  CreativeModelReceived.Raise(*model);
+  StartProcessing(std::move(model));
+}
+
+std::shared_ptr<CreativeModelReceivedProcessorMediator> CreativeModelReceivedProcessorMediator::For(
+    ICreativeReceiver& receiver, std::shared_ptr<CreativeProcessor> creativeProcessor) {
+  return RegisteredWith(receiver,
+                        std::shared_ptr<CreativeModelReceivedProcessorMediator>(
+                            new CreativeModelReceivedProcessorMediator(receiver, std::move(creativeProcessor))));
+}
+
+void CreativeModelReceivedProcessorMediator::Notify(const void* sender,
+                                                    const std::optional<std::shared_ptr<CreativeModel>>& value) {
+  if (auto model = FromReceiver(sender, value)) StartProcessing(std::move(model));
 }
 
 }  // namespace Calmorren::LiveOps

@@ -19,11 +19,37 @@ class ICreativeReceiver {
       std::shared_ptr<IMediator<std::shared_ptr<CreativeModel>>> mediator) = 0;
 };
 
-// Hands the models its receiver announces to the processor, raising
-// CreativeModelReceived first; other senders and empty models are ignored.
-class CreativeModelReceivedMediator final : public IMediator<std::shared_ptr<CreativeModel>> {
+// A mediator that serves one receiver and hands its models to a processor;
+// other senders and empty models are ignored.
+class CreativeReceiverMediator : public IMediator<std::shared_ptr<CreativeModel>> {
+ protected:
+  CreativeReceiverMediator(const ICreativeReceiver& receiver, std::shared_ptr<CreativeProcessor> creativeProcessor)
+      : creativeReceiver_(&receiver), creativeProcessor_(std::move(creativeProcessor)) {}
+
+  // `mediator`, registered with `receiver`: a mediator cannot hand itself
+  // over while it is being built.
+  template <class Mediator>
+  static std::shared_ptr<Mediator> RegisteredWith(ICreativeReceiver& receiver, std::shared_ptr<Mediator> mediator) {
+    receiver.SetCreativeModelReceivedMediator(mediator);
+    return mediator;
+  }
+  // The announced model when the served receiver sent one; null otherwise.
+  [[nodiscard]] std::shared_ptr<CreativeModel> FromReceiver(
+      const void* sender, const std::optional<std::shared_ptr<CreativeModel>>& value) const {
+    return sender == creativeReceiver_ && value ? *value : nullptr;
+  }
+  void StartProcessing(std::shared_ptr<CreativeModel> model) const {
+    creativeProcessor_->ProcessCreativeModel(std::move(model));
+  }
+
+ private:
+  const void* creativeReceiver_;  // identity only
+  std::shared_ptr<CreativeProcessor> creativeProcessor_;
+};
+
+// Raises CreativeModelReceived, then starts the model's processing.
+class CreativeModelReceivedMediator final : public CreativeReceiverMediator {
  public:
-  // A mediator registered with `receiver`.
   static std::shared_ptr<CreativeModelReceivedMediator> For(ICreativeReceiver& receiver,
                                                             std::shared_ptr<CreativeProcessor> creativeProcessor);
 
@@ -32,11 +58,19 @@ class CreativeModelReceivedMediator final : public IMediator<std::shared_ptr<Cre
   engine::Event<CreativeModel&> CreativeModelReceived;
 
  private:
-  CreativeModelReceivedMediator(const ICreativeReceiver& receiver, std::shared_ptr<CreativeProcessor> creativeProcessor)
-      : creativesRequestHandler_(&receiver), creativeProcessor_(std::move(creativeProcessor)) {}
+  using CreativeReceiverMediator::CreativeReceiverMediator;
+};
 
-  const void* creativesRequestHandler_;  // identity only
-  std::shared_ptr<CreativeProcessor> creativeProcessor_;
+// Starts the model's processing, announcing nothing.
+class CreativeModelReceivedProcessorMediator final : public CreativeReceiverMediator {
+ public:
+  static std::shared_ptr<CreativeModelReceivedProcessorMediator> For(
+      ICreativeReceiver& receiver, std::shared_ptr<CreativeProcessor> creativeProcessor);
+
+  void Notify(const void* sender, const std::optional<std::shared_ptr<CreativeModel>>& value) override;
+
+ private:
+  using CreativeReceiverMediator::CreativeReceiverMediator;
 };
 
 }  // namespace Calmorren::LiveOps

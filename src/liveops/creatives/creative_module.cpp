@@ -29,7 +29,8 @@ CreativeModule::CreativeModule(Logging::ILoggerFactory& loggerFactory,
                                std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor,
                                DistributorList<LiveOpsCampaignsResponse>& campaignDistributors,
                                std::shared_ptr<ILayoutInteractivityFabric> fabric, PopupServices services,
-                               std::shared_ptr<IDataCache<CreativesCache>> undisplayedCreatives)
+                               std::shared_ptr<IDataCache<CreativesCache>> undisplayedCreatives,
+                               std::shared_ptr<const ICreativeInstantiatePrefabFactory> instantiatePrefabFactory)
     : logger_(GetCreativeLogger(loggerFactory)), container_(std::make_shared<CreativeContainer>()) {
   containerReceived_ = container_->CreativeReceived.Subscribe([this](Creative& creative) {
     Write(logger_->Info(), "Creative received \"" + creative.Model().InternalName + "\"");
@@ -39,7 +40,8 @@ CreativeModule::CreativeModule(Logging::ILoggerFactory& loggerFactory,
   if (undisplayedCreatives)
     filled = std::make_shared<CacheCreativesContainerProxy>(container_, std::move(undisplayedCreatives));
   processor_ = std::make_shared<CreativeProcessor>(filled, std::move(downloader), std::move(creativeModelProcessor),
-                                                   loggerFactory, std::move(fabric), std::move(services));
+                                                   loggerFactory, std::move(fabric), std::move(services),
+                                                   std::move(instantiatePrefabFactory));
   const auto distributor = std::make_shared<CampaignCreativesDistributor>(loggerFactory);
   creativeModelReceivedMediator_ = CreativeModelReceivedMediator::For(*distributor, processor_);
   campaignDistributors.push_back(distributor);

@@ -41,14 +41,16 @@ class ICreativeModule {
 // The creatives of campaigns: received models go through the processor
 // into the module's container, which announces each creative. With
 // `undisplayedCreatives` the processor fills the container through a
-// CacheCreativesContainerProxy over that cache.
+// CacheCreativesContainerProxy over that cache. Popups are made by
+// `instantiatePrefabFactory` (the creatives' default without one).
 class CreativeModule final : public ICreativeModule {
  public:
   CreativeModule(Logging::ILoggerFactory& loggerFactory, std::shared_ptr<ILiveOpsFileDownloader> downloader,
                  std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor,
                  DistributorList<LiveOpsCampaignsResponse>& campaignDistributors,
                  std::shared_ptr<ILayoutInteractivityFabric> fabric = {}, PopupServices services = {},
-                 std::shared_ptr<IDataCache<CreativesCache>> undisplayedCreatives = {});
+                 std::shared_ptr<IDataCache<CreativesCache>> undisplayedCreatives = {},
+                 std::shared_ptr<const ICreativeInstantiatePrefabFactory> instantiatePrefabFactory = {});
 
   [[nodiscard]] const std::vector<std::shared_ptr<Creative>>& Creatives() const override {
     return container_->Creatives();

@@ -12,16 +12,25 @@ CreativeProcessor::CreativeProcessor(std::shared_ptr<ICreativeContainer> contain
                                      std::shared_ptr<ILiveOpsFileDownloader> downloader,
                                      std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor,
                                      Logging::ILoggerFactory& loggerFactory,
-                                     std::shared_ptr<ILayoutInteractivityFabric> fabric, PopupServices services)
+                                     std::shared_ptr<ILayoutInteractivityFabric> fabric, PopupServices services,
+                                     std::shared_ptr<const ICreativeInstantiatePrefabFactory> instantiatePrefabFactory)
     : container_(std::move(container)),
       downloader_(std::move(downloader)),
       creativeModelProcessor_(std::move(creativeModelProcessor)),
       loggerFactory_(loggerFactory),
       fabric_(std::move(fabric)),
       services_(std::move(services)),
+      instantiatePrefabFactory_(std::move(instantiatePrefabFactory)),
       logger_(GetCreativeLogger(loggerFactory)) {}
 
 CreativeProcessor::~CreativeProcessor() { disposed_.Cancel(); }
+
+void CreativeProcessor::ProcessCreativeModel(std::shared_ptr<CreativeModel> model) {
+  // Ended ones go, so a processor nobody takes from keeps only what runs.
+  std::erase_if(started_, [](const engine::Task<>& processing) { return processing.IsCompleted(); });
+  started_.push_back(DownloadCreativeModelAsync(std::move(model)));
+  started_.back().Forget();
+}
 
 engine::Task<> CreativeProcessor::DownloadCreativeModelAsync(std::shared_ptr<CreativeModel> model) {
   const engine::CancellationToken disposed = disposed_.Token();
@@ -50,7 +59,8 @@ void CreativeProcessor::HandleCreativeModel(std::shared_ptr<CreativeModel> model
   PopupServices services = services_;
   services.loggerFactory = &loggerFactory_;
   if (fabric_) services.interactivity = fabric_->CreateLayoutInteractivity(model);
-  auto creative = std::make_shared<Creative>(std::move(model), std::move(file), loggerFactory_, std::move(services));
+  auto creative = std::make_shared<Creative>(std::move(model), std::move(file), loggerFactory_, std::move(services),
+                                             instantiatePrefabFactory_);
   closedSubscriptions_.insert_or_assign(
       creative.get(), creative->Closed.Subscribe([this](Creative& closed) { OnCreativeClosed(closed); }));
   container_->EnqueueCreative(std::move(creative));

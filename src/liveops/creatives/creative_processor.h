@@ -4,6 +4,8 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/async/task.h"
 #include "engine/runtime/cancellation.h"
@@ -22,20 +24,26 @@ namespace Calmorren::LiveOps {
 // it go on.
 class CreativeProcessor {
  public:
-  // Each creative gets its interactivity from `fabric` (none without one)
-  // and the delegate and clock of `services`.
+  // Each creative gets its interactivity from `fabric` (none without one),
+  // the delegate and clock of `services` and `instantiatePrefabFactory` to
+  // make its popup (the creative's default without one).
   CreativeProcessor(std::shared_ptr<ICreativeContainer> container, std::shared_ptr<ILiveOpsFileDownloader> downloader,
                     std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor,
                     Logging::ILoggerFactory& loggerFactory, std::shared_ptr<ILayoutInteractivityFabric> fabric = {},
-                    PopupServices services = {});
+                    PopupServices services = {},
+                    std::shared_ptr<const ICreativeInstantiatePrefabFactory> instantiatePrefabFactory = {});
   ~CreativeProcessor();
   CreativeProcessor(const CreativeProcessor&) = delete;
   CreativeProcessor& operator=(const CreativeProcessor&) = delete;
 
-  void ProcessCreativeModel(std::shared_ptr<CreativeModel> model) {
-    DownloadCreativeModelAsync(std::move(model)).Forget();
-  }
+  // Starts DownloadCreativeModelAsync without waiting; the processing is
+  // kept for TakeStartedProcessing until it ends.
+  void ProcessCreativeModel(std::shared_ptr<CreativeModel> model);
   engine::Task<> DownloadCreativeModelAsync(std::shared_ptr<CreativeModel> model);
+  // The processings ProcessCreativeModel started since the last call, in
+  // start order (those already ended may be missing); they are no longer
+  // kept.
+  [[nodiscard]] std::vector<engine::Task<>> TakeStartedProcessing() { return std::exchange(started_, {}); }
   [[nodiscard]] std::size_t QueueLength() const { return queue_.size(); }
 
  private:
@@ -48,9 +56,11 @@ class CreativeProcessor {
   Logging::ILoggerFactory& loggerFactory_;
   std::shared_ptr<ILayoutInteractivityFabric> fabric_;
   PopupServices services_;
+  std::shared_ptr<const ICreativeInstantiatePrefabFactory> instantiatePrefabFactory_;
   std::shared_ptr<Logging::ILogger<>> logger_;
   std::deque<std::uint64_t> queue_;
   std::uint64_t nextTicket_ = 0;
+  std::vector<engine::Task<>> started_;
   std::map<const Creative*, engine::Subscription> closedSubscriptions_;
   engine::CancellationTokenSource disposed_;
 };

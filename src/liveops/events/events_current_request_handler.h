@@ -4,8 +4,9 @@
 
 #include "foundation/http/i_http_connection.h"
 #include "liveops/core/file_data_cache.h"
-#include "liveops/core/live_ops_request_creator.h"
+#include "liveops/core/i_live_ops_request_creator.h"
 #include "liveops/core/posting_request_handler.h"
+#include "liveops/core/wire_records.h"
 #include "liveops/events/events_current_received_mediator.h"
 
 namespace Calmorren::LiveOps {
@@ -13,7 +14,7 @@ namespace Calmorren::LiveOps {
 struct EventsCurrentRequestServices {
   std::shared_ptr<Http::IHttpConnection> httpConnection;
   std::shared_ptr<IDataCache<EventsCurrentResponse>> dataCache;
-  std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+  std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> requestCreator;
 };
 
 // POST "/api/v3/events/current", one attempt per invocation. A 2xx reply

@@ -22,10 +22,11 @@ EventsModule::EventsModule(Logging::ILoggerFactory& loggerFactory, const Service
 
 void EventsModuleInstaller::Install(ServiceLocator& serviceLocator) {
   const auto loggerFactory = serviceLocator.GetService<Logging::ILoggerFactory>();
-  const EventsModule::Services services{
-      serviceLocator.GetService<Http::IHttpConnection>(), serviceLocator.GetService<IRequestHandler>(),
-      serviceLocator.GetService<IServerAccessMonitor>(), serviceLocator.GetService<const LiveOpsRequestCreator>(),
-      serviceLocator.GetService<DistributorList<InitResponseWithRequest>>()};
+  const EventsModule::Services services{serviceLocator.GetService<Http::IHttpConnection>(),
+                                        serviceLocator.GetService<IRequestHandler>(),
+                                        serviceLocator.GetService<IServerAccessMonitor>(),
+                                        serviceLocator.GetService<const ILiveOpsRequestCreator<LiveOpsRequest>>(),
+                                        serviceLocator.GetService<DistributorList<InitResponseWithRequest>>()};
   serviceLocator.RegisterService<IEventsModule>(std::make_shared<EventsModule>(*loggerFactory, services));
 }
 

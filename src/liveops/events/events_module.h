@@ -6,10 +6,11 @@
 #include "foundation/logger_factory.h"
 #include "liveops/api/events/i_events_module.h"
 #include "liveops/api/i_server_access_monitor.h"
+#include "liveops/core/i_live_ops_request_creator.h"
 #include "liveops/core/init_request_handler.h"
 #include "liveops/core/installer.h"
-#include "liveops/core/live_ops_request_creator.h"
 #include "liveops/core/request_handler.h"
+#include "liveops/core/wire_records.h"
 #include "liveops/events/events_loaders.h"
 
 namespace Calmorren::LiveOps {
@@ -26,7 +27,7 @@ class EventsModule final : public IEventsModule {
     std::shared_ptr<Http::IHttpConnection> httpConnection;
     std::shared_ptr<IRequestHandler> initRequestHandler;
     std::shared_ptr<IServerAccessMonitor> serverAccessMonitor;
-    std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+    std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> requestCreator;
     std::shared_ptr<DistributorList<InitResponseWithRequest>> initResponseDistributors;
   };
   EventsModule(Logging::ILoggerFactory& loggerFactory, const Services& services);

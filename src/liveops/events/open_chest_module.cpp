@@ -11,7 +11,7 @@ engine::Task<std::optional<EventsCurrentResponse>> OpenChestsEventsDataLoader::L
 
 OpenChestModule::OpenChestModule(Logging::ILoggerFactory& loggerFactory,
                                  std::shared_ptr<Http::IHttpConnection> httpConnection,
-                                 std::shared_ptr<const LiveOpsRequestCreator> liveOpsRequestCreator)
+                                 std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> liveOpsRequestCreator)
     : loggerFactory_(loggerFactory), openChestRequestBuilder_(std::make_shared<OpenChestRequestBuilder>()) {
   const auto creator =
       std::make_shared<const OpenChestRequestCreator>(std::move(liveOpsRequestCreator), openChestRequestBuilder_);
@@ -39,7 +39,7 @@ void OpenChestModuleInstaller::Install(ServiceLocator& serviceLocator) {
   const auto loggerFactory = serviceLocator.GetService<Logging::ILoggerFactory>();
   serviceLocator.RegisterService<IOpenChestModule>(
       std::make_shared<OpenChestModule>(*loggerFactory, serviceLocator.GetService<Http::IHttpConnection>(),
-                                        serviceLocator.GetService<const LiveOpsRequestCreator>()));
+                                        serviceLocator.GetService<const ILiveOpsRequestCreator<LiveOpsRequest>>()));
 }
 
 }  // namespace Calmorren::LiveOps

@@ -8,8 +8,9 @@
 #include "foundation/logger_factory.h"
 #include "liveops/api/events/i_open_chest_module.h"
 #include "liveops/core/data_loader.h"
+#include "liveops/core/i_live_ops_request_creator.h"
 #include "liveops/core/installer.h"
-#include "liveops/core/live_ops_request_creator.h"
+#include "liveops/core/wire_records.h"
 #include "liveops/events/events_loader_resolver.h"
 #include "liveops/events/open_chest_requests.h"
 
@@ -41,7 +42,7 @@ class OpenChestsEventsDataLoader final : public IDataLoader<EventsCurrentRespons
 class OpenChestModule final : public IOpenChestModule {
  public:
   OpenChestModule(Logging::ILoggerFactory& loggerFactory, std::shared_ptr<Http::IHttpConnection> httpConnection,
-                  std::shared_ptr<const LiveOpsRequestCreator> liveOpsRequestCreator);
+                  std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> liveOpsRequestCreator);
 
   engine::Task<std::optional<EventsCurrentResponse>> OpenChest(std::vector<ChestRequestModel> chestRequestModels,
                                                                bool repeatUntilSuccess) override;

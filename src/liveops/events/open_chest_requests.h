@@ -6,7 +6,7 @@
 #include "foundation/http/i_http_connection.h"
 #include "foundation/logger_factory.h"
 #include "liveops/api/events/i_open_chest_module.h"
-#include "liveops/core/live_ops_request_creator.h"
+#include "liveops/core/i_live_ops_request_creator.h"
 #include "liveops/core/posting_request_handler.h"
 #include "liveops/core/response_distributor.h"
 #include "liveops/core/wire_records.h"
@@ -28,14 +28,14 @@ class OpenChestRequestBuilder {
 // The common request filled by the common creator, then the pending chests.
 class OpenChestRequestCreator {
  public:
-  OpenChestRequestCreator(std::shared_ptr<const LiveOpsRequestCreator> liveOpsRequestCreator,
+  OpenChestRequestCreator(std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> liveOpsRequestCreator,
                           std::shared_ptr<OpenChestRequestBuilder> openChestRequestBuilder)
       : liveOpsRequestCreator_(std::move(liveOpsRequestCreator)),
         openChestRequestBuilder_(std::move(openChestRequestBuilder)) {}
   [[nodiscard]] OpenChestRequest Create() const;
 
  private:
-  std::shared_ptr<const LiveOpsRequestCreator> liveOpsRequestCreator_;
+  std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> liveOpsRequestCreator_;
   std::shared_ptr<OpenChestRequestBuilder> openChestRequestBuilder_;
 };
 

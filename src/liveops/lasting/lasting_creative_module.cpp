@@ -1,6 +1,7 @@
 #include "liveops/lasting/lasting_creative_module.h"
 
 #include <exception>
+#include <tuple>
 
 #include "engine/async/awaitables.h"
 #include "engine/async/task_combinators.h"
@@ -38,20 +39,6 @@ std::shared_ptr<ILayoutInteractivity> LastingCreativeLayoutInteractivityFabric::
   return std::make_shared<LayoutInteractivityComposite>(std::move(handlers));
 }
 
-// Starts the download of each model the distributor hands on, for the
-// module's running load.
-class LastingCreativeModelReceivedMediator final : public LastingCreativeDistributor::Mediator {
- public:
-  explicit LastingCreativeModelReceivedMediator(std::function<void(std::shared_ptr<CreativeModel>)> download)
-      : download_(std::move(download)) {}
-  void Notify(const void*, const std::optional<std::shared_ptr<CreativeModel>>& model) override {
-    if (model && *model) download_(*model);
-  }
-
- private:
-  std::function<void(std::shared_ptr<CreativeModel>)> download_;
-};
-
 LastingCreativeDistributor::LastingCreativeDistributor(std::shared_ptr<const ILastingCreativeModelCompiler> compiler,
                                                        std::shared_ptr<LastingCreativeContainer> container,
                                                        std::shared_ptr<IDataCache<LiveOpsCampaignsResponse>> dataCache,
@@ -85,7 +72,7 @@ std::vector<std::shared_ptr<LastingCreativeModel>> LastingCreativeDistributor::D
   if (creativeModelReceivedMediator_)
     for (const auto& model : models)
       for (const auto& part : {model->IconCreativeModel, model->CreativeModel, model->ShopCreativeModel})
-        if (part) creativeModelReceivedMediator_->Notify(this, part);
+        if (part) creativeModelReceivedMediator_->Notify(static_cast<const ICreativeReceiver*>(this), part);
   return models;
 }
 
@@ -108,11 +95,9 @@ LastingCreativeModule::LastingCreativeModule(Services services,
   processor_ = std::make_shared<CreativeProcessor>(
       container_, std::move(services.downloader), std::move(services.creativeModelProcessor), loggerFactory_,
       std::make_shared<LastingCreativeLayoutInteractivityFabric>(container_, std::move(services.offerFabric)),
-      std::move(services.popupServices));
-  distributor_->SetCreativeModelReceivedMediator(
-      std::make_shared<LastingCreativeModelReceivedMediator>([this](std::shared_ptr<CreativeModel> model) {
-        downloads_.push_back(processor_->DownloadCreativeModelAsync(std::move(model)));
-      }));
+      std::move(services.popupServices), std::move(services.instantiatePrefabFactory));
+  // The distributor keeps it.
+  std::ignore = CreativeModelReceivedProcessorMediator::For(*distributor_, processor_);
 }
 
 engine::Task<LastingCreativeContainer::List> LastingCreativeModule::LoadLastingCreatives() {
@@ -151,10 +136,10 @@ engine::Task<LastingCreativeContainer::List> LastingCreativeModule::LoadOnceAsyn
                                  Quoted(item->Icon()) + ", ShopCreative " + Quoted(item->ShopCreative()));
     loaded.TrySetResult();
   });
-  downloads_.clear();
+  // Only the processings this distribution starts count for this load.
+  std::ignore = processor_->TakeStartedProcessing();
   const auto models = distributor_->DistributeCachedResponse();
-  std::vector<engine::Task<>> downloads = std::move(downloads_);
-  downloads_.clear();
+  std::vector<engine::Task<>> downloads = processor_->TakeStartedProcessing();
   // Whichever comes first: every item loaded, every download over (some
   // failed), or the time limit (a download that never ends).
   // Linked to the module's end too: a module that goes mid-load ends the
@@ -187,10 +172,12 @@ void LastingCreativeModuleInstaller::Install(ServiceLocator& serviceLocator) {
   PopupServices popupServices;
   popupServices.processDelegate = serviceLocator.GetService<ILiveOpsProcessDelegate>();
   popupServices.time = serviceLocator.GetService<ITime>();
+  const auto offerFabric = serviceLocator.GetService<ILayoutInteractivityFabric>();
+  const auto creativeModelProcessor = serviceLocator.GetService<ICreativeModelProcessor>();
+  const auto instantiatePrefabFactory = serviceLocator.GetService<const ICreativeInstantiatePrefabFactory>();
   const auto module = std::make_shared<LastingCreativeModule>(
-      LastingCreativeModule::Services{Logging::LoggerFactory::Default(), downloader,
-                                      serviceLocator.GetService<ICreativeModelProcessor>(),
-                                      serviceLocator.GetService<ILayoutInteractivityFabric>(), popupServices},
+      LastingCreativeModule::Services{Logging::LoggerFactory::Default(), downloader, creativeModelProcessor,
+                                      offerFabric, popupServices, instantiatePrefabFactory},
       *distributors);
   filesInUse->Add(module->Container());
   serviceLocator.RegisterService<ILastingCreativeModule>(module);

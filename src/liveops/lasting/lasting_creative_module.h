@@ -15,6 +15,7 @@
 #include "liveops/core/mediator.h"
 #include "liveops/core/response_distributor.h"
 #include "liveops/core/wire_records.h"
+#include "liveops/creatives/creative_model_received_mediator.h"
 #include "liveops/creatives/creative_processor.h"
 #include "liveops/lasting/expiration.h"
 #include "liveops/lasting/lasting_creative_container.h"
@@ -95,7 +96,8 @@ class LastingCreativeDataCacheProxy final : public IDataCache<LiveOpsCampaignsRe
 // cache file's) fills the container with its lasting creatives and hands
 // their models to the mediator, icon, creative, then shop creative, each
 // lasting creative in turn.
-class LastingCreativeDistributor final : public IResponseDistributor<LiveOpsCampaignsResponse> {
+class LastingCreativeDistributor final : public IResponseDistributor<LiveOpsCampaignsResponse>,
+                                         public ICreativeReceiver {
  public:
   using Mediator = IMediator<std::shared_ptr<CreativeModel>>;
 
@@ -103,7 +105,7 @@ class LastingCreativeDistributor final : public IResponseDistributor<LiveOpsCamp
                              std::shared_ptr<LastingCreativeContainer> container,
                              std::shared_ptr<IDataCache<LiveOpsCampaignsResponse>> dataCache,
                              Logging::ILoggerFactory& loggerFactory);
-  void SetCreativeModelReceivedMediator(std::shared_ptr<Mediator> mediator) {
+  void SetCreativeModelReceivedMediator(std::shared_ptr<Mediator> mediator) override {
     creativeModelReceivedMediator_ = std::move(mediator);
   }
   void Distribute(const LiveOpsCampaignsResponse& response) override;
@@ -136,6 +138,7 @@ class LastingCreativeModule final : public ILastingCreativeModule {
     std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor;  // may be null
     std::shared_ptr<ILayoutInteractivityFabric> offerFabric;          // may be null
     PopupServices popupServices;
+    std::shared_ptr<const ICreativeInstantiatePrefabFactory> instantiatePrefabFactory;  // may be null
   };
   LastingCreativeModule(Services services, DistributorList<LiveOpsCampaignsResponse>& campaignDistributors);
   ~LastingCreativeModule() override { disposed_.Cancel(); }
@@ -155,14 +158,14 @@ class LastingCreativeModule final : public ILastingCreativeModule {
   std::shared_ptr<FileDataCache<LiveOpsCampaignsResponse>> fileCache_;
   std::shared_ptr<LastingCreativeDistributor> distributor_;
   std::shared_ptr<CreativeProcessor> processor_;
-  std::vector<engine::Task<>> downloads_;  // of the running load
   std::deque<engine::TaskCompletionSource<LastingCreativeContainer::List>> queue_;
   bool draining_ = false;
   engine::CancellationTokenSource disposed_;
 };
 
 // Registers ILastingCreativeModule over the creatives' downloader, picture
-// processor and interaction fabric (nothing without a downloader).
+// processor, interaction fabric and popup factory (nothing without a
+// downloader).
 class LastingCreativeModuleInstaller final : public IInstaller {
  public:
   void Install(ServiceLocator& serviceLocator) override;

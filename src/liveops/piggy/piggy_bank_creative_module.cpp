@@ -69,7 +69,7 @@ PiggyBankCreativeModule::PiggyBankCreativeModule(Services services)
       creativeContainer_, std::move(services.downloader), std::move(services.creativeModelProcessor),
       services.loggerFactory,
       std::make_shared<PiggyBankLayoutInteractivityFabric>(services.triggersFacade, services.loggerFactory),
-      std::move(services.popupServices));
+      std::move(services.popupServices), std::move(services.instantiatePrefabFactory));
   distributor_->SetProcessor(processor_);
   piggyBankRequestHandler_ = std::make_shared<PiggyBankRequestHandler>(
       true, RequestOrder::Waiting,
@@ -106,11 +106,14 @@ void PiggyBankCreativeModuleInstaller::Install(ServiceLocator& serviceLocator) {
   PopupServices popupServices;
   popupServices.processDelegate = serviceLocator.GetService<ILiveOpsProcessDelegate>();
   popupServices.time = serviceLocator.GetService<ITime>();
+  const auto downloader = serviceLocator.GetService<ILiveOpsFileDownloader>();
+  const auto creativeModelProcessor = serviceLocator.GetService<ICreativeModelProcessor>();
+  const auto instantiatePrefabFactory = serviceLocator.GetService<const ICreativeInstantiatePrefabFactory>();
   const auto module = std::make_shared<PiggyBankCreativeModule>(PiggyBankCreativeModule::Services{
-      Logging::LoggerFactory::Default(), serviceLocator.GetService<ILiveOpsFileDownloader>(),
-      serviceLocator.GetService<ICreativeModelProcessor>(), serviceLocator.GetService<ITriggersFacade>(),
-      serviceLocator.GetService<Http::IHttpConnection>(), serviceLocator.GetService<const LiveOpsRequestCreator>(),
-      initRequestHandler, std::move(popupServices)});
+      Logging::LoggerFactory::Default(), downloader, creativeModelProcessor,
+      serviceLocator.GetService<ITriggersFacade>(), serviceLocator.GetService<Http::IHttpConnection>(),
+      serviceLocator.GetService<const ILiveOpsRequestCreator<LiveOpsRequest>>(), initRequestHandler,
+      std::move(popupServices), instantiatePrefabFactory});
   filesInUse->Add(module->PiggyContainer());
   serviceLocator.RegisterService<IPiggyBankCreativeModule>(module);
 }

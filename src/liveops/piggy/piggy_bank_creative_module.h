@@ -54,9 +54,10 @@ class PiggyBankCreativeModule final : public IPiggyBankCreativeModule {
     std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor;  // may be null
     std::shared_ptr<ITriggersFacade> triggersFacade;
     std::shared_ptr<Http::IHttpConnection> httpConnection;
-    std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+    std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> requestCreator;
     std::shared_ptr<IRequestHandler> initRequestHandler;
     PopupServices popupServices;
+    std::shared_ptr<const ICreativeInstantiatePrefabFactory> instantiatePrefabFactory;  // may be null
   };
   explicit PiggyBankCreativeModule(Services services);
   // Ends the loads still waiting: they give nothing.
@@ -75,8 +76,8 @@ class PiggyBankCreativeModule final : public IPiggyBankCreativeModule {
   std::shared_ptr<PiggyBankRequestHandler> piggyBankRequestHandler_;
 };
 
-// Registers IPiggyBankCreativeModule over the creatives' downloader and
-// picture processor; its container joins the files in use (nothing
+// Registers IPiggyBankCreativeModule over the creatives' downloader,
+// picture processor and popup factory; its container joins the files in use (nothing
 // without a downloader).
 class PiggyBankCreativeModuleInstaller final : public IInstaller {
  public:

@@ -28,7 +28,7 @@ void ShopModuleInstaller::Install(ServiceLocator& serviceLocator) {
   const auto loggerFactory = serviceLocator.GetService<Logging::ILoggerFactory>();
   const auto connection = serviceLocator.GetService<Http::IHttpConnection>();
   const auto init = serviceLocator.GetService<IRequestHandler>();
-  const auto creator = serviceLocator.GetService<const LiveOpsRequestCreator>();
+  const auto creator = serviceLocator.GetService<const ILiveOpsRequestCreator<LiveOpsRequest>>();
   serviceLocator.RegisterService<IShopModule>(
       std::make_shared<ShopModule>(*loggerFactory, ShopModule::Services{user, triggers, connection, creator, init}));
 }

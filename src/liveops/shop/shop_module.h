@@ -5,10 +5,11 @@
 #include "foundation/http/i_http_connection.h"
 #include "foundation/logger_factory.h"
 #include "liveops/api/i_shop_module.h"
+#include "liveops/core/i_live_ops_request_creator.h"
 #include "liveops/core/installer.h"
-#include "liveops/core/live_ops_request_creator.h"
 #include "liveops/core/live_ops_user.h"
 #include "liveops/core/request_handler.h"
+#include "liveops/core/wire_records.h"
 #include "liveops/shop/shop_loaders.h"
 
 namespace Calmorren::LiveOps {
@@ -23,7 +24,7 @@ class ShopModule final : public IShopModule {
     std::shared_ptr<LiveOpsUser> liveOpsUser;
     std::shared_ptr<IRequestHandler> triggerRequestHandler;
     std::shared_ptr<Http::IHttpConnection> httpConnection;
-    std::shared_ptr<const LiveOpsRequestCreator> requestCreator;
+    std::shared_ptr<const ILiveOpsRequestCreator<LiveOpsRequest>> requestCreator;
     std::shared_ptr<IRequestHandler> initRequestHandler;
   };
   ShopModule(Logging::ILoggerFactory& loggerFactory, Services services);

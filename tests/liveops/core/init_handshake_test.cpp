@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "liveops/core/live_ops_fixture.h"
+#include "liveops/core/live_ops_request_creator.h"
 
 namespace Calmorren::LiveOps::testing {
 namespace {

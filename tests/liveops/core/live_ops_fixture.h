@@ -17,6 +17,7 @@
 #include "engine/runtime/player_loop.h"
 #include "foundation/logger_factory.h"
 #include "liveops/core/live_ops.h"
+#include "support/fixed_device_unique_identifier.h"
 
 namespace Calmorren::LiveOps::testing {
 
@@ -33,7 +34,7 @@ class LiveOpsTest : public ::testing::Test {
   LiveOpsOptions Options(std::optional<std::string> url = std::nullopt) {
     LiveOpsOptions options;
     options.config.UseServer(url.value_or(backend_.BaseUrl()));
-    options.deviceUniqueIdentifier = [] { return std::string("device-1"); };
+    options.deviceUniqueIdentifier = std::make_shared<test_support::FixedDeviceUniqueIdentifier>();
     options.utcOffset = std::chrono::hours(-5);
     return options;
   }

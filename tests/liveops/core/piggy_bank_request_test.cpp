@@ -44,7 +44,7 @@ TEST_F(LiveOpsTest, APiggyBankReplyFeedsTheContainerTwoEntriesWhateverItHolds) {
     const auto piggy = std::make_shared<RecordingPiggyBank>();
     PiggyBankRequestHandler handler(true, RequestOrder::Waiting,
                                     {liveOps->Locator().GetService<Http::IHttpConnection>(), piggy, piggy,
-                                     liveOps->Locator().GetService<const LiveOpsRequestCreator>()});
+                                     liveOps->Locator().GetService<const ILiveOpsRequestCreator<LiveOpsRequest>>()});
     handler.AddBlockingRequestToken(liveOps->InitRequestHandler().Token());
     const auto done = handler.InvokeAsync();
     ASSERT_TRUE(Pump([&] { return done.IsCompleted(); }));

@@ -127,6 +127,29 @@ TEST_F(CreativeModelReceivedMediatorTest, OnlyItsReceiversModelsAreAnnouncedAndP
   EXPECT_EQ(container_->Creatives().front()->Id(), 2);
 }
 
+// The processor mediator feeds the same way, announcing nothing; what it
+// starts is there to be awaited until taken.
+TEST_F(CreativeModelReceivedMediatorTest, TheProcessorMediatorStartsOnlyItsReceiversModels) {
+  Receiver receiver;
+  Receiver stranger;
+  const auto mediator = CreativeModelReceivedProcessorMediator::For(receiver, processor_);
+  ASSERT_EQ(receiver.mediator, mediator);
+
+  receiver.Announce(&stranger, Model(1, "good"));
+  receiver.Announce(&receiver, nullptr);
+  receiver.Announce(&receiver, Model(2, "good"));
+  receiver.Announce(&receiver, Model(3, "good"));
+  std::vector<engine::Task<>> started = processor_->TakeStartedProcessing();
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_TRUE(processor_->TakeStartedProcessing().empty());
+  loop_.StepFrames(5, 0.1);
+  EXPECT_TRUE(started[0].IsCompletedSuccessfully());
+  EXPECT_TRUE(started[1].IsCompletedSuccessfully());
+  ASSERT_EQ(container_->Creatives().size(), 2u);
+  EXPECT_EQ(container_->Creatives()[0]->Id(), 2);
+  EXPECT_EQ(container_->Creatives()[1]->Id(), 3);
+}
+
 TEST_F(CreativeModelReceivedMediatorTest, TheCampaignsDistributorAnnouncesReadableCreativesInReplyOrder) {
   CampaignCreativesDistributor distributor(Logging::LoggerFactory::Default());
   distributor.Distribute({std::vector<Json>{Json{{"id", 4}}}, std::nullopt});  // no mediator yet: nothing to do

@@ -25,7 +25,7 @@ TEST_F(LiveOpsTest, APiggyCreativeThatCannotBeBuiltIsLeftOutAndTheLoadStillEnds)
                                   nullptr,
                                   liveOps->Locator().GetService<ITriggersFacade>(),
                                   liveOps->Locator().GetService<Http::IHttpConnection>(),
-                                  liveOps->Locator().GetService<const LiveOpsRequestCreator>(),
+                                  liveOps->Locator().GetService<const ILiveOpsRequestCreator<LiveOpsRequest>>(),
                                   liveOps->Locator().GetService<IRequestHandler>(),
                                   {}});
   const auto load = module.LoadPiggyBank();

@@ -145,7 +145,7 @@ TEST_F(ShopModuleTest, TheCatalogueRequestStartsOnlyAfterTheInitAndCampaignsHand
   LoadShopRequestHandler handler(
       true, RequestOrder::Waiting, Logging::LoggerFactory::Default(),
       {liveOps->Locator().GetService<LiveOpsUser>(), liveOps->Locator().GetService<Http::IHttpConnection>(),
-       liveOps->Locator().GetService<const LiveOpsRequestCreator>()});
+       liveOps->Locator().GetService<const ILiveOpsRequestCreator<LiveOpsRequest>>()});
   handler.AddBlockingRequestToken(liveOps->InitRequestHandler().Token());
   handler.AddBlockingRequestToken(liveOps->Locator().GetService<TriggerRequestHandler>()->Token());
   const auto load = handler.InvokeAsync();

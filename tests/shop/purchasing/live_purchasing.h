@@ -13,6 +13,7 @@
 #include "shop/purchasing/delivered_purchase_handler.h"
 #include "shop/purchasing/purchasing_composer.h"
 #include "support/analytics_stub.h"
+#include "support/fixed_device_unique_identifier.h"
 
 namespace Calmorren::Purchasing::testing {
 
@@ -51,7 +52,7 @@ struct LivePurchasing {
   LivePurchasing(const std::string& serverUrl, std::shared_ptr<IStoreTransactions> store) {
     LiveOps::LiveOpsOptions options;
     options.config.UseServer(serverUrl);
-    options.deviceUniqueIdentifier = [] { return std::string("device-1"); };
+    options.deviceUniqueIdentifier = std::make_shared<test_support::FixedDeviceUniqueIdentifier>();
     options.utcOffset = std::chrono::hours(0);
     options.installers = {std::make_shared<LiveOps::ShopModuleInstaller>()};
     liveOps =
