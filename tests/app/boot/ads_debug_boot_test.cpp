@@ -69,6 +69,18 @@ class AdsDebugBootTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) loop_.StepFrame(kFrame);
   }
   engine::di::LifetimeScope& Container() { return *ProjectLifetimeScope::FindLoaded()->Container(); }
+  // Opens the developer menu and clicks its ads debug item.
+  void ClickShowAdsDebugMenu(std::shared_ptr<devtools::DebugService>& service) {
+    service = std::dynamic_pointer_cast<devtools::DebugService>(Container().Resolve<devtools::IDebugService>());
+    ASSERT_NE(service, nullptr);
+    ASSERT_TRUE(service->IsInitialized());
+    service->OpenDebugMenu();
+    Frames(30);
+    platform::debugsheet::DefaultDebugPage& root = *service->RootPage();
+    const auto* item = root.Find("Show ads debug menu");
+    ASSERT_NE(item, nullptr);
+    root.Click(item->id);
+  }
 
   engine::testing::ScopedDataFolder folder_;
   engine::LogCapture log_;
@@ -78,15 +90,8 @@ class AdsDebugBootTest : public ::testing::Test {
 
 TEST_F(AdsDebugBootTest, TheDeveloperMenuOpensTheAdsDebugScreenOverTheRunningFacade) {
   ASSERT_NO_FATAL_FAILURE(Boot());
-  auto service = std::dynamic_pointer_cast<devtools::DebugService>(Container().Resolve<devtools::IDebugService>());
-  ASSERT_NE(service, nullptr);
-  ASSERT_TRUE(service->IsInitialized());
-  service->OpenDebugMenu();
-  Frames(30);
-  platform::debugsheet::DefaultDebugPage& root = *service->RootPage();
-  const auto* item = root.Find("Show ads debug menu");
-  ASSERT_NE(item, nullptr);
-  root.Click(item->id);
+  std::shared_ptr<devtools::DebugService> service;
+  ASSERT_NO_FATAL_FAILURE(ClickShowAdsDebugMenu(service));
   Frames(30);
   EXPECT_FLOAT_EQ(service->Sheet()->Progress(), 0) << "the sheet gives way to the screen";
   const auto* screen = engine::GameObject::FindFirstObjectByType<ads::DebugScreen>();
@@ -131,15 +136,8 @@ TEST_F(AdsDebugBootTest, ARegularPlayerReachesNeitherTheScreenNorFakeAds) {
   ASSERT_NO_FATAL_FAILURE(Boot({"glimo", "--headless", "--adoverlay"}, /*internalTester=*/false));
   // Both ways in: the developer menu (which this staging build offers
   // everyone) and the overlay button (which follows the launch argument).
-  auto service = std::dynamic_pointer_cast<devtools::DebugService>(Container().Resolve<devtools::IDebugService>());
-  ASSERT_NE(service, nullptr);
-  ASSERT_TRUE(service->IsInitialized());
-  service->OpenDebugMenu();
-  Frames(30);
-  platform::debugsheet::DefaultDebugPage& root = *service->RootPage();
-  const auto* item = root.Find("Show ads debug menu");
-  ASSERT_NE(item, nullptr);
-  root.Click(item->id);
+  std::shared_ptr<devtools::DebugService> service;
+  ASSERT_NO_FATAL_FAILURE(ClickShowAdsDebugMenu(service));
   auto* button = engine::GameObject::FindFirstObjectByType<ads::DebugScreenOverlayDraggableButton>();
   ASSERT_NE(button, nullptr);
   engine::PointerEventData tap;

@@ -13,6 +13,7 @@
 #include "shop/flow/shop_flow_fixture.h"
 #include "shop/views/glimo_shop_views.h"
 #include "states_fixture.h"
+#include "support/fixed_network.h"
 
 namespace app {
 namespace {
@@ -24,17 +25,6 @@ using Calmorren::Game::GlimoShopView;
 using Calmorren::Game::ShopFacadeItemView;
 using Calmorren::Game::ShopItemType;
 using Code = Calmorren::Shop::ErrorCode;
-
-class Network final : public Calmorren::Network::INetworkStateProvider {
- public:
-  [[nodiscard]] bool IsConnected() const override { return connected; }
-  engine::Event<engine::NetworkReachability>& InternetReachabilityChanged() override { return changed; }
-  engine::Task<bool> CheckInternetConnection() override { return engine::Task<bool>::FromResult(connected); }
-  void Initialize() override {}
-  void Dispose() override {}
-  engine::Event<engine::NetworkReachability> changed;
-  bool connected = true;
-};
 
 class Ticks final : public Calmorren::Tickable::ITickableService {
  public:
@@ -48,21 +38,18 @@ class GlimoShopPrefabsTest : public testing::StatesFixture {
   GlimoShopPrefabsTest() {
     RegisterGlimoShopPrefabs({[](const std::string&) { return std::string(); }, network_});
   }
-  template <class T>
-  static T& Make(std::string_view key) {
-    const auto prefab = engine::PrefabRegistry::Find(key);
-    engine::GameObject* root = prefab ? prefab->Instantiate(nullptr) : nullptr;
-    T* made = root ? root->GetComponent<T>() : nullptr;
-    if (made == nullptr) throw std::runtime_error("no prefab " + std::string(key));
-    return *made;
-  }
   // Draws the canvas at a fixed scale whatever the screen.
   static void SetScale(engine::Canvas& canvas, float scale) {
     if (auto* scaler = canvas.GetComponent<engine::CanvasScaler>()) scaler->set_enabled(false);
     canvas.set_scaleFactor(scale);
   }
 
-  std::shared_ptr<Network> network_ = std::make_shared<Network>();
+  static std::shared_ptr<test_support::FixedNetwork> Online() {
+    auto network = std::make_shared<test_support::FixedNetwork>();
+    network->connected = true;
+    return network;
+  }
+  std::shared_ptr<test_support::FixedNetwork> network_ = Online();
 };
 
 struct InsetCase {

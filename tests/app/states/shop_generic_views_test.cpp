@@ -31,14 +31,6 @@ class ShopGenericViewsTest : public testing::StatesFixture {
   explicit ShopGenericViewsTest(Game::Shop::Translate translate = testing::English) {
     RegisterGlimoShopPrefabs({std::move(translate), nullptr});
   }
-  template <class T>
-  static T& Make(std::string_view key) {
-    const auto prefab = engine::PrefabRegistry::Find(key);
-    engine::GameObject* root = prefab ? prefab->Instantiate(nullptr) : nullptr;
-    T* made = root ? root->GetComponent<T>() : nullptr;
-    if (made == nullptr) throw std::runtime_error("no prefab " + std::string(key));
-    return *made;
-  }
   static bool BoxUp(const ShopStatusView& status) { return status._button->gameObject().activeInHierarchy(); }
   // Whether the view's panel of that name is up.
   static bool Up(const engine::Component& view, std::string_view panel) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/api/game_camera.h"
@@ -85,6 +87,15 @@ class StatesFixture : public ::testing::Test {
     for (const engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects())
       if (object->name() == name && object->IsAlive()) ++n;
     return n;
+  }
+  // The component T at the root of a new instance of the prefab `key`.
+  template <class T>
+  static T& Make(std::string_view key) {
+    const auto prefab = engine::PrefabRegistry::Find(key);
+    engine::GameObject* root = prefab ? prefab->Instantiate(nullptr) : nullptr;
+    T* made = root ? root->GetComponent<T>() : nullptr;
+    if (made == nullptr) throw std::runtime_error("no prefab " + std::string(key));
+    return *made;
   }
   // Waits the frame loop still holds (delays, frame waits, polls).
   std::size_t PendingWaits() { return loop_.Service<engine::TaskScheduler>().pending_count(); }

@@ -8,8 +8,8 @@
 #include "app/api/game_camera.h"
 #include "app/api/i_transition_screen_service.h"
 #include "app/api/ui_safe_area_service.h"
-#include "foundation/network/network_state_provider.h"
 #include "meta/api/i_user_coins_service.h"
+#include "support/fixed_network.h"
 #include "support/quiet_analytics_service.h"
 
 namespace meta::testing {
@@ -42,17 +42,7 @@ class ScriptedAds final : public ads::IAdManager {
   int shown = 0;
 };
 
-// Offline unless a test connects it.
-class FixedNetwork final : public Calmorren::Network::INetworkStateProvider {
- public:
-  [[nodiscard]] bool IsConnected() const override { return connected; }
-  engine::Event<engine::NetworkReachability>& InternetReachabilityChanged() override { return changed; }
-  engine::Task<bool> CheckInternetConnection() override { return engine::Task<bool>::FromResult(connected); }
-  void Initialize() override {}
-  void Dispose() override {}
-  engine::Event<engine::NetworkReachability> changed;
-  bool connected = false;
-};
+using test_support::FixedNetwork;
 
 class NoNotch final : public app::UiSafeAreaService {
  public:
