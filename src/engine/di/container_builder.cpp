@@ -6,7 +6,7 @@ namespace engine::di {
 
 void detail::EnsureOpen(const ContainerBuilder& builder, const Registration& registration) {
   if (builder.built_)
-    throw std::logic_error("engine::di: cannot register " + registration.type_name +
+    throw std::logic_error("engine::di: cannot register " + registration.type_name() +
                            ": this builder has already built its scope");
 }
 
@@ -14,11 +14,11 @@ std::shared_ptr<LifetimeScope> ContainerBuilder::Build(std::string name) {
   return LifetimeScope::Build(std::move(name), nullptr, *this);
 }
 
-detail::Registration& ContainerBuilder::AddErased(std::string type_name, Lifetime lifetime,
+detail::Registration& ContainerBuilder::AddErased(Lifetime lifetime,
                                                   std::function<detail::ErasedPtr(IObjectResolver&)> create,
                                                   detail::DisposableCaster disposable, detail::Exposure self) {
   auto registration = std::make_unique<detail::Registration>(
-      detail::Registration{std::move(type_name), lifetime, std::move(create), nullptr, disposable, self, {}});
+      detail::Registration{lifetime, std::move(create), nullptr, disposable, self, {}});
   detail::EnsureOpen(*this, *registration);
   registrations_.push_back(std::move(registration));
   return *registrations_.back();

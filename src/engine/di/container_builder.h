@@ -105,12 +105,11 @@ class ContainerBuilder {
 
   template <class T>
   RegistrationBuilder<T> Add(Lifetime lifetime, std::function<detail::ErasedPtr(IObjectResolver&)> create) {
-    return RegistrationBuilder<T>(*this, AddErased(TypeName<T>(), lifetime, std::move(create), &detail::DisposableOf<T>,
+    return RegistrationBuilder<T>(*this, AddErased(lifetime, std::move(create), &detail::DisposableOf<T>,
                                                    detail::Exposure{typeid(T), &detail::Upcast<T, T>}));
   }
   // The part of Add that does not depend on T: one copy for every registered type.
-  detail::Registration& AddErased(std::string type_name, Lifetime lifetime,
-                                  std::function<detail::ErasedPtr(IObjectResolver&)> create,
+  detail::Registration& AddErased(Lifetime lifetime, std::function<detail::ErasedPtr(IObjectResolver&)> create,
                                   detail::DisposableCaster disposable, detail::Exposure self);
 
   // Hands the registrations to the scope being built and closes the builder.

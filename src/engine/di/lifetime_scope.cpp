@@ -23,7 +23,7 @@ std::string ResolvingPath() {
   std::string path;
   for (const auto* registration : Resolving()) {
     if (!path.empty()) path += " -> ";
-    path += registration->type_name;
+    path += registration->type_name();
   }
   return path;
 }
@@ -33,7 +33,7 @@ class ResolvingGuard {
   explicit ResolvingGuard(const detail::Registration& registration) {
     auto& stack = Resolving();
     if (std::find(stack.begin(), stack.end(), &registration) != stack.end())
-      throw ResolutionError("engine::di: circular dependency: " + ResolvingPath() + " -> " + registration.type_name);
+      throw ResolutionError("engine::di: circular dependency: " + ResolvingPath() + " -> " + registration.type_name());
     stack.push_back(&registration);
   }
   ~ResolvingGuard() { Resolving().pop_back(); }
@@ -237,7 +237,7 @@ detail::ErasedPtr LifetimeScope::InstanceOf(const detail::Registration& registra
 detail::ErasedPtr LifetimeScope::Create(const detail::Registration& registration) {
   const ResolvingGuard guard(registration);
   auto object = registration.create(*this);
-  if (!object) throw ResolutionError("engine::di: the factory of " + registration.type_name + " returned null");
+  if (!object) throw ResolutionError("engine::di: the factory of " + registration.type_name() + " returned null");
   if (auto disposable = registration.disposable(object)) disposables_.push_back(std::move(disposable));
   return object;
 }

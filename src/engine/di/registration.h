@@ -10,6 +10,7 @@
 #include "engine/di/disposable.h"
 #include "engine/di/lifetime.h"
 #include "engine/di/object_resolver.h"
+#include "engine/di/type_name.h"
 
 // The type-erased form of one registration, shared by the builder and the
 // scope. Objects travel as shared_ptr<void> pointing at the registered type.
@@ -45,13 +46,16 @@ struct Exposure {
 };
 
 struct Registration {
-  std::string type_name;
   Lifetime lifetime;
   std::function<ErasedPtr(IObjectResolver&)> create;  // empty for a ready instance
   ErasedPtr instance;
   DisposableCaster disposable;
   Exposure self;                    // used when nothing else is exposed
   std::vector<Exposure> exposures;  // in the order they were asked for
+
+  // The registered type's readable name, for error messages: worked out
+  // only when one is written, since every scope build registers anew.
+  [[nodiscard]] std::string type_name() const { return TypeName(self.type); }
 
   [[nodiscard]] const Exposure* Find(std::type_index type) const {
     for (const auto& exposure : exposures)

@@ -7,11 +7,16 @@
 
 namespace engine::di {
 
-std::string TypeName(const std::type_info& type) {
+namespace {
+std::string Demangled(const char* name) {
   int status = 0;
-  const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+  const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(name, nullptr, nullptr, &status),
                                                          std::free);
-  return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+  return status == 0 && demangled ? std::string(demangled.get()) : std::string(name);
 }
+}  // namespace
+
+std::string TypeName(const std::type_info& type) { return Demangled(type.name()); }
+std::string TypeName(std::type_index type) { return Demangled(type.name()); }
 
 }  // namespace engine::di

@@ -45,8 +45,12 @@ Json Part(const std::string& name, const std::string& url = "ok") {
 }
 
 Json Lasting(std::uint32_t id, std::optional<std::int64_t> validTo, const std::string& url = "ok") {
-  Json json{{"id", id}, {"instance_id", "lasting-" + std::to_string(id)}, {"config_ref", "ref"},
-            {"lobby_position", "right"}, {"creative", Part("popup", url)}, {"icon", Part("icon")}};
+  Json json{{"id", id},
+            {"instance_id", "lasting-" + std::to_string(id)},
+            {"config_ref", "ref"},
+            {"lobby_position", "right"},
+            {"creative", Part("popup", url)},
+            {"icon", Part("icon")}};
   if (validTo) json["valid_to"] = *validTo;
   return json;
 }
@@ -56,7 +60,7 @@ class LastingCreativesTest : public ::testing::Test {
   LastingCreativesTest() {
     module_ = std::make_unique<LastingCreativeModule>(
         LastingCreativeModule::Services{Logging::LoggerFactory::Default(), downloader_, nullptr, nullptr,
-                                        PopupServices{nullptr, nullptr, time_, nullptr}},
+                                        PopupServices{nullptr, nullptr, time_, nullptr}, nullptr},
         distributors_);
   }
   void Distribute(const std::vector<Json>& lasting, bool withList = true) {
@@ -100,7 +104,7 @@ TEST_F(LastingCreativesTest, ALoadWithoutAnyReplyReadsTheFileAndMayBeEmpty) {
   Distribute({Lasting(4, std::nullopt)});
   // A new module of a later run reads what the file kept.
   DistributorList<LiveOpsCampaignsResponse> others;
-  LastingCreativeModule later({Logging::LoggerFactory::Default(), downloader_, nullptr, nullptr, {}}, others);
+  LastingCreativeModule later({Logging::LoggerFactory::Default(), downloader_, nullptr, nullptr, {}, nullptr}, others);
   const auto loaded = Await(later.LoadLastingCreatives());
   ASSERT_EQ(loaded.size(), 1u);
   EXPECT_EQ(loaded[0]->Id(), 4u);

@@ -27,7 +27,8 @@ TEST_F(LiveOpsTest, APiggyCreativeThatCannotBeBuiltIsLeftOutAndTheLoadStillEnds)
                                   liveOps->Locator().GetService<Http::IHttpConnection>(),
                                   liveOps->Locator().GetService<const ILiveOpsRequestCreator<LiveOpsRequest>>(),
                                   liveOps->Locator().GetService<IRequestHandler>(),
-                                  {}});
+                                  {},
+                                  nullptr});
   const auto load = module.LoadPiggyBank();
   const auto init = liveOps->Init();
   ASSERT_TRUE(Pump([&] { return load.IsCompleted(); }));
