@@ -4,6 +4,7 @@
 
 #include "lobby_fixture.h"
 #include "meta/widgets/lobby_parts.h"
+#include "support/fixed_network.h"
 #include "ui/sembrolith/visual_object_updater.h"
 
 namespace meta::testing {
@@ -19,20 +20,10 @@ class FakeAds final : public ads::IAdManager {
   bool rewarded = false, interstitial = false;
 };
 
-class FakeNetwork final : public Calmorren::Network::INetworkStateProvider {
- public:
-  [[nodiscard]] bool IsConnected() const override { return connected; }
-  engine::Event<engine::NetworkReachability>& InternetReachabilityChanged() override { return changed; }
-  engine::Task<bool> CheckInternetConnection() override { return engine::Task<bool>::FromResult(connected); }
-  void Initialize() override {}
-  void Dispose() override {}
-  bool connected = true;
-  engine::Event<engine::NetworkReachability> changed;
-};
-
 class AdsButtonTest : public LobbyTest {
  protected:
   AdsButtonTest() {
+    network_->connected = true;
     root_ = widgets::parts::ScreenRoot("Screen", nullptr);
     view_ = &BuildAdsButton(root_->transform(), "Watch", {400, 140});
     // Outside a screen the button wakes itself.
@@ -40,7 +31,7 @@ class AdsButtonTest : public LobbyTest {
     loop.StepFrame(1.0 / 60);
   }
   std::shared_ptr<FakeAds> ads_ = std::make_shared<FakeAds>();
-  std::shared_ptr<FakeNetwork> network_ = std::make_shared<FakeNetwork>();
+  std::shared_ptr<test_support::FixedNetwork> network_ = std::make_shared<test_support::FixedNetwork>();
   std::shared_ptr<ManualEvents> frames_ = std::make_shared<ManualEvents>();
   engine::GameObject* root_ = nullptr;
   ButtonWithAdsSembrolithAnimator* view_ = nullptr;
