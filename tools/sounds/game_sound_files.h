@@ -10,10 +10,22 @@ namespace glimo::sounds {
 // The folder under the assets root the sounds ship in.
 inline constexpr const char* kFolder = "Sounds";
 
-// The game's sounds, synthesised (each peak under -12 dBFS): clicks for
-// buttons and bottles, a coin ting, rising chimes, a three-note fanfare, a
-// swish, and two quiet looping chord pads for music. By path under the
-// assets root, each a mono 16-bit PCM WAV file; the same bytes every run.
+// A synthesised sound: mono 16-bit samples at their rate.
+struct GameSound {
+  std::vector<std::int16_t> samples;
+  int rate = 0;
+};
+
+// The game's sounds by name, synthesised (each peak under -12 dBFS): clicks
+// for buttons and bottles, a coin ting, rising chimes, a three-note fanfare,
+// a swish, and two quiet looping chord pads for music.
+std::map<std::string, GameSound> GameSounds();
+
+// Where a sound ships, under the assets root.
+std::string GameSoundPath(const std::string& name);
+
+// The sounds' files by path under the assets root, each a mono IMA ADPCM
+// WAV file; the same bytes every run on one machine.
 std::map<std::string, std::vector<std::uint8_t>> GameSoundFiles();
 
 }  // namespace glimo::sounds

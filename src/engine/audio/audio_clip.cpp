@@ -41,6 +41,9 @@ struct WavSamples {
 
 // A WAV file's samples in its own channels and rate, as 16-bit.
 std::optional<WavSamples> ReadWav(const std::filesystem::path& file) {
+  // Compressed sounds fill their last block up: the fact chunk's count is
+  // where the sound ends.
+  SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
   SDL_AudioSpec wav{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;

@@ -187,6 +187,46 @@ void WriteWav(const std::filesystem::path& path, int rate, int frames) {
   for (int i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(i % 2 ? 1000 : -1000));
 }
 
+// One mono IMA ADPCM block of 1,017 silent samples whose fact chunk counts
+// only `frames` of them.
+void WriteAdpcmWav(const std::filesystem::path& path, int rate, std::uint32_t frames) {
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  constexpr std::uint16_t kBlock = 512;
+  out << "RIFF";
+  u32(4 + 28 + 12 + 8 + kBlock);
+  out << "WAVEfmt ";
+  u32(20);
+  u16(0x11);  // IMA ADPCM
+  u16(1);
+  u32(static_cast<std::uint32_t>(rate));
+  u32(static_cast<std::uint32_t>(rate) / 2);
+  u16(kBlock);
+  u16(4);
+  u16(2);
+  u16(1017);
+  out << "fact";
+  u32(4);
+  u32(frames);
+  out << "data";
+  u32(kBlock);
+  for (int i = 0; i < kBlock; ++i) out.put(i < 4 ? 0 : '\x08');  // header, then "no change" codes
+}
+
+TEST(AudioClipLoad, ACompressedSoundEndsWhereItsFactChunkSays) {
+  LogCapture log;
+  PlayerLoop loop;
+  auto& audio = loop.Service<AudioSystem>();
+  if (!audio.available()) GTEST_SKIP() << "no sound device";
+  const auto path = std::filesystem::temp_directory_path() / "glimo_audio_clip_adpcm.wav";
+  WriteAdpcmWav(path, 8000, 400);
+  const auto clip = AudioClip::Load(audio, path);
+  std::filesystem::remove(path);
+  ASSERT_NE(clip, nullptr);
+  EXPECT_NEAR(clip->length(), 0.05, 0.001) << "not the block's 1,017 samples";
+}
+
 TEST(AudioClipLoad, DecodesAWavFileIntoTheDeviceFormat) {
   LogCapture log;
   PlayerLoop loop;
