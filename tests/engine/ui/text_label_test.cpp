@@ -69,6 +69,22 @@ TEST(FontTest, MissingCharactersAreTheOnesWithoutAGlyphEachOnce) {
   EXPECT_EQ(font->MissingCharacters(""), U"");
 }
 
+// The fonts ship cut down: what the game's texts and player names use must
+// stay in both faces.
+TEST(FontTest, BothFacesDrawTheGamesSymbolsAndItsScripts) {
+  const char* const texts[] = {
+      "\u2715 \u25B8 \u2192 \u2194 \u2212 \u00D7 \u00B1 \u00B7 \u2013 \u2026",  // close, dropdown, arrows, signs
+      "\u00E0\u00E1\u00E3\u00E4\u00E7\u00EA\u00ED\u00F5\u00F6\u00FA\u00FC \u0141\u00F3d\u017A \u1EA0",  // Latin
+      "\u0391\u03B8\u03AE\u03BD\u03B1 \u041C\u043E\u0441\u043A\u0432\u0430 \u0404",  // Greek, Cyrillic
+      "$ \u20AC \u00A3 \u00A5 \u20B9 \u20A9 \u20BA \u20BD",                          // prices
+  };
+  for (const FontStyle style : {FontStyle::Normal, FontStyle::Bold}) {
+    const auto font = Font::Get(style, 20);
+    ASSERT_NE(font, nullptr);
+    for (const char* text : texts) EXPECT_EQ(font->MissingCharacters(text), U"") << text;
+  }
+}
+
 class TextLabelTest : public ::testing::Test {
  protected:
   TextLabelTest() {
