@@ -7,6 +7,7 @@
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
+#include "flow/asset_manager.h"
 
 namespace flow {
 namespace {
