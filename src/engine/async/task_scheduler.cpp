@@ -53,6 +53,12 @@ Task<> TaskScheduler::Add(std::deque<Wait>& queue, std::function<bool()> due, co
   return task;
 }
 
+std::size_t TaskScheduler::pending_count() const {
+  const auto waiting = std::ranges::count_if(
+      periodic_, [](const PeriodicDelay* delay) { return delay != nullptr && static_cast<bool>(delay->waiting_); });
+  return waits_.size() + end_of_frame_.size() + static_cast<std::size_t>(waiting);
+}
+
 void TaskScheduler::Attach(PeriodicDelay& delay) { periodic_.push_back(&delay); }
 
 void TaskScheduler::Detach(PeriodicDelay& delay) { std::ranges::replace(periodic_, &delay, nullptr); }

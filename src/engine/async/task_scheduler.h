@@ -40,7 +40,8 @@ class TaskScheduler {
   // Cancelled when the loop is asked to quit.
   [[nodiscard]] CancellationToken ApplicationExitToken() const { return exit_source_.Token(); }
 
-  [[nodiscard]] std::size_t pending_count() const { return waits_.size() + end_of_frame_.size(); }
+  // Waits in progress, a PeriodicDelay's included.
+  [[nodiscard]] std::size_t pending_count() const;
 
  private:
   friend class PeriodicDelay;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "async_fixture.h"
+#include "engine/async/task_scheduler.h"
 
 namespace engine {
 namespace {
@@ -149,8 +150,10 @@ TEST_F(PeriodicDelayTest, ADelayThatGoesDestroysItsWaitingCoroutine) {
   const auto task = body(*delay);
   loop.StepFrames(40, kFrame);
   EXPECT_FALSE(destroyed);
+  EXPECT_EQ(TaskScheduler::Of(loop).pending_count(), 1u) << "a waiting loop shows as pending";
   delay.reset();
   EXPECT_TRUE(destroyed);
+  EXPECT_EQ(TaskScheduler::Of(loop).pending_count(), 0u);
   loop.StepFrames(40, kFrame);
   EXPECT_FALSE(task.IsCompleted());
 }
