@@ -61,14 +61,21 @@ std::size_t TaskScheduler::pending_count() const {
 
 void TaskScheduler::Attach(PeriodicDelay& delay) { periodic_.push_back(&delay); }
 
-void TaskScheduler::Detach(PeriodicDelay& delay) { std::ranges::replace(periodic_, &delay, nullptr); }
+void TaskScheduler::Detach(PeriodicDelay& delay) {
+  if (testing_periodic_)
+    std::ranges::replace(periodic_, &delay, nullptr);
+  else
+    std::erase(periodic_, &delay);
+}
 
 void TaskScheduler::RunDuePeriodic() {
+  testing_periodic_ = true;
   const std::size_t count = periodic_.size();
   for (std::size_t i = 0; i < count; ++i) {
     PeriodicDelay* delay = periodic_[i];
     if (delay != nullptr && delay->started_in_phase_ < tasks_phases_ && delay->Due()) delay->Resume();
   }
+  testing_periodic_ = false;
   std::erase(periodic_, nullptr);
 }
 

@@ -60,9 +60,10 @@ class TaskScheduler {
   PlayerLoop& loop_;
   std::deque<Wait> waits_;
   std::deque<Wait> end_of_frame_;
-  // A detached delay leaves a null until the next Tasks phase sweeps it:
-  // the phase's loop over them keeps its indices.
+  // Delays detached while the Tasks phase tests them leave a null until the
+  // phase ends, so its loop over them keeps its indices.
   std::vector<PeriodicDelay*> periodic_;
+  bool testing_periodic_ = false;
   std::uint64_t tasks_phases_ = 0;
   CancellationTokenSource exit_source_;
   Subscription quitting_subscription_;

@@ -158,6 +158,37 @@ TEST_F(PeriodicDelayTest, ADelayThatGoesDestroysItsWaitingCoroutine) {
   EXPECT_FALSE(task.IsCompleted());
 }
 
+// The delays are tested in the order they were made. A coroutine resumed by
+// the second destroys the first, which never resumes its own; the later
+// ones, due in the same frame as the second, still resume in that frame.
+TEST_F(PeriodicDelayTest, ADelayDestroyedWhileTheFrameTestsThemLeavesTheOthersInStep) {
+  auto victim = std::make_unique<PeriodicDelay>(10.0);
+  PeriodicDelay dropper(0.5);
+  PeriodicDelay third(0.5);
+  PeriodicDelay fourth(0.5);
+  bool victimResumed = false;
+  bool victimDestroyed = false;
+  auto onVictim = [&](PeriodicDelay& delay) -> Task<> {
+    DestroyFlag flag{&victimDestroyed};
+    co_await delay.Next();
+    victimResumed = true;
+  };
+  auto drop = [&]() -> Task<> {
+    co_await dropper.Next();
+    victim.reset();
+  };
+  const auto a = onVictim(*victim);
+  const auto b = drop();
+  const auto c = Ticks(third, 1);
+  const auto d = Ticks(fourth, 1);
+  loop.StepFrames(30, kFrame);
+  EXPECT_TRUE(b.IsCompletedSuccessfully());
+  EXPECT_TRUE(victimDestroyed);
+  EXPECT_EQ(frames, (std::vector<std::int64_t>{30, 30}));
+  loop.StepFrames(700, kFrame);
+  EXPECT_FALSE(victimResumed);
+}
+
 TEST(PeriodicDelayLoopLifetime, DestroyingTheLoopDestroysTheWaitingCoroutine) {
   for (const bool delay_in_the_frame : {true, false}) {
     bool destroyed = false;
