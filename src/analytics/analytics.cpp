@@ -87,10 +87,12 @@ void Analytics::SendEvent(AnalyticsEvent& analyticsEvent) {
 void Analytics::DeliverToSinks(AnalyticsEvent& analyticsEvent) {
   const std::vector<std::string> categories = CategoriesOf(analyticsEvent);
   for (const std::string& category : categories) {
-    const auto* list = analyticsEvent.Sinks.Find(category);
+    // The category's sinks as they are now, whatever a sink changes: a copy
+    // of the registry, shared until the event's is changed.
+    const CategoryMap<IAnalyticsSink> sinks = analyticsEvent.Sinks;
+    const auto* list = sinks.Find(category);
     if (list == nullptr) continue;
-    const auto sinks = *list;
-    for (const auto& sink : sinks) {
+    for (const auto& sink : *list) {
       try {
         sink->SendEvent(analyticsEvent);
       } catch (...) {

@@ -1,42 +1,46 @@
 #include "analytics/analytics_json.h"
 
-#include <nlohmann/json.hpp>
+#include <cmath>
 
 #include "foundation/json_codec.h"
+#include "foundation/json_text_writer.h"
 
 namespace Calmorren::Analytics {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-void AppendDump(std::string& out, const Json& json) {
-  out += json.dump(-1, ' ', false, Json::error_handler_t::replace);
+// Every event is written out several times (log, stat, request); straight
+// into the caller's text, with no Json tree or dumped copy per value.
+void AppendNumber(std::string& out, double value) {
+  Serialization::JsonTextWriter writer(out, false);
+  if (std::isfinite(value))
+    writer.Number(value);
+  else
+    writer.Null();
 }
 
 template <class Map>
 void AppendObject(std::string& out, const Map& map) {
-  out += '{';
-  bool first = true;
+  Serialization::JsonTextWriter writer(out, false);
+  writer.BeginObject();
   for (const auto& [key, value] : map) {
-    if (!first) out += ',';
-    first = false;
-    AppendJsonString(out, key);
-    out += ':';
+    writer.Key(key);
     if constexpr (requires { value.has_value(); }) {
       if (value)
-        AppendDump(out, Json(*value));
+        writer.Integer(*value);
       else
-        out += "null";
+        writer.Null();
     } else {
-      AppendDump(out, Json(value));
+      writer.Integer(value);
     }
   }
-  out += '}';
+  writer.EndObject();
 }
 
 }  // namespace
 
-void AppendJsonString(std::string& out, std::string_view text) { AppendDump(out, Json(std::string(text))); }
+void AppendJsonString(std::string& out, std::string_view text) {
+  Serialization::JsonTextWriter(out, false).String(text);
+}
 
 void AppendJson(std::string& out, const AnalyticsValue& value) {
   std::visit(
@@ -46,21 +50,26 @@ void AppendJson(std::string& out, const AnalyticsValue& value) {
           out += "null";
         } else if constexpr (std::is_same_v<T, std::string>) {
           AppendJsonString(out, v);
+        } else if constexpr (std::is_same_v<T, bool>) {
+          out += v ? "true" : "false";
+        } else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t>) {
+          Serialization::JsonTextWriter(out, false).Integer(v);
         } else if constexpr (std::is_same_v<T, float>) {
-          AppendDump(out, Json(Serialization::ShortestFloatAsDouble(v)));
+          AppendNumber(out, Serialization::ShortestFloatAsDouble(v));
+        } else if constexpr (std::is_same_v<T, double>) {
+          AppendNumber(out, v);
         } else if constexpr (std::is_same_v<T, Decimal>) {
           out += v.text();
         } else if constexpr (std::is_same_v<T, IntMap> || std::is_same_v<T, OptionalIntMap>) {
           AppendObject(out, v);
-        } else if constexpr (std::is_same_v<T, MapList>) {
+        } else {
+          static_assert(std::is_same_v<T, MapList>);
           out += '[';
           for (std::size_t i = 0; i < v.size(); ++i) {
             if (i > 0) out += ',';
             AppendJson(out, v[i]);
           }
           out += ']';
-        } else {
-          AppendDump(out, Json(v));
         }
       },
       value);

@@ -6,6 +6,7 @@
 
 #include "analytics/analytics_json.h"
 #include "engine/async/awaitables.h"
+#include "engine/async/periodic_delay.h"
 #include "engine/net/network_reachability.h"
 #include "engine/prefs/atomic_file.h"
 #include "engine/runtime/application.h"
@@ -200,6 +201,8 @@ void AnalyticsSinkCore::BuildBody(std::size_t count) {
 
 engine::Task<> AnalyticsSinkCore::RunSendLoop() {
   const engine::CancellationToken destroyed = destroyed_.Token();
+  // Offline, the loop retries for as long as the game runs: one delay for every retry.
+  engine::PeriodicDelay retry(kRetrySeconds, engine::DelayType::Unscaled);
   while (!_events.empty()) {
     _inFlight = std::min(_events.size(), kBatchSize);
     Write(_logger->Verbose(), "Sending {} events to server", _inFlight);
@@ -214,7 +217,7 @@ engine::Task<> AnalyticsSinkCore::RunSendLoop() {
       _dropped += static_cast<std::int64_t>(sent);
       RemoveFront(sent);
     } else {
-      co_await engine::Delay(kRetrySeconds, engine::DelayType::Unscaled);
+      co_await retry.Next();
       if (destroyed.IsCancellationRequested()) co_return;
     }
   }

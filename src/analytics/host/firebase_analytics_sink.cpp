@@ -71,6 +71,7 @@ void FirebaseAnalyticsSink::SendEvent(AnalyticsEvent& analyticsEvent) {
   if (!firebase_->IsFirebaseAvailable() || !IsAllowed(analyticsEvent.Name)) return;
   if (auto* verbose = logger_->Verbose()) verbose->Log("Logging Firebase event: " + analyticsEvent.Name);
   std::vector<Parameter> parameters;
+  if (analyticsEvent.Payload) parameters.reserve(analyticsEvent.Payload->entries().size());
   if (analyticsEvent.Payload)
     for (const auto& [key, value] : analyticsEvent.Payload->entries())
       if (auto parameter = ParameterOf(key, value)) parameters.push_back(std::move(*parameter));

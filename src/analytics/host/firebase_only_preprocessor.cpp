@@ -9,10 +9,14 @@ namespace Calmorren::Analytics {
 void FirebaseOnlyPreprocessor::ProcessEvent(AnalyticsEvent& analyticsEvent) {
   const auto& categories = analyticsEvent.Categories;
   if (!categories || std::ranges::find(*categories, "FirebaseOnly") == categories->end()) return;
-  for (const auto& [category, unused] : analyticsEvent.Sinks.entries()) {
-    auto* sinks = analyticsEvent.Sinks.Find(category);
-    std::erase_if(*sinks, [](const auto& sink) { return dynamic_cast<FirebaseAnalyticsSink*>(sink.get()) == nullptr; });
+  if (!filteredFrom_.SharesWith(analyticsEvent.Sinks)) {
+    filteredFrom_ = analyticsEvent.Sinks;
+    filtered_ = analyticsEvent.Sinks;
+    for (const auto& [category, unused] : filteredFrom_.entries())
+      std::erase_if(*filtered_.Find(category),
+                    [](const auto& sink) { return dynamic_cast<FirebaseAnalyticsSink*>(sink.get()) == nullptr; });
   }
+  analyticsEvent.Sinks = filtered_;
 }
 
 }  // namespace Calmorren::Analytics

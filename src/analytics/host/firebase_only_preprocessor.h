@@ -9,6 +9,12 @@ namespace Calmorren::Analytics {
 class FirebaseOnlyPreprocessor final : public IAnalyticsPreprocessor {
  public:
   void ProcessEvent(AnalyticsEvent& analyticsEvent) override;
+
+ private:
+  // The sink map last filtered and its filtered form. Events mostly carry
+  // the hub's map unchanged, so its filtered form is made once and shared.
+  CategoryMap<IAnalyticsSink> filteredFrom_;
+  CategoryMap<IAnalyticsSink> filtered_;
 };
 
 }  // namespace Calmorren::Analytics

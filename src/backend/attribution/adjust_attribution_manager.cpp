@@ -201,8 +201,8 @@ void AdjustAttributionManager::TrackRegularEvent(const Analytics::AnalyticsEvent
 }
 
 std::optional<platform::adjust::AdjustEvent> AdjustAttributionManager::CreateEvent(const std::string& name) {
-  const std::optional<EventTokenMap> tokens =
-      AdjustRemoteConfigExtensions::GetEventTokenMap(sources_.remoteConfig->Load().Result);
+  const std::optional<AdjustRemoteConfig> config = sources_.remoteConfig->Load().Result;
+  const EventTokenMap* tokens = AdjustRemoteConfigExtensions::GetEventTokenMap(config);
   if (!tokens) {
     Write(logger_->Warning(), "Token remap config is not configured");
     return std::nullopt;

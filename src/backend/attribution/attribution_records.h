@@ -48,11 +48,12 @@ struct AdjustRemoteConfig final : Validation::IValidatable {
 };
 
 struct AdjustRemoteConfigExtensions {
-  // The running platform's map (the Android one off iOS); none without a config.
-  static std::optional<EventTokenMap> GetEventTokenMap(const std::optional<AdjustRemoteConfig>& config) {
-    if (!config) return std::nullopt;
-    return config->_androidTokenRemap;
+  // The running platform's map (the Android one off iOS) inside `config`,
+  // not a copy: every tracked event looks its token up. Null without one.
+  static const EventTokenMap* GetEventTokenMap(const std::optional<AdjustRemoteConfig>& config) {
+    return config && config->_androidTokenRemap ? &*config->_androidTokenRemap : nullptr;
   }
+  static const EventTokenMap* GetEventTokenMap(const std::optional<AdjustRemoteConfig>&& config) = delete;
 };
 
 // Remote root member "appsflyer_att_timeout"; registered, read by nothing.

@@ -15,14 +15,18 @@ std::shared_ptr<ICrossPromotionDataProvider> CrossPromotionDataProvider::Create(
   return std::make_shared<AndroidCrossPromotionDataProvider>(loggerFactory, serializer);
 }
 
-std::vector<CrossPromotionAppInfo> CrossPromotionDataProvider::GetApps() {
+const std::vector<CrossPromotionAppInfo>& CrossPromotionDataProvider::Apps() {
+  if (_apps) return *_apps;
   const std::optional<std::string> text = Data::LoadResourceText(ResourceName);
-  if (!text || text->empty()) return {};
-  return _serializer.FromText<std::vector<CrossPromotionAppInfo>>(*text).value_or(std::vector<CrossPromotionAppInfo>{});
+  if (!text || text->empty()) return _apps.emplace();
+  return _apps.emplace(
+      _serializer.FromText<std::vector<CrossPromotionAppInfo>>(*text).value_or(std::vector<CrossPromotionAppInfo>{}));
 }
 
+std::vector<CrossPromotionAppInfo> CrossPromotionDataProvider::GetApps() { return Apps(); }
+
 std::vector<std::string> CrossPromotionDataProvider::GetInstalledApps() {
-  const std::vector<CrossPromotionAppInfo> apps = GetApps();
+  const std::vector<CrossPromotionAppInfo>& apps = Apps();
   std::vector<std::string> installed;
   installed.reserve(apps.size());
   for (const auto& app : apps) {

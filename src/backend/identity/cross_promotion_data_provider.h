@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,9 @@
 
 namespace Calmorren::GameServer {
 
-// The maker's apps from the built-in "CrossPromoApps" (read on every
-// call) and which of them the device has.
+// The maker's apps from the built-in "CrossPromoApps" and which of them the
+// device has. The resource ships with the game, so it is read once; each
+// install request (retried while offline) asks the device again.
 class CrossPromotionDataProvider : public ICrossPromotionDataProvider {
  public:
   static constexpr const char* ResourceName = "CrossPromoApps";
@@ -31,8 +33,11 @@ class CrossPromotionDataProvider : public ICrossPromotionDataProvider {
   virtual bool IsInstalled(const std::string& bundleId, const std::string& url) = 0;
 
  private:
+  const std::vector<CrossPromotionAppInfo>& Apps();
+
   std::shared_ptr<Logging::ILogger<>> _logger;
   Serialization::JsonSerializer _serializer;
+  std::optional<std::vector<CrossPromotionAppInfo>> _apps;
 };
 
 // Asks the cross-promotion plug-in by bundle id (the url is not used).

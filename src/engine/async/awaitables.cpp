@@ -4,15 +4,12 @@
 #include <utility>
 
 #include "engine/async/completion_source.h"
+#include "engine/async/delay_clock.h"
 #include "engine/async/task_scheduler.h"
 #include "engine/runtime/player_loop.h"
 
 namespace engine {
 namespace {
-
-// Time sums of many frame deltas drift by a few ulps; a delay that is due up
-// to this much early still counts as due.
-constexpr double kTimeTolerance = 1e-9;
 
 Task<> CompletedOrCanceled(const CancellationToken& token) {
   if (!token.IsCancellationRequested()) return Task<>::CompletedTask();
@@ -43,11 +40,8 @@ Task<> Delay(double seconds, DelayType type, CancellationToken token) {
   const Time& time = scheduler.loop().time();
   // One lambda per clock keeps the capture within std::function's inline
   // storage: repeating waits then allocate nothing for their test.
-  if (type == DelayType::Scaled) {
-    const double end = time.time() + seconds - kTimeTolerance;
-    return scheduler.WaitFor([&time, end] { return time.time() >= end; }, token);
-  }
-  const double end = time.unscaled_time() + seconds - kTimeTolerance;
+  const double end = detail::DelayEnd(time, type, seconds);
+  if (type == DelayType::Scaled) return scheduler.WaitFor([&time, end] { return time.time() >= end; }, token);
   return scheduler.WaitFor([&time, end] { return time.unscaled_time() >= end; }, token);
 }
 

@@ -1,6 +1,6 @@
 #include "foundation/network/network_state_provider.h"
 
-#include "engine/async/awaitables.h"
+#include "engine/async/periodic_delay.h"
 #include "engine/net/web_request.h"
 
 namespace Calmorren::Network {
@@ -16,6 +16,8 @@ void UnityNetworkStateProvider::Dispose() {
 
 engine::Task<> UnityNetworkStateProvider::StartNetworkConnectionChecking() {
   isCheckingConnection = true;
+  // One delay for every turn: a poll that finds nothing changed allocates nothing.
+  engine::PeriodicDelay interval(connectionCheckInterval, stop_.Token());
   while (true) {
     const engine::NetworkReachability current = engine::Network::InternetReachability();
     if (current != cachedInternetReachability) {
@@ -23,7 +25,7 @@ engine::Task<> UnityNetworkStateProvider::StartNetworkConnectionChecking() {
       reachabilityChanged_.Raise(current);
     }
     // A cancelled wait ends the coroutine without touching the provider.
-    co_await engine::Delay(connectionCheckInterval, stop_.Token());
+    co_await interval.Next();
     if (!isCheckingConnection) co_return;
   }
 }

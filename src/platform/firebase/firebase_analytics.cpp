@@ -1,5 +1,6 @@
 #include "platform/firebase/firebase_analytics.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -7,13 +8,15 @@
 namespace platform::firebase {
 
 namespace {
-std::string TextOf(const Parameter& parameter) {
-  return std::visit(
+// Appended in place: every event of the game passes here, and a text per
+// parameter cost an allocation or two each.
+void AppendText(std::string& line, const Parameter& parameter) {
+  std::visit(
       [&](const auto& value) {
         if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
-          return fmt::format("{}=\"{}\"", parameter.name, value);
+          fmt::format_to(std::back_inserter(line), " {}=\"{}\"", parameter.name, value);
         else
-          return fmt::format("{}={}", parameter.name, value);
+          fmt::format_to(std::back_inserter(line), " {}={}", parameter.name, value);
       },
       parameter.value);
 }
@@ -41,7 +44,7 @@ void FirebaseAnalytics::LogEvent(const std::string& name) { LogEvent(name, {}); 
 
 void FirebaseAnalytics::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
   std::string line = "LogEvent " + name;
-  for (const Parameter& parameter : parameters) line += " " + TextOf(parameter);
+  for (const Parameter& parameter : parameters) AppendText(line, parameter);
   calls_.Add(std::move(line));
   events_.push_back({name, parameters});
 }

@@ -196,9 +196,25 @@ TEST_F(FirebaseSinkTest, FirebaseOnlyEventsKeepOnlyTheFirebaseSinkInEveryCategor
   EXPECT_EQ(plain.Sinks.Find("Global")->size(), 3u);
 
   event.Categories = std::vector<std::string>{"Global", "FirebaseOnly"};
+  const auto hubSinks = event.Sinks;
   preprocessor.ProcessEvent(event);
   EXPECT_THAT(*event.Sinks.Find("Global"), ElementsAre(firebaseSink));
   EXPECT_TRUE(event.Sinks.Find("Ads")->empty());
+  EXPECT_EQ(hubSinks.Find("Global")->size(), 3u);
+
+  // The next events carry the same map, or one with other sinks: each gets
+  // its own map filtered.
+  auto next = Named("Ad_Revenue");
+  next.Categories = event.Categories;
+  next.Sinks = hubSinks;
+  preprocessor.ProcessEvent(next);
+  EXPECT_THAT(*next.Sinks.Find("Global"), ElementsAre(firebaseSink));
+  auto otherSink = MakeSink();
+  next.Sinks = hubSinks;
+  next.Sinks.GetOrAdd("Ads").push_back(otherSink);
+  preprocessor.ProcessEvent(next);
+  EXPECT_THAT(*next.Sinks.Find("Global"), ElementsAre(firebaseSink));
+  EXPECT_THAT(*next.Sinks.Find("Ads"), ElementsAre(otherSink));
 }
 
 TEST(SdkCallLogTest, WritesEveryCallToItsFileForAPerson) {

@@ -127,12 +127,29 @@ TEST_F(CrossPromotionTest, OnlyInstalledAppsAreListedAndEachCheckIsLogged) {
 }
 
 TEST_F(CrossPromotionTest, AMissingOrEmptyListGivesNoApps) {
+  // Null: no resource at all.
+  for (const char* text : {static_cast<const char*>(nullptr), "", "[]"}) {
+    if (text != nullptr) Resource(text);
+    const auto provider = CrossPromotionDataProvider::Create(loggers_, Serialization::JsonSerializer());
+    EXPECT_TRUE(provider->GetApps().empty()) << (text ? text : "missing");
+    EXPECT_TRUE(provider->GetInstalledApps().empty()) << (text ? text : "missing");
+  }
+}
+
+// The list ships with the game: read once, while each request asks the device
+// again, as an app may be installed in the meantime.
+TEST_F(CrossPromotionTest, TheListIsReadOnceAndTheDeviceAskedEachTime) {
+  Resource(R"([{"bundle_id":"com.a","url_scheme":"a"},{"bundle_id":"com.b","url_scheme":"b"}])");
+  const engine::android::ScopedJavaClass scoped(platform::android::MakeDesktopCrossPromotion());
   const auto provider = CrossPromotionDataProvider::Create(loggers_, Serialization::JsonSerializer());
-  EXPECT_TRUE(provider->GetInstalledApps().empty());
-  Resource("");
-  EXPECT_TRUE(provider->GetApps().empty());
+  {
+    const Testing::CommandLineGuard args({"--installed-apps=com.b"});
+    EXPECT_EQ(provider->GetInstalledApps(), std::vector<std::string>{"com.b"});
+  }
   Resource("[]");
-  EXPECT_TRUE(provider->GetInstalledApps().empty());
+  const Testing::CommandLineGuard args({"--installed-apps=com.a,com.b"});
+  EXPECT_EQ(provider->GetApps().size(), 2u);
+  EXPECT_EQ(provider->GetInstalledApps(), (std::vector<std::string>{"com.a", "com.b"}));
 }
 
 TEST_F(CrossPromotionTest, WithoutANativeCheckNothingIsInstalled) {
