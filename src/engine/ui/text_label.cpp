@@ -165,6 +165,8 @@ const TextLabel::Built& TextLabel::Build() const {
   // Drawn each frame and asked for its texture too: the fit is searched only
   // when what it depends on changed.
   if (same_text && built_.inputs == inputs) return built_;
+  // The drawn quad follows the layout and its scale.
+  SetVerticesDirty();
   const float wrap_width = wrap_ ? box.x : 0;
   const float size = auto_size_ ? FitSize(scale, box) : font_size_;
   const int pixel_size = std::max(1, static_cast<int>(std::lround(size * scale)));
@@ -241,6 +243,7 @@ const Texture2D* TextLabel::mainTexture() const {
 void TextLabel::UpdateVertexData() const {
   rendered_ = CharacterInfo();
   pre_render_.Raise(rendered_);
+  SetVerticesDirty();
 }
 
 void TextLabel::PopulateMesh(UIMesh& mesh) const {
