@@ -56,8 +56,6 @@ const UIMesh& Graphic::PopulatedMesh(const Rect& rect) const {
     populated_.Clear();
     PopulateMesh(populated_);
     populated_rect_ = rect;
-    // Cleared after the build: a build that runs hooks of the subclass (the
-    // text's pre-render hook) may mark it on the way.
     vertices_dirty_ = false;
     ++mesh_builds_;
   }

@@ -240,9 +240,13 @@ const Texture2D* TextLabel::mainTexture() const {
   return built.text_sprite ? built.text_sprite->texture().get() : nullptr;
 }
 
-void TextLabel::UpdateVertexData() const {
+void TextLabel::RaisePreRender() const {
   rendered_ = CharacterInfo();
   pre_render_.Raise(rendered_);
+}
+
+void TextLabel::UpdateVertexData() const {
+  RaisePreRender();
   SetVerticesDirty();
 }
 
@@ -251,7 +255,7 @@ void TextLabel::PopulateMesh(UIMesh& mesh) const {
   if (!built.text_sprite) return;
   const Texture2D& texture = *built.text_sprite->texture();
   if (character_mesh_) {
-    UpdateVertexData();
+    RaisePreRender();
     for (const TextInfo::Character& c : rendered_.characterInfo) {
       if (!c.isVisible) continue;
       std::uint32_t corner[4];

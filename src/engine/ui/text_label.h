@@ -59,8 +59,8 @@ class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElemen
   // Raised with a fresh copy of the text info each time the character mesh
   // is rebuilt; handlers may move the vertices.
   [[nodiscard]] Event<TextInfo&>& OnPreRenderText() const { return pre_render_; }
-  // Rebuilds the character mesh now, without laying the text out again
-  // (and again at the next draw, which raises the hook anew).
+  // Rebuilds the character mesh now, without laying the text out again,
+  // and has the next draw show it.
   void UpdateVertexData() const;
   // The characters as last drawn, after the hook.
   [[nodiscard]] const TextInfo& renderedTextInfo() const { return rendered_; }
@@ -108,6 +108,8 @@ class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElemen
   [[nodiscard]] float FitSize(float scale, Vector2 box) const;
   const Built& Build() const;
   const TextInfo& CharacterInfo() const;
+  // A fresh copy of the character info through the pre-render hook.
+  void RaisePreRender() const;
   [[nodiscard]] Rect TextRect(const Built& built) const;
 
   std::string text_;
