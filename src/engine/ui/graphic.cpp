@@ -15,17 +15,6 @@ Graphic::Graphic(const Graphic& other)
       material_(other.material_),
       material_version_(other.material_version_) {}
 
-void Graphic::set_color(Color color) {
-  if (color == color_) return;
-  color_ = color;
-  SetVerticesDirty();
-}
-
-void Graphic::set_material(std::shared_ptr<Material> material) {
-  material_ = std::move(material);
-  SetVerticesDirty();
-}
-
 RectTransform* Graphic::rectTransform() const { return ComponentCast<RectTransform>(&transform()); }
 
 Canvas* Graphic::canvas() const {

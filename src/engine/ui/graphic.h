@@ -22,7 +22,7 @@ class Texture2D;
 class Graphic : public Component {
  public:
   [[nodiscard]] Color color() const { return color_; }
-  void set_color(Color color);
+  void set_color(Color color) { SetMeshInput(color_, color); }
   [[nodiscard]] bool raycastTarget() const { return raycast_target_; }
   void set_raycastTarget(bool value) { raycast_target_ = value; }
 
@@ -38,17 +38,18 @@ class Graphic : public Component {
   // shader name reshapes the mesh first (see UIShader). Shared, like an
   // asset; null draws the mesh as built.
   [[nodiscard]] const std::shared_ptr<Material>& material() const { return material_; }
-  void set_material(std::shared_ptr<Material> material);
+  // Read at each draw, so a new one rebuilds nothing.
+  void set_material(std::shared_ptr<Material> material) { material_ = std::move(material); }
   [[nodiscard]] Material* materialForRendering() const { return material_.get(); }
   // Notes that the material's values changed (they are read at each draw).
   void SetMaterialDirty() { ++material_version_; }
+  [[nodiscard]] int materialVersion() const { return material_version_; }
 
   // Notes that something the triangles are built from changed, so the next
   // draw builds them again. Setters and rect size changes do it themselves;
   // a subclass built from state of its own (particles) calls it when that
   // state moves. Const: the kept triangles are a cache.
   void SetVerticesDirty() const { vertices_dirty_ = true; }
-  [[nodiscard]] int materialVersion() const { return material_version_; }
 
   // The triangles as drawn, in local space, after the material's UI shader.
   [[nodiscard]] UIMesh BuildMesh() const;
@@ -74,6 +75,8 @@ class Graphic : public Component {
     field = std::forward<U>(value);
     SetVerticesDirty();
   }
+  // The texture the triangles sample; null draws colour only.
+  [[nodiscard]] virtual const Texture2D* mainTexture() const { return nullptr; }
 
  private:
   // The UI shader registered under the material's shader name, if any.
@@ -81,8 +84,6 @@ class Graphic : public Component {
   // The triangles before the shader, built again when dirty or built in
   // another rect.
   const UIMesh& PopulatedMesh(const Rect& rect) const;
-  // The texture the triangles sample; null draws colour only.
-  [[nodiscard]] virtual const Texture2D* mainTexture() const { return nullptr; }
 
   Color color_ = Color::White();
   bool raycast_target_ = true;

@@ -242,15 +242,19 @@ void ShiftRight(const Material& material, const Matrix4x4&, UIMesh& mesh) {
 TEST_F(GraphicMeshTest, AUiShaderReshapesEveryDrawFromTheKeptTriangles) {
   UIShader::Register("Test/ShiftRight", ShiftRight);
   auto& image = AddGraphic<Image>(*panel);
+  const std::vector<Drawn> plain = DrawFrame();
   auto material = std::make_shared<Material>("Test/ShiftRight");
-  image.set_material(material);
-  const std::vector<Drawn> before = DrawFrame();
-  // Values change with no word to the graphic: the next draw follows them.
   material->SetFloat("_Shift", 7);
-  const std::vector<Drawn> drawn = DrawFrame();
+  image.set_material(material);
+  const std::vector<Drawn> shifted = DrawFrame();
+  EXPECT_NE(shifted, plain);
+  EXPECT_EQ(shifted, FreshlyBuilt(image));
+  // Values change with no word to the graphic: the next draw follows them.
+  material->SetFloat("_Shift", 3);
+  const std::vector<Drawn> moved = DrawFrame();
+  EXPECT_NE(moved, shifted);
+  EXPECT_EQ(moved, FreshlyBuilt(image));
   EXPECT_EQ(image.meshBuilds(), 1);
-  EXPECT_NE(drawn, before);
-  EXPECT_EQ(drawn, FreshlyBuilt(image));
 }
 
 }  // namespace
