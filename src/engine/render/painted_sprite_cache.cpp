@@ -64,13 +64,23 @@ std::size_t PaintedSpriteCache::unused_bytes() const {
 void PaintedSpriteCache::DropUnusedOverBudget() {
   std::size_t unused = unused_bytes();
   while (unused > budget_) {
-    auto oldest = entries_.end();
-    for (auto it = entries_.begin(); it != entries_.end(); ++it)
-      if (Unused(it->second.sprite) && (oldest == entries_.end() || it->second.last_asked < oldest->second.last_asked))
-        oldest = it;
-    if (oldest == entries_.end()) return;
-    unused -= TexelBytes(*oldest->second.sprite);
-    entries_.erase(oldest);
+    // The largest first, the least recently asked for among equals: a large
+    // panel let go last must not push out the small pictures of the screens
+    // a player comes back to.
+    auto dropped = entries_.end();
+    std::size_t dropped_bytes = 0;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (!Unused(it->second.sprite)) continue;
+      const std::size_t bytes = TexelBytes(*it->second.sprite);
+      if (dropped == entries_.end() || bytes > dropped_bytes ||
+          (bytes == dropped_bytes && it->second.last_asked < dropped->second.last_asked)) {
+        dropped = it;
+        dropped_bytes = bytes;
+      }
+    }
+    if (dropped == entries_.end()) return;
+    unused -= dropped_bytes;
+    entries_.erase(dropped);
   }
 }
 

@@ -48,8 +48,8 @@ class PaintedSpriteKey {
 // Sprites painted in code, made once per key and shared by every screen
 // that shows them (screens never write into a painted texture). Sprites no
 // screen holds any more stay while their texels fit the budget, checked on
-// each request, the least recently asked for dropped first: a screen built
-// again finds the pictures that stayed painted.
+// each request, the largest dropped first and the least recently asked for
+// among equals: a screen built again finds its small pictures painted.
 class PaintedSpriteCache {
  public:
   using Paint = std::function<void(Texture2D&)>;

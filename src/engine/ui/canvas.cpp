@@ -19,9 +19,23 @@ Canvas* EnabledCanvasOn(const Transform& t) {
   return c && c->enabled() ? c : nullptr;
 }
 
-void CollectGraphics(const Transform& node, const Transform& canvas_node, float alpha,
+// A node's world matrix and rect (empty without a RectTransform).
+struct Placement {
+  Matrix4x4 to_world;
+  Rect rect;
+};
+
+// A child's placement from its parent's, on the way down: the same
+// products, in the same order, as asking the child's transform, without
+// walking up to the root again for every node.
+Placement PlacementOf(const Transform& child, const Placement& parent) {
+  const auto* rect = ComponentCast<RectTransform>(&child);
+  return {parent.to_world * Matrix4x4::TRS(child.localPosition(), child.localRotation(), child.localScale()),
+          rect ? rect->layout().Place(parent.rect).rect : Rect{}};
+}
+
+void CollectGraphics(const Transform& node, const Transform& canvas_node, float alpha, const Placement& placed,
                      std::vector<Canvas::DrawnGraphic>& out) {
-  if (!node.gameObject().activeSelf()) return;
   if (&node != &canvas_node) {
     if (const Canvas* nested = EnabledCanvasOn(node); nested && nested->overrideSorting()) return;
   }
@@ -29,9 +43,10 @@ void CollectGraphics(const Transform& node, const Transform& canvas_node, float 
     if (group.enabled()) alpha = group.ignoreParentGroups() ? group.alpha() : alpha * group.alpha();
   });
   node.gameObject().ForEachComponent<const Graphic>([&](const Graphic& graphic) {
-    if (graphic.enabled()) out.push_back({&graphic, alpha});
+    if (graphic.enabled()) out.push_back({&graphic, alpha, placed.to_world, placed.rect});
   });
-  for (const Transform* child : node.children()) CollectGraphics(*child, canvas_node, alpha, out);
+  for (const Transform* child : node.children())
+    if (child->gameObject().activeSelf()) CollectGraphics(*child, canvas_node, alpha, PlacementOf(*child, placed), out);
 }
 
 }  // namespace
@@ -108,9 +123,11 @@ std::vector<Canvas::DrawnGraphic> Canvas::DrawnGraphics() const {
 
 void Canvas::CollectDrawnGraphics(std::vector<DrawnGraphic>& out) const {
   out.clear();
-  if (!DrawsItself()) return;
+  if (!DrawsItself() || !gameObject().activeSelf()) return;
   const Transform* parent = transform().parent();
-  CollectGraphics(transform(), transform(), parent ? CanvasGroup::AlphaAt(*parent) : 1.0f, out);
+  const RectTransform* rt = rectTransform();
+  CollectGraphics(transform(), transform(), parent ? CanvasGroup::AlphaAt(*parent) : 1.0f,
+                  {transform().localToWorldMatrix(), rt ? rt->rect() : Rect{}}, out);
 }
 
 void Canvas::UpdateRoot() {
@@ -167,7 +184,7 @@ SortingLevel Canvas::SortingLevelFor(const Camera* camera) const {
 
 void Canvas::Render(RenderContext& context) const {
   CollectDrawnGraphics(drawn_);
-  for (const DrawnGraphic& drawn : drawn_) drawn.graphic->Draw(context, drawn.alpha);
+  for (const DrawnGraphic& drawn : drawn_) drawn.graphic->Draw(context, drawn.alpha, drawn.localToWorld, drawn.rect);
 }
 
 CanvasSystem::CanvasSystem(PlayerLoop& loop)

@@ -52,10 +52,13 @@ class Canvas : public ComponentBase<Canvas, Renderer> {
   [[nodiscard]] bool isWorldSpace() const;
 
   // The graphics this canvas draws, in drawing order, each with its faded
-  // alpha (nested override-sorting canvases draw their own).
+  // alpha, world matrix and rect (nested override-sorting canvases draw
+  // their own).
   struct DrawnGraphic {
     const Graphic* graphic;
     float alpha;
+    Matrix4x4 localToWorld;
+    Rect rect;
   };
   [[nodiscard]] std::vector<DrawnGraphic> DrawnGraphics() const;
 

@@ -8,6 +8,13 @@
 
 namespace engine {
 
+Graphic::Graphic(const Graphic& other)
+    : Component(other),
+      color_(other.color_),
+      raycast_target_(other.raycast_target_),
+      material_(other.material_),
+      material_version_(other.material_version_) {}
+
 RectTransform* Graphic::rectTransform() const { return ComponentCast<RectTransform>(&transform()); }
 
 Canvas* Graphic::canvas() const {
@@ -23,31 +30,46 @@ bool Graphic::IsRaycastLocationValid(Vector2 local) const {
   return local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax();
 }
 
+const UIShaderFunction* Graphic::Shader() const { return material_ ? UIShader::Find(material_->shader()) : nullptr; }
+
 UIMesh Graphic::BuildMesh() const {
   UIMesh mesh;
-  BuildMesh(mesh);
+  PopulateMesh(mesh);
+  if (const UIShaderFunction* shader = Shader(); shader && !mesh.indices().empty())
+    (*shader)(*material_, transform().localToWorldMatrix(), mesh);
   return mesh;
 }
 
-void Graphic::BuildMesh(UIMesh& mesh) const {
-  mesh.Clear();
-  PopulateMesh(mesh);
-  if (material_ && !mesh.indices().empty())
-    if (const UIShaderFunction* shader = UIShader::Find(material_->shader()))
-      (*shader)(*material_, transform().localToWorldMatrix(), mesh);
+const UIMesh& Graphic::PopulatedMesh(const Rect& rect) const {
+  if (vertices_dirty_ || rect != populated_rect_) {
+    populated_.Clear();
+    PopulateMesh(populated_);
+    populated_rect_ = rect;
+    vertices_dirty_ = false;
+    ++mesh_builds_;
+  }
+  return populated_;
 }
 
-void Graphic::Draw(RenderContext& context, float alpha) const {
-  BuildMesh(drawn_);
-  const UIMesh& mesh = drawn_;
-  if (mesh.indices().empty()) return;
-  const Matrix4x4 to_world = transform().localToWorldMatrix();
-  auto writer = context.draw_list.Begin(context.key, mainTexture());
-  for (const UIVertex& v : mesh.vertices()) {
+void Graphic::Draw(RenderContext& context, float alpha, const Matrix4x4& to_world, const Rect& rect) const {
+  // Asked first: a text lays itself out here and marks its triangles dirty
+  // when the canvas scale changed the layout.
+  const Texture2D* texture = mainTexture();
+  const UIMesh* mesh = &PopulatedMesh(rect);
+  // The shader reads the world matrix and the material's values, which
+  // change with no word to the graphic: it reshapes a copy at every draw.
+  if (const UIShaderFunction* shader = Shader(); shader && !mesh->indices().empty()) {
+    shaded_ = *mesh;
+    (*shader)(*material_, to_world, shaded_);
+    mesh = &shaded_;
+  }
+  if (mesh->indices().empty()) return;
+  auto writer = context.draw_list.Begin(context.key, texture);
+  for (const UIVertex& v : mesh->vertices()) {
     const Vector2 screen = context.WorldToScreen(to_world.MultiplyPoint3x4(Vector3{v.position}));
     writer.AddVertex(DrawVertex{screen, Color32::From(v.color.WithAlpha(v.color.a * alpha)), v.uv});
   }
-  const auto& idx = mesh.indices();
+  const auto& idx = mesh->indices();
   for (std::size_t i = 0; i + 2 < idx.size(); i += 3) writer.AddTriangle(idx[i], idx[i + 1], idx[i + 2]);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/render/material.h"
 #include "engine/render/render_context.h"
 #include "engine/runtime/component.h"
 #include "engine/runtime/math.h"
 #include "engine/ui/ui_mesh.h"
+#include "engine/ui/ui_shader.h"
 
 namespace engine {
 
@@ -20,7 +22,7 @@ class Texture2D;
 class Graphic : public Component {
  public:
   [[nodiscard]] Color color() const { return color_; }
-  void set_color(Color color) { color_ = color; }
+  void set_color(Color color) { SetMeshInput(color_, color); }
   [[nodiscard]] bool raycastTarget() const { return raycast_target_; }
   void set_raycastTarget(bool value) { raycast_target_ = value; }
 
@@ -36,35 +38,64 @@ class Graphic : public Component {
   // shader name reshapes the mesh first (see UIShader). Shared, like an
   // asset; null draws the mesh as built.
   [[nodiscard]] const std::shared_ptr<Material>& material() const { return material_; }
+  // Read at each draw, so a new one rebuilds nothing.
   void set_material(std::shared_ptr<Material> material) { material_ = std::move(material); }
   [[nodiscard]] Material* materialForRendering() const { return material_.get(); }
   // Notes that the material's values changed (they are read at each draw).
   void SetMaterialDirty() { ++material_version_; }
   [[nodiscard]] int materialVersion() const { return material_version_; }
 
+  // Notes that something the triangles are built from changed, so the next
+  // draw builds them again. Setters and rect size changes do it themselves;
+  // a subclass built from state of its own (particles) calls it when that
+  // state moves. Const: the kept triangles are a cache.
+  void SetVerticesDirty() const { vertices_dirty_ = true; }
+
   // The triangles as drawn, in local space, after the material's UI shader.
   [[nodiscard]] UIMesh BuildMesh() const;
-  // Emits the triangles, faded by `alpha`, under the context's key.
-  void Draw(RenderContext& context, float alpha) const;
+  // Emits the triangles, faded by `alpha`, under the context's key, with
+  // the graphic's world matrix and rect as its canvas worked them out. The
+  // triangles are built again only when marked dirty or the rect changed;
+  // moving and fading are applied here and rebuild nothing.
+  void Draw(RenderContext& context, float alpha, const Matrix4x4& localToWorld, const Rect& rect) const;
+  // How many times a draw built the triangles: shows a draw reusing them.
+  [[nodiscard]] int meshBuilds() const { return mesh_builds_; }
 
  protected:
   Graphic() = default;
-  Graphic(const Graphic&) = default;
+  // A copy builds its own triangles at its first draw.
+  Graphic(const Graphic& other);
 
   // The triangles in local space, with colours before fading.
   virtual void PopulateMesh(UIMesh& mesh) const = 0;
-  // Builds the drawn triangles into `mesh`.
-  void BuildMesh(UIMesh& mesh) const;
+  // Sets a value the triangles are built from; a change marks them dirty.
+  template <class T, class U>
+  void SetMeshInput(T& field, U&& value) {
+    if (field == value) return;
+    field = std::forward<U>(value);
+    SetVerticesDirty();
+  }
   // The texture the triangles sample; null draws colour only.
   [[nodiscard]] virtual const Texture2D* mainTexture() const { return nullptr; }
 
  private:
+  // The UI shader registered under the material's shader name, if any.
+  [[nodiscard]] const UIShaderFunction* Shader() const;
+  // The triangles before the shader, built again when dirty or built in
+  // another rect.
+  const UIMesh& PopulatedMesh(const Rect& rect) const;
+
   Color color_ = Color::White();
   bool raycast_target_ = true;
   std::shared_ptr<Material> material_;
   int material_version_ = 0;
-  // The triangles of the last draw; kept so a frame's draw reuses its storage.
-  mutable UIMesh drawn_;
+  // The triangles of the last build and the rect they were built in.
+  mutable UIMesh populated_;
+  mutable Rect populated_rect_;
+  mutable bool vertices_dirty_ = true;
+  mutable int mesh_builds_ = 0;
+  // The shader's output, kept so a frame's reshaping reuses its storage.
+  mutable UIMesh shaded_;
 };
 
 }  // namespace engine

@@ -21,17 +21,17 @@ class Image : public ComponentBase<Image, Graphic>, public ILayoutElement {
   enum class Origin { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
   [[nodiscard]] const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-  void set_sprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  void set_sprite(std::shared_ptr<Sprite> sprite) { SetMeshInput(sprite_, std::move(sprite)); }
   [[nodiscard]] Type type() const { return type_; }
-  void set_type(Type type) { type_ = type; }
+  void set_type(Type type) { SetMeshInput(type_, type); }
   [[nodiscard]] FillMethod fillMethod() const { return fill_method_; }
-  void set_fillMethod(FillMethod method) { fill_method_ = method; }
+  void set_fillMethod(FillMethod method) { SetMeshInput(fill_method_, method); }
   [[nodiscard]] float fillAmount() const { return fill_amount_; }
-  void set_fillAmount(float amount) { fill_amount_ = Clamp01(amount); }
+  void set_fillAmount(float amount) { SetMeshInput(fill_amount_, Clamp01(amount)); }
   [[nodiscard]] Origin fillOrigin() const { return fill_origin_; }
-  void set_fillOrigin(Origin origin) { fill_origin_ = origin; }
+  void set_fillOrigin(Origin origin) { SetMeshInput(fill_origin_, origin); }
   [[nodiscard]] bool fillClockwise() const { return fill_clockwise_; }
-  void set_fillClockwise(bool clockwise) { fill_clockwise_ = clockwise; }
+  void set_fillClockwise(bool clockwise) { SetMeshInput(fill_clockwise_, clockwise); }
 
   // The sprite's size in texels (its preferred layout size).
   [[nodiscard]] LayoutSizes LayoutWidth() const override;

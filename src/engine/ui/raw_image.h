@@ -15,7 +15,7 @@ class RawImage : public ComponentBase<RawImage, Graphic> {
   [[nodiscard]] const std::shared_ptr<Texture2D>& texture() const { return texture_; }
   void set_texture(std::shared_ptr<Texture2D> texture) { texture_ = std::move(texture); }
   [[nodiscard]] Rect uvRect() const { return uv_rect_; }
-  void set_uvRect(Rect rect) { uv_rect_ = rect; }
+  void set_uvRect(Rect rect) { SetMeshInput(uv_rect_, rect); }
 
  protected:
   void PopulateMesh(UIMesh& mesh) const override;

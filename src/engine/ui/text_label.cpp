@@ -165,6 +165,8 @@ const TextLabel::Built& TextLabel::Build() const {
   // Drawn each frame and asked for its texture too: the fit is searched only
   // when what it depends on changed.
   if (same_text && built_.inputs == inputs) return built_;
+  // The drawn quad follows the layout and its scale.
+  SetVerticesDirty();
   const float wrap_width = wrap_ ? box.x : 0;
   const float size = auto_size_ ? FitSize(scale, box) : font_size_;
   const int pixel_size = std::max(1, static_cast<int>(std::lround(size * scale)));
@@ -238,9 +240,14 @@ const Texture2D* TextLabel::mainTexture() const {
   return built.text_sprite ? built.text_sprite->texture().get() : nullptr;
 }
 
-void TextLabel::UpdateVertexData() const {
+void TextLabel::RaisePreRender() const {
   rendered_ = CharacterInfo();
   pre_render_.Raise(rendered_);
+}
+
+void TextLabel::UpdateVertexData() const {
+  RaisePreRender();
+  SetVerticesDirty();
 }
 
 void TextLabel::PopulateMesh(UIMesh& mesh) const {
@@ -248,7 +255,7 @@ void TextLabel::PopulateMesh(UIMesh& mesh) const {
   if (!built.text_sprite) return;
   const Texture2D& texture = *built.text_sprite->texture();
   if (character_mesh_) {
-    UpdateVertexData();
+    RaisePreRender();
     for (const TextInfo::Character& c : rendered_.characterInfo) {
       if (!c.isVisible) continue;
       std::uint32_t corner[4];

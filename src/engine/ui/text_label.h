@@ -27,21 +27,21 @@ class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElemen
   TextLabel(const TextLabel& other);
 
   [[nodiscard]] const std::string& text() const { return text_; }
-  void set_text(std::string text) { text_ = std::move(text); }
+  void set_text(std::string text) { SetMeshInput(text_, std::move(text)); }
   [[nodiscard]] float fontSize() const { return font_size_; }
-  void set_fontSize(float size) { font_size_ = size; }
+  void set_fontSize(float size) { SetMeshInput(font_size_, size); }
   [[nodiscard]] FontStyle fontStyle() const { return style_; }
-  void set_fontStyle(FontStyle style) { style_ = style; }
+  void set_fontStyle(FontStyle style) { SetMeshInput(style_, style); }
   [[nodiscard]] TextAnchor alignment() const { return alignment_; }
-  void set_alignment(TextAnchor alignment) { alignment_ = alignment; }
+  void set_alignment(TextAnchor alignment) { SetMeshInput(alignment_, alignment); }
   [[nodiscard]] bool enableWordWrapping() const { return wrap_; }
-  void set_enableWordWrapping(bool wrap) { wrap_ = wrap; }
+  void set_enableWordWrapping(bool wrap) { SetMeshInput(wrap_, wrap); }
   [[nodiscard]] bool enableAutoSizing() const { return auto_size_; }
-  void set_enableAutoSizing(bool value) { auto_size_ = value; }
+  void set_enableAutoSizing(bool value) { SetMeshInput(auto_size_, value); }
   [[nodiscard]] float fontSizeMin() const { return size_min_; }
-  void set_fontSizeMin(float size) { size_min_ = size; }
+  void set_fontSizeMin(float size) { SetMeshInput(size_min_, size); }
   [[nodiscard]] float fontSizeMax() const { return size_max_; }
-  void set_fontSizeMax(float size) { size_max_ = size; }
+  void set_fontSizeMax(float size) { SetMeshInput(size_max_, size); }
 
   // The size drawn at (the auto-sized one when auto-sizing).
   [[nodiscard]] float renderedFontSize() const;
@@ -53,13 +53,14 @@ class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElemen
   // Draws one quad per character (from the text info, after the pre-render
   // hook) instead of one quad for the whole text.
   [[nodiscard]] bool characterMesh() const { return character_mesh_; }
-  void set_characterMesh(bool value) { character_mesh_ = value; }
+  void set_characterMesh(bool value) { SetMeshInput(character_mesh_, value); }
   // The characters as laid out, straight.
   [[nodiscard]] const TextInfo& textInfo() const { return CharacterInfo(); }
   // Raised with a fresh copy of the text info each time the character mesh
   // is rebuilt; handlers may move the vertices.
   [[nodiscard]] Event<TextInfo&>& OnPreRenderText() const { return pre_render_; }
-  // Rebuilds the character mesh now, without laying the text out again.
+  // Rebuilds the character mesh now, without laying the text out again,
+  // and has the next draw show it.
   void UpdateVertexData() const;
   // The characters as last drawn, after the hook.
   [[nodiscard]] const TextInfo& renderedTextInfo() const { return rendered_; }
@@ -107,6 +108,8 @@ class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElemen
   [[nodiscard]] float FitSize(float scale, Vector2 box) const;
   const Built& Build() const;
   const TextInfo& CharacterInfo() const;
+  // A fresh copy of the character info through the pre-render hook.
+  void RaisePreRender() const;
   [[nodiscard]] Rect TextRect(const Built& built) const;
 
   std::string text_;

@@ -19,12 +19,14 @@ class UiParticleSystem final : public engine::ComponentBase<UiParticleSystem, en
 };
 
 // Draws the particles of the system on its object inside the canvas, each
-// as a square of its size in canvas units with `texture`.
+// as a square of its size in canvas units with `texture`, built again each
+// frame after the particles moved.
 class UiParticleRenderer final : public engine::ComponentBase<UiParticleRenderer, engine::Graphic> {
  public:
   std::shared_ptr<engine::Texture2D> texture;
 
  protected:
+  void LateUpdate() override { SetVerticesDirty(); }
   void PopulateMesh(engine::UIMesh& mesh) const override;
   [[nodiscard]] const engine::Texture2D* mainTexture() const override { return texture.get(); }
 };

@@ -30,6 +30,7 @@ void ParticleSystemCanvasRenderer::LateUpdate() {
   ValidateParticlesArray();
   numParticlesAlive_ = emitter_ ? emitter_->GetParticles(particles_) : 0;
   verticesDirty_ = true;
+  SetVerticesDirty();
 }
 
 void ParticleSystemCanvasRenderer::PopulateMesh(engine::UIMesh& mesh) const {

@@ -64,6 +64,23 @@ TEST_F(PaintedSpriteCacheTest, ARequestTrimsTheUnusedOnesToTheBudgetOldestFirst)
   EXPECT_EQ(paintings_, 5);
 }
 
+TEST_F(PaintedSpriteCacheTest, ALargePanelLetGoLastIsDroppedBeforeOlderSmallPictures) {
+  int panels = 0;
+  const auto panel = [&] { return cache_.Get(PaintedSpriteKey("panel", 16, 24), [&](Texture2D&) { ++panels; }); };
+  {
+    // A screen's two small pictures, then a popup's panel; both close.
+    const auto first = Get(0.1f), second = Get(0.2f);
+    const auto shown = panel();
+  }
+  Get(0.3f);  // the panel alone makes room
+  EXPECT_EQ(cache_.size(), 3u);
+  Get(0.1f);
+  Get(0.2f);
+  EXPECT_EQ(paintings_, 3);
+  panel();
+  EXPECT_EQ(panels, 2);
+}
+
 TEST_F(PaintedSpriteCacheTest, SpritesAScreenHoldsAreNeverDropped) {
   const auto held = Get(0.1f);
   for (float shade : {0.2f, 0.3f, 0.4f, 0.5f}) Get(shade);

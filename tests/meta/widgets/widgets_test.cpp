@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/render_system.h"
+#include "engine/ui/canvas.h"
 #include "meta/lobby/lobby_fixture.h"
+#include "meta/widgets/flying_particles.h"
 #include "meta/widgets/lives_widget.h"
 #include "meta/widgets/widget_presenters.h"
 
@@ -266,6 +269,38 @@ TEST(CustomParticleAttractor, StepsTowardTheTarget) {
     EXPECT_NEAR(at.x, c.expected.x, 0.01f);
     EXPECT_NEAR(at.y, c.expected.y, 0.01f);
   }
+}
+
+TEST(UiParticleRenderer, DrawsTheParticlesWhereTheyAreEachFrame) {
+  engine::PlayerLoop loop;
+  loop.Service<engine::World>();
+  loop.Service<engine::RenderSystem>().set_screen_size({100, 100});
+  engine::GameObject* root = engine::GameObject::Create("Canvas");
+  root->AddComponent<engine::RectTransform>();
+  root->AddComponent<engine::Canvas>();
+  engine::GameObject* emitter = engine::GameObject::Create("Particles", &root->transform());
+  emitter->AddComponent<engine::RectTransform>();
+  auto& system = emitter->AddComponent<widgets::UiParticleSystem>();
+  system.set_startSpeed(40);
+  system.set_startLifetime(5);
+  system.set_emissionRate(0);
+  emitter->AddComponent<widgets::UiParticleRenderer>();
+  system.Play();
+  system.Emit(1);
+  std::vector<engine::Vector2> centres;
+  for (int frame = 0; frame < 3; ++frame) {
+    loop.StepFrame(0.05);
+    const engine::DrawList& drawn = loop.Service<engine::RenderSystem>().BuildFrame();
+    ASSERT_EQ(drawn.vertices().size(), 4u);
+    engine::Vector2 centre;
+    for (const engine::DrawVertex& v : drawn.vertices()) centre = centre + v.position * 0.25f;
+    // The overlay canvas's world is the screen, where the particles are.
+    const engine::Vector3 particle = system.particles().at(0).position;
+    EXPECT_NEAR(centre.x, particle.x, 1e-3);
+    EXPECT_NEAR(centre.y, particle.y, 1e-3);
+    centres.push_back(centre);
+  }
+  EXPECT_NE(centres.front(), centres.back());
 }
 
 }  // namespace

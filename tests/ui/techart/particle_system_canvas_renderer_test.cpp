@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/render_system.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_test_objects.h"
 #include "ui/techart/particle_system_canvas_renderer.h"
 
@@ -105,6 +107,28 @@ TEST_F(ParticleCanvasTest, RaisingTheMaximumGrowsTheArrayAndRebuildsTheMesh) {
   renderer_->OnPopulateMesh(vh_);
   EXPECT_EQ(vh_.currentVertCount(), 20);
   EXPECT_NEAR(Vertex(16).position.x, -5, 1e-4);  // the fifth particle is drawn
+}
+
+TEST_F(ParticleCanvasTest, ACanvasDrawsTheParticlesWhereTheyAreEachFrame) {
+  loop_.Service<engine::RenderSystem>().set_screen_size({100, 100});
+  renderer_->gameObject().AddComponent<engine::Canvas>();
+  system_->set_startSpeed(40);
+  system_->set_maxParticles(1);
+  Live(1, 0.1);
+  std::vector<Vector2> centres;
+  for (int frame = 0; frame < 3; ++frame) {
+    loop_.StepFrame(0.05);
+    const engine::DrawList& drawn = loop_.Service<engine::RenderSystem>().BuildFrame();
+    ASSERT_EQ(drawn.vertices().size(), 4u);
+    Vector2 centre;
+    for (const engine::DrawVertex& v : drawn.vertices()) centre = centre + v.position * 0.25f;
+    // The overlay canvas puts the particles' origin at the screen's centre.
+    const Vector3 particle = system_->particles().at(0).position;
+    EXPECT_NEAR(centre.x, 50 + particle.x, 1e-3);
+    EXPECT_NEAR(centre.y, 50 + particle.y, 1e-3);
+    centres.push_back(centre);
+  }
+  EXPECT_NE(centres.front(), centres.back());
 }
 
 }  // namespace
