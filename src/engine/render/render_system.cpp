@@ -13,10 +13,11 @@ namespace engine {
 namespace {
 
 // Room for the small pictures (buttons, icons, discs) of screens a player
-// goes back and forth between while none of them is open; a popup's large
-// panels are painted again (measured: keeping them raises the peak memory of
-// a session more than painting them costs).
-constexpr std::size_t kUnusedPaintedBytes = 1u << 20;
+// goes back and forth between while none of them is open, and for the
+// loading picture's drop (0.4 MB, painted again at every level opening
+// otherwise); a popup's large panels are painted again (measured: keeping
+// them raises the peak memory of a session more than painting them costs).
+constexpr std::size_t kUnusedPaintedBytes = 2u << 20;
 
 template <class T>
 void Erase(std::vector<T*>& items, const T* item) {
