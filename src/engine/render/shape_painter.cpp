@@ -55,22 +55,33 @@ void FillSolid(std::span<Color32> run, Color src) {
   }
 }
 
+// The span of x a row at height `cy` may cover: the whole box by default.
+struct Span {
+  float from, to;
+};
+
 // Blends the shape given by `shade` (texel centre → Shaded) over the texels
 // of the box, one row at a time: from each end of a row inwards texel by
-// texel up to the solid run, which is filled as a whole.
-template <class ShadeAt>
-void Paint(Texture2D& texture, Rect box, const ShadeAt& shade) {
-  const int x0 = std::max(0, static_cast<int>(std::floor(box.x)));
+// texel up to the solid run, which is filled as a whole. Texels outside the
+// row's `span` are not touched: the shape does not cover them.
+template <class ShadeAt, class SpanAt>
+void Paint(Texture2D& texture, Rect box, const ShadeAt& shade, const SpanAt& span) {
+  const int box_x0 = std::max(0, static_cast<int>(std::floor(box.x)));
   const int y0 = std::max(0, static_cast<int>(std::floor(box.y)));
-  const int x1 = std::min(texture.width(), static_cast<int>(std::ceil(box.xMax())));
+  const int box_x1 = std::min(texture.width(), static_cast<int>(std::ceil(box.xMax())));
   const int y1 = std::min(texture.height(), static_cast<int>(std::ceil(box.yMax())));
-  if (x1 <= x0 || y1 <= y0) return;
+  if (box_x1 <= box_x0 || y1 <= y0) return;
   const auto stride = static_cast<std::size_t>(texture.width());
-  std::vector<Color32> row(static_cast<std::size_t>(x1 - x0));
+  std::vector<Color32> row(static_cast<std::size_t>(box_x1 - box_x0));
   for (int y = y0; y < y1; ++y) {
+    const float cy = static_cast<float>(y) + 0.5f;
+    const Span covered = span(cy);
+    const int x0 = std::max(box_x0, static_cast<int>(std::floor(covered.from)));
+    const int x1 = std::min(box_x1, static_cast<int>(std::ceil(covered.to)));
+    if (x1 <= x0) continue;
+    row.resize(static_cast<std::size_t>(x1 - x0));
     const auto texels = texture.GetPixels32().subspan(static_cast<std::size_t>(y) * stride + x0, row.size());
     std::copy(texels.begin(), texels.end(), row.begin());
-    const float cy = static_cast<float>(y) + 0.5f;
     auto at = [&](int x) { return shade(Vector2{static_cast<float>(x) + 0.5f, cy}); };
     int left = x0;
     Shaded solid;
@@ -92,6 +103,20 @@ void Paint(Texture2D& texture, Rect box, const ShadeAt& shade) {
     if (solid.solid) FillSolid(std::span(row).subspan(left - x0, right - left), solid.color);
     texture.SetPixels32(x0, y, x1 - x0, 1, row);
   }
+}
+
+template <class ShadeAt>
+void Paint(Texture2D& texture, Rect box, const ShadeAt& shade) {
+  Paint(texture, box, shade, [&](float) { return Span{box.x, box.xMax()}; });
+}
+
+// The span of a row within `reach` of `center`, a texel wider each side.
+Span DiscSpan(Vector2 center, float reach, float cy) {
+  const float dy = cy - center.y;
+  const float squared = reach * reach - dy * dy;
+  if (squared <= 0) return {center.x, center.x};
+  const float half = std::sqrt(squared);
+  return {center.x - half - 1, center.x + half + 1};
 }
 
 // Fill and outline from a signed distance.
@@ -124,16 +149,23 @@ void RoundedRect(Texture2D& texture, Rect rect, float radius, Color fill, float 
         [&](Vector2 p) { return Shade(RoundedRectDistance(p, rect, radius), fill, outline, outline_color); });
 }
 
+// A disc covers nothing from half a texel past its radius (the outline lies
+// inside it), and a glow nothing past its radius.
 void Circle(Texture2D& texture, Vector2 center, float radius, Color fill, float outline, Color outline_color) {
-  Paint(texture, {center.x - radius - 1, center.y - radius - 1, 2 * radius + 2, 2 * radius + 2},
-        [&](Vector2 p) { return Shade((p - center).Length() - radius, fill, outline, outline_color); });
+  Paint(
+      texture, {center.x - radius - 1, center.y - radius - 1, 2 * radius + 2, 2 * radius + 2},
+      [&](Vector2 p) { return Shade((p - center).Length() - radius, fill, outline, outline_color); },
+      [&](float cy) { return DiscSpan(center, radius + 0.5f, cy); });
 }
 
 void Glow(Texture2D& texture, Vector2 center, float radius, Color color) {
-  Paint(texture, {center.x - radius, center.y - radius, 2 * radius, 2 * radius}, [&](Vector2 p) {
-    const float t = Clamp01(1 - (p - center).Length() / radius);
-    return Shaded{color.WithAlpha(color.a * t * t)};
-  });
+  Paint(
+      texture, {center.x - radius, center.y - radius, 2 * radius, 2 * radius},
+      [&](Vector2 p) {
+        const float t = Clamp01(1 - (p - center).Length() / radius);
+        return Shaded{color.WithAlpha(color.a * t * t)};
+      },
+      [&](float cy) { return DiscSpan(center, radius, cy); });
 }
 
 void VerticalGradient(Texture2D& texture, Color bottom, Color top) {
