@@ -17,12 +17,16 @@ PowerUpInventoryController::PowerUpInventoryController(std::shared_ptr<PowerUpMo
       analyticsService_(std::move(analyticsService)) {}
 
 void PowerUpInventoryController::Start() {
+  // The start amounts of every type go into one save.
+  inventory_->Batch([this] {
+    for (const auto& model : powerUpModelDictionary_->Ordered())
+      // A type the configuration lacks has no start amount to grant; granting
+      // nothing now would mark it granted for good.
+      if (!model->Blocker().Contains(PowerUpModel::NOT_CONFIGURED) &&
+          inventory_->GetItemCount(model->ItemInitializedKey()) == 0)
+        GrantStartAmount(*model);
+  });
   for (const auto& model : powerUpModelDictionary_->Ordered()) {
-    // A type the configuration lacks has no start amount to grant; granting
-    // nothing now would mark it granted for good.
-    if (!model->Blocker().Contains(PowerUpModel::NOT_CONFIGURED) &&
-        inventory_->GetItemCount(model->ItemInitializedKey()) == 0)
-      GrantStartAmount(*model);
     model->SetItemAmount(inventory_->GetItemCount(model->ItemKey()));
     PowerUpModel* raw = model.get();
     observed_.push_back(Observed{

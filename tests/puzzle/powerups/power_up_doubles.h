@@ -23,6 +23,7 @@ class MemoryInventoryStorage final : public Calmorren::Inventory::IStorage {
  public:
   void Save(std::string_view id, const Calmorren::Inventory::InventoryData& data) override {
     saved[std::string(id)] = data.ToJson();
+    ++saves;
   }
   std::unique_ptr<Calmorren::Inventory::InventoryData> Load(std::string_view id) override {
     const auto it = saved.find(std::string(id));
@@ -33,6 +34,7 @@ class MemoryInventoryStorage final : public Calmorren::Inventory::IStorage {
   void DestroyInventory(std::string_view id) override { saved.erase(std::string(id)); }
 
   std::map<std::string, std::string> saved;
+  int saves = 0;
 };
 
 // Coins on the same inventory item the game uses.

@@ -71,6 +71,17 @@ TEST_F(PowerUpStockTest, FreshInstallGrantsTheStartAmountOnce) {
   EXPECT_NE(storage->saved.at("main_inventory").find("power_up_initialized_undo"), std::string::npos);
 }
 
+TEST_F(PowerUpStockTest, TheStartAmountsOfEveryTypeGoIntoOneSave) {
+  // Saved item by item, a stop between saves left a type marked granted
+  // without its free amount.
+  StartLevel(app::PowerUpsConfig{{app::PowerUpConfig{PowerUpType::Undo, false, 2, 50, 1},
+                                  app::PowerUpConfig{PowerUpType::Shuffle, false, 1, 80, 1}}});
+  EXPECT_EQ(storage->saves, 1);
+  auto saved = Calmorren::Inventory::InventoryData::FromJson(storage->saved.at("main_inventory"));
+  for (const char* item : {"power_up_undo", "power_up_free_undo", "power_up_shuffle", "power_up_free_shuffle"})
+    EXPECT_EQ(saved.GetItem(item).Count(), Count(item)) << item;
+}
+
 TEST_F(PowerUpStockTest, StartAmountZeroStillMarksTheGrant) {
   StartLevel(OneUndo(0));
   EXPECT_EQ(Count("power_up_undo"), 0);
