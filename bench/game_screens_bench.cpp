@@ -123,15 +123,20 @@ class Session {
     return loop_->StepUntil([&] { return LobbyTakesTaps(); }, 2000, kFrame);
   }
 
-  // Taps the lobby's start button; the CPU seconds from the tap to the
-  // first frame that draws the level's bottles, none when it never did.
+  // Taps the lobby's start button; the CPU seconds of the game's frames from
+  // the tap to the first frame that draws the level's bottles (the bench's
+  // own search for them between frames not counted), none when it never did.
   std::optional<double> OpenLevel() {
     auto* menu = FindActive<meta::MenuScreen>(*loop_);
     if (menu == nullptr || menu->startButton == nullptr) return std::nullopt;
     const double start = CpuSeconds();
     Tap(menu->startButton->gameObject());
-    if (!loop_->StepUntil([&] { return BoardDrawn(); }, 2000, kFrame)) return std::nullopt;
-    return CpuSeconds() - start;
+    double seconds = CpuSeconds() - start;
+    for (int frame = 0; frame < 2000; ++frame) {
+      if (BoardDrawn()) return seconds;
+      seconds += StepMeasured().seconds;
+    }
+    return std::nullopt;
   }
 
   [[nodiscard]] int BottleCount() const {
