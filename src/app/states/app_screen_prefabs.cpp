@@ -192,12 +192,14 @@ void PaintedWhileShown(engine::RectTransform& rect, ui::helpers::PaintedWhenShow
 // One picture shows at a time: each is painted while it shows, kept a while
 // by the painted sprites for the next transitions. The glow is a faint,
 // smooth halo, so it is painted at a quarter of its size and stretched; the
-// drop's edge keeps full resolution. The drop is a white disc tinted with the
-// picture's colour under a white rim, so every picture shows the same two
-// textures: a picture chosen at random is most often one painted already.
+// drop's edge keeps full resolution. The drop is one white disc shown twice:
+// tinted with the rim's colour (white at 0.9 over the drop's), and smaller
+// in front tinted with the drop's, so every picture shows the same texture
+// and a picture chosen at random is most often one painted already.
 engine::GameObject* Picture(const AppScreensStyle& s, engine::Transform& parent, int index, Color color) {
   constexpr int kGlowScale = 4;
   constexpr float kRim = 8;
+  constexpr float kRimWhite = 0.9f;
   const float r = s.pictureRadius;
   engine::RectTransform& rect =
       ui::helpers::SizedChild("Picture" + std::to_string(index), parent, {r * 3, r * 3}, {0, 40});
@@ -212,19 +214,20 @@ engine::GameObject* Picture(const AppScreensStyle& s, engine::Transform& parent,
     });
   });
   const float drop = 2 * r + 4;
-  const auto disc = [r, drop](const char* name, Color fill, float rim) {
-    return [r, drop, name, fill, rim] {
-      const int size = static_cast<int>(drop);
-      const auto key = engine::PaintedSpriteKey(name, size, size).With(r);
-      return ui::helpers::PaintedSprite(key, [&](engine::Texture2D& t) {
-        engine::shape_painter::Circle(t, {drop / 2, drop / 2}, r, fill, rim, Color{1, 1, 1, 0.9f});
-      });
-    };
+  const auto disc = [r, drop] {
+    const int size = static_cast<int>(drop);
+    const auto key = engine::PaintedSpriteKey("app.transition.drop", size, size).With(r);
+    return ui::helpers::PaintedSprite(key, [&](engine::Texture2D& t) {
+      engine::shape_painter::Circle(t, {drop / 2, drop / 2}, r, Color::White());
+    });
   };
-  engine::RectTransform& body = ui::helpers::SizedChild("Drop", rect, {drop, drop}, {0, 0});
-  PaintedWhileShown(body, disc("app.transition.drop", Color::White(), 0));
+  engine::RectTransform& rim = ui::helpers::SizedChild("Drop", rect, {drop, drop}, {0, 0});
+  PaintedWhileShown(rim, disc);
+  rim.GetComponent<engine::Image>()->set_color(engine::Lerp(color, Color::White(), kRimWhite).WithAlpha(color.a));
+  const float side = drop * (r - kRim) / r;
+  engine::RectTransform& body = ui::helpers::SizedChild("Body", rim, {side, side}, {0, 0});
+  PaintedWhileShown(body, disc);
   body.GetComponent<engine::Image>()->set_color(color);
-  PaintedWhileShown(Stretched("Rim", body), disc("app.transition.drop_rim", Color::Clear(), kRim));
   return &picture;
 }
 

@@ -62,7 +62,7 @@ TEST_F(AppScreenPrefabsTest, EveryLoadingPictureShowsItsColourOnTheSameTextures)
     }
     if (first.empty()) first = textures;
     EXPECT_EQ(textures, first) << picture->name();
-    colours.push_back(picture->GetComponentsInChildren<engine::Image>().at(1)->color());
+    colours.push_back(picture->GetComponentsInChildren<engine::Image>().back()->color());
     picture->SetActive(false);
   }
   EXPECT_NE(colours[0], colours[1]) << "each picture has its own colour";
