@@ -214,15 +214,23 @@ void WriteAdpcmWav(const std::filesystem::path& path, int rate, std::uint32_t fr
   for (int i = 0; i < kBlock; ++i) out.put(i < 4 ? 0 : '\x08');  // header, then "no change" codes
 }
 
+// The clip loaded from a temporary file `write` fills, the file gone after.
+template <class Write>
+std::shared_ptr<AudioClip> LoadWritten(AudioSystem& audio, const char* name, const Write& write) {
+  const auto path = std::filesystem::temp_directory_path() / name;
+  write(path);
+  auto clip = AudioClip::Load(audio, path);
+  std::filesystem::remove(path);
+  return clip;
+}
+
 TEST(AudioClipLoad, ACompressedSoundEndsWhereItsFactChunkSays) {
   LogCapture log;
   PlayerLoop loop;
   auto& audio = loop.Service<AudioSystem>();
   if (!audio.available()) GTEST_SKIP() << "no sound device";
-  const auto path = std::filesystem::temp_directory_path() / "glimo_audio_clip_adpcm.wav";
-  WriteAdpcmWav(path, 8000, 400);
-  const auto clip = AudioClip::Load(audio, path);
-  std::filesystem::remove(path);
+  const auto clip =
+      LoadWritten(audio, "glimo_audio_clip_adpcm.wav", [](const auto& path) { WriteAdpcmWav(path, 8000, 400); });
   ASSERT_NE(clip, nullptr);
   EXPECT_NEAR(clip->length(), 0.05, 0.001) << "not the block's 1,017 samples";
 }
@@ -231,10 +239,8 @@ TEST(AudioClipLoad, DecodesAWavFileIntoTheDeviceFormat) {
   LogCapture log;
   PlayerLoop loop;
   auto& audio = loop.Service<AudioSystem>();
-  const auto path = std::filesystem::temp_directory_path() / "glimo_audio_clip_test.wav";
-  WriteWav(path, 8000, 4000);
-  const auto clip = AudioClip::Load(audio, path);
-  std::filesystem::remove(path);
+  const auto clip =
+      LoadWritten(audio, "glimo_audio_clip_test.wav", [](const auto& path) { WriteWav(path, 8000, 4000); });
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->name(), "glimo_audio_clip_test");
   if (!audio.available()) GTEST_SKIP() << "no sound device";
@@ -249,10 +255,8 @@ TEST(AudioClipChunks, ALoadedClipPlaysItsOwnSamplesAndKeepsNoPitchedCopy) {
   PlayerLoop loop;
   auto& audio = loop.Service<AudioSystem>();
   if (!audio.available()) GTEST_SKIP() << "no sound device";
-  const auto path = std::filesystem::temp_directory_path() / "glimo_audio_clip_chunks.wav";
-  WriteWav(path, 8000, 4000);
-  const auto clip = AudioClip::Load(audio, path);
-  std::filesystem::remove(path);
+  const auto clip =
+      LoadWritten(audio, "glimo_audio_clip_chunks.wav", [](const auto& path) { WriteWav(path, 8000, 4000); });
   ASSERT_NE(clip, nullptr);
 
   const auto chunk = clip->ChunkFor(audio, 1.0f);
@@ -287,10 +291,9 @@ TEST(AudioClipLoad, UndecodableFileGivesNull) {
   PlayerLoop loop;
   auto& audio = loop.Service<AudioSystem>();
   if (!audio.available()) GTEST_SKIP() << "no sound device";
-  const auto path = std::filesystem::temp_directory_path() / "glimo_audio_clip_bad.wav";
-  std::ofstream(path) << "not a sound";
-  EXPECT_EQ(AudioClip::Load(audio, path), nullptr);
-  std::filesystem::remove(path);
+  EXPECT_EQ(
+      LoadWritten(audio, "glimo_audio_clip_bad.wav", [](const auto& path) { std::ofstream(path) << "not a sound"; }),
+      nullptr);
   EXPECT_TRUE(log.Contains("cannot decode"));
 }
 

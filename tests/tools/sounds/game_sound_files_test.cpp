@@ -19,14 +19,14 @@ const std::filesystem::path kAssets = GLIMO_ASSETS_ROOT;
 // A WAV file as SDL loads it: mono 16-bit samples and their rate.
 std::optional<GameSound> Decode(SDL_RWops* source) {
   SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");  // as the game loads sounds
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length) == nullptr) return std::nullopt;
+  if (SDL_LoadWAV_RW(source, 1, &format, &buffer, &length) == nullptr) return std::nullopt;
   GameSound sound;
-  if (spec.format == AUDIO_S16SYS && spec.channels == 1) {
+  if (format.format == AUDIO_S16SYS && format.channels == 1) {
     const auto* first = reinterpret_cast<const std::int16_t*>(buffer);
-    sound = {{first, first + length / sizeof(std::int16_t)}, spec.freq};
+    sound = {{first, first + length / sizeof(std::int16_t)}, format.freq};
   }
   SDL_FreeWAV(buffer);
   return sound;
