@@ -72,6 +72,7 @@ std::shared_ptr<const AssetBundle> AssetBundle::Open(std::string bytes) {
     const std::string_view name = reader.Take(nameBytes);
     if (!KnownKind(kind) || reserved != 0) throw AssetBundleFormatError("asset bundle: unknown entry kind");
     if (name.empty()) throw AssetBundleFormatError("asset bundle: entry without a name");
+    if (name.size() > kMaxNameBytes) throw AssetBundleFormatError("asset bundle: entry name longer than 255 bytes");
     slots.push_back({std::string(name), static_cast<Kind>(kind), 0, static_cast<std::size_t>(size)});
     payload += size;
   }

@@ -78,6 +78,43 @@ TEST(AssetBundleTest, MalformedFilesAreRefused) {
   EXPECT_THROW(AssetBundle::Open(duplicate), AssetBundleFormatError);
 }
 
+// The table's bounds to the byte: a table that ends exactly with the file
+// opens, one that runs a single byte past it is refused as a format error
+// (and as nothing else), in the last name and in the last size field.
+TEST(AssetBundleTest, TheTableEndsWithinTheFileToTheByte) {
+  using enum AssetBundle::Kind;
+  const auto withNameLength = [](std::string bytes, std::size_t entry, std::size_t length) {
+    bytes[entry + 2] = static_cast<char>(length & 0xFF);
+    bytes[entry + 3] = static_cast<char>(length >> 8);
+    return bytes;
+  };
+  const std::size_t lastEntry = 16 + 8 + 5;  // after the header and the entry named "first"
+  // Empty entries: the file ends with the last name.
+  const std::string endsWithName = AssetBundle::Pack({{"first", Text, ""}, {"last", Text, ""}});
+  const std::string endsWithSize = endsWithName.substr(0, lastEntry + 8);
+  const std::string withBytes = AssetBundle::Pack({{"first", Text, "1"}, {"last", Text, "22"}});
+  const std::string longestName = AssetBundle::Pack({{std::string(255, 'n'), Text, ""}});
+
+  const auto opened = AssetBundle::Open(endsWithName);
+  EXPECT_EQ(opened->Names(), (std::vector<std::string>{"first", "last"}));
+  EXPECT_EQ(opened->LoadText("last"), "");
+  // Nine bytes of table per entry, the least the count check allows.
+  EXPECT_EQ(AssetBundle::Open(AssetBundle::Pack({{"a", Text, ""}, {"b", Text, ""}, {"c", Text, ""}}))->Names().size(),
+            3u);
+  EXPECT_EQ(AssetBundle::Open(longestName)->Names()[0].size(), 255u);
+
+  const struct {
+    const char* what;
+    std::string bytes;
+  } refused[] = {
+      {"last name one byte short", endsWithName.substr(0, endsWithName.size() - 1)},
+      {"last name one byte past the entries' bytes", withNameLength(withBytes, lastEntry, 4 + 3 + 1)},
+      {"last size field one byte short", endsWithSize.substr(0, endsWithSize.size() - 1)},
+      {"name one byte longer than 255", withNameLength(longestName, 16, 256) + "n"},
+  };
+  for (const auto& c : refused) EXPECT_THROW(AssetBundle::Open(c.bytes), AssetBundleFormatError) << c.what;
+}
+
 TEST(AssetBundleTest, PackRefusesNamesOpenWouldRefuse) {
   EXPECT_THROW(AssetBundle::Pack({{"", AssetBundle::Kind::Text, "x"}}), std::invalid_argument);
   EXPECT_THROW(AssetBundle::Pack({{"a", AssetBundle::Kind::Text, "x"}, {"a", AssetBundle::Kind::Text, "y"}}),
