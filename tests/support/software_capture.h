@@ -18,12 +18,29 @@ namespace test_support {
 class SoftwareCapture {
  public:
   SoftwareCapture(engine::PlayerLoop& loop, int width, int height)
-      : backend_(engine::SoftwareRenderBackend::Create(width, height)) {
+      : render_(loop.Service<engine::RenderSystem>()), backend_(engine::SoftwareRenderBackend::Create(width, height)) {
     if (!backend_) return;
-    auto& render = loop.Service<engine::RenderSystem>();
-    render.set_screen_size(backend_->size());
-    render.set_backend(backend_.get());
+    render_.set_screen_size(backend_->size());
+    render_.set_backend(backend_.get());
   }
+
+  // While it lives the loop's frames are not drawn (drawing is most of a
+  // frame's time): for waits whose pixels no check looks at. The captured
+  // picture is the last frame drawn before it.
+  class Undrawn {
+   public:
+    explicit Undrawn(engine::RenderSystem& render) : render_(render), backend_(render.backend()) {
+      render_.set_backend(nullptr);
+    }
+    ~Undrawn() { render_.set_backend(backend_); }
+    Undrawn(const Undrawn&) = delete;
+    Undrawn& operator=(const Undrawn&) = delete;
+
+   private:
+    engine::RenderSystem& render_;
+    engine::RenderBackend* backend_;
+  };
+  [[nodiscard]] Undrawn Pause() const { return Undrawn(render_); }
 
   [[nodiscard]] bool Ready() const { return backend_ != nullptr; }
   [[nodiscard]] engine::Color32 At(int x, int y) const { return backend_->ReadPixel(x, y); }
@@ -34,6 +51,7 @@ class SoftwareCapture {
   }
 
  private:
+  engine::RenderSystem& render_;
   std::unique_ptr<engine::SoftwareRenderBackend> backend_;
 };
 

@@ -52,7 +52,10 @@ class ShopBootTest : public ::testing::Test {
     StartGame(loop_, {backend_.BaseUrl()});
   }
   ~ShopBootTest() override {
-    loop_.StepFrames(120, 1.0 / 60);
+    {
+      const auto undrawn = capture_.Pause();
+      loop_.StepFrames(120, 1.0 / 60);
+    }
     unsetenv("GLIMO_SIGNATURE_KEY");
     engine::PlayerPrefs::DeleteAll();
   }
@@ -108,13 +111,20 @@ class ShopBootTest : public ::testing::Test {
   }
   static int Luma(engine::Color32 c) { return c.r + c.g + c.b; }
   int Coins() { return Container().Resolve<meta::IUserCoinsService>()->CurrentCoins(); }
-  void OpenShopTab() {
-    // The first start plays a level before the lobby.
+  // The first start plays a level before the lobby.
+  void ReachLobby() {
+    const auto undrawn = capture_.Pause();
     ASSERT_TRUE(Until([this] { return IsCurrent<GameState>(); }, 120s)) << "never reached the first level";
     Container().Resolve<ReturnToMenuConfirmedTrigger>()->Fire();
     ASSERT_TRUE(Until([this] { return IsCurrent<MenuState>(); }, 120s)) << "never reached the lobby";
-    Container().Resolve<GlimoShopTrigger>()->Fire();
-    ASSERT_TRUE(Until([] { return ShownShop() != nullptr; })) << "the shop never showed its sections";
+  }
+  void OpenShopTab() {
+    ASSERT_NO_FATAL_FAILURE(ReachLobby());
+    {
+      const auto undrawn = capture_.Pause();
+      Container().Resolve<GlimoShopTrigger>()->Fire();
+      ASSERT_TRUE(Until([] { return ShownShop() != nullptr; })) << "the shop never showed its sections";
+    }
     loop_.StepFrames(30, 1.0 / 60);
   }
 
@@ -126,10 +136,14 @@ class ShopBootTest : public ::testing::Test {
 };
 
 TEST_F(ShopBootTest, TheShopTabSellsACoinPackWhoseCoinsArriveOnce) {
-  OpenShopTab();
+  ASSERT_NO_FATAL_FAILURE(OpenShopTab());
   // The server's popups (the piggy bank's among them) wait for the lobby
   // itself: none opens over its shop.
-  loop_.StepFrames(240, 1.0 / 60);
+  {
+    const auto undrawn = capture_.Pause();
+    loop_.StepFrames(240, 1.0 / 60);
+  }
+  loop_.StepFrame(1.0 / 60);
   EXPECT_EQ(taps::FindActive<Calmorren::LiveOps::LiveOpsPopupComponent>(), nullptr) << "a live-ops popup over the shop";
   GlimoShopView* shop = ShownShop();
   ASSERT_NE(shop, nullptr);
@@ -164,6 +178,7 @@ TEST_F(ShopBootTest, TheShopTabSellsACoinPackWhoseCoinsArriveOnce) {
   EXPECT_GT(capture_.At(270, 382).g, 150) << "its Collect button";
   EXPECT_EQ(Coins(), before + 1000);
   Tap(purchase->purchaseSuccessButton->gameObject());
+  const auto undrawn = capture_.Pause();
   ASSERT_TRUE(Until([] { return ShownShop() != nullptr; })) << "the shop did not come back";
   ASSERT_TRUE(Until([this] { return backend_.HitCount("/api/v3/rewards/consume") > 0; }))
       << "the reward was never reported consumed";
@@ -174,7 +189,7 @@ TEST_F(ShopBootTest, TheShopTabSellsACoinPackWhoseCoinsArriveOnce) {
 // The shop's catalogue fetch went through the host's purchasing: every
 // picture was downloaded once into the image cache, and the cards show them.
 TEST_F(ShopBootTest, TheShopTabsCardsShowTheCataloguesPicturesKeptInTheImageCache) {
-  OpenShopTab();
+  ASSERT_NO_FATAL_FAILURE(OpenShopTab());
   Game::Shop::ShopItemView* pack = FirstCoinPack();
   ASSERT_NE(pack, nullptr);
   ASSERT_NE(pack->_image->sprite(), nullptr) << "the card shows no picture";
@@ -197,9 +212,7 @@ TEST_F(ShopBootTest, TheShopTabsCardsShowTheCataloguesPicturesKeptInTheImageCach
 // Over the lives inventory the shop sits above everything with a close
 // button; a purchase cancelled in the store shows no box and keeps the shop.
 TEST_F(ShopBootTest, OverTheLivesInventoryACancelledPurchaseKeepsTheShop) {
-  ASSERT_TRUE(Until([this] { return IsCurrent<GameState>(); }, 120s));
-  Container().Resolve<ReturnToMenuConfirmedTrigger>()->Fire();
-  ASSERT_TRUE(Until([this] { return IsCurrent<MenuState>(); }, 120s));
+  ASSERT_NO_FATAL_FAILURE(ReachLobby());
   Container().Resolve<LivesInventoryTrigger>()->Fire();
   loop_.StepFrames(60, 1.0 / 60);
   Container().Resolve<GlimoShopTrigger>()->Fire();
@@ -233,7 +246,10 @@ TEST_F(ShopBootTest, OverTheLivesInventoryACancelledPurchaseKeepsTheShop) {
 // In a level (where the power-ups open it when the coins run short) the
 // shop opens over the play with its close button, which returns to it.
 TEST_F(ShopBootTest, InALevelTheShopOpensOverThePlayAndItsCloseButtonReturnsToIt) {
-  ASSERT_TRUE(Until([this] { return IsCurrent<GameState>(); }, 120s)) << "never reached the first level";
+  {
+    const auto undrawn = capture_.Pause();
+    ASSERT_TRUE(Until([this] { return IsCurrent<GameState>(); }, 120s)) << "never reached the first level";
+  }
   // The level's play state, past its preparation, is what listens.
   const auto trigger = Container().Resolve<GlimoShopTrigger>();
   ASSERT_TRUE(Until([&] {
