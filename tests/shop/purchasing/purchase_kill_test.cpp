@@ -20,6 +20,7 @@
 #include "meta/rewards/glimo_shop_service.h"
 #include "purchasing_fixture.h"
 #include "shop/purchasing/purchasing_constants.h"
+#include "support/fork_helper.h"
 #include "support/quiet_analytics_service.h"
 
 namespace Calmorren::Purchasing::testing {
@@ -196,9 +197,14 @@ void StepUntil(engine::PlayerLoop& loop, const std::function<bool()>& done) {
 TEST(PurchaseKillTest, EveryPaidPurchaseIsGrantedExactlyOnceAcrossKills) {
   const engine::testing::ScopedDataFolder folder;
   engine::PlayerPrefs::DeleteAll();
+  const fs::path storeFolder = folder.path() / "store";
+  // Made before the server starts its threads.
+  test_support::ForkHelper forks({
+      [&](const std::string& url, int report) { BuyUntilKilled(url, storeFolder, report); },
+      [&](const std::string& url, int) { Recover(url, storeFolder); },
+  });
   glimo::backend::TestBackend backend;
   backend.game_server().SetSignatureKey(kReceiptKey);
-  const fs::path storeFolder = folder.path() / "store";
   std::mt19937 random(20261229);
   std::uniform_int_distribution<int> delayUs(0, 400'000);
   std::int64_t reported = 0;
@@ -208,20 +214,16 @@ TEST(PurchaseKillTest, EveryPaidPurchaseIsGrantedExactlyOnceAcrossKills) {
   for (int kill = 0; kill < 12; ++kill) {
     int pipeEnds[2];
     ASSERT_EQ(::pipe(pipeEnds), 0);
-    const pid_t child = ::fork();
+    const pid_t child = forks.Fork(0, backend.BaseUrl(), pipeEnds[1]);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(pipeEnds[0]);
-      BuyUntilKilled(backend.BaseUrl(), storeFolder, pipeEnds[1]);
-    }
     ::close(pipeEnds[1]);
     // However slow the machine, the child has paid once before it dies.
     std::int64_t paid = 0;
     ASSERT_EQ(::read(pipeEnds[0], &paid, sizeof paid), static_cast<ssize_t>(sizeof paid)) << "kill " << kill;
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const int status = forks.Wait(child);
+    ASSERT_NE(status, -1);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the buyer stopped by itself: " << WEXITSTATUS(status);
     for (std::int64_t n; ::read(pipeEnds[0], &n, sizeof n) == sizeof n;) paid = n;
     ::close(pipeEnds[0]);
@@ -234,11 +236,9 @@ TEST(PurchaseKillTest, EveryPaidPurchaseIsGrantedExactlyOnceAcrossKills) {
   }
   EXPECT_GT(interrupted, 0) << "no kill landed inside a purchase";
 
-  const pid_t child = ::fork();
+  const pid_t child = forks.Fork(1, backend.BaseUrl());
   ASSERT_GE(child, 0);
-  if (child == 0) Recover(backend.BaseUrl(), storeFolder);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const int status = forks.Wait(child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the last run did not recover";
 
   const std::vector<std::string> paid = FileStore(storeFolder).Paid();
