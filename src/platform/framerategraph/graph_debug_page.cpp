@@ -31,8 +31,8 @@ engine::Task<> GraphDebugPage::Initialize() {
     AddLabel("No frame-rate graph in the scene");
     return engine::Task<>::CompletedTask();
   }
-  fpsItem_ = AddLabel("FPS (current / average)", FpsText());
-  ramItem_ = AddLabel("RAM in MB (reserved / allocated / managed)", RamText());
+  fpsItem_ = AddLabel("FPS", FpsText());
+  ramItem_ = AddLabel("RAM (MB)", RamText());
   AddModuleRow("FPS module", &GraphManager::fpsModuleState);
   AddModuleRow("RAM module", &GraphManager::ramModuleState);
   AddModuleRow("Audio module", &GraphManager::audioModuleState);
@@ -43,13 +43,12 @@ engine::Task<> GraphDebugPage::Initialize() {
 
 std::string GraphDebugPage::FpsText() const {
   if (!graphManager) return {};
-  return fmt::format("{:.1f} / {:.1f}", graphManager->CurrentFPS(), graphManager->AverageFPS());
+  return fmt::format("{:.1f} now / {:.1f} average", graphManager->CurrentFPS(), graphManager->AverageFPS());
 }
 
 std::string GraphDebugPage::RamText() const {
   if (!graphManager) return {};
-  return fmt::format("{:.1f} / {:.1f} / {:.1f}", graphManager->ReservedRam(), graphManager->AllocatedRam(),
-                     graphManager->MonoRam());
+  return fmt::format("{:.1f} reserved / {:.1f} heap", graphManager->ReservedRam(), graphManager->AllocatedRam());
 }
 
 engine::Task<> GraphDebugPage::RefreshReadings() {

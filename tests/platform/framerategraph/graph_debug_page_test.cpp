@@ -29,16 +29,16 @@ TEST_F(GraphDebugPageTest, ShowsTheReadingsAndRefreshesThemWhileOpen) {
   loop_.StepFrames(3, 1.0 / 30);
   page_->Initialize().Forget();
   EXPECT_EQ(page_->Title(), kPackageName);
-  EXPECT_EQ(Row("FPS (current / average)").subText, "30.0 / 30.0");
-  EXPECT_EQ(Row("RAM in MB (reserved / allocated / managed)").subText, page_->RamText());
-  EXPECT_TRUE(page_->RamText().ends_with(" / 0.0"));
+  EXPECT_EQ(Row("FPS").subText, "30.0 now / 30.0 average");
+  EXPECT_EQ(Row("RAM (MB)").subText, page_->RamText());
+  EXPECT_TRUE(page_->RamText().ends_with(" heap"));
 
   int changes = 0;
   const engine::Subscription changed = page_->Changed.Subscribe([&changes] { ++changes; });
   loop_.StepFrames(30, 1.0 / 60);  // half a second at 60 frames a second
   EXPECT_GE(changes, 1);
-  EXPECT_EQ(Row("FPS (current / average)").subText, page_->FpsText());
-  EXPECT_TRUE(page_->FpsText().starts_with("60.0 / ")) << page_->FpsText();
+  EXPECT_EQ(Row("FPS").subText, page_->FpsText());
+  EXPECT_TRUE(page_->FpsText().starts_with("60.0 now / ")) << page_->FpsText();
 
   // Closed: nothing refreshes it any more.
   page_.reset();
