@@ -40,6 +40,8 @@ class SpriteRenderer : public ComponentBase<SpriteRenderer, Renderer> {
   void Render(RenderContext& context) const override;
 
  private:
+  [[nodiscard]] const Mesh& SlicedMesh() const;
+
   std::shared_ptr<Sprite> sprite_;
   Color color_ = Color::White();
   bool flip_x_ = false;
@@ -48,7 +50,6 @@ class SpriteRenderer : public ComponentBase<SpriteRenderer, Renderer> {
   Vector2 size_{1, 1};
   // The sliced quads around the pivot, built again after a change of the
   // sprite or the size.
-  [[nodiscard]] const Mesh& SlicedMesh() const;
   mutable Mesh sliced_;
   mutable bool sliced_dirty_ = true;
 };
