@@ -152,8 +152,9 @@ void GameplayStateInstaller::Install(engine::di::ContainerBuilder& builder) {
   builder.Register<InitialGameplayState, ForwardTrigger, IMainGameplayScreenPresenter, ITopBarGameplayScreenPresenter,
                    IBottomBarGameplayScreenPresenter, IBackgroundGameplayScreenPresenter, IDebugGameplayScreenPresenter,
                    meta::IUserLivesService, meta::AudioService>(Lifetime::Singleton);
-  builder.Register<PrepareMainGameplayState, ForwardTrigger, ILevelLoader, ILevelProgression, meta::IUserProgression,
-                   IGameStartEndAnalyticsService, engine::di::LifetimeScope>(Lifetime::Singleton);
+  builder.Register<PrepareMainGameplayState, ForwardTrigger, ILevelLoader, IChapterService, ILevelProgression,
+                   meta::IUserProgression, IGameStartEndAnalyticsService, engine::di::LifetimeScope>(
+      Lifetime::Singleton);
   builder.Register<MainGameplayState, ForwardTrigger, IMainGameplayScreenPresenter, ILevelProgression,
                    app::LoseRevivableTrigger, app::WinTrigger>(Lifetime::Singleton);
   builder.Register<WinGameplayState, ITopBarGameplayScreenPresenter, IMainGameplayScreenPresenter,

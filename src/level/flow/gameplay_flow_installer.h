@@ -10,7 +10,7 @@ namespace level::gameplay {
 //
 // The scope (or the application scope above it) must give:
 // - ILevelScopeInstaller (transient: a fresh one per level), ILevelLoader,
-//   ILevelProgression, IGameStartEndAnalyticsService;
+//   IChapterService, ILevelProgression, IGameStartEndAnalyticsService;
 // - shop::IShopOverlayPresenter (the level's own), Calmorren::Shop::
 //   IShopStateFactory, IShopControllerFactory, ShopViewSources,
 //   shop::ILoseOfferService, shop::IRewardsManager, INetworkStateProvider,
