@@ -5,16 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "app/api/first_level_tutorial_config.h"
+#include "app/api/game_camera.h"
 #include "app/boot/desktop_stand_ins.h"
 #include "app/boot/game_scenes.h"
+#include "app/boot/level_board.h"
 #include "app/boot/project_lifetime_scope.h"
+#include "app/boot/screen_taps.h"
 #include "engine/android/java_class_registry.h"
+#include "engine/input/input.h"
 #include "engine/prefs/scoped_data_folder.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
 #include "level/flow/lose_revivable_gameplay_screen_presenter.h"
+#include "level/flow/tutorial_screens.h"
+#include "level/screens/bottom_bar_gameplay_screen.h"
 #include "meta/api/i_user_progression.h"
 #include "puzzle/mechanics/order_presenter_dictionary.h"
 
@@ -39,6 +47,17 @@ class LevelSceneAloneTest : public ::testing::Test {
     for (const auto& child : scope.children())
       if (!child->disposed()) names.push_back(child->name());
     return names;
+  }
+
+  void Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) loop_.StepFrame(kFrame);
+  }
+  // A finger down on one frame and up on the next, then time to settle.
+  void Tap(engine::Vector2 screen) {
+    loop_.Service<engine::Input>().QueuePointer(screen, true);
+    Frames(1);
+    loop_.Service<engine::Input>().QueuePointer(screen, false);
+    Frames(30);
   }
 
   engine::testing::ScopedDataFolder folder_;
@@ -82,6 +101,34 @@ TEST_F(LevelSceneAloneTest, TheLevelSceneHasOneLoseRevivablePresenter) {
   const auto presenter = scene.Container()->TryResolve<level::gameplay::LoseRevivableGameplayScreenPresenter>();
   ASSERT_NE(presenter, nullptr);
   EXPECT_EQ(scene.Container()->Resolve<level::gameplay::LoseRevivableGameplayScreenPresenter>(), presenter);
+}
+
+// A fresh player's first level: while its first tutorial step points at a
+// bottle, the power-up bar takes no tap, so the bottle takes the next one.
+TEST_F(LevelSceneAloneTest, TheFirstTutorialStepHoldsBackATapOnAPowerUpAndTheBottleTakesTheNextTap) {
+  GameplayLifetimeScope& scene = OpenLevelScene([] { return &CreateApplicationScope({}); });
+  for (int frame = 0; frame < 600 && taps::FindActive<level::gameplay::TutorialFingerScreen>() == nullptr; ++frame)
+    loop_.StepFrame(kFrame);
+  ASSERT_NE(taps::FindActive<level::gameplay::TutorialFingerScreen>(), nullptr) << "the tutorial's first step shows";
+  Frames(30);
+  auto& level = *scene.Container()->children().back();
+  const LevelBoard board(level);
+  const int bottle = level.Resolve<FirstLevelTutorialConfigScriptableObject>()->Steps().front().BottleIndex;
+
+  auto* bar = taps::FindActive<level::screens::BottomBarGameplayScreen>();
+  ASSERT_NE(bar, nullptr);
+  const auto shuffle = taps::TapPoint(&bar->powerUpButtonViews[1]->button->gameObject());
+  ASSERT_TRUE(shuffle);
+  Tap(*shuffle);
+
+  const auto* camera = ProjectLifetimeScope::FindLoaded()->Container()->Resolve<GameCamera>()->Camera();
+  const auto point = board.TapPoint(bottle);
+  ASSERT_TRUE(point);
+  Tap(camera->WorldToScreenPoint(*point).xy());
+  EXPECT_TRUE(board.IsSelected(bottle)) << "the highlighted bottle took the tap";
+  // The next step settles, so the tutorial is left waiting for a tap, not
+  // half-way through its change, when the loop goes.
+  Frames(120);
 }
 
 TEST_F(LevelSceneAloneTest, WithoutAnApplicationScopeOrAPrefabItBuildsNothingAndSaysSo) {
