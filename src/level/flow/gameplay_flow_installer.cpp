@@ -93,9 +93,11 @@ void GameplayFlowInstaller::InstallScreenPresenters(engine::di::ContainerBuilder
                     std::make_shared<LoseRevivableScreenSource>(r.Resolve<Handles>()->LoseRevivableScreenHandle),
                     r.Resolve<ILevelProgression>(), r.Resolve<IPlayOnService>(),
                     r.Resolve<Calmorren::Data::IDataSource<app::GameEndFlow>>(), r.Resolve<app::GameCamera>(),
-                    r.Resolve<meta::CoinsWidgetPresenter>(), r.Resolve<meta::IUserInfiniteLivesService>(),
-                    r.Resolve<meta::AudioService>(), r.Resolve<analytics::IAnalyticsService>(),
-                    r.Resolve<device::IHapticService>(), r.Resolve<app::LoseOfferPurchaseTrigger>()});
+                    r.Resolve<meta::CoinsWidgetPresenter>(), r.Resolve<meta::LivesWidgetPresenter>(),
+                    r.Resolve<meta::IUserInfiniteLivesService>(), r.Resolve<meta::AudioService>(),
+                    r.Resolve<analytics::IAnalyticsService>(), r.Resolve<device::IHapticService>(),
+                    r.Resolve<app::LoseOfferPurchaseTrigger>(),
+                    r.Resolve<Calmorren::Quarn::IGlimoShopLoseOfferPresenter>()});
           })
       .AsSelf();
   RegisterPresenter<LoseGameplayScreenPresenter, app::GameCamera, Handles, meta::IUserProgression,

@@ -36,6 +36,7 @@ class GameplayFlowInstaller {
   // The presenters of the in-level screens, each also under the interface
   // the level's states take it by. They need level::screens::
   // GameplayScreenHandles, app::UiSafeAreaService, meta::CoinsWidgetPresenter,
+  // meta::LivesWidgetPresenter, Calmorren::Quarn::IGlimoShopLoseOfferPresenter,
   // device::IHapticService, devtools::IDebugService and
   // IDebugLevelSwitchingService, Calmorren::AppInfo::IAppInfoProvider and
   // IDataSource<app::GameEndFlow> besides the services named above.

@@ -25,6 +25,7 @@
 #include "level/screens/bottom_bar_gameplay_screen.h"
 #include "meta/api/i_user_progression.h"
 #include "puzzle/mechanics/order_presenter_dictionary.h"
+#include "shop/loseoffer/glimo_shop_lose_offer.h"
 
 namespace app {
 namespace {
@@ -94,13 +95,19 @@ TEST_F(LevelSceneAloneTest, AnOrderLevelLaysItsOrderRowIntoTheGamesMainScreen) {
   EXPECT_EQ(level.Resolve<puzzle::OrderPresenterDictionary>()->size(), 4u) << "a presenter per slot of the row";
 }
 
-TEST_F(LevelSceneAloneTest, TheLevelSceneHasOneLoseRevivablePresenter) {
+TEST_F(LevelSceneAloneTest, TheLevelSceneHasOneLoseRevivablePresenterHoldingTheScenesOwnLoseOfferPresenter) {
   GameplayLifetimeScope& scene = OpenLevelScene([] { return &CreateApplicationScope({}); });
   for (int frame = 0; frame < 400; ++frame) loop_.StepFrame(kFrame);
   ASSERT_TRUE(scene.Container());
   const auto presenter = scene.Container()->TryResolve<level::gameplay::LoseRevivableGameplayScreenPresenter>();
   ASSERT_NE(presenter, nullptr);
   EXPECT_EQ(scene.Container()->Resolve<level::gameplay::LoseRevivableGameplayScreenPresenter>(), presenter);
+  using Calmorren::Quarn::GlimoShopLoseOfferPresenter;
+  const auto card = scene.Container()->Resolve<GlimoShopLoseOfferPresenter>();
+  EXPECT_EQ(presenter->LoseOfferPresenter(), card);
+  EXPECT_EQ(scene.Container()->Resolve<Calmorren::Quarn::IGlimoShopLoseOfferPresenter>(), card);
+  EXPECT_NE(ProjectLifetimeScope::FindLoaded()->Container()->Resolve<GlimoShopLoseOfferPresenter>(), card)
+      << "each scope has its own";
 }
 
 // A fresh player's first level: while its first tutorial step points at a
