@@ -229,7 +229,7 @@ meta::CoinsWidget* LoseRevivableGameplayScreen::CoinsWidget() { return coinsWidg
 meta::LivesWidget* LoseRevivableGameplayScreen::LivesWidget() { return livesWidget; }
 
 engine::Event<>& LoseRevivableGameplayScreen::AdsButtonClicked() {
-  return buttonWithAdsSembrolithAnimator->AdsButtonClicked;
+  return buttonWithAdsSembrolithAnimator != nullptr ? buttonWithAdsSembrolithAnimator->AdsButtonClicked : noAdsButton_;
 }
 
 void LoseRevivableGameplayScreen::ShowStep(const char* header, const char* subtitle, bool prompt) {

@@ -101,6 +101,8 @@ class LoseRevivableGameplayScreen final
   engine::Subscription revive_;
   engine::Subscription close_;
   engine::Subscription coins_;
+  // Never raised: what a screen without its ad button reports.
+  engine::Event<> noAdsButton_;
 };
 
 inline constexpr std::string_view kLoseRevivableGameplayScreenPrefab = "Gameplay/LoseRevivableGameplayScreen";
