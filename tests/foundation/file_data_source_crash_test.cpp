@@ -30,10 +30,11 @@ std::string BodyOf(int generation) { return std::string(128 * 1024, static_cast<
 }
 
 // A child process saves new records in a loop and is killed with SIGKILL at
-// random moments; after every kill the file must hold one whole record.
+// random moments; after every kill the store is there, holding one whole
+// record, and the next run loads it as at any restart, with no error line.
 TEST(FileDataSourceCrash, AKilledSaveLeavesTheOldOrTheNewRecord) {
   const engine::testing::ScopedDataFolder folder;
-  const engine::LogCapture quiet;
+  engine::LogCapture log;
   const auto path = folder.path() / "App" / "Payload.json";
   FileDataSource<Payload> reader(path, std::nullopt);
   ASSERT_EQ(reader.Save(Payload{0, BodyOf(0)}).ErrorCode, ErrorCode::None);
@@ -53,8 +54,11 @@ TEST(FileDataSourceCrash, AKilledSaveLeavesTheOldOrTheNewRecord) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
 
+    ASSERT_TRUE(std::filesystem::is_regular_file(path)) << "the store is missing after kill " << kills;
+    log.Clear();
     const auto loaded = reader.Load();
     ASSERT_EQ(loaded.ErrorCode, ErrorCode::None) << "after kill " << kills;
+    ASSERT_TRUE(log.lines().empty()) << "after kill " << kills << ": " << log.Messages()[0];
     ASSERT_TRUE(loaded.Result.has_value());
     ASSERT_EQ(loaded.Result->_body, BodyOf(loaded.Result->_generation)) << "torn record after kill " << kills;
     saw_a_new_record = saw_a_new_record || loaded.Result->_generation > 0;

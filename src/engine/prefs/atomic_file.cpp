@@ -74,9 +74,14 @@ std::optional<std::string> AtomicFileWriter::CommitQuietly() {
   files.Sync(file_);
   open_ = false;
   files.Close(file_);
-  // Only a file can be a good generation; a folder in its place fails the save.
-  if (replaced_ == Replaced::KeptAsPrevious && files.Exists(paths_.target) && !files.IsFolder(paths_.target))
-    files.Rename(paths_.target, paths_.previous);
+  // Only a file can be a good generation; a folder in its place fails the
+  // save. The previous generation is a second name of the file being
+  // replaced, made before the one rename over it, so the store is never
+  // missing: a kill before the rename leaves the old file in place.
+  if (replaced_ == Replaced::KeptAsPrevious && files.Exists(paths_.target) && !files.IsFolder(paths_.target)) {
+    if (files.Exists(paths_.previous)) files.Remove(paths_.previous);
+    files.Link(paths_.target, paths_.previous);
+  }
   files.Rename(paths_.temp, paths_.target);
   committed_ = true;
   try {
