@@ -273,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PreviousGenerationTest,
 TEST_F(FileDataSourceTest, EachSaveKeepsTheFileItReplacesAndADeleteTakesBothAway) {
   FileDataSource<Settings> source(File(), kDefault);
   ASSERT_EQ(source.Save(Settings{"first", 1}).ErrorCode, ErrorCode::None);
-  EXPECT_FALSE(fs::exists(engine::PreviousGenerationOf(File())));
+  // A store saved once has a copy of that save beside it.
+  EXPECT_EQ(engine::ReadWholeFile(engine::PreviousGenerationOf(File())), engine::ReadWholeFile(File()));
   ASSERT_EQ(source.Save(Settings{"second", 2}).ErrorCode, ErrorCode::None);
   ASSERT_EQ(source.Save(Settings{"third", 3}).ErrorCode, ErrorCode::None);
   FileDataSource<Settings> previous(engine::PreviousGenerationOf(File()), kDefault);

@@ -104,9 +104,21 @@ std::optional<std::string> WriteFileAtomicallyQuietly(const std::filesystem::pat
 
 std::optional<std::string> WriteFileAtomicallyQuietly(const AtomicFilePaths& paths, std::string_view bytes,
                                                       Replaced replaced) {
+  const bool first = replaced == Replaced::KeptAsPrevious && !Files().Exists(paths.target);
   AtomicFileWriter file(paths, replaced);
   file.Write(bytes);
-  return file.CommitQuietly();
+  std::optional<std::string> warning = file.CommitQuietly();
+  if (!first || warning) return warning;
+  // A store saved only once (a flag set once) has a good copy beside it
+  // too: a copy of its first save, never a second name of that file, which
+  // damage done to the file in place would reach.
+  try {
+    AtomicFileWriter copy(paths.previous, Replaced::Dropped);
+    copy.Write(bytes);
+    return copy.CommitQuietly();
+  } catch (const std::exception& error) {
+    return "Saved [" + paths.target.string() + "] but its previous generation could not be made: " + error.what();
+  }
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) { return Files().Read(path); }

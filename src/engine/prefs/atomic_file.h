@@ -21,7 +21,8 @@ enum class Replaced {
   Dropped,
   // Kept as the ".bak" sibling (a link made just before the new file is
   // renamed over it), so a store always has a good copy beside it and is
-  // never missing, whenever the save is stopped.
+  // never missing, whenever the save is stopped. A whole-bytes save of a new
+  // store makes the ".bak" a copy of it.
   KeptAsPrevious,
 };
 
