@@ -4,19 +4,9 @@
 # bot wins the levels played in its place instead of sitting on the tutorial.
 # Run with -DGLIMO=<game> -DASSETS=<assets folder> -DWORK=<scratch folder>.
 include(${CMAKE_CURRENT_LIST_DIR}/output_tail.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/unbuildable_level_run.cmake)
 set(work "${WORK}/unplayable_first_level")
-file(REMOVE_RECURSE "${work}")
-file(COPY "${ASSETS}/" DESTINATION "${work}/assets")
-set(level "${work}/assets/Levels/Level_1.asset")
-file(READ "${level}" text)
-string(REGEX REPLACE "\"ViewId\": *0" "\"ViewId\": 9" text "${text}")
-file(WRITE "${level}" "${text}")
-
-set(ENV{GLIMO_ASSETS_DIR} "${work}/assets")
-set(ENV{SDL_VIDEODRIVER} dummy)
-set(ENV{SDL_AUDIODRIVER} dummy)
-execute_process(COMMAND $ENV{GLIMO_EMULATOR} "${GLIMO}" --headless --autoplay 2 --data-dir "${work}/data" RESULT_VARIABLE result
-                OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
+autoplay_with_unbuildable_level(1 2 "${work}")
 if(NOT result EQUAL 0 OR NOT output MATCHES "autoplay: 2 won"
    OR NOT errors MATCHES "Level 1 cannot be loaded from Levels/Level_1.asset"
    OR NOT errors MATCHES "The first-level tutorial is left out: level 1 cannot be played")
