@@ -90,6 +90,7 @@ class SlowFlash final : public engine::FileSystem {
   }
   void Close(Handle file) override { real_.Close(file); }
   void Rename(const fs::path& from, const fs::path& to) override { real_.Rename(from, to); }
+  void Link(const fs::path& from, const fs::path& to) override { real_.Link(from, to); }
   bool Remove(const fs::path& path) override { return real_.Remove(path); }
   void SyncFolder(const fs::path& folder) override { real_.SyncFolder(folder); }
 
