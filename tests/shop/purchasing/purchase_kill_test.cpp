@@ -10,6 +10,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -44,13 +45,23 @@ void StopAt(Moment moment, Moment now) {
   if (moment == now) ::kill(::getpid(), SIGKILL);
 }
 
+// The claims the purchase flow made, by the transaction whose check came
+// just before: the store records a confirmation that came before its
+// transaction's claim in "store/confirmed_unclaimed" (a claim made after
+// the confirmation is lost to a kill between the two).
+struct Claims {
+  std::optional<std::string> checked;  // the last transaction the server accepted
+  std::set<std::string> claimed;
+};
+
 // The platform store: what it charged ("store/paid.json", in order) and
 // what it was told is done ("store/confirmed/<transaction>"); it delivers
 // every paid, unconfirmed purchase again at the next start. Each charge's
 // number in the run goes to `report`.
 class FileStore final : public IUnityPlatformPurchasing {
  public:
-  FileStore(fs::path folder, int report, Moment dieAt) : folder_(std::move(folder)), report_(report), dieAt_(dieAt) {}
+  FileStore(fs::path folder, int report, Moment dieAt, std::shared_ptr<Claims> claims = nullptr)
+      : folder_(std::move(folder)), report_(report), dieAt_(dieAt), claims_(std::move(claims)) {}
 
   [[nodiscard]] std::vector<std::string> Paid() const {
     if (!fs::exists(folder_ / "paid.json")) return {};
@@ -88,6 +99,9 @@ class FileStore final : public IUnityPlatformPurchasing {
     return std::nullopt;
   }
   void ConfirmPendingPurchase(const shop::StoreProduct& product) override {
+    if (claims_ && !claims_->claimed.contains(product.TransactionId)) {
+      std::ofstream(folder_ / "confirmed_unclaimed", std::ios::app) << product.TransactionId << '\n';
+    }
     engine::WriteFileAtomically(folder_ / "confirmed" / product.TransactionId, "");
     StopAt(dieAt_, Moment::Confirmed);
   }
@@ -96,15 +110,18 @@ class FileStore final : public IUnityPlatformPurchasing {
   fs::path folder_;
   int report_;
   Moment dieAt_;
+  std::shared_ptr<Claims> claims_;
   std::int64_t charged_ = 0;
   engine::Event<const shop::StoreProduct&> processed_;
   engine::Event<const shop::StoreProduct&, StorePurchaseFailureReason> failed_;
 };
 
-// The server's checks, stopping after a receipt check's answer.
+// The server's checks, stopping after a receipt check's answer and noting
+// which transaction each claim follows.
 class StoppingVerifier final : public IPurchaseVerifier {
  public:
-  StoppingVerifier(std::shared_ptr<IPurchaseVerifier> inner, Moment dieAt) : inner_(std::move(inner)), dieAt_(dieAt) {}
+  StoppingVerifier(std::shared_ptr<IPurchaseVerifier> inner, Moment dieAt, std::shared_ptr<Claims> claims)
+      : inner_(std::move(inner)), dieAt_(dieAt), claims_(std::move(claims)) {}
   engine::Task<LiveOps::IntentVerificationResult> VerifyIntent(std::string intentJwt) override {
     return inner_->VerifyIntent(std::move(intentJwt));
   }
@@ -113,16 +130,23 @@ class StoppingVerifier final : public IPurchaseVerifier {
   }
   engine::Task<LiveOps::ReceiptVerificationActionResult> VerifyReceipt(std::string receipt) override {
     const auto inner = inner_;
+    const auto claims = claims_;
+    const auto transaction = platform::store::ReadSignedReceipt(kReceiptKey, receipt);
     const auto check = inner->VerifyReceipt(std::move(receipt));
     const LiveOps::ReceiptVerificationActionResult result = co_await check;
+    if (result.Successful && transaction) claims->checked = transaction->transactionId;
     StopAt(dieAt_, Moment::ReceiptChecked);
     co_return result;
   }
-  void ClaimProduct(std::uint32_t catalogProductId) override { inner_->ClaimProduct(catalogProductId); }
+  void ClaimProduct(std::uint32_t catalogProductId) override {
+    if (claims_->checked) claims_->claimed.insert(*claims_->checked);
+    inner_->ClaimProduct(catalogProductId);
+  }
 
  private:
   std::shared_ptr<IPurchaseVerifier> inner_;
   Moment dieAt_;
+  std::shared_ptr<Claims> claims_;
 };
 
 // Grants every item into the inventory.
@@ -196,9 +220,9 @@ struct GameRun {
   GameRun(engine::PlayerLoop& loop, const std::string& serverUrl, const fs::path& folder, int report, Moment dieAt)
       : files(flash),
         saver(saves),
-        store(std::make_shared<FileStore>(folder / "store", report, dieAt)),
+        store(std::make_shared<FileStore>(folder / "store", report, dieAt, claims)),
         purchasing(serverUrl, store),
-        verifier(std::make_shared<StoppingVerifier>(purchasing.composer->Verifier(), dieAt)),
+        verifier(std::make_shared<StoppingVerifier>(purchasing.composer->Verifier(), dieAt, claims)),
         manager(purchasing.loggers, *purchasing.analytics,
                 PurchasingManager::Services{
                     store,
@@ -243,6 +267,7 @@ struct GameRun {
   engine::ScopedFileSystem files;
   engine::BackgroundFileWriter saves;
   engine::ScopedFileSaver saver;
+  std::shared_ptr<Claims> claims = std::make_shared<Claims>();
   std::shared_ptr<FileStore> store;
   LivePurchasing purchasing;
   std::shared_ptr<IPurchaseVerifier> verifier;
@@ -296,19 +321,29 @@ void StepUntil(engine::PlayerLoop& loop, const std::function<bool()>& done) {
   ::_exit(0);
 }
 
-// The catalogue claims of product 101 the server accepted.
-std::size_t AcceptedClaims(glimo::backend::TestBackend& backend) {
-  std::size_t claims = 0;
+// The paid purchases the server verified with no catalogue claim of product
+// 101 accepted after: in the order the server answered, each first
+// verification of a transaction owes a claim and each accepted claim pays
+// one owed (a claim sent twice pays nothing more).
+int UnclaimedPurchases(glimo::backend::TestBackend& backend) {
+  std::set<std::string> verified;
+  int owed = 0;
   for (const auto& request : backend.live_ops().Requests()) {
     if (request.status < 200 || request.status > 299) continue;
     const auto body = nlohmann::json::parse(request.body, nullptr, false);
-    if (!body.is_object() || !body.contains("triggers") || !body["triggers"].is_array()) continue;
-    for (const auto& trigger : body["triggers"])
-      if (trigger.value("key", "") == "catalog_product_claim" &&
+    if (!body.is_object()) continue;
+    if (request.path == "/api/v3/payments/verify") {
+      const auto receipt = platform::store::ReadSignedReceipt(kReceiptKey, body.value("receipt", ""));
+      if (receipt && verified.insert(receipt->transactionId).second) ++owed;
+      continue;
+    }
+    if (request.path != "/api/v3/init" && request.path != "/api/v3/campaigns") continue;
+    for (const auto& trigger : body.value("triggers", nlohmann::json::array()))
+      if (owed > 0 && trigger.value("key", "") == "catalog_product_claim" &&
           trigger.value("arguments", nlohmann::json::object()).value("catalog_product_id", 0) == 101)
-        ++claims;
+        --owed;
   }
-  return claims;
+  return owed;
 }
 
 // Children buy the starter bundle (500 coins, 3 undo) again and again and
@@ -372,7 +407,9 @@ TEST(PurchaseKillTest, EveryPaidPurchaseIsGrantedExactlyOnceAcrossKills) {
     EXPECT_EQ(rewards[i].transactionId, paid[i]);
     EXPECT_TRUE(rewards[i].consumed) << paid[i];
   }
-  EXPECT_GE(AcceptedClaims(backend), paid.size()) << "a paid purchase's catalogue claim was lost";
+  EXPECT_EQ(UnclaimedPurchases(backend), 0) << "a paid purchase's catalogue claim was lost";
+  EXPECT_FALSE(fs::exists(folder.path() / "store" / "confirmed_unclaimed"))
+      << "confirmed before their claims: " << engine::ReadWholeFile(folder.path() / "store" / "confirmed_unclaimed");
   const auto inventory = Inventory::InventoryData::FromJson(engine::ReadWholeFile(
       folder.path() / meta::PersistentDataSourceInventoryStorage::FilePath(Inventory::Builder::MainInventoryId)));
   const auto count = [&](std::string_view id) {
