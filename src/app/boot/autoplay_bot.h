@@ -35,7 +35,8 @@ namespace app {
 // A `session` tours the rest of what a player meets: every other win that
 // offers the video for more coins takes it ("Get x2"), and after its
 // levels a life is lost and refilled by video (LivesRefillTour), before
-// the purchase. Interstitials come as the pacing rules allow.
+// the purchase; with `autobuy` it also buys the offer of each live-ops
+// popup before closing it. Interstitials come as the pacing rules allow.
 class AutoplayBot {
  public:
   struct Options {
@@ -57,7 +58,8 @@ class AutoplayBot {
       int refills = 0;  // lives refilled by video
       int chests = 0;
       int purchases = 0;
-      int popups = 0;  // live-ops popups read and closed, the piggy bank's too
+      int popupPurchases = 0;  // popup offers bought (with autobuy)
+      int popups = 0;          // live-ops popups read and closed, the piggy bank's too
       int piggyBanks = 0;
     };
     std::optional<Session> session;

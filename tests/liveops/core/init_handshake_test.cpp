@@ -183,7 +183,7 @@ TEST_F(LiveOpsTest, AnInitRefusedForATriggerIsolatesItSetsItAsideAndCompletesWit
   ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }, 0.05));
 
   const auto sent = Requests(kInit);
-  ASSERT_EQ(sent.size(), 3u);
+  ASSERT_EQ(sent.size(), 4u);
   const auto keys = [&](std::size_t i) {
     std::vector<std::string> found;
     const auto body = Body(sent[i]);
@@ -191,8 +191,10 @@ TEST_F(LiveOpsTest, AnInitRefusedForATriggerIsolatesItSetsItAsideAndCompletesWit
     return found;
   };
   EXPECT_THAT(keys(0), ::testing::ElementsAre("poison", "after"));
+  // Refused alone twice before it is set aside.
   EXPECT_THAT(keys(1), ::testing::ElementsAre("poison"));
-  EXPECT_THAT(keys(2), ::testing::ElementsAre("after"));
+  EXPECT_THAT(keys(2), ::testing::ElementsAre("poison"));
+  EXPECT_THAT(keys(3), ::testing::ElementsAre("after"));
   EXPECT_TRUE(after.Task().IsCompleted());
   EXPECT_FALSE(poison.Task().IsCompleted());
   EXPECT_EQ(QueueFile(), nlohmann::json::array());

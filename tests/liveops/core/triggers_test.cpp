@@ -162,14 +162,48 @@ TEST_F(LiveOpsTest, APoisonTriggerIsSetAsideAndTheOthersStillGoOut) {
   EXPECT_TRUE(liveOps->User().TriggerQueue().empty());
   EXPECT_EQ(QueueFile(), nlohmann::json::array());
   EXPECT_TRUE(log_.Contains(R"(Trigger "poison" refused by the server; set aside)"));
+  const auto setAside =
+      nlohmann::json::parse(engine::ReadWholeFile(folder_.path() / "LiveOps" / "set_aside_triggers.json"));
+  ASSERT_EQ(setAside.size(), 1u);
+  EXPECT_EQ(setAside[0]["key"], "poison");
   const auto sent = Requests(kCampaigns);
   EXPECT_LE(sent.size(), 8u);
   std::size_t refused = 0;
   for (const auto& request : sent) refused += request.status == 422;
-  EXPECT_LE(refused, 3u);
+  // With the others, then twice alone.
+  EXPECT_LE(refused, 4u);
   // Refused for the rest of the run: later triggers are not held back.
   const auto later = liveOps->Trigger("later", std::nullopt);
   ASSERT_TRUE(Pump([&] { return later.Task().IsCompleted(); }));
+}
+
+// A catalogue claim alone in the queue, its campaigns requests failing:
+// a timeout, throttling, a server error or no answer is no refusal, and a
+// refusal once alone is not yet enough; the claim is kept and reaches the
+// server when the failures end.
+TEST_F(LiveOpsTest, ALoneClaimIsKeptThroughTransientFailuresAndASingleRefusal) {
+  const struct {
+    const char* name;
+    std::vector<Fault> faults;
+  } cases[] = {
+      {"request timeout", {Fault{0, 408}, Fault{0, 408}, Fault{0, 408}}},
+      {"too many requests", {Fault{0, 429}, Fault{0, 429}, Fault{0, 429}}},
+      {"server error", {Fault{0, 500}, Fault{0, 503}, Fault{0, 500}}},
+      {"no answer", {Fault{0, 0, true}, Fault{0, 0, true}, Fault{0, 0, true}}},
+      {"refused once alone", {Fault{0, 400}}},
+  };
+  const auto liveOps = Make();
+  const auto init = liveOps->Init();
+  ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend_.live_ops().ScriptFaults(kCampaigns, c.faults);
+    const auto claim = liveOps->Trigger(CatalogProductClaimTrigger(101));
+    ASSERT_TRUE(Pump([&] { return claim.Task().IsCompleted(); }));
+    EXPECT_TRUE(claim.Task().Result());
+    EXPECT_FALSE(log_.Contains("set aside"));
+    EXPECT_TRUE(liveOps->User().TriggerQueue().empty());
+  }
 }
 
 }  // namespace
