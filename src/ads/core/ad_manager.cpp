@@ -60,8 +60,10 @@ engine::Task<bool> AdManager::Init() {
     LoadRemoteConfigSettings();
     if (seams_.resetPublisherSignals) seams_.resetPublisherSignals(*this);
   });
+  audioStop_ = adWillBeShown_.Subscribe([this](const AdWillBeShownEventArgs&) { StopAudioOutput(); });
   audioRestart_ = adWasShown_.Subscribe([this](const AdWasShownEventArgs&) {
-    if (seams_.restartAudioOutput) seams_.restartAudioOutput();
+    StopAudioOutput();
+    if (seams_.startAudioOutput) seams_.startAudioOutput();
   });
   LoadRemoteConfigSettings();
   StartProviders().Forget();
@@ -84,6 +86,10 @@ engine::Task<> AdManager::StartProviders() {
     engine::Log::Exception(error);
     completion.TrySetException(std::current_exception());
   }
+}
+
+void AdManager::StopAudioOutput() const {
+  if (seams_.stopAudioOutput) seams_.stopAudioOutput();
 }
 
 void AdManager::LoadRemoteConfigSettings() {
