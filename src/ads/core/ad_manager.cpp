@@ -16,16 +16,6 @@ namespace {
 
 using Calmorren::Logging::Log;
 
-// Shows through the manager later.
-class DelayedShow final : public IDelayedAdWrapper {
- public:
-  explicit DelayedShow(std::function<AdShowResult()> show) : show_(std::move(show)) {}
-  AdShowResult Show() override { return show_(); }
-
- private:
-  std::function<AdShowResult()> show_;
-};
-
 }  // namespace
 
 AdManager::AdManager(std::shared_ptr<IProxy> proxy, Seams seams)
@@ -225,15 +215,11 @@ AdShowResult AdManager::ShowInterstitial(const InterstitialPlacement& placement,
 }
 
 std::shared_ptr<IDelayedAdWrapper> AdManager::TryGetDelayedInterstitialWrapper(const std::string& placement) {
-  if (!HasCachedInterstitial()) return nullptr;
-  return std::make_shared<DelayedShow>(
-      [this, placement] { return ShowInterstitial(InterstitialPlacement{placement}); });
+  return showFlow_.Prepare(AdFormat::Interstitial, placement);
 }
 
 std::shared_ptr<IDelayedAdWrapper> AdManager::TryGetDelayedRewardedWrapper(const std::string& placement) {
-  if (!HasCachedRewardedVideo()) return nullptr;
-  return std::make_shared<DelayedShow>(
-      [this, placement] { return ShowRewardedVideo(RewardedVideoPlacement{placement}); });
+  return showFlow_.Prepare(AdFormat::Rewarded, placement);
 }
 
 bool AdManager::DebugLogsEnabled() const { return engine::PlayerPrefs::GetInt(kDebugLogsPlayerPrefsKey, 0) == 1; }
