@@ -66,6 +66,7 @@ AutoplayBot::AutoplayBot(engine::PlayerLoop& loop, int levels, std::function<voi
       done_(std::move(done)),
       solutions_(LoadSolutions()),
       popups_([this](engine::Vector2 screen) { Tap(screen); }),
+      houseAds_([this](engine::Vector2 screen) { Tap(screen); }),
       session_(options.session) {
   if (options.autobuy) autobuy_ = std::make_unique<ShopAutobuy>([this](engine::Vector2 screen) { Tap(screen); });
   // A session that buys buys from the popups too.
@@ -82,10 +83,12 @@ std::string AutoplayBot::Line(const Report& report) {
   if (report.purchase) line = *report.purchase + "\n" + line;
   if (const auto& session = report.session)
     line += fmt::format(
-        "\nsession: won {}, doubled {}, interstitials {}, refills {}, chests {}, purchases {}, popup purchases {}, "
-        "popups {}, piggy banks {}, coins {}, lives {}, level {}",
-        report.won, session->doubled, session->interstitials, session->refills, session->chests, session->purchases,
-        session->popupPurchases, session->popups, session->piggyBanks, report.coins, report.lives, report.level);
+        "
+session: won {}, doubled {}, interstitials {}, house ads {}, refills {}, chests {}, purchases {}, "
+        "popup purchases {}, popups {}, piggy banks {}, coins {}, lives {}, level {}",
+        report.won, session->doubled, session->interstitials, session->houseAds, session->refills, session->chests,
+        session->purchases, session->popupPurchases, session->popups, session->piggyBanks, report.coins, report.lives,
+        report.level);
   return line;
 }
 
@@ -129,6 +132,7 @@ AutoplayBot::Report AutoplayBot::MakeReport() const {
     report.lives = container.Resolve<meta::IUserLivesService>()->CurrentLives();
     session.interstitials = container.Resolve<ads::IAdManager>()->Stats().InterstitialShowSuccessCount;
   }
+  session.houseAds = houseAds_.closed();
   if (session_) report.session = session;
   return report;
 }
@@ -147,6 +151,7 @@ void AutoplayBot::Tick() {
   if (finishedAtStart_ < 0) finishedAtStart_ = progression->FinishedLevels();
   won_ = progression->FinishedLevels() - finishedAtStart_;
 
+  if (houseAds_.Tick(frames_)) return;
   if (popups_.Tick(frames_)) {
     lobbyQuietSince_ = frames_;
     return;

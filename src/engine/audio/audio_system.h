@@ -42,8 +42,23 @@ class AudioSystem {
   // The channel's mixer volume (0..128), or -1 for a stale voice.
   [[nodiscard]] int ChannelVolume(const Voice& voice) const;
 
+  // Stops the output and starts it again, as a phone's player does around
+  // an app in front that took the sound (a full-screen ad): the sounds
+  // playing at the stop are held, and so is one started meanwhile, and the
+  // start plays them on from where they were; a sound paused or resumed
+  // meanwhile keeps that for the start. A second stop or start does nothing.
+  void StopOutput();
+  void StartOutput();
+  [[nodiscard]] bool output_stopped() const { return output_stopped_; }
+  // The starts after a stop, this run.
+  [[nodiscard]] int output_restarts() const { return output_restarts_; }
+
  private:
   [[nodiscard]] bool Owns(const Voice& voice) const;
+  // Whether `voice` waits for the output's start.
+  [[nodiscard]] bool Held(const Voice& voice) const;
+  void Hold(const Voice& voice);
+  void Release(const Voice& voice);
 
   bool open_ = false;
   bool sdl_audio_ = false;
@@ -55,6 +70,10 @@ class AudioSystem {
     std::shared_ptr<Mix_Chunk> chunk;  // kept while it may be playing
   };
   std::vector<Channel> channels_state_;
+  bool output_stopped_ = false;
+  int output_restarts_ = 0;
+  // The voices the output's start plays on.
+  std::vector<Voice> held_;
 };
 
 }  // namespace engine
