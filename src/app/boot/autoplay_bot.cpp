@@ -83,8 +83,7 @@ std::string AutoplayBot::Line(const Report& report) {
   if (report.purchase) line = *report.purchase + "\n" + line;
   if (const auto& session = report.session)
     line += fmt::format(
-        "
-session: won {}, doubled {}, interstitials {}, house ads {}, refills {}, chests {}, purchases {}, "
+        "\nsession: won {}, doubled {}, interstitials {}, house ads {}, refills {}, chests {}, purchases {}, "
         "popup purchases {}, popups {}, piggy banks {}, coins {}, lives {}, level {}",
         report.won, session->doubled, session->interstitials, session->houseAds, session->refills, session->chests,
         session->purchases, session->popupPurchases, session->popups, session->piggyBanks, report.coins, report.lives,
