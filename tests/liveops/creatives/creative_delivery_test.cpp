@@ -17,6 +17,7 @@
 #include "liveops/creatives/popup_elements.h"
 #include "liveops/files/asset_bundle_downloader.h"
 #include "liveops/files/queued_downloader_installer.h"
+#include "support/claimed_png.h"
 
 namespace Calmorren::LiveOps::testing {
 namespace {
@@ -120,6 +121,18 @@ TEST_F(CreativesTest, JpegPictureIsStoredAsPngUnderAHashOfItsWholeUrl) {
   EXPECT_NEAR(centre.r, 250, 12);
   EXPECT_NEAR(centre.g, 204, 12);
   EXPECT_NEAR(centre.b, 21, 16);
+}
+
+TEST_F(CreativesTest, APictureClaimingMoreThanTheBoundIsRefusedAndItsCreativeStillBuilt) {
+  // 8192 x 8192 in a few hundred kilobytes: 256 MiB once decoded.
+  backend_.live_ops_files().Publish("huge.png", test_support::BlackPng(8192, 8192));
+  auto liveOps = MakeWithCreatives();
+  liveOps->InitWithRawInitResponse(InitWith({CreativeJson(1, {FileUrl("huge.png")})})).Forget();
+  ASSERT_TRUE(PumpUntilReceived(1));
+  EXPECT_EQ(PictureOf(*module_->Creatives().front()), nullptr);
+  EXPECT_TRUE(
+      log_.Contains("Picture refused: " + FileUrl("huge.png") + " declares 8192x8192, more than 4096 on a side"));
+  EXPECT_EQ(FilesIn(PicturesFolder()), 0u) << "nothing is stored for it";
 }
 
 TEST_F(CreativesTest, PicturesWithTheSameLastSegmentKeepTheirOwnFiles) {
