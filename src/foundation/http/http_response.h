@@ -20,6 +20,8 @@ struct HttpResponse<void, void> {
 
   HttpStatusCode StatusCode = HttpStatusCode::None;
   std::string Content;
+  // Why no reply arrived, or the error status line; empty on success.
+  std::string Error;
 };
 
 template <class TData, class TErrorData>

@@ -54,7 +54,9 @@ engine::Task<HttpResponse<>> UnityHttpConnection::Send(std::string path, std::op
                           static_cast<std::int32_t>(status), StatusCodeName(status),
                           static_cast<long long>(std::floor(stopwatch.ElapsedMilliseconds())),
                           MaskCredentials(text, request.GetResponseHeader("Content-Type").value_or(""))));
-  co_return HttpResponse<>(status, std::move(text));
+  HttpResponse<> response(status, std::move(text));
+  response.Error = request.error();
+  co_return response;
 }
 
 }  // namespace Calmorren::Http

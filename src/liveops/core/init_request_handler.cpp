@@ -6,6 +6,15 @@
 #include "engine/runtime/log.h"
 
 namespace Calmorren::LiveOps {
+namespace {
+
+// The transport's reason (over the reply cap, timed out, no connection) or
+// the error status line.
+std::string FailureReason(const Http::HttpResponse<>& reply) {
+  return reply.Error.empty() ? "no reason given" : reply.Error;
+}
+
+}  // namespace
 
 InitRequestHandler::InitRequestHandler(bool completed, RequestOrder requestOrder,
                                        Logging::ILoggerFactory& loggerFactory, Services services)
@@ -59,7 +68,7 @@ engine::Task<std::optional<InitResponseWithRequest>> InitRequestHandler::SendIni
   const auto reply = co_await PostAsync<InitResponse>(Paths::kInit, request);
   const auto status = static_cast<int>(reply.StatusCode);
   if (!Http::HttpStatusCodeExtensions::IsSuccess(reply.StatusCode)) {
-    Write(logger_->Info(), fmt::format("Init request failed with status {}", status));
+    Write(logger_->Info(), fmt::format("Init request failed with status {}: {}", status, FailureReason(reply)));
     if (RefusedTriggerIsolation::IsRefusal(status)) isolation_.OnRefused(sent, *user, *logger_);
     co_return std::nullopt;
   }
