@@ -364,6 +364,34 @@ TEST_F(CreativesTest, OfflineTheBundleArrivesOnTheFirstAttemptAfterTheServerRetu
   ASSERT_TRUE(PumpUntilReceived(1));
 }
 
+// A server that answers every "creative_received" with the creative again.
+TEST_F(CreativesTest, ACreativeSentBackWithEveryAnswerIsHeldOnceAndTheLoopPausesBetweenEchoes) {
+  nlohmann::json echo{{"creatives", {CreativeJson(1)}}};
+  backend_.live_ops().ReplyWith("/api/v3/campaigns", echo.dump());
+  auto liveOps = MakeWithCreatives();
+  const auto init = liveOps->Init();
+  ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }));
+  liveOps->Trigger("app_open", std::nullopt);
+  std::vector<double> arrivals;
+  const double end = loop_.time().time() + 20;
+  ASSERT_TRUE(Pump(
+      [&] {
+        while (arrivals.size() < Requests("/api/v3/campaigns").size()) arrivals.push_back(loop_.time().time());
+        return loop_.time().time() >= end;
+      },
+      0.05));
+  // 20 s of answers: about one pass a second, not eight.
+  EXPECT_GE(arrivals.size(), 5u);
+  EXPECT_LE(arrivals.size(), 22u);
+  for (std::size_t i = 2; i < arrivals.size(); ++i)
+    EXPECT_GE(arrivals[i] - arrivals[i - 1], 1.0 - 1e-6) << "a pass only the loop's own answer queued, " << i;
+  EXPECT_EQ(receivedIds_, std::vector<std::int32_t>{1}) << "held once";
+  const auto undisplayed =
+      nlohmann::json::parse(engine::ReadWholeFile(folder_.path() / "LiveOps" / "UndisplayedCreatives.json"));
+  EXPECT_EQ(undisplayed["creatives"].size(), 1u);
+  EXPECT_TRUE(log_.Contains("Creative already held: \"win_offer\" 1 instance-1"));
+}
+
 TEST_F(CreativesTest, FailedCreativesDoNotBlockTheOnesBehindThem) {
   backend_.live_ops_files().Publish("empty.manifest", engine::AssetBundleManifest({}).Pack());
   backend_.live_ops_files().Publish("nomanifest.manifest",
