@@ -24,6 +24,7 @@
 #include "engine/ui/text_label.h"
 #include "flow/app_state_machine.h"
 #include "liveops/creatives/live_ops_popup_component.h"
+#include "liveops/creatives/popup_elements.h"
 
 namespace app {
 namespace {
@@ -88,6 +89,16 @@ class LiveOpsDeliveryBootTest : public ::testing::Test {
     return texts;
   }
 
+  static void CloseShownPopup() {
+    auto* popup = taps::FindActive<Calmorren::LiveOps::LiveOpsPopupComponent>();
+    if (popup == nullptr) return;
+    if (auto* close = popup->gameObject().GetComponentInChildren<Calmorren::LiveOps::CreativeCloseComponent>())
+      close->OnClose();
+    else if (auto* button =
+                 popup->gameObject().GetComponentInChildren<Calmorren::LiveOps::LiveOpsCloseCreativeButtonComponent>())
+      button->CloseCreativeUI();
+  }
+
   const engine::testing::ScopedDataFolder folder_;
   engine::LogCapture log_;
   glimo::backend::TestBackend backend_;
@@ -105,12 +116,18 @@ TEST_F(LiveOpsDeliveryBootTest, ABundleThatNeverArrivesHoldsBackNoPopupAndIsAske
   ASSERT_TRUE(PumpUntil(
       loop_, [this] { return IsCurrent<MenuState>(); }, 120s))
       << "never reached the lobby";
+  // The server's own creative, queued behind the broken one.
+  std::vector<std::string> seen;
   ASSERT_TRUE(PumpUntil(
-      loop_, [] { return !PopupTexts().empty(); }, 60s))
-      << "no popup over the lobby";
-  const auto texts = PopupTexts();
-  EXPECT_NE(std::ranges::find(texts, "Coin sale"), texts.end())
-      << "the server's own creative, queued behind the broken one";
+      loop_,
+      [&] {
+        seen = PopupTexts();
+        if (std::ranges::find(seen, "Coin sale") != seen.end()) return true;
+        CloseShownPopup();  // the piggy bank's, say: the player reads it and closes it
+        return false;
+      },
+      60s))
+      << "no coin sale over the lobby; last seen: " << ::testing::PrintToString(seen);
   // However long the game runs, the broken bundle is not asked for again.
   loop_.StepFrames(20 * 60, 1.0 / 60);
   EXPECT_EQ(backend_.HitCount(kBrokenBundle), 1u);
