@@ -14,6 +14,7 @@
 #include "app/states/game_state.h"
 #include "app/states/menu_state.h"
 #include "backend/test_backend.h"
+#include "current_state.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/prefs/atomic_file.h"
 #include "engine/prefs/player_prefs.h"
@@ -68,17 +69,7 @@ class LiveOpsDeliveryBootTest : public ::testing::Test {
   engine::di::LifetimeScope& Container() { return *ProjectLifetimeScope::FindLoaded()->Container(); }
   template <class T>
   bool IsCurrent() {
-    if (ProjectLifetimeScope::FindLoaded() == nullptr) return false;
-    const auto machine = Container().Resolve<flow::AppStateMachine>();
-    if (machine->IsTransitionInProgress()) return false;
-    const flow::AppState* wanted = Container().Resolve<T>().get();
-    for (const flow::AppStateLayer* layer : machine->ActiveLayers()) {
-      const flow::AppState* state = layer->CurrentState();
-      if (const auto* decorated = dynamic_cast<const AppStateWithScreenAnalyticsDecorator*>(state))
-        state = &decorated->Inner();
-      if (state == wanted) return true;
-    }
-    return false;
+    return testing::IsCurrent<T>();
   }
   // The shown popup's texts.
   static std::vector<std::string> PopupTexts() {
