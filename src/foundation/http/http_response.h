@@ -21,7 +21,8 @@ struct HttpResponse<void, void> {
 
   HttpStatusCode StatusCode = HttpStatusCode::None;
   std::string Content;
-  // Why no reply came (status 0): refused, timed out, over the size cap...
+  // Why no reply came (status 0: refused, timed out, over the size cap), or
+  // the error status line; empty on success.
   std::string Error;
 };
 

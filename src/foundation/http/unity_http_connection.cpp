@@ -56,7 +56,7 @@ engine::Task<HttpResponse<>> UnityHttpConnection::Send(std::string path, std::op
                           error.empty() ? std::string() : " (" + error + ")",
                           static_cast<long long>(std::floor(stopwatch.ElapsedMilliseconds())),
                           MaskCredentials(text, request.GetResponseHeader("Content-Type").value_or(""))));
-  co_return HttpResponse<>(status, std::move(text), std::move(error));
+  co_return HttpResponse<>(status, std::move(text), request.error());
 }
 
 }  // namespace Calmorren::Http

@@ -33,6 +33,12 @@ std::optional<InitResponse> ReadInitResponse(const Json& body, const Logging::IL
   return response;
 }
 
+// The transport's reason (over the reply cap, timed out, no connection) or
+// the error status line.
+std::string FailureReason(const Http::HttpResponse<>& reply) {
+  return reply.Error.empty() ? "no reason given" : reply.Error;
+}
+
 }  // namespace
 
 InitRequestHandler::InitRequestHandler(bool completed, RequestOrder requestOrder,
@@ -87,7 +93,7 @@ engine::Task<std::optional<InitResponseWithRequest>> InitRequestHandler::SendIni
   const auto reply = co_await PostAsync<Json>(Paths::kInit, request);
   const auto status = static_cast<int>(reply.StatusCode);
   if (!Http::HttpStatusCodeExtensions::IsSuccess(reply.StatusCode)) {
-    Write(logger_->Info(), fmt::format("Init request failed with status {}", status));
+    Write(logger_->Info(), fmt::format("Init request failed with status {}: {}", status, FailureReason(reply)));
     if (RefusedTriggerIsolation::IsRefusal(status)) isolation_.OnRefused(sent, *user, *logger_);
     co_return std::nullopt;
   }

@@ -96,26 +96,32 @@ TEST_F(LiveOpsTest, FailedCampaignsPassesBackOffWithACapAndFreeTheTokenWhileWait
   backend_.live_ops().ScriptFaults(kCampaigns, std::vector<Fault>(8, Fault{0, 503}));
   const auto first = liveOps->User().AddTrigger("a", std::nullopt);
   const auto second = liveOps->Trigger("b", std::nullopt);
+  const auto handler = liveOps->Locator().GetService<TriggerRequestHandler>();
   std::vector<double> arrivals;
+  // When each failed pass gave its token back: the pause runs from there.
+  std::vector<double> freedAt;
+  bool wasFree = handler->Token()->Free();
   bool tokenFreeWhileWaiting = false;
   ASSERT_TRUE(Pump(
       [&] {
-        while (arrivals.size() < Requests(kCampaigns).size()) arrivals.push_back(loop_.time().time());
-        auto& user = liveOps->User();
-        if (!user.TriggerQueue().empty() && arrivals.size() == 3) {
-          const auto handler = liveOps->Locator().GetService<TriggerRequestHandler>();
-          tokenFreeWhileWaiting = tokenFreeWhileWaiting || handler->Token()->Free();
-        }
+        const double now = loop_.time().time();
+        while (arrivals.size() < Requests(kCampaigns).size()) arrivals.push_back(now);
+        const bool free = handler->Token()->Free();
+        if (free && !wasFree) freedAt.push_back(now);
+        wasFree = free;
+        if (!liveOps->User().TriggerQueue().empty() && arrivals.size() == 3)
+          tokenFreeWhileWaiting = tokenFreeWhileWaiting || free;
         return second.Task().IsCompleted();
       },
       0.05));
   EXPECT_TRUE(first.Task().IsCompleted());
   ASSERT_EQ(arrivals.size(), 9u);
+  ASSERT_GE(freedAt.size(), 8u);
+  // The cap holds in the loop: the last two pauses are a minute, not more.
   const double pauses[] = {1, 2, 4, 8, 16, 32, 60, 60};
-  // Each gap is the pause plus one round trip, which a loaded machine stretches.
   for (std::size_t i = 0; i < 8; ++i) {
-    EXPECT_GE(arrivals[i + 1] - arrivals[i], pauses[i] - 0.1) << i;
-    EXPECT_LE(arrivals[i + 1] - arrivals[i], pauses[i] + 5.0) << i;
+    EXPECT_GE(arrivals[i + 1] - freedAt[i], pauses[i] - 0.1) << i;
+    EXPECT_LE(arrivals[i + 1] - freedAt[i], pauses[i] + 1.0) << i;
   }
   for (const auto& request : Requests(kCampaigns)) EXPECT_THAT(Keys(Body(request)), ::testing::ElementsAre("a", "b"));
   EXPECT_TRUE(tokenFreeWhileWaiting);
