@@ -107,21 +107,6 @@ struct HttpConnectionExtensions {
   template <class TData, class TError>
   static HttpResponse<TData, TError> ParseResponse(const HttpResponse<>& response, std::string_view path,
                                                    const HttpMethod& httpMethod) {
-    HttpResponse<TData, TError> parsed = ParseBody<TData, TError>(response, path, httpMethod);
-    parsed.Error = response.Error;
-    return parsed;
-  }
-
-  // Logs "Failed to deserialize response ..." and hands an
-  // HttpRequestException nesting the exception being handled to the
-  // engine's exception log. Call only from a catch block.
-  static void ReportDeserializationFailure(const HttpResponse<>& response, std::string_view path,
-                                           const HttpMethod& httpMethod);
-
- private:
-  template <class TData, class TError>
-  static HttpResponse<TData, TError> ParseBody(const HttpResponse<>& response, std::string_view path,
-                                               const HttpMethod& httpMethod) {
     const auto status = static_cast<std::int32_t>(response.StatusCode);
     try {
       if (HttpStatusCodeExtensions::IsSuccess(response.StatusCode)) {
@@ -141,6 +126,13 @@ struct HttpConnectionExtensions {
     return {response, std::nullopt, std::nullopt};
   }
 
+  // Logs "Failed to deserialize response ..." and hands an
+  // HttpRequestException nesting the exception being handled to the
+  // engine's exception log. Call only from a catch block.
+  static void ReportDeserializationFailure(const HttpResponse<>& response, std::string_view path,
+                                           const HttpMethod& httpMethod);
+
+ private:
   template <class TData, class TError>
   static engine::Task<HttpResponse<TData, TError>> SendRaw(IHttpConnection& connection, std::string path,
                                                            std::optional<std::string> body, HttpMethod httpMethod,
