@@ -186,6 +186,12 @@ class Session {
     if (!solution) return std::nullopt;
     for (const auto& move : *solution)
       if (!Pour(move)) return std::nullopt;
+    return AwaitCollect();
+  }
+
+  // Steps frames until the win screen takes taps; the CPU seconds of the
+  // longest of them.
+  std::optional<double> AwaitCollect() {
     double longest = 0;
     for (int frame = 0; frame < 2000 && !CollectTakesTaps(); ++frame) {
       const double start = CpuSeconds();
@@ -347,7 +353,7 @@ void BM_PourFrame(benchmark::State& state) {
   for (auto _ : state) {
     if (!session.BoardBusy()) {
       if (solution && next + 1 == solution->size() &&
-          !(session.Pour(solution->back()) && session.WinLevel() && session.Collect()))
+          !(session.Pour(solution->back()) && session.AwaitCollect() && session.Collect()))
         return state.SkipWithError("the level was not won");
       if (!solution || next + 1 == solution->size()) {
         if (!session.OpenLevel() || session.BottleCount() != 11) return state.SkipWithError("no 11-bottle level");
