@@ -32,7 +32,7 @@ AudioSystem::AudioSystem(PlayerLoop&) {
     return;
   }
   sdl_audio_ = true;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, BufferSamples()) != 0) {
+  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, BufferSamples()) != 0) {
     Log::Warning(std::string("Audio: no sound (") + Mix_GetError() + ")");
     return;
   }
@@ -40,8 +40,8 @@ AudioSystem::AudioSystem(PlayerLoop&) {
   if (Mix_QuerySpec(&frequency_, &format, &channels_) == 0 || format != AUDIO_S16SYS) {
     Log::Warning("Audio: no sound (unexpected device format)");
     Mix_CloseAudio();
-    frequency_ = 44100;
-    channels_ = 2;
+    frequency_ = kFrequency;
+    channels_ = kChannels;
     return;
   }
   open_ = true;

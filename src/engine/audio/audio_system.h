@@ -22,6 +22,11 @@ class AudioSystem {
     [[nodiscard]] bool valid() const { return channel >= 0; }
   };
 
+  // The format the device is asked for (16-bit samples), which the game's
+  // sounds ship in so that loading them is a read.
+  static constexpr int kFrequency = 44100;
+  static constexpr int kChannels = 2;
+
   explicit AudioSystem(PlayerLoop& loop);
   ~AudioSystem();
   AudioSystem(const AudioSystem&) = delete;
@@ -62,8 +67,8 @@ class AudioSystem {
 
   bool open_ = false;
   bool sdl_audio_ = false;
-  int frequency_ = 44100;
-  int channels_ = 2;
+  int frequency_ = kFrequency;
+  int channels_ = kChannels;
   std::uint64_t last_generation_ = 0;
   struct Channel {
     std::uint64_t generation = 0;
