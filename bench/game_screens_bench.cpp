@@ -1,7 +1,8 @@
 // The game's own screens on a player's path, headless and offline, each
 // frame's draw list built as on a phone with a GPU: a tap on the lobby's
 // start button to the first frame of an 11-bottle level, the win screen's
-// build, and idle frames of the lobby and of a level with both bars. Times
+// build, idle frames of the lobby and of a level with both bars, and the
+// frames of a pour on the 11-bottle board. Times
 // are the main thread's CPU (the saves written, as the host writes them, by
 // the background writer); allocations are counted on the heap.
 #include <benchmark/benchmark.h>
@@ -126,7 +127,9 @@ class Session {
   // Taps the lobby's start button; the CPU seconds of the game's frames from
   // the tap to the first frame that draws the level's bottles (the bench's
   // own search for them between frames not counted), none when it never did.
-  std::optional<double> OpenLevel() {
+  // (Kept out of line, as are the frame steps and the search, so that
+  // callgrind's inclusive counts name them.)
+  [[gnu::noinline]] std::optional<double> OpenLevel() {
     auto* menu = FindActive<meta::MenuScreen>(*loop_);
     if (menu == nullptr || menu->startButton == nullptr) return std::nullopt;
     const double start = CpuSeconds();
@@ -144,24 +147,51 @@ class Session {
     return scope ? static_cast<int>(scope->Resolve<puzzle::BottleModelDictionary>()->Count()) : 0;
   }
 
-  // Plays the open level along its stored solution until its win screen
-  // takes taps; the CPU seconds of the longest frame from the last pour to
-  // then (the frame that builds the win screen).
-  std::optional<double> WinLevel() {
+  // The stored solution of the open level; none when there is no level.
+  std::optional<app::AutoplayBot::Moves> Solution() const {
     engine::di::LifetimeScope* scope = LevelScope();
     if (scope == nullptr) return std::nullopt;
     const auto level = scope->Resolve<level::ILevelProgression>()->CurrentLevel();
     const auto found = level ? solutions_.find(level->Guid()) : solutions_.end();
     if (found == solutions_.end()) return std::nullopt;
+    return found->second;
+  }
+
+  // Waits until the board takes `move`, then taps its two bottles; false
+  // when it never did.
+  bool Pour(app::LevelBoard::Pour move) {
+    engine::di::LifetimeScope* scope = LevelScope();
+    if (scope == nullptr) return false;
     const auto camera = Scope()->Resolve<app::GameCamera>()->Camera();
-    for (const auto& move : found->second) {
-      if (!loop_->StepUntil([&] { return app::LevelBoard(*scope).CanPour(move); }, 600, kFrame)) return std::nullopt;
-      for (const int bottle : {move.first, move.second}) {
-        const auto point = app::LevelBoard(*scope).TapPoint(bottle);
-        if (!point) return std::nullopt;
-        TapAt(camera->WorldToScreenPoint(*point).xy());
-      }
+    if (!loop_->StepUntil([&] { return app::LevelBoard(*scope).CanPour(move); }, 600, kFrame)) return false;
+    for (const int bottle : {move.first, move.second}) {
+      const auto point = app::LevelBoard(*scope).TapPoint(bottle);
+      if (!point) return false;
+      TapAt(camera->WorldToScreenPoint(*point).xy());
     }
+    return true;
+  }
+
+  // The open level's board shows a pour or another task.
+  [[nodiscard]] bool BoardBusy() const {
+    engine::di::LifetimeScope* scope = LevelScope();
+    return scope != nullptr && app::LevelBoard(*scope).IsAnyTaskRunning();
+  }
+
+  // Plays the open level along its stored solution until its win screen
+  // takes taps; the CPU seconds of the longest frame from the last pour to
+  // then (the frame that builds the win screen).
+  std::optional<double> WinLevel() {
+    const auto solution = Solution();
+    if (!solution) return std::nullopt;
+    for (const auto& move : *solution)
+      if (!Pour(move)) return std::nullopt;
+    return AwaitCollect();
+  }
+
+  // Steps frames until the win screen takes taps; the CPU seconds of the
+  // longest of them.
+  std::optional<double> AwaitCollect() {
     double longest = 0;
     for (int frame = 0; frame < 2000 && !CollectTakesTaps(); ++frame) {
       const double start = CpuSeconds();
@@ -192,7 +222,7 @@ class Session {
     double seconds = 0;
     long long allocations = 0;
   };
-  Frame StepMeasured() {
+  [[gnu::noinline]] Frame StepMeasured() {
     const long long before = allocations.load();
     const double start = CpuSeconds();
     loop_->StepFrame(kFrame);
@@ -218,7 +248,7 @@ class Session {
     return menu != nullptr && menu->startButton != nullptr && LevelScope() == nullptr;
   }
 
-  bool BoardDrawn() {
+  [[gnu::noinline]] bool BoardDrawn() {
     engine::di::LifetimeScope* scope = LevelScope();
     return scope != nullptr && app::LevelBoard(*scope).TapPoint(0).has_value();
   }
@@ -309,7 +339,39 @@ void BM_IdleLobbyFrame(benchmark::State& state) {
   session.loop().StepFrames(600, kFrame);  // the lobby's entrance settles
   MeasureIdle(state, session);
 }
-BENCHMARK(BM_IdleLobbyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleLobbyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+// The frames of pours on 11-bottle boards, along their solutions but for
+// the last pour (which wins the level and is not counted, nor are the taps'
+// own frames); the next level is opened once a level's pours are spent.
+void BM_PourFrame(benchmark::State& state) {
+  Session session;
+  if (!session.ok()) return state.SkipWithError("the lobby never took a tap");
+  std::optional<app::AutoplayBot::Moves> solution;
+  std::size_t next = 0;
+  long long allocated = 0, frames = 0;
+  for (auto _ : state) {
+    if (!session.BoardBusy()) {
+      if (solution && next + 1 == solution->size() &&
+          !(session.Pour(solution->back()) && session.AwaitCollect() && session.Collect()))
+        return state.SkipWithError("the level was not won");
+      if (!solution || next + 1 == solution->size()) {
+        if (!session.OpenLevel() || session.BottleCount() != 11) return state.SkipWithError("no 11-bottle level");
+        session.loop().StepFrames(300, kFrame);  // the level's entrance settles
+        solution = session.Solution();
+        next = 0;
+        if (!solution || solution->size() < 2) return state.SkipWithError("no solution to play");
+      }
+      if (!session.Pour((*solution)[next++])) return state.SkipWithError("a pour was refused");
+    }
+    const Session::Frame frame = session.StepMeasured();
+    state.SetIterationTime(frame.seconds);
+    allocated += frame.allocations;
+    ++frames;
+  }
+  state.counters["allocations"] = frames ? static_cast<double>(allocated) / static_cast<double>(frames) : 0;
+}
+BENCHMARK(BM_PourFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1500);
 
 void BM_IdleLevelFrame(benchmark::State& state) {
   Session session;
@@ -317,6 +379,6 @@ void BM_IdleLevelFrame(benchmark::State& state) {
   session.loop().StepFrames(600, kFrame);  // the level's entrance settles
   MeasureIdle(state, session);
 }
-BENCHMARK(BM_IdleLevelFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleLevelFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The saves of twenty levels played by the bot (headless, offline, in
 // process): the fsyncs the main thread issues and its time in them, the
 // most of that time in one frame, the longest frame (in time and in the main
-// thread's CPU, which other processes on the machine do not lengthen), and
+// thread's CPU, which other processes on the machine do not lengthen; with
+// the frame it was and how many frames took over 16.7 ms of that CPU), and
 // the fsyncs of the background writer. Argument 0 saves
 // at once on the main thread, as the game did; 1 is the game's way, merged
 // saves written by the host's background writer.
@@ -68,6 +69,9 @@ class CountingFileSystem final : public engine::FileSystem {
   std::thread::id main_ = std::this_thread::get_id();
 };
 
+// A frame at 60 frames a second.
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+
 double Ms(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
 
 double CpuMs() {
@@ -82,6 +86,8 @@ void BM_AutoplaySaves(benchmark::State& state) {
   const engine::ScopedFileSystem counted(files);
   Clock::duration longestFrame{};
   double longestFrameCpu = 0;
+  int longestFrameCpuIndex = 0;
+  int framesOverBudget = 0;
   Clock::duration mostFlushingInAFrame{};
   int won = 0;
   for (auto _ : state) {
@@ -89,6 +95,7 @@ void BM_AutoplaySaves(benchmark::State& state) {
     files.mainSyncs = 0;
     files.writerSyncs = 0;
     files.mainTime = {};
+    framesOverBudget = 0;
     std::optional<engine::BackgroundFileWriter> writer;
     std::optional<engine::ScopedFileSaver> inUse;
     if (state.range(0) == 1) inUse.emplace(writer.emplace());
@@ -110,7 +117,12 @@ void BM_AutoplaySaves(benchmark::State& state) {
         const double cpuStart = CpuMs();
         loop.StepFrame(1.0 / 60.0);
         longestFrame = std::max(longestFrame, Clock::now() - start);
-        longestFrameCpu = std::max(longestFrameCpu, CpuMs() - cpuStart);
+        const double cpu = CpuMs() - cpuStart;
+        if (cpu > longestFrameCpu) {
+          longestFrameCpu = cpu;
+          longestFrameCpuIndex = frame;
+        }
+        if (cpu > kFrameBudgetMs) ++framesOverBudget;
         mostFlushingInAFrame = std::max(mostFlushingInAFrame, files.mainTime - flushed);
       }
     }
@@ -124,6 +136,8 @@ void BM_AutoplaySaves(benchmark::State& state) {
   state.counters["most_fsync_ms_in_a_frame"] = Ms(mostFlushingInAFrame);
   state.counters["longest_frame_ms"] = Ms(longestFrame);
   state.counters["longest_frame_cpu_ms"] = longestFrameCpu;
+  state.counters["longest_frame_cpu_index"] = longestFrameCpuIndex;
+  state.counters["frames_over_16_7_ms_cpu"] = framesOverBudget;
 }
 BENCHMARK(BM_AutoplaySaves)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 

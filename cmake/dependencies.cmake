@@ -11,6 +11,8 @@ find_package(ZLIB REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
+# Right-to-left text for display (the localisation stand-in).
+pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 # Video decoding (house-ad videos). The game opens FFmpeg when the first video
 # plays (engine/video), so it links none of it: the build takes its headers and
 # the versioned soname of each library, read from the library's own ELF header.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "analytics/analytics_json.h"
 #include "engine/async/awaitables.h"
@@ -32,6 +33,11 @@ AnalyticsSinkCore::AnalyticsSinkCore(std::shared_ptr<Logging::ILogger<>> logger,
       _queuePath(queuePath.empty() ? engine::Application::PersistentDataPath() / kQueueFileName
                                    : std::move(queuePath)) {
   _requestBuilder.reserve(kRequestBuilderCapacity);
+}
+
+AnalyticsSinkCore::~AnalyticsSinkCore() {
+  destroyed_.Cancel();
+  ReportDrops();
 }
 
 void AnalyticsSinkCore::Initialize() {
@@ -138,7 +144,14 @@ void AnalyticsSinkCore::DropOldest() {
   if (_inFlight > 0) --_inFlight;
   RemoveFront(1);
   ++_dropped;
-  Write(_logger->Error(), "Analytics queue is full: dropped the oldest event ({} dropped so far)", _dropped);
+  // Offline for long, every event drops one: the count is written later.
+  if (_unreportedDrops++ == 0)
+    Write(_logger->Error(), "Analytics queue is full: dropping its oldest events; their count follows when it drains");
+}
+
+void AnalyticsSinkCore::ReportDrops() {
+  if (_unreportedDrops == 0) return;
+  Write(_logger->Error(), "Analytics queue was full: dropped its {} oldest events", std::exchange(_unreportedDrops, 0));
 }
 
 void AnalyticsSinkCore::RemoveFront(std::size_t count) {
@@ -221,6 +234,7 @@ engine::Task<> AnalyticsSinkCore::RunSendLoop() {
       if (destroyed.IsCancellationRequested()) co_return;
     }
   }
+  ReportDrops();
   _sendLoopActive = false;
 }
 

@@ -25,7 +25,9 @@ namespace Calmorren::Analytics {
 // batching delay has passed; a batch the backend refuses for good (a 4xx
 // other than 401, 403, 408, 429) is dropped with an error line, any other
 // failure is retried after 30 s. The queue is bounded: when full, the
-// oldest records are dropped and counted. A queue file that cannot be read
+// oldest records are dropped and counted, with one error line when the
+// dropping starts and one with the count when the queue drains or the core
+// is destroyed (the game quits). A queue file that cannot be read
 // is kept aside ("<file>.unreadable") and a new one started; when the file
 // cannot be made or written, the queue goes on in memory; each with an
 // error line. Work still waiting when the core is destroyed is cancelled
@@ -43,7 +45,7 @@ class AnalyticsSinkCore {
   // `queuePath` defaults to the queue file in the persistent data folder.
   AnalyticsSinkCore(std::shared_ptr<Logging::ILogger<>> logger, std::shared_ptr<IAnalyticsProxy> proxy,
                     std::filesystem::path queuePath = {});
-  ~AnalyticsSinkCore() { destroyed_.Cancel(); }
+  ~AnalyticsSinkCore();
   AnalyticsSinkCore(const AnalyticsSinkCore&) = delete;
   AnalyticsSinkCore& operator=(const AnalyticsSinkCore&) = delete;
 
@@ -74,6 +76,8 @@ class AnalyticsSinkCore {
   void KeepQueueAside(std::string_view reason);
   void Enqueue(Stat record);
   void DropOldest();
+  // Writes how many records the full queue dropped since it last did.
+  void ReportDrops();
   void RemoveFront(std::size_t count);
   void FileStep(const std::function<QueueStatus(BinaryQueue&)>& step);
   [[nodiscard]] std::int32_t BatchingDelayMs() const;
@@ -94,6 +98,8 @@ class AnalyticsSinkCore {
   // Records at the front that belong to the batch in flight.
   std::size_t _inFlight = 0;
   std::int64_t _dropped = 0;
+  // Dropped by the full queue and not yet reported.
+  std::int64_t _unreportedDrops = 0;
   engine::CancellationTokenSource destroyed_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/player_loop.h"
 #include "engine/ui/clipboard.h"
+#include "platform/framerategraph/graph_debug_page.h"
 
 namespace devtools {
 
@@ -30,6 +31,12 @@ void CommonDebugCommands::RegisterCommands() {
   RegisterPage<LivesDebugMenu>("Lives", s.lives, s.infiniteLives, s.forceInfiniteLives, s.events);
   RegisterPage<PowerUpsDebugMenu>("PowerUps", s.inventory);
   RegisterPage<HapticDebugMenu>("Haptics", s.haptics);
+  using platform::framerategraph::GraphDebugPage;
+  Keep(root.AddPageLink(
+      platform::framerategraph::kPackageName, [] { return std::make_unique<GraphDebugPage>(); },
+      [service](platform::debugsheet::DebugPageBase& page) {
+        static_cast<GraphDebugPage&>(page).graphManager = service->Graph();
+      }));
   const auto reset = [s] { ResetUserAndQuit(*s.playerPrefs, s.dataFolder, s.quit); };
   Keep(root.AddPageLink("Reset user and quit", [reset] { return std::make_unique<ResetUserConfirmation>(reset); }));
   Keep(root.AddButton("Show ads debug menu", [adManager = s.adManager, service] {

@@ -31,7 +31,8 @@ struct CheatServices {
 };
 
 // The root page of the developer menu: the app's ids and version, links to
-// the session, level, coins, lives, power-up and haptics pages, "Reset user
+// the session, level, coins, lives, power-up and haptics pages and the
+// frame-rate graph's own page, "Reset user
 // and quit" (behind a confirmation page), the ads debug screen (which
 // closes the sheet) and a test exception.
 class CommonDebugCommands final : public BaseDebugCommands {

@@ -59,6 +59,8 @@ class DebugService final : public IDebugService, public engine::IDisposable {
     return overlays_.sheet ? rootPage_ : nullptr;
   }
   [[nodiscard]] platform::debugsheet::DebugSheet* Sheet() const { return overlays_.sheet.get(); }
+  // The run's frame-rate graph, null in a build without it.
+  [[nodiscard]] platform::framerategraph::GraphManager* Graph() const { return overlays_.graph.get(); }
 
   [[nodiscard]] bool IsInitialized() const override { return isInitialized_; }
   // Opens a closed drawer, closes an open one; raises DebugMenuOpened.

@@ -342,12 +342,53 @@ TEST_F(AnalyticsSinkTest, AFullQueueDropsItsOldestRecords) {
   EXPECT_EQ(core.QueuedCount() + static_cast<std::size_t>(core.DroppedCount()), 31u);
   EXPECT_LT(core.QueuedCount(), 30u);
   EXPECT_EQ(StoredCount(), static_cast<std::int64_t>(core.QueuedCount()));
-  EXPECT_TRUE(log_.Contains("Analytics queue is full: dropped the oldest event"));
   EXPECT_TRUE(log_.Contains("is too large to queue; dropped"));
   const auto queued = static_cast<int>(core.QueuedCount());
   proxy_->GiveToken("tok");
   ASSERT_TRUE(PumpUntil([&] { return core.QueuedCount() == 0; }));
   EXPECT_EQ(nlohmann::json::parse(Batches()[0].body)["events"][0]["payload"]["index"], 30 - queued);
+}
+
+std::size_t LinesWith(const engine::LogCapture& log, std::string_view fragment) {
+  const auto messages = log.Messages(engine::LogType::Error);
+  return static_cast<std::size_t>(std::ranges::count_if(
+      messages, [&](const std::string& line) { return line.find(fragment) != std::string::npos; }));
+}
+
+// Offline past the cap every new event drops one: the dropping is said
+// once, and its count when the queue drains, or else when the game quits.
+TEST_F(AnalyticsSinkTest, AFullQueueSaysSoOnceAndWritesItsCountWhenItDrainsOrTheGameQuits) {
+  for (const bool drains : {true, false}) {
+    SCOPED_TRACE(drains ? "drained" : "quit");
+    log_.Clear();
+    const engine::testing::ScopedDataFolder folder;
+    auto sink = StartSink();
+    const auto overflow = [&](int from) {
+      for (int i = from; i < from + 40; ++i) {
+        AnalyticsEvent e = Event(i);
+        e.Payload->Add("filler", std::string(200'000, 'x'));
+        sink->SendEvent(e);
+      }
+    };
+    overflow(0);
+    const std::int64_t dropped = sink->Core()->DroppedCount();
+    ASSERT_GT(dropped, 10);
+    EXPECT_EQ(LinesWith(log_, "Analytics queue is full"), 1u);
+    EXPECT_EQ(LinesWith(log_, "dropped its"), 0u);
+    if (drains) {
+      proxy_->GiveToken("tok");
+      ASSERT_TRUE(PumpUntil([&] { return sink->Core()->QueuedCount() == 0 && !sink->Core()->SendLoopActive(); }));
+    } else {
+      sink.reset();
+    }
+    EXPECT_EQ(LinesWith(log_, "Analytics queue was full: dropped its " + std::to_string(dropped) + " oldest events"),
+              1u);
+    if (!drains) continue;
+    // A later overflow is said again, with its own count.
+    proxy_->GiveToken("");
+    overflow(100);
+    EXPECT_EQ(LinesWith(log_, "Analytics queue is full"), 2u);
+  }
 }
 
 // The overflow drops records of the batch in flight: once that batch is

@@ -4,6 +4,7 @@
 #include "devtools/debug_tools_elements.h"
 #include "devtools/debug_tools_view.h"
 #include "devtools_fixture.h"
+#include "platform/framerategraph/graph_debug_page.h"
 #include "support/software_capture.h"
 
 namespace devtools::testing {
@@ -64,6 +65,31 @@ TEST_F(CaptureTest, TheDebugSheetSlidesInWithItsTitleAndRows) {
   Frames(1);
   capture_.Save("debug_sheet_haptics.png");
   EXPECT_TRUE(Light(At(300, 500)));  // a slider row
+  commands.Dispose();
+}
+
+TEST_F(CaptureTest, TheGraphsPageShowsItsReadingsAndModules) {
+  ASSERT_TRUE(capture_.Ready());
+  Staging();
+  DebugService& service = MakeService();
+  CheatServices services;
+  services.appInfo = appInfo_;
+  CommonDebugCommands commands(service, services);
+  commands.Initialize();
+  Frames(1);
+  service.OpenDebugMenu();
+  Frames(30);
+  platform::debugsheet::DefaultDebugPage& root = *service.RootPage();
+  root.Click(root.Find(platform::framerategraph::kPackageName)->id);
+  Frames(40);  // past a refresh of the readings
+  capture_.Save("debug_sheet_graph.png");
+  platform::debugsheet::DebugPageBase& page = *sheet_->CurrentPage();
+  EXPECT_EQ(page.Title(), platform::framerategraph::kPackageName);
+  EXPECT_EQ(page.Find("FPS")->subText, "60.0 now / 60.0 average");
+  EXPECT_EQ(page.Find("FPS module")->subText, "Basic");  // switched on by the menu
+  EXPECT_TRUE(Indigo(At(300, 30)));  // the header
+  EXPECT_TRUE(Light(At(300, 124)));  // the first reading, a label
+  EXPECT_TRUE(Blue(At(300, 236)));   // the first module's row, a button
   commands.Dispose();
 }
 

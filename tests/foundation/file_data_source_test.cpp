@@ -4,6 +4,7 @@
 
 #include "engine/prefs/atomic_file.h"
 #include "engine/prefs/background_file_writer.h"
+#include "engine/prefs/faulty_file_system.h"
 #include "engine/prefs/scoped_data_folder.h"
 #include "engine/runtime/log.h"
 #include "foundation/persistent_data_source.h"
@@ -265,14 +266,15 @@ INSTANTIATE_TEST_SUITE_P(Table, PreviousGenerationTest,
                          ::testing::Values(GenerationCase{"broken", "{\"name\": \"sec"},
                                            GenerationCase{"wrong_type", "{\"level\": \"x\"}"},
                                            GenerationCase{"blank", "\n"}, GenerationCase{"unreadable", "<dir>"},
-                                           // A crash between a save's two renames.
+                                           // Taken away beside its previous generation.
                                            GenerationCase{"gone", std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileDataSourceTest, EachSaveKeepsTheFileItReplacesAndADeleteTakesBothAway) {
   FileDataSource<Settings> source(File(), kDefault);
   ASSERT_EQ(source.Save(Settings{"first", 1}).ErrorCode, ErrorCode::None);
-  EXPECT_FALSE(fs::exists(engine::PreviousGenerationOf(File())));
+  // A store saved once has a copy of that save beside it.
+  EXPECT_EQ(engine::ReadWholeFile(engine::PreviousGenerationOf(File())), engine::ReadWholeFile(File()));
   ASSERT_EQ(source.Save(Settings{"second", 2}).ErrorCode, ErrorCode::None);
   ASSERT_EQ(source.Save(Settings{"third", 3}).ErrorCode, ErrorCode::None);
   FileDataSource<Settings> previous(engine::PreviousGenerationOf(File()), kDefault);
@@ -280,6 +282,36 @@ TEST_F(FileDataSourceTest, EachSaveKeepsTheFileItReplacesAndADeleteTakesBothAway
   ASSERT_EQ(source.Save(std::nullopt).ErrorCode, ErrorCode::None);
   EXPECT_FALSE(fs::exists(engine::PreviousGenerationOf(File())));
   EXPECT_EQ(source.Load().Result, kDefault);
+}
+
+// However a kill stops a save, the next run finds the store and loads the
+// record it held before or the new one, as at any ordinary restart: with no
+// error line.
+TEST(FileDataSourceStopTest, ARunAfterASaveStoppedAtAnyStepLoadsWithoutAnErrorLine) {
+  const fs::path path = "/data/App/SettingsData.json";
+  const Settings before{"second", 2};
+  const Settings saved{"third", 3};
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE(::testing::Message() << "stopped before step " << step);
+    engine::testing::FaultyFileSystem files;
+    engine::LogCapture log;
+    {
+      FileDataSource<Settings> killed(path, kDefault);
+      ASSERT_EQ(killed.Save(Settings{"first", 1}).ErrorCode, ErrorCode::None);
+      ASSERT_EQ(killed.Save(before).ErrorCode, ErrorCode::None);
+      files.StopBefore(step);
+      try {
+        ASSERT_EQ(killed.Save(saved).ErrorCode, ErrorCode::None);
+        break;
+      } catch (const engine::testing::FaultyFileSystem::Stopped&) {
+      }
+    }
+    files.Restart();
+    const auto loaded = FileDataSource<Settings>(path, kDefault).Load();
+    EXPECT_EQ(loaded.ErrorCode, ErrorCode::None);
+    EXPECT_TRUE(loaded.Result == before || loaded.Result == saved);
+    EXPECT_TRUE(log.lines().empty()) << log.Messages()[0];
+  }
 }
 
 // A store reads what it saved before the host's writer has written it.

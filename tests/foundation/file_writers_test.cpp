@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/prefs/atomic_file.h"
 #include "engine/prefs/faulty_file_system.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/scoped_data_folder.h"
@@ -42,13 +43,15 @@ TEST(FileWritersTest, EveryWriterGoesThroughTheFileSeam) {
   ASSERT_FALSE(app_data.Save(AppData{3}).IsError());
   const fs::path csv = foundation::CsvSaver::SaveToCsv({{"a"}}, "table.csv");
 
-  std::vector<fs::path> expected{folder.path() / foundation::PlayerPrefsHost::PathInt,
-                                 folder.path() / foundation::PlayerPrefsHost::PathFloat,
-                                 folder.path() / foundation::PlayerPrefsHost::PathString,
-                                 folder.path() / foundation::PlayerPrefsHost::PathBool,
-                                 engine::PlayerPrefs::FilePath(),
-                                 folder.path() / "App/AppData.json",
-                                 csv};
+  std::vector<fs::path> expected{csv};
+  // The stores, each with the copy its first save keeps as its previous generation.
+  for (const fs::path& store :
+       {folder.path() / foundation::PlayerPrefsHost::PathInt, folder.path() / foundation::PlayerPrefsHost::PathFloat,
+        folder.path() / foundation::PlayerPrefsHost::PathString, folder.path() / foundation::PlayerPrefsHost::PathBool,
+        engine::PlayerPrefs::FilePath(), folder.path() / "App/AppData.json"}) {
+    expected.push_back(store);
+    expected.push_back(engine::PreviousGenerationOf(store));
+  }
   std::vector<fs::path> written = files.renamed_to();
   std::ranges::sort(expected);
   std::ranges::sort(written);

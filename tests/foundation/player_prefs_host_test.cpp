@@ -121,6 +121,39 @@ TEST_F(PlayerPrefsHostTest, ABlankFileLoadsEmptyAndIsReplacedByTheNextSave) {
   EXPECT_EQ(Text(PlayerPrefsHost::PathString), "{\n  \"a\": \"b\"\n}");
 }
 
+// The bool store is written once (the tutorial's flag), so it has no save
+// before its last. Damaged, it still comes back with what it held, and the
+// damaged file is kept aside; a folder in its place too.
+TEST_F(PlayerPrefsHostTest, AStoreSavedOnceComesBackWhateverDamagesIt) {
+  const fs::path path = File(PlayerPrefsHost::PathBool);
+  const fs::path aside = fs::path(path) += ".unreadable";
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  for (const std::string& damage :
+       {std::string("{\"TutorialFinished\": tr"), std::string("\0\xff\x01garbage", 10),
+        std::string("{\"TutorialFinished\": \"yes\"}"), std::string("[true]"), deep, std::string("<folder>")}) {
+    SCOPED_TRACE(damage.substr(0, 30));
+    fs::remove_all(folder_.path() / "App");
+    {
+      PlayerPrefsHost prefs(events_);
+      prefs.SetBool("TutorialFinished", true, Mode::Immediate);
+    }
+    const std::string saved = engine::ReadWholeFile(path);
+    fs::remove(path);
+    if (damage == "<folder>")
+      fs::create_directories(path / "inner");
+    else
+      engine::WriteFileAtomically(path, damage);
+    log_.Clear();
+
+    PlayerPrefsHost prefs(events_);
+    EXPECT_TRUE(prefs.GetBool("TutorialFinished", false));
+    EXPECT_TRUE(fs::is_regular_file(path));
+    EXPECT_EQ(engine::ReadWholeFile(path), saved);
+    EXPECT_TRUE(fs::exists(aside));
+    EXPECT_EQ(log_.Count(engine::LogType::Error), 1u);
+  }
+}
+
 TEST_F(PlayerPrefsHostTest, KeysAreWrittenInTheOrderTheyWereFirstSet) {
   {
     PlayerPrefsHost prefs(events_);

@@ -40,6 +40,13 @@ foreach(store IN LISTS stores)
   if(NOT EXISTS "${base}/${store}.bak")
     continue()
   endif()
+  # A store saved once keeps a copy of that save: no earlier generation to
+  # play from (and a store of raw text takes any text).
+  file(READ "${base}/${store}" now HEX)
+  file(READ "${base}/${store}.bak" before HEX)
+  if(now STREQUAL before)
+    continue()
+  endif()
   math(EXPR restored "${restored} + 1")
   fresh_copy()
   file(COPY_FILE "${base}/${store}.bak" "${copy}/${store}")

@@ -1,5 +1,6 @@
 # The bot's session against the loopback server, restarted in the middle:
-# a first run of four levels with the purchase, a second on the same data
+# a first run of four levels with the purchases (the shop's coin pack and
+# the popups' offers), a second on the same data
 # folder that goes on from there, both bidding for interstitials on the
 # server. Each ends with its one "session:" line;
 # across the two every step of the tour is done at least once, the second
@@ -10,7 +11,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/loopback_backend.cmake)
 start_online_test(session --records ${WORK}/session/server --bidding)
 
-set(steps doubled interstitials refills chests purchases popups piggy_banks)
+set(steps doubled interstitials refills chests purchases popup_purchases popups piggy_banks)
 
 # Plays one run and reads its session line into <prefix>_<field>.
 function(session prefix)
@@ -46,7 +47,7 @@ foreach(step ${steps})
     message(FATAL_ERROR "no run did its ${step}")
   endif()
 endforeach()
-if(NOT second_purchases EQUAL 0)
+if(NOT second_purchases EQUAL 0 OR NOT second_popup_purchases EQUAL 0)
   message(FATAL_ERROR "the second run bought without --autobuy")
 endif()
 # The restart goes on from the first run's level and coins; the pack's

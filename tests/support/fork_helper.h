@@ -19,11 +19,11 @@ namespace test_support {
 // from a process with threads cannot start a thread of its own: it hangs on
 // a lock of the emulator or the emulator aborts. Make it before anything
 // starts a thread (a TestBackend). Each role runs in a new child of the
-// helper with a text and a file descriptor from the test, and must end the
-// process itself.
+// helper with a text, a number and a file descriptor from the test, and
+// must end the process itself.
 class ForkHelper {
  public:
-  using Role = std::function<void(const std::string& text, int fd)>;
+  using Role = std::function<void(const std::string& text, std::int64_t number, int fd)>;
 
   explicit ForkHelper(std::vector<Role> roles) {
     int ends[2];
@@ -46,17 +46,18 @@ class ForkHelper {
   ForkHelper& operator=(const ForkHelper&) = delete;
 
   // A new child running role `role`; `fd` (-1 for none) stays open here.
-  pid_t Fork(std::size_t role, const std::string& text, int fd = -1) {
-    return static_cast<pid_t>(Ask({kFork, static_cast<std::int64_t>(role), text.size()}, text, fd));
+  pid_t Fork(std::size_t role, const std::string& text, std::int64_t number, int fd = -1) {
+    return static_cast<pid_t>(Ask({kFork, static_cast<std::int64_t>(role), number, text.size()}, text, fd));
   }
   // The wait status of a child Fork made, once it has ended; -1 when unknown.
-  int Wait(pid_t child) { return static_cast<int>(Ask({kWait, child, 0}, "", -1)); }
+  int Wait(pid_t child) { return static_cast<int>(Ask({kWait, child, 0, 0}, "", -1)); }
 
  private:
   enum Op : std::int64_t { kFork, kWait };
   struct Request {
     std::int64_t op;
     std::int64_t value;  // the role, or the child to wait for
+    std::int64_t number;
     std::uint64_t length;
   };
 
@@ -125,7 +126,7 @@ class ForkHelper {
         reply = ::fork();
         if (reply == 0) {
           ::close(socket);
-          roles.at(static_cast<std::size_t>(request.value))(text, fd);
+          roles.at(static_cast<std::size_t>(request.value))(text, request.number, fd);
           ::_exit(70);
         }
       } else {

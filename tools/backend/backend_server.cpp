@@ -1,11 +1,14 @@
 #include "backend/backend_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "backend/body_bounds.h"
 #include "backend/remote_config_routes.h"
 #include "backend/route_helpers.h"
 #include "backend/test_routes.h"
@@ -40,7 +43,20 @@ BackendServer::BackendServer()
   server_->set_keep_alive_timeout(2);
   server_->set_read_timeout(5, 0);
   server_->set_write_timeout(5, 0);
+  // One server per port: httplib's default (SO_REUSEPORT) lets a second
+  // one bind it too, and the two would each answer part of the requests.
+  server_->set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  server_->set_payload_max_length(kMaxRequestBodyBytes);
   server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    // Refused before the body is read: a route never holds more than it can take.
+    if (request.get_header_value<std::uint64_t>("Content-Length") > RequestBodyBound(request.path)) {
+      response.status = 413;
+      response.set_content("{\"error\":\"request body too large\"}", "application/json");
+      return httplib::Server::HandlerResponse::Handled;
+    }
     const std::lock_guard lock(hits_lock_);
     ++hits_[request.path];
     const auto redirect = redirects_.find(request.path);

@@ -38,7 +38,8 @@ class BackendServer {
   BackendServer& operator=(const BackendServer&) = delete;
 
   // Binds `host` (loopback only, else std::invalid_argument) on `port`, or
-  // on a free port when 0; returns the port, or -1 when binding failed.
+  // on a free port when 0; returns the port, or -1 when binding failed (a
+  // port another server listens on is never shared; errno says why).
   int Bind(const std::string& host, int port);
   // Serves until Stop(); call after Bind, on the thread that serves.
   bool Listen();

@@ -2,6 +2,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
 #include "backend/route_helpers.h"
 
 namespace glimo::backend {
@@ -12,6 +16,16 @@ const char* ContentType(const std::string& name) {
   if (name.ends_with(".jpg") || name.ends_with(".jpeg")) return "image/jpeg";
   if (name.ends_with(".mp4")) return "video/mp4";
   return "application/octet-stream";
+}
+
+// Announces `length` bytes and streams filler towards it for as long as
+// the client reads and the server runs.
+void AnnounceAndStream(httplib::Response& response, std::uint64_t length, const char* type) {
+  response.set_content_provider(static_cast<std::size_t>(length), type,
+                                [](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                  const std::string filler(std::min<std::size_t>(length - offset, 64 * 1024), 'x');
+                                  return sink.write(filler.data(), filler.size());
+                                });
 }
 
 }  // namespace
@@ -53,6 +67,10 @@ void LiveOpsFilesRoute::Register(httplib::Server& server) {
     if (!body) {
       response.status = 404;
       response.set_content("no such file", "text/plain");
+      return;
+    }
+    if (request.has_param("announce")) {
+      AnnounceAndStream(response, std::stoull(request.get_param_value("announce")), ContentType(name));
       return;
     }
     if (request.has_param("corrupt")) (*body)[body->size() / 2] = static_cast<char>((*body)[body->size() / 2] ^ 0x5A);

@@ -19,7 +19,9 @@ namespace glimo::backend {
 // on /ads/videos/. Only plain file names are served.
 //
 // Faults, by query: ?status=N, ?delay_ms=N, ?drop=1 (half the body, then
-// hang up), ?corrupt=1 (one byte changed). While refusing, every request is
+// hang up), ?corrupt=1 (one byte changed), ?announce=N (a Content-Length
+// of N, then filler for as long as the client reads). Every request is
+// counted by the server (HitCount). While refusing, every request is
 // hung up on before a reply, as if the server were down.
 class LiveOpsFilesRoute {
  public:

@@ -112,7 +112,8 @@ LiveOpsRoutes::LiveOpsRoutes(const std::atomic<bool>& stopping, const std::files
       initCreatives_(ReadFileOr(contentFolder / "init_creatives.json", "[]")),
       initLastingCreatives_(ReadFileOr(contentFolder / "init_lasting_creatives.json", "[]")),
       nonConsumables_(ReadFileOr(contentFolder / "non_consumables.json", "[]")),
-      payments_([&signatureKey] { return signatureKey.Value(); }, catalogue_) {}
+      payments_([&signatureKey] { return signatureKey.Value(); }, catalogue_,
+                {campaigns_, initCreatives_, initLastingCreatives_, piggyBank_}) {}
 
 void LiveOpsRoutes::ReplyWith(const std::string& path, std::string body) {
   const std::lock_guard guard(lock_);

@@ -16,6 +16,7 @@
 // --events-log, when given too, takes the events. --bidding puts a bidding
 // network's unit at the top of the interstitial slot, for a game started
 // with --qmvurl= this server.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -105,7 +106,9 @@ int main(int argc, char** argv) {
       std::printf("glimo_backend: no signature key set; handshakes, events and uploads will be refused\n");
     const int bound = server.Bind(host, port);
     if (bound < 0) {
-      std::fprintf(stderr, "glimo_backend: cannot bind %s:%d\n", host.c_str(), port);
+      const int error = errno;
+      std::fprintf(stderr, "glimo_backend: cannot listen on %s:%d: %s\n", host.c_str(), port,
+                   error == EADDRINUSE ? "the port is in use, another server listens on it" : std::strerror(error));
       return 1;
     }
     if (!server.ServeLevelPacks(level_packs))

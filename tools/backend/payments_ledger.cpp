@@ -1,5 +1,7 @@
 #include "backend/payments_ledger.h"
 
+#include <cmath>
+
 #include "engine/prefs/atomic_file.h"
 #include "platform/store/store_receipt.h"
 
@@ -25,8 +27,37 @@ std::string TextOf(const PaymentsLedger::Json& body, const char* member) {
 
 }  // namespace
 
-PaymentsLedger::PaymentsLedger(std::function<std::optional<std::string>()> signatureKey, const std::string& catalogue)
-    : signatureKey_(std::move(signatureKey)), catalogue_(Json::parse(catalogue, nullptr, false)) {}
+PaymentsLedger::PaymentsLedger(std::function<std::optional<std::string>()> signatureKey, const std::string& catalogue,
+                               const std::vector<std::string>& creatives)
+    : signatureKey_(std::move(signatureKey)), catalogue_(Json::parse(catalogue, nullptr, false)) {
+  for (const std::string& text : creatives) CollectOffers(Json::parse(text, nullptr, false));
+}
+
+void PaymentsLedger::CollectOffers(const Json& json) {
+  if (json.is_array()) {
+    for (const auto& element : json) CollectOffers(element);
+    return;
+  }
+  if (!json.is_object()) return;
+  const Json price = json.value("price", Json::object());
+  const Json product = json.value("product", Json::object());
+  if (json.contains("intent_jwt") && json["intent_jwt"].is_string() && price.is_object() && product.is_object()) {
+    Json content = product.value("content", Json::array());
+    const Json sale = json.value("sale", Json::object());
+    // A more-value sale gives what the popup promises: the quantities
+    // times its percents, rounded as the client shows them.
+    if (sale.is_object() && sale.value("sale_type", "") == "more_value" && sale.value("percents", 0) > 0) {
+      for (auto& item : content)
+        if (item.is_object() && item.value("quantity", Json()).is_number_integer())
+          item["quantity"] = static_cast<std::int64_t>(std::nearbyint(
+              static_cast<float>(item["quantity"].get<std::int64_t>() * sale["percents"].get<std::int64_t>()) /
+              100.0F));
+    }
+    offersByIntent_[json["intent_jwt"].get<std::string>()] = {json.value("product_id", std::int64_t{0}),
+                                                              price.value("store_product_id", ""), std::move(content)};
+  }
+  for (const auto& [key, element] : json.items()) CollectOffers(element);
+}
 
 bool PaymentsLedger::Handles(const std::string& path) {
   for (const char* known : {kSignedIntent, kVerify, kRevoke, kRestore, kConsume})
@@ -77,21 +108,29 @@ PaymentsLedger::Answer PaymentsLedger::Verify(const std::string& installId, cons
     receiptRecord_.Append({{"install_id", installId}, {"status", refused.status}, {"code", kInvalidReceipt}});
     return refused;
   }
-  pendingIntents_.erase(installId);
   auto [found, added] = transactions_.try_emplace({installId, receipt->transactionId}, nextRewardId_);
   if (added) {
-    rewards_[nextRewardId_] = {nextRewardId_,           installId, receipt->transactionId,
-                               receipt->storeProductId, false,     ContentOf(receipt->storeProductId)};
+    const Offer* offer = IntendedOffer(installId, receipt->storeProductId);
+    rewards_[nextRewardId_] = {nextRewardId_,
+                               installId,
+                               receipt->transactionId,
+                               receipt->storeProductId,
+                               false,
+                               offer ? offer->content : ContentOf(receipt->storeProductId),
+                               offer ? std::optional(offer->productId) : std::nullopt};
     ++nextRewardId_;
   }
+  pendingIntents_.erase(installId);
   const Reward& reward = rewards_.at(found->second);
-  receiptRecord_.Append({{"install_id", installId},
-                         {"status", 200},
-                         {"transaction_id", reward.transactionId},
-                         {"store_product_id", reward.storeProductId},
-                         {"user_reward_id", reward.id},
-                         {"new_reward", added},
-                         {"content", reward.content}});
+  Json line = {{"install_id", installId},
+               {"status", 200},
+               {"transaction_id", reward.transactionId},
+               {"store_product_id", reward.storeProductId},
+               {"user_reward_id", reward.id},
+               {"new_reward", added},
+               {"content", reward.content}};
+  if (reward.creativeOfferId) line["product_id"] = *reward.creativeOfferId;
+  receiptRecord_.Append(std::move(line));
   return {200, {{"sandbox", sandbox_}, {"rewards", Json::array({RewardJson(reward)})}}};
 }
 
@@ -142,6 +181,17 @@ void PaymentsLedger::RecordRequestsTo(const std::filesystem::path& intents, cons
 void PaymentsLedger::AnswerSandbox(bool sandbox) {
   const std::lock_guard guard(lock_);
   sandbox_ = sandbox;
+}
+
+const PaymentsLedger::Offer* PaymentsLedger::IntendedOffer(const std::string& installId,
+                                                           const std::string& storeProductId) const {
+  const auto intents = pendingIntents_.find(installId);
+  if (intents == pendingIntents_.end()) return nullptr;
+  for (const std::string& intent : intents->second) {
+    const auto offer = offersByIntent_.find(intent);
+    if (offer != offersByIntent_.end() && offer->second.storeProductId == storeProductId) return &offer->second;
+  }
+  return nullptr;
 }
 
 PaymentsLedger::Json PaymentsLedger::ContentOf(const std::string& storeProductId) const {

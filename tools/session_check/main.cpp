@@ -40,8 +40,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   bool holds = true;
-  for (const auto check : {session_check::CheckPaidTransactions, session_check::CheckCoins, session_check::CheckEvents,
-                           session_check::CheckTriggers, session_check::CheckSecrets}) {
+  for (const auto check :
+       {session_check::CheckPaidTransactions, session_check::CheckCoins, session_check::CheckEvents,
+        session_check::CheckTriggers, session_check::CheckPopupPurchases, session_check::CheckSecrets}) {
     const session_check::CheckResult result = check(session);
     for (const auto& fault : result.faults) std::printf("session check: FAULT: %s\n", fault.c_str());
     if (result.faults.empty()) std::printf("session check: %s\n", result.summary.c_str());

@@ -211,6 +211,42 @@ CheckResult CheckTriggers(const SessionRecord& session) {
   return result;
 }
 
+CheckResult CheckPopupPurchases(const SessionRecord& session) {
+  CheckResult result;
+  static const std::regex kLine(R"re(session: .*\bpopup purchases ([0-9]+))re");
+  int logged = 0;
+  for (const std::string& line : session.logLines) {
+    std::smatch match;
+    if (std::regex_search(line, match, kLine)) logged += std::stoi(match[1].str());
+  }
+  std::vector<std::int64_t> offers;
+  for (const Json& receipt : session.receipts)
+    if (Delivered(receipt) && receipt.value("new_reward", false) && receipt.contains("product_id"))
+      offers.push_back(receipt.value("product_id", std::int64_t{0}));
+  if (logged != static_cast<int>(offers.size()))
+    result.faults.push_back("the bot bought " + std::to_string(logged) + " popup offer(s), the server verified " +
+                            std::to_string(offers.size()));
+  std::map<std::int64_t, std::vector<std::int64_t>> positions;
+  for (const Json& line : session.triggers) {
+    if (!Answered(line) || line["trigger"].value("key", "") != "creative_action") continue;
+    const Json arguments = line["trigger"].value("arguments", Json::object());
+    if (arguments.is_object() && arguments.contains("position"))
+      positions[arguments.value("id", std::int64_t{0})].push_back(arguments.value("position", std::int64_t{-1}));
+  }
+  std::size_t steps = 0;
+  for (auto& [creative, bought] : positions) {
+    std::ranges::sort(bought);
+    for (std::size_t i = 0; i < bought.size(); ++i)
+      if (bought[i] != static_cast<std::int64_t>(i))
+        result.faults.push_back("creative " + std::to_string(creative) + " sold step " + std::to_string(bought[i]) +
+                                " as its purchase " + std::to_string(i + 1));
+    steps += bought.size();
+  }
+  result.summary = std::to_string(offers.size()) + " popup offer(s) bought and verified, " + std::to_string(steps) +
+                   " of them sequence step(s) in order";
+  return result;
+}
+
 CheckResult CheckSecrets(const SessionRecord& session) {
   CheckResult result;
   // An online session always holds these; without them the scan finds nothing.

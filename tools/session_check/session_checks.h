@@ -24,6 +24,11 @@ CheckResult CheckCoins(const SessionRecord& session);
 CheckResult CheckEvents(const SessionRecord& session);
 // Every trigger the game queued reached the server once or is still queued.
 CheckResult CheckTriggers(const SessionRecord& session);
+// The popup offers the bot says it bought ("popup purchases N" of each
+// session line) are the server's new rewards bought with a creative's
+// offer, and each step of an offer sequence was bought after the one
+// before it (the "creative_action" positions 0, 1, ... of each creative).
+CheckResult CheckPopupPurchases(const SessionRecord& session);
 // No secret outside its store: not in any log, record or other file; the
 // session must hold a token and an advertising id to look for.
 CheckResult CheckSecrets(const SessionRecord& session);

@@ -5,36 +5,32 @@
 #include <initializer_list>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/pcm_wav.h"
 #include "engine/runtime/math.h"
 #include "engine/runtime/random.h"
-#include "sounds/ima_adpcm_wav.h"
 
 namespace glimo::sounds {
 namespace {
 
-// Each sound at the lowest rate that holds all of it: noise (the swishes)
-// fills the whole band, the notes and their overtones stay under 5.3 kHz and
-// the pads under 1 kHz.
-constexpr int kNoiseRate = 44100;
-constexpr int kToneRate = 22050;
-constexpr int kMusicRate = 11025;
+// Synthesised at the rate the device plays.
+constexpr int kRate = engine::AudioSystem::kFrequency;
 constexpr float kPeak = 0.22f;  // about -13 dBFS
 
 // A sample buffer that voices are mixed into.
 class Voices {
  public:
-  explicit Voices(double seconds, int rate = kToneRate)
-      : rate_(rate), samples_(static_cast<std::size_t>(seconds * rate), 0.0f) {}
+  explicit Voices(double seconds) : samples_(static_cast<std::size_t>(seconds * kRate), 0.0f) {}
 
   // A soft sine note with its first overtone, a quick attack and an
   // exponential decay (a long release for pads).
   Voices& Note(double start, double seconds, float hertz, float level, float decay, float attack = 0.004f) {
-    const auto from = static_cast<std::size_t>(start * rate_);
-    const auto count = static_cast<std::size_t>(seconds * rate_);
+    const auto from = static_cast<std::size_t>(start * kRate);
+    const auto count = static_cast<std::size_t>(seconds * kRate);
     for (std::size_t i = 0; i < count && from + i < samples_.size(); ++i) {
-      const float t = static_cast<float>(i) / rate_;
+      const float t = static_cast<float>(i) / kRate;
       const float rise = std::min(1.0f, t / attack);
-      const float tail = std::min(1.0f, static_cast<float>(count - i) / (0.01f * rate_));
+      const float tail = std::min(1.0f, static_cast<float>(count - i) / (0.01f * kRate));
       const float envelope = rise * tail * std::exp(-decay * t);
       const float phase = 2 * engine::kPi * hertz * t;
       samples_[from + i] += level * envelope * (std::sin(phase) + 0.25f * std::sin(2 * phase));
@@ -61,11 +57,10 @@ class Voices {
     for (float s : samples_) loudest = std::max(loudest, std::abs(s));
     if (loudest > 0)
       for (float& s : samples_) s *= kPeak / loudest;
-    return {engine::AudioClip::Create("", samples_, 1, rate_)->data(), rate_};
+    return {engine::AudioClip::Create("", samples_, 1, kRate)->data()};
   }
 
  private:
-  int rate_;
   std::vector<float> samples_;
 };
 
@@ -74,7 +69,7 @@ GameSound Click(float hertz) { return Voices(0.06).Note(0, 0.06, hertz, 1, 70, 0
 // A slow pad of chords, each held two seconds, that loops without a seam.
 GameSound Pad(std::initializer_list<std::initializer_list<float>> chords) {
   constexpr double kChord = 2.0;
-  Voices pad(kChord * static_cast<double>(chords.size()), kMusicRate);
+  Voices pad(kChord * static_cast<double>(chords.size()));
   double at = 0;
   for (const auto& chord : chords) {
     for (float hertz : chord) pad.Note(at, kChord, hertz, 0.3f, 0.4f, 0.5f);
@@ -93,12 +88,11 @@ std::map<std::string, GameSound> GameSounds() {
       {"Ting", Voices(0.35).Note(0, 0.35, 1975, 1, 12).Note(0.03, 0.3, 2637, 0.5f, 14).Sound()},
       {"Chime", Voices(0.6).Note(0, 0.3, 784, 1, 8).Note(0.12, 0.45, 1175, 1, 7).Sound()},
       {"ChimeHigh", Voices(0.7).Note(0, 0.3, 988, 1, 8).Note(0.12, 0.55, 1480, 1, 6).Sound()},
-      {"Swish", Voices(0.3, kNoiseRate).Swish(1).Sound()},
+      {"Swish", Voices(0.3).Swish(1).Sound()},
       {"Fanfare", Voices(1.1).Note(0, 0.25, 523, 1, 5).Note(0.18, 0.25, 659, 1, 5).Note(0.36, 0.7, 784, 1, 3).Sound()},
       {"Banner", Voices(0.5).Note(0, 0.5, 1047, 1, 6).Note(0.05, 0.45, 1319, 0.6f, 6).Sound()},
       {"Lose", Voices(0.9).Note(0, 0.35, 392, 1, 5).Note(0.3, 0.6, 330, 1, 4).Sound()},
-      {"ChestOpening",
-       Voices(0.9, kNoiseRate).Swish(0.6f).Note(0.2, 0.7, 1568, 1, 5).Note(0.3, 0.6, 2093, 0.7f, 5).Sound()},
+      {"ChestOpening", Voices(0.9).Swish(0.6f).Note(0.2, 0.7, 1568, 1, 5).Note(0.3, 0.6, 2093, 0.7f, 5).Sound()},
       {"LobbyPad", Pad({{262, 330, 392}, {220, 262, 330}, {175, 220, 262}, {196, 247, 294}})},
       {"LevelPad", Pad({{220, 277, 330}, {247, 294, 370}, {196, 247, 294}, {220, 277, 330}})},
   };
@@ -108,8 +102,13 @@ std::string GameSoundPath(const std::string& name) { return std::string(kFolder)
 
 std::map<std::string, std::vector<std::uint8_t>> GameSoundFiles() {
   std::map<std::string, std::vector<std::uint8_t>> files;
-  for (const auto& [name, sound] : GameSounds())
-    files[GameSoundPath(name)] = EncodeImaAdpcmWav(sound.samples, sound.rate);
+  constexpr int kChannels = engine::AudioSystem::kChannels;
+  for (const auto& [name, sound] : GameSounds()) {
+    // The one voice in every channel.
+    std::vector<std::int16_t> interleaved(sound.samples.size() * kChannels);
+    for (std::size_t i = 0; i < interleaved.size(); ++i) interleaved[i] = sound.samples[i / kChannels];
+    files[GameSoundPath(name)] = engine::EncodePcmWav(interleaved, kChannels, kRate);
+  }
   return files;
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/api/ad_info.h"
+
 namespace ads {
 
 // Raised just before a full-screen ad shows, once its ad unit is loaded.
@@ -14,8 +16,9 @@ struct AdWillBeShownEventArgs {
 // load (without a placement).
 struct AdWasShownEventArgs {
   std::string Placement;
-  // The ad units shown during that show (a waterfall may show several).
-  std::vector<std::string> Ads;
+  // The ads shown during that show (an interstitial pair shows two), with
+  // their networks and revenues; the banner's one ad.
+  std::vector<AdInfo> Ads;
 };
 
 }  // namespace ads

@@ -60,9 +60,7 @@ class IAdManager {
   virtual AdShowResult ShowRewardedVideo(const RewardedVideoPlacement& placement) = 0;
   // Returns at once; the result's task tells the ad's outcome. Managers
   // without interstitials show nothing.
-  virtual AdShowResult ShowInterstitial(const InterstitialPlacement& /*placement*/) {
-    return {false, engine::Task<bool>::FromResult(false)};
-  }
+  virtual AdShowResult ShowInterstitial(const InterstitialPlacement& /*placement*/) { return AdShowResult::Fail(); }
   // Whether a video or an interstitial is loaded and ready to show now.
   [[nodiscard]] virtual bool HasCachedRewardedVideo() const { return false; }
   [[nodiscard]] virtual bool HasCachedInterstitial() const { return false; }

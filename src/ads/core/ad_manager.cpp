@@ -16,16 +16,6 @@ namespace {
 
 using Calmorren::Logging::Log;
 
-// Shows through the manager later.
-class DelayedShow final : public IDelayedAdWrapper {
- public:
-  explicit DelayedShow(std::function<AdShowResult()> show) : show_(std::move(show)) {}
-  AdShowResult Show() override { return show_(); }
-
- private:
-  std::function<AdShowResult()> show_;
-};
-
 }  // namespace
 
 AdManager::AdManager(std::shared_ptr<IProxy> proxy, Seams seams)
@@ -60,8 +50,10 @@ engine::Task<bool> AdManager::Init() {
     LoadRemoteConfigSettings();
     if (seams_.resetPublisherSignals) seams_.resetPublisherSignals(*this);
   });
+  audioStop_ = adWillBeShown_.Subscribe([this](const AdWillBeShownEventArgs&) { StopAudioOutput(); });
   audioRestart_ = adWasShown_.Subscribe([this](const AdWasShownEventArgs&) {
-    if (seams_.restartAudioOutput) seams_.restartAudioOutput();
+    StopAudioOutput();
+    if (seams_.startAudioOutput) seams_.startAudioOutput();
   });
   LoadRemoteConfigSettings();
   StartProviders().Forget();
@@ -84,6 +76,10 @@ engine::Task<> AdManager::StartProviders() {
     engine::Log::Exception(error);
     completion.TrySetException(std::current_exception());
   }
+}
+
+void AdManager::StopAudioOutput() const {
+  if (seams_.stopAudioOutput) seams_.stopAudioOutput();
 }
 
 void AdManager::LoadRemoteConfigSettings() {
@@ -219,15 +215,11 @@ AdShowResult AdManager::ShowInterstitial(const InterstitialPlacement& placement,
 }
 
 std::shared_ptr<IDelayedAdWrapper> AdManager::TryGetDelayedInterstitialWrapper(const std::string& placement) {
-  if (!HasCachedInterstitial()) return nullptr;
-  return std::make_shared<DelayedShow>(
-      [this, placement] { return ShowInterstitial(InterstitialPlacement{placement}); });
+  return showFlow_.Prepare(AdFormat::Interstitial, placement);
 }
 
 std::shared_ptr<IDelayedAdWrapper> AdManager::TryGetDelayedRewardedWrapper(const std::string& placement) {
-  if (!HasCachedRewardedVideo()) return nullptr;
-  return std::make_shared<DelayedShow>(
-      [this, placement] { return ShowRewardedVideo(RewardedVideoPlacement{placement}); });
+  return showFlow_.Prepare(AdFormat::Rewarded, placement);
 }
 
 bool AdManager::DebugLogsEnabled() const { return engine::PlayerPrefs::GetInt(kDebugLogsPlayerPrefsKey, 0) == 1; }

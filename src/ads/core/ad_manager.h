@@ -37,8 +37,10 @@ struct AdManagerSeams {
   std::function<void(AdManager&)> createDebugOverlay{};
   // Opens the ads debug screen for the manager; without it there is none.
   std::function<void(AdManager&)> showDebugScreen{};
-  // Stops and restarts the device's audio output after a full-screen ad.
-  std::function<void()> restartAudioOutput{};
+  // The device's audio output: stopped while a full-screen ad shows, and
+  // stopped and started again when it has closed.
+  std::function<void()> stopAudioOutput{};
+  std::function<void()> startAudioOutput{};
   // Clears and sets the publisher signals again (a remote update), and
   // sets them before a request.
   std::function<void(AdManager&)> resetPublisherSignals{};
@@ -47,11 +49,11 @@ struct AdManagerSeams {
 
 // The ads facade. Init starts the SDK once: it takes the ad configuration
 // and follows its updates, checks the loaded ads for expiry on every
-// resume, restarts the audio output after every full-screen ad and runs the
-// provider start-up without waiting for it. The start-up hands the manager
-// its providers and slot loaders, which the request operations load; a show
-// asked for before it has a provider is not shown. Main thread only;
-// teardown ends the start-up's wait.
+// resume, stops the audio output while each full-screen ad shows and
+// restarts it after, and runs the provider start-up without waiting for it.
+// The start-up hands the manager its providers and slot loaders, which the
+// request operations load; a show asked for before it has a provider is not
+// shown. Main thread only; teardown ends the start-up's wait.
 class AdManager final : public IAdManager, public IAdsFacade {
  public:
   static constexpr const char* kDebugLogsPlayerPrefsKey = "KVR_AdManager_EnableDebugLogs";
@@ -195,6 +197,7 @@ class AdManager final : public IAdManager, public IAdsFacade {
 
   engine::Task<> StartProviders();
   void LoadRemoteConfigSettings();
+  void StopAudioOutput() const;
   // The first request of a format, once its prefetch delay has passed.
   void StartInitialRequest(AdFormat format);
   static engine::Task<> InitialRequest(AdManager* manager, AdFormat format, engine::CancellationToken token);
@@ -223,6 +226,7 @@ class AdManager final : public IAdManager, public IAdsFacade {
   engine::Event<> initializeCompleted_;
   engine::Subscription applicationPaused_;
   engine::Subscription configSettingsUpdated_;
+  engine::Subscription audioStop_;
   engine::Subscription audioRestart_;
   std::vector<engine::Subscription> childSlots_;
   AdShowFlow showFlow_{*this};

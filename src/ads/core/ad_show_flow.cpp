@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -48,9 +49,19 @@ AdPayload CachedPayload(const AdUnitSelector::AdUnitList& candidates, const IAdU
   return payload;
 }
 
+// Starts the show it was made for.
+class DelayedShow final : public IDelayedAdWrapper {
+ public:
+  explicit DelayedShow(std::function<AdShowResult()> show) : show_(std::move(show)) {}
+  AdShowResult Show() override { return show_(); }
+
+ private:
+  std::function<AdShowResult()> show_;
+};
+
 AdShowResult Fail(const AdFormatNames& names, const std::string& reason) {
   Log::Warning(fmt::format("[KVRSDK][Ads] {} failed. Reason: {}", names.show, reason));
-  return {false, engine::Task<bool>::FromResult(false)};
+  return AdShowResult::Fail();
 }
 
 }  // namespace
@@ -105,6 +116,18 @@ AdShowResult AdShowFlow::Show(AdFormat format, const std::string& placement, std
   return Start(format, placement, std::move(units), std::move(payload));
 }
 
+std::shared_ptr<IDelayedAdWrapper> AdShowFlow::Prepare(AdFormat format, const std::string& placement) {
+  AdPayload payload;
+  auto units = Select(format, placement, payload);
+  const bool allowed = format != AdFormat::Interstitial || adManager_.InterstitialController().ShouldShowForPlacement(
+                                                               placement, units.empty() ? nullptr : units[0].get());
+  if (!allowed || !HasCached(format)) return nullptr;
+  return std::make_shared<DelayedShow>(
+      [this, format, placement, units = std::move(units), payload = std::move(payload)] {
+        return Start(format, placement, units, payload);
+      });
+}
+
 AdShowResult AdShowFlow::Start(AdFormat format, const std::string& placement, AdUnitSelector::AdUnitList units,
                                AdPayload payload, const std::shared_ptr<ShowContext>& first) {
   const AdFormatNames& names = Names(format);
@@ -155,7 +178,8 @@ AdShowResult AdShowFlow::Start(AdFormat format, const std::string& placement, Ad
   }
   Log::Info(fmt::format("[KVRSDK][Ads] Show adunit {}", unit->ToString()));
   if (interstitial) adManager_.ConfigManager().InterstitialWillBeShown(unit->AdUnitId(), placement);
-  const AdShowResult result{true, show->completion.GetTask(), show->ads};
+  const AdShowResult result{
+      .WasShown = true, .Task = show->completion.GetTask(), .Ads = show->ads, .AdInfo = show->adInfo};
   try {
     unit->Show([this, show, pair](bool closedResult) {
       if (pair)
@@ -231,8 +255,7 @@ void AdShowFlow::Finish(const std::shared_ptr<ShowContext>& show, bool result) {
     else
       configManager.RewardedVideoShown(show->placement, show->adInfo.NetworkName);
     adManager_.Proxy().SetCrashMetadata("successful_creative_id", show->adInfo.CreativeId);
-    AdWasShownEventArgs args{show->placement, {}};
-    for (const auto& ad : *show->ads) args.Ads.push_back(ad.AdUnitId);
+    const AdWasShownEventArgs args{show->placement, *show->ads};
     adManager_.AdWasShown().Raise(args);
     (interstitial ? adManager_.InterstitialWasShown() : adManager_.RewardedVideoWasShown()).Raise(args);
   } catch (const std::exception& error) {

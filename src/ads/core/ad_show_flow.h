@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/api/ad_show_result.h"
+#include "ads/api/i_delayed_ad_wrapper.h"
 #include "ads/core/ad_unit_selector.h"
 #include "engine/async/completion_source.h"
 #include "engine/runtime/event.h"
@@ -40,6 +41,11 @@ class AdShowFlow {
   // With `overrideAdUnit`, that unit is shown in place of the best
   // candidate, which the pacing rules still judge.
   AdShowResult Show(AdFormat format, const std::string& placement, std::shared_ptr<IAdUnit> overrideAdUnit = nullptr);
+  // A show chosen now and started by the wrapper's Show later, as it stands
+  // then and without the busy and pacing checks; none unless the best unit
+  // is loaded and, for an interstitial, the pacing rules (asked either way)
+  // allow it.
+  std::shared_ptr<IDelayedAdWrapper> Prepare(AdFormat format, const std::string& placement);
   [[nodiscard]] bool IsShowingAd() const { return showing_ != nullptr; }
   // The best unit of the format is loaded.
   [[nodiscard]] bool HasCached(AdFormat format) const;

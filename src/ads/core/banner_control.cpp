@@ -86,7 +86,7 @@ void BannerControl::OnBannerLoaded(const AdInfo& adInfo) {
   const AdProvider* provider = adManager_.PrimaryProvider();
   proxy.TrackAdRevenue(adInfo.Revenue, "USD", provider ? provider->Name() : std::string(), adInfo.NetworkName,
                        adInfo.AdUnitId, "banner");
-  adManager_.BannerAdWasShown().Raise(AdWasShownEventArgs{"", {adInfo.AdUnitId}});
+  adManager_.BannerAdWasShown().Raise(AdWasShownEventArgs{"", {adInfo}});
 }
 
 }  // namespace ads

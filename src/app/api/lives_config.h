@@ -19,11 +19,13 @@ struct LivesConfig {
   bool enableRewardedPurchase = false;
   int amountForRewarded = 0;
   bool operator==(const LivesConfig&) const = default;
-  // A period of 0 would regenerate a life on every tick.
+  // A period of 0 would regenerate a life on every tick. Lives are held up
+  // to max(5, max_lives) and granted in reward amounts: bounded as those,
+  // a count plus a grant stays far inside an int.
   void Validate(Calmorren::Validation::ValidationResult& result) const {
     using namespace Calmorren::Validation;
     const ScopedPrefix key(result, kRemoteKey);
-    ValidateAtLeast(result, "max_lives", maxLives, 1);
+    ValidateInRange(result, "max_lives", maxLives, 1, meta::kMaxRewardQuantity);
     ValidateAtLeast(result, "onboarding_infinite_lives_duration", onboardingInfiniteLivesDuration, 0);
     ValidateAtLeast(result, "price_coins", priceCoins, 0);
     ValidateAtLeast(result, "regeneration_time", regenerationTime, 1);

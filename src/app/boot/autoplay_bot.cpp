@@ -66,8 +66,12 @@ AutoplayBot::AutoplayBot(engine::PlayerLoop& loop, int levels, std::function<voi
       done_(std::move(done)),
       solutions_(LoadSolutions()),
       popups_([this](engine::Vector2 screen) { Tap(screen); }),
+      houseAds_([this](engine::Vector2 screen) { Tap(screen); }),
       session_(options.session) {
   if (options.autobuy) autobuy_ = std::make_unique<ShopAutobuy>([this](engine::Vector2 screen) { Tap(screen); });
+  // A session that buys buys from the popups too.
+  if (options.autobuy && options.session)
+    popups_.BuyOffers([] { return Application().Resolve<meta::IUserCoinsService>()->CurrentCoins(); });
   tick_ = loop_.Add(engine::LoopPhase::Update, [this] { Tick(); });
 }
 
@@ -79,10 +83,11 @@ std::string AutoplayBot::Line(const Report& report) {
   if (report.purchase) line = *report.purchase + "\n" + line;
   if (const auto& session = report.session)
     line += fmt::format(
-        "\nsession: won {}, doubled {}, interstitials {}, refills {}, chests {}, purchases {}, popups {}, "
-        "piggy banks {}, coins {}, lives {}, level {}",
-        report.won, session->doubled, session->interstitials, session->refills, session->chests, session->purchases,
-        session->popups, session->piggyBanks, report.coins, report.lives, report.level);
+        "\nsession: won {}, doubled {}, interstitials {}, house ads {}, refills {}, chests {}, purchases {}, "
+        "popup purchases {}, popups {}, piggy banks {}, coins {}, lives {}, level {}",
+        report.won, session->doubled, session->interstitials, session->houseAds, session->refills, session->chests,
+        session->purchases, session->popupPurchases, session->popups, session->piggyBanks, report.coins, report.lives,
+        report.level);
   return line;
 }
 
@@ -111,8 +116,14 @@ AutoplayBot::Report AutoplayBot::MakeReport() const {
   report.won = won_;
   report.frames = frames_;
   if (autobuy_ && autobuy_->step() == ShopAutobuy::Step::Done) report.purchase = autobuy_->Line();
-  Report::Session session{
-      doubled_, 0, refills_, chests_, report.purchase ? 1 : 0, popups_.closed(), popups_.piggyBanksClosed()};
+  Report::Session session{doubled_,
+                          0,
+                          refills_,
+                          chests_,
+                          report.purchase ? 1 : 0,
+                          popups_.bought(),
+                          popups_.closed(),
+                          popups_.piggyBanksClosed()};
   if (ProjectLifetimeScope* application = ProjectLifetimeScope::FindLoaded(); application && application->Container()) {
     auto& container = *application->Container();
     report.level = container.Resolve<meta::IUserProgression>()->CurrentLevelNumber();
@@ -120,6 +131,7 @@ AutoplayBot::Report AutoplayBot::MakeReport() const {
     report.lives = container.Resolve<meta::IUserLivesService>()->CurrentLives();
     session.interstitials = container.Resolve<ads::IAdManager>()->Stats().InterstitialShowSuccessCount;
   }
+  session.houseAds = houseAds_.closed();
   if (session_) report.session = session;
   return report;
 }
@@ -138,6 +150,7 @@ void AutoplayBot::Tick() {
   if (finishedAtStart_ < 0) finishedAtStart_ = progression->FinishedLevels();
   won_ = progression->FinishedLevels() - finishedAtStart_;
 
+  if (houseAds_.Tick(frames_)) return;
   if (popups_.Tick(frames_)) {
     lobbyQuietSince_ = frames_;
     return;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/boot/house_ad_taps.h"
 #include "app/boot/live_ops_popup_taps.h"
 #include "app/boot/lives_refill_tour.h"
 #include "app/boot/shop_autobuy.h"
@@ -29,13 +30,15 @@ namespace app {
 // start button, then each level along its stored solution, until it has
 // won the levels it was asked for and is back in the lobby; each win
 // screen and each opened level chest is left by its Collect button, each
-// live-ops popup over the lobby by its close. With `autobuy` it then buys
+// live-ops popup over the lobby by its close, each house video ad by its
+// close button once it shows. With `autobuy` it then buys
 // the shop's first coin pack (ShopAutobuy) before it is done.
 //
 // A `session` tours the rest of what a player meets: every other win that
 // offers the video for more coins takes it ("Get x2"), and after its
 // levels a life is lost and refilled by video (LivesRefillTour), before
-// the purchase. Interstitials come as the pacing rules allow.
+// the purchase; with `autobuy` it also buys the offer of each live-ops
+// popup before closing it. Interstitials come as the pacing rules allow.
 class AutoplayBot {
  public:
   struct Options {
@@ -57,8 +60,10 @@ class AutoplayBot {
       int refills = 0;  // lives refilled by video
       int chests = 0;
       int purchases = 0;
-      int popups = 0;  // live-ops popups read and closed, the piggy bank's too
+      int popupPurchases = 0;  // popup offers bought (with autobuy)
+      int popups = 0;          // live-ops popups read and closed, the piggy bank's too
       int piggyBanks = 0;
+      int houseAds = 0;  // house video ads closed by their button
     };
     std::optional<Session> session;
   };
@@ -114,6 +119,7 @@ class AutoplayBot {
   std::unique_ptr<ShopAutobuy> autobuy_;
   bool buying_ = false;
   LiveOpsPopupTaps popups_;
+  HouseAdTaps houseAds_;
   bool session_ = false;
   std::unique_ptr<LivesRefillTour> refill_;
   bool refillDone_ = false;

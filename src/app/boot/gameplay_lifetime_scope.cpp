@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "app/boot/project_lifetime_scope.h"
+#include "app/boot/shop_registration.h"
+#include "app/states/lose_revivable_gameplay_screen.h"
 #include "devtools/debug_level_switching_service.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/run_once.h"
@@ -10,7 +12,6 @@
 #include "level/api/i_level_scope_installer.h"
 #include "level/flow/gameplay_flow_installer.h"
 #include "level/flow/notice_screen.h"
-#include "app/boot/shop_registration.h"
 #include "level/flow/tutorial_overlay_installer.h"
 #include "level/flow/tutorial_screens.h"
 #include "level/play_on_service.h"
@@ -92,6 +93,7 @@ void GameplayLifetimeScope::RegisterScreenPrefabs() {
     level::screens::RegisterDebugGameplayScreenPrefab();
     level::screens::RegisterWinGameplayScreenPrefab();
     level::screens::RegisterLoseGameplayScreenPrefab();
+    RegisterLoseRevivableGameplayScreenPrefab();
     level::screens::RegisterSettingsGameplayScreenPrefab();
     level::screens::RegisterConfirmDialogPrefabs();
     level::screens::RegisterPowerUpShuffleGameplayScreenPrefab();

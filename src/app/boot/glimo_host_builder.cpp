@@ -40,6 +40,7 @@
 #include "device/localization/i2loc_composer.h"
 #include "device/localization/localization_config_info.h"
 #include "device/support/zendesk_composer.h"
+#include "engine/audio/audio_system.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/system_info.h"
 #include "foundation/data_source_overrides_repository.h"
@@ -125,6 +126,9 @@ std::vector<std::shared_ptr<ads::AdProvider>> MakeNetworkAdapters() {
   return {std::make_shared<ads::GoogleAdProvider>(), std::make_shared<ads::MetaAdProvider>(),
           std::make_shared<ads::LiftoffAdProvider>(), ads::MakeInMobiAdProvider(), ads::MakeBidMachineAdProvider()};
 }
+
+// The game's sound device, which the ads stop while a full-screen ad shows.
+engine::AudioSystem& SoundDevice() { return engine::PlayerLoop::Current().Service<engine::AudioSystem>(); }
 
 // The house ads play in their built-in view.
 std::shared_ptr<ads::AdProvider> MakeCalmorrenAdProvider() {
@@ -315,6 +319,8 @@ std::shared_ptr<app::Host> Builder::Build() {
                   .makeMaxProvider = [mediation] { return std::make_shared<ads::MAXAdProvider>(mediation.sdk); },
                   .createDebugOverlay = ads::DebugScreenOverlayBootstrap::CreateOverlay,
                   .showDebugScreen = ads::DebugScreen::Show,
+                  .stopAudioOutput = [] { SoundDevice().StopOutput(); },
+                  .startAudioOutput = [] { SoundDevice().StartOutput(); },
                   .resetPublisherSignals = [signals](ads::AdManager& manager) { signals->Reset(manager); },
                   .setPublisherSignals = [signals](ads::AdManager& manager) { signals->Set(manager); }}))
           ->AdManager();

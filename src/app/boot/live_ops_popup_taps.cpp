@@ -44,9 +44,11 @@ bool LiveOpsPopupTaps::Tick(long long frame) {
     closeTapped_ = false;
     piggy_ = popup != nullptr && popup->Type() == ManifestCreativeType::Piggy;
     closeAt_ = frame + kReadFrames;
+    if (purchase_ && popup != nullptr) purchase_->Open();
   }
   if (popup == nullptr) return false;
   if (frame < closeAt_) return true;
+  if (purchase_ && purchase_->Tick(frame, *popup)) return true;
   if (const auto point = ClosePoint(*popup)) {
     tap_(*point);
     closeTapped_ = true;

@@ -7,6 +7,7 @@
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/scene_manager.h"
 #include "flow/app_state_machine.h"
+#include "meta/api/i_menu_screen_presenter.h"
 
 namespace app {
 
@@ -22,7 +23,8 @@ bool LobbyAtRest() {
   const flow::AppState* state = layers.front()->CurrentState();
   if (const auto* decorated = dynamic_cast<const AppStateWithScreenAnalyticsDecorator*>(state))
     state = &decorated->Inner();
-  return state != nullptr && state == application->Container()->Resolve<MenuState>().get();
+  return state != nullptr && state == application->Container()->Resolve<MenuState>().get() &&
+         !application->Container()->Resolve<meta::IMenuScreenPresenter>()->SequencesPlaying();
 }
 
 }  // namespace app

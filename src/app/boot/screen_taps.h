@@ -23,5 +23,8 @@ std::optional<engine::Vector2> ScreenCentre(engine::GameObject& object);
 // The same for an element a tap can reach now: alive and shown; none for
 // a null one.
 std::optional<engine::Vector2> TapPoint(engine::GameObject* object);
+// The Buy of the desktop store's sheet while it asks; not a game button
+// of the same name.
+std::optional<engine::Vector2> StoreSheetBuy();
 
 }  // namespace app::taps

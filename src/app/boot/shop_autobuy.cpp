@@ -65,8 +65,8 @@ std::string ShopAutobuy::Line() const {
 
 bool ShopAutobuy::TapShopTab() {
   for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects()) {
-    auto* tab = object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<meta::ToggleWithComingSoon>()
-                                                                  : nullptr;
+    auto* tab =
+        object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<meta::ToggleWithComingSoon>() : nullptr;
     if (tab == nullptr || tab->toggleText == nullptr || tab->toggleText->text() != "Shop") continue;
     engine::GameObject* area = tab->tabClickArea != nullptr ? tab->tabClickArea : &tab->gameObject();
     if (const auto centre = taps::ScreenCentre(*area)) {
@@ -81,8 +81,8 @@ bool ShopAutobuy::TapFirstCoinPack() {
   if (OpenShop() == nullptr) return false;
   // Cards in the order the shop shows them: sections, then their cards.
   for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects()) {
-    auto* card = object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<Game::Shop::ShopItemView>()
-                                                                   : nullptr;
+    auto* card =
+        object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<Game::Shop::ShopItemView>() : nullptr;
     if (card == nullptr || !card->Data().Item.shopOffer ||
         Calmorren::Game::KindOf(*card->Data().Item.shopOffer) != Calmorren::Game::ShopItemType::Coins)
       continue;
@@ -98,21 +98,15 @@ bool ShopAutobuy::TapFirstCoinPack() {
 }
 
 bool ShopAutobuy::TapStoreBuy() {
-  for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects()) {
-    if (!object->IsAlive() || !object->activeInHierarchy() || object->name() != "Buy") continue;
-    if (object->GetComponent<engine::Button>() == nullptr) continue;
-    if (const auto centre = taps::ScreenCentre(*object)) {
-      tap_(*centre);
-      return true;
-    }
-  }
-  return false;
+  const auto buy = taps::StoreSheetBuy();
+  if (buy) tap_(*buy);
+  return buy.has_value();
 }
 
 bool ShopAutobuy::TapCollect() {
   auto* purchase = taps::FindActive<Calmorren::Game::GlimoShopPurchaseView>();
-  if (purchase == nullptr || purchase->purchaseSuccessButton == nullptr ||
-      !Tappable(purchase->successState) || !Tappable(&purchase->purchaseSuccessButton->gameObject()))
+  if (purchase == nullptr || purchase->purchaseSuccessButton == nullptr || !Tappable(purchase->successState) ||
+      !Tappable(&purchase->purchaseSuccessButton->gameObject()))
     return false;
   const auto centre = taps::ScreenCentre(purchase->purchaseSuccessButton->gameObject());
   if (!centre) return false;

@@ -15,15 +15,16 @@
 #include "shop/api/i_purchasing_manager.h"
 #include "shop/api/i_rewards_manager.h"
 #include "shop/flow/shop_flow_factories.h"
+#include "shop/loseoffer/glimo_shop_lose_offer.h"
 #include "shop/loseoffer/lose_offer_service.h"
 #include "shop/presenters/shop_presenters.h"
 
 namespace app {
 namespace {
 
+using Calmorren::Host::Purchasing::IPurchasingManager;
 using engine::di::IObjectResolver;
 using engine::di::Lifetime;
-using Calmorren::Host::Purchasing::IPurchasingManager;
 
 // Registers the shop's prefabs when the scope starts: they read the
 // translations and the network state from it.
@@ -61,7 +62,8 @@ void RegisterShop(engine::di::ContainerBuilder& builder) {
           [](IObjectResolver& r) {
             return std::make_shared<Calmorren::Shop::ShopStateFactory>(
                 r.Resolve<Calmorren::Shop::ShopViewSources>(),
-                Calmorren::Shop::ShopState::Services{r.Resolve<IPurchasingManager>(), r.Resolve<shop::IRewardsManager>(),
+                Calmorren::Shop::ShopState::Services{r.Resolve<IPurchasingManager>(),
+                                                     r.Resolve<shop::IRewardsManager>(),
                                                      r.Resolve<Calmorren::Tickable::ITickableService>()});
           })
       .As<Calmorren::Shop::IShopStateFactory>();
@@ -89,6 +91,12 @@ void RegisterShop(engine::di::ContainerBuilder& builder) {
             return std::make_shared<Calmorren::Quarn::LoseOfferService>(r.Resolve<IPurchasingManager>());
           })
       .As<shop::ILoseOfferService>();
+  // One card presenter per scope: a level's lose screen has its own.
+  builder
+      .Register<Calmorren::Quarn::GlimoShopLoseOfferPresenter, shop::ILoseOfferService,
+                Calmorren::Tickable::ITickableService>(Lifetime::Scoped)
+      .AsSelf()
+      .As<Calmorren::Quarn::IGlimoShopLoseOfferPresenter>();
   builder.RegisterInstance(std::make_shared<::flow::AssetSource<level::gameplay::GlimoNoInternetConnectionView>>(
       ::flow::AssetSource<level::gameplay::GlimoNoInternetConnectionView>::FromKey(
           std::string(level::gameplay::kNoInternetConnectionViewPrefab))));
@@ -98,7 +106,9 @@ void RegisterGameplayShop(engine::di::ContainerBuilder& builder) {
   builder
       .RegisterFactory<Calmorren::Quarn::ShopOverlayPresenter>(
           Lifetime::Scoped,
-          [](IObjectResolver& r) { return std::make_shared<Calmorren::Quarn::ShopOverlayPresenter>(PresenterServices(r)); })
+          [](IObjectResolver& r) {
+            return std::make_shared<Calmorren::Quarn::ShopOverlayPresenter>(PresenterServices(r));
+          })
       .As<shop::IShopOverlayPresenter>();
 }
 

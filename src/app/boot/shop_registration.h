@@ -16,8 +16,9 @@ namespace app {
 // states (IShopStateFactory) and controllers (IShopControllerFactory), the
 // lobby tab's frame (shop::IShopScreenPresenter), the overlay's frame
 // (shop::IShopOverlayPresenter, per scope), the lose offer
-// (shop::ILoseOfferService, one for the application) and the no-internet
-// view's source.
+// (shop::ILoseOfferService, one for the application), its card's presenter
+// (Calmorren::Quarn::GlimoShopLoseOfferPresenter, per scope) and the
+// no-internet view's source.
 void RegisterShop(engine::di::ContainerBuilder& builder);
 
 // The level's own overlay frame, kept for the gameplay scope.

@@ -52,13 +52,10 @@ puzzle::PowerUpSandboxOptions PlayerEconomy() {
 // no video is ever ready or shown.
 class NoAds final : public ads::IAdManager {
  public:
-  ads::AdShowResult ShowRewardedVideo(const ads::RewardedVideoPlacement&) override {
-    return {false, engine::Task<bool>::FromResult(false)};
-  }
+  ads::AdShowResult ShowRewardedVideo(const ads::RewardedVideoPlacement&) override { return ads::AdShowResult::Fail(); }
 };
 
 }  // namespace
-
 
 LevelSession::LevelSession(Game::Configs::LevelConfig level, int levelNumber, std::shared_ptr<meta::AudioService> audio,
                            std::shared_ptr<device::IHapticService> haptics, LevelArea area,

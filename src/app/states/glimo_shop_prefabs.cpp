@@ -20,6 +20,7 @@
 #include "shop/cards/shop_bundle_view.h"
 #include "shop/cards/shop_facade_item_view.h"
 #include "shop/flow/asset_view_source.h"
+#include "shop/loseoffer/glimo_shop_lose_offer.h"
 #include "shop/views/glimo_shop_views.h"
 
 namespace app {
@@ -461,6 +462,17 @@ void RegisterGlimoShopPrefabs(GlimoShopPrefabNeeds needs) {
                                      return BuildShopStatusView(parent, looks, Translator());
                                    }),
                                    labels);
+}
+
+Calmorren::Game::GlimoShopLoseOfferView& BuildGlimoShopLoseOfferView(engine::Transform& parent) {
+  // Kept: the card's templates build its content lines from them later.
+  static const std::optional<ShopLooks> looks = ShopLooks::Load();
+  auto& view = parent.gameObject().AddComponent<Calmorren::Game::GlimoShopLoseOfferView>();
+  // Throws when the style asset is missing: there is no card to build.
+  engine::GameObject* card = BuildItemCard(parent, looks.value(), false);
+  view.shopItemView = card->GetComponent<::Game::Shop::ShopItemView>();
+  view.buyButton = view.shopItemView->_buyButton;
+  return view;
 }
 
 std::shared_ptr<Calmorren::Shop::ShopViewSources> GlimoShopViewSources() {

@@ -5,8 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/runtime/transform.h"
 #include "foundation/network/network_state_provider.h"
 #include "shop/api/shop_views.h"
+
+namespace Calmorren::Game {
+class GlimoShopLoseOfferView;
+}
 
 namespace app {
 
@@ -31,6 +36,10 @@ struct GlimoShopPrefabNeeds {
 // overlay, purchase and status views, drawn in the lobby's look with the
 // shop's own values from "Shop/ShopStyle".
 void RegisterGlimoShopPrefabs(GlimoShopPrefabNeeds needs);
+
+// The lose offer's card on `parent`'s object, filling it: a coin pack's card
+// and its buy button.
+Calmorren::Game::GlimoShopLoseOfferView& BuildGlimoShopLoseOfferView(engine::Transform& parent);
 
 // The four shared views of the shop over those prefabs.
 std::shared_ptr<Calmorren::Shop::ShopViewSources> GlimoShopViewSources();

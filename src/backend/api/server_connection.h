@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "backend/api/server_address.h"
 #include "engine/runtime/log.h"
@@ -12,14 +13,19 @@
 namespace Calmorren::AppInfo {
 
 // Stands in for a server the game may not or cannot reach: every request
-// ends at once with no reply (status 0), so callers take their usual
-// failure path.
+// ends at once with no reply (status 0) and `why`, so callers take their
+// usual failure path.
 class UnreachableServerConnection final : public Http::IHttpConnection {
  public:
+  explicit UnreachableServerConnection(std::string why = "no server address is configured") : why_(std::move(why)) {}
+
   engine::Task<Http::HttpResponse<>> Send(std::string, std::optional<std::string>, Http::HttpMethod,
                                           engine::CancellationToken) override {
-    return engine::Task<Http::HttpResponse<>>::FromResult(Http::HttpResponse<>{});
+    return engine::Task<Http::HttpResponse<>>::FromResult(Http::HttpResponse<>(Http::HttpStatusCode::None, {}, why_));
   }
+
+ private:
+  std::string why_;
 };
 
 // A game server named at launch (a development server): its root address
@@ -46,7 +52,7 @@ inline std::shared_ptr<Http::IHttpConnection> MakeServerConnection(
   if (!baseUri) return std::make_shared<UnreachableServerConnection>();
   if (!IsAllowedServerAddress(*baseUri)) {
     engine::Log::Error("Refusing plain HTTP to a server other than this machine: " + *baseUri);
-    return std::make_shared<UnreachableServerConnection>();
+    return std::make_shared<UnreachableServerConnection>("plain HTTP to another machine is refused");
   }
   return std::make_shared<Http::UnityHttpConnection>(*baseUri, loggerFactory, std::move(signatureKey), std::nullopt,
                                                      std::move(headers));

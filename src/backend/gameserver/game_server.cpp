@@ -194,6 +194,8 @@ void GameServer::LogFailure(int attempt, const Http::HttpResponse<>& reply, std:
   const auto status = static_cast<std::int32_t>(reply.StatusCode);
   // The reply may hold the player's token: only its masked form is logged.
   // The reason goes before the body, which the log cuts when it is long.
+  // Without a reason of the caller's, the transport's: why no reply came.
+  if (why.empty()) why = reply.Error;
   const std::string reason = why.empty() ? std::string() : fmt::format(" ({})", why);
   Write(status == 422 ? logger_->Error() : logger_->Info(),
         "Failed to connect to Game Server. Attempt: {} Status code: {}{}, Response: {}", attempt, status, reason,

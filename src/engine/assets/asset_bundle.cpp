@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/render/image_size.h"
+
 namespace engine {
 namespace {
 
@@ -120,6 +122,11 @@ const AssetBundle::Slot* AssetBundle::Find(std::string_view name) const {
   return found == slots_.end() ? nullptr : &*found;
 }
 
+bool AssetBundle::FitsPictureBound(std::span<const std::uint8_t> picture) {
+  const auto size = ReadImageSize(picture);
+  return size && size->width <= kMaxPictureSide && size->height <= kMaxPictureSide;
+}
+
 std::optional<std::string_view> AssetBundle::Bytes(std::string_view name, Kind kind) const {
   const Slot* slot = Find(name);
   if (!slot || slot->kind != kind) return std::nullopt;
@@ -135,7 +142,9 @@ std::optional<std::string> AssetBundle::LoadText(std::string_view name) const {
 std::shared_ptr<Texture2D> AssetBundle::LoadTexture(std::string_view name) const {
   const auto bytes = Bytes(name, Kind::Picture);
   if (!bytes) return nullptr;
-  return Texture2D::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+  const std::span picture(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+  if (!FitsPictureBound(picture)) return nullptr;
+  return Texture2D::Decode(picture);
 }
 
 std::shared_ptr<const ObjectTemplate> AssetBundle::LoadTemplate(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ class AssetBundle {
   static constexpr std::uint32_t kMaxEntries = 4096;
   // Bundles larger than this are refused, downloads stop there.
   static constexpr std::uint64_t kMaxBytes = std::uint64_t{32} << 20;
+  // Pictures declaring more on a side are refused before decoding: a small
+  // file can claim a picture of gigabytes.
+  static constexpr int kMaxPictureSide = 4096;
 
   // Reads the table of `bytes`; throws AssetBundleFormatError when they are
   // not a whole, well-formed bundle.
@@ -53,11 +57,14 @@ class AssetBundle {
   [[nodiscard]] std::optional<std::string_view> Bytes(std::string_view name, Kind kind) const;
 
   [[nodiscard]] std::optional<std::string> LoadText(std::string_view name) const;
-  // A new texture; null when there is no such picture or it does not decode.
+  // A new texture; null when there is no such picture, it is over
+  // kMaxPictureSide on a side or it does not decode.
   [[nodiscard]] std::shared_ptr<Texture2D> LoadTexture(std::string_view name) const;
   // Null when there is no such template; throws std::invalid_argument when
   // its record cannot be read.
   [[nodiscard]] std::shared_ptr<const ObjectTemplate> LoadTemplate(std::string_view name) const;
+  // Whether PNG or JPEG bytes declare a size within kMaxPictureSide.
+  [[nodiscard]] static bool FitsPictureBound(std::span<const std::uint8_t> picture);
 
  private:
   struct Slot {

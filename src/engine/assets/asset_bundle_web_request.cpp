@@ -35,6 +35,8 @@ Task<AssetBundleDownload> AssetBundleWebRequest::Fetch(std::string url, std::opt
   request.SetMaxBodyBytes(AssetBundle::kMaxBytes);
   const Task<> sent = request.SendWebRequest();
   co_await WaitUntil([&request] { return request.isDone(); }, token);
+  // No bundle is that large: asking again brings the same bytes.
+  if (request.replyTooLarge()) co_return Unreadable(request.responseCode(), request.error());
   if (request.result() != WebRequestResult::Success)
     co_return AssetBundleDownload{request.result(), request.responseCode(), request.error(), nullptr, false};
 

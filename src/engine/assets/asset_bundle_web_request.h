@@ -14,8 +14,9 @@
 
 namespace engine {
 
-// How one bundle request ended. A reply that is no whole bundle, or whose
-// content does not match the hash asked for, is a data-processing error.
+// How one bundle request ended. A reply that is no whole bundle, one over
+// AssetBundle::kMaxBytes, or one whose content does not match the hash
+// asked for, is a data-processing error.
 struct AssetBundleDownload {
   WebRequestResult result = WebRequestResult::InProgress;
   std::int64_t responseCode = 0;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/audio/audio_system.h"
+#include "engine/audio/pcm_wav.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/math.h"
 
@@ -99,7 +100,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(AudioSystem& audio, const std::filesy
     Log::Warning("Audio: no such clip file " + file.string());
     return nullptr;
   }
-  if (!audio.available()) return std::make_shared<AudioClip>(std::move(name), std::vector<std::int16_t>{}, 1, 44100);
+  if (!audio.available())
+    return std::make_shared<AudioClip>(std::move(name), std::vector<std::int16_t>{}, 1, AudioSystem::kFrequency);
+  // The game's own sounds ship in the device's format.
+  if (auto played = ReadPcmWav(file, audio.channels(), audio.frequency()))
+    return std::make_shared<AudioClip>(std::move(name), std::move(*played), audio.channels(), audio.frequency());
   auto samples = ReadWav(file);
   if (!samples) {
     Log::Warning("Audio: cannot decode " + file.string() + " (" + SDL_GetError() + ")");

@@ -29,8 +29,9 @@ class AudioClip {
   // A sine tone with short fades at both ends (no clicks), mono.
   static std::shared_ptr<AudioClip> Tone(std::string name, float hertz, double seconds, float amplitude,
                                          int frequency = 44100);
-  // Reads a WAV file into the device's format; null (and a logged warning)
-  // when it cannot be read. With no sound device the clip is empty.
+  // Reads a WAV file into the device's format (a 16-bit PCM file already in
+  // it is read as it is); null (and a logged warning) when it cannot be
+  // read. With no sound device the clip is empty.
   static std::shared_ptr<AudioClip> Load(AudioSystem& audio, const std::filesystem::path& file);
 
   [[nodiscard]] const std::string& name() const { return name_; }

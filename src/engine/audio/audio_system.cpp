@@ -32,7 +32,7 @@ AudioSystem::AudioSystem(PlayerLoop&) {
     return;
   }
   sdl_audio_ = true;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, BufferSamples()) != 0) {
+  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, BufferSamples()) != 0) {
     Log::Warning(std::string("Audio: no sound (") + Mix_GetError() + ")");
     return;
   }
@@ -40,8 +40,8 @@ AudioSystem::AudioSystem(PlayerLoop&) {
   if (Mix_QuerySpec(&frequency_, &format, &channels_) == 0 || format != AUDIO_S16SYS) {
     Log::Warning("Audio: no sound (unexpected device format)");
     Mix_CloseAudio();
-    frequency_ = 44100;
-    channels_ = 2;
+    frequency_ = kFrequency;
+    channels_ = kChannels;
     return;
   }
   open_ = true;
@@ -66,7 +66,12 @@ AudioSystem::Voice AudioSystem::Play(std::shared_ptr<Mix_Chunk> chunk, bool loop
   auto& state = channels_state_[static_cast<std::size_t>(channel)];
   state.generation = ++last_generation_;
   state.chunk = std::move(chunk);
-  return {channel, state.generation};
+  const Voice voice{channel, state.generation};
+  if (output_stopped_) {
+    Mix_Pause(channel);
+    Hold(voice);
+  }
+  return voice;
 }
 
 bool AudioSystem::Owns(const Voice& voice) const {
@@ -80,16 +85,55 @@ void AudioSystem::SetGain(const Voice& voice, float gain) {
 
 void AudioSystem::Stop(const Voice& voice) {
   if (!Owns(voice)) return;
+  Release(voice);
   Mix_HaltChannel(voice.channel);
   channels_state_[static_cast<std::size_t>(voice.channel)] = {};
 }
 
 void AudioSystem::Pause(const Voice& voice) {
-  if (Owns(voice)) Mix_Pause(voice.channel);
+  if (!Owns(voice)) return;
+  Release(voice);
+  Mix_Pause(voice.channel);
 }
 
 void AudioSystem::Resume(const Voice& voice) {
-  if (Owns(voice)) Mix_Resume(voice.channel);
+  if (!Owns(voice)) return;
+  if (output_stopped_)
+    Hold(voice);
+  else
+    Mix_Resume(voice.channel);
+}
+
+bool AudioSystem::Held(const Voice& voice) const {
+  return std::ranges::any_of(
+      held_, [&](const Voice& held) { return held.channel == voice.channel && held.generation == voice.generation; });
+}
+
+void AudioSystem::Hold(const Voice& voice) {
+  if (!Held(voice)) held_.push_back(voice);
+}
+
+void AudioSystem::Release(const Voice& voice) {
+  std::erase_if(held_, [&](const Voice& held) { return held.channel == voice.channel; });
+}
+
+void AudioSystem::StopOutput() {
+  if (output_stopped_) return;
+  output_stopped_ = true;
+  for (int channel = 0; channel < static_cast<int>(channels_state_.size()); ++channel) {
+    if (Mix_Playing(channel) == 0 || Mix_Paused(channel) != 0) continue;
+    Mix_Pause(channel);
+    held_.push_back({channel, channels_state_[static_cast<std::size_t>(channel)].generation});
+  }
+}
+
+void AudioSystem::StartOutput() {
+  if (!output_stopped_) return;
+  output_stopped_ = false;
+  ++output_restarts_;
+  for (const Voice& voice : held_)
+    if (Owns(voice)) Mix_Resume(voice.channel);
+  held_.clear();
 }
 
 int AudioSystem::ChannelVolume(const Voice& voice) const { return Owns(voice) ? Mix_Volume(voice.channel, -1) : -1; }

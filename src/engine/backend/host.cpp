@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/headless_runner.h"
@@ -14,6 +15,7 @@
 #include "engine/backend/stop_signals.h"
 #include "engine/input/input.h"
 #include "engine/prefs/background_file_writer.h"
+#include "engine/prefs/player_prefs_saving.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/software_render_backend.h"
@@ -233,9 +235,12 @@ int RunHost(const HostOptions& options, const HostGame& game) {
   // Outlives the loop, so what the game saves while it ends is written too.
   BackgroundFileWriter saves;
   const ScopedFileSaver inUse(saves);
+  // Made with the loop, gone after it: its last save still reaches the writer.
+  std::optional<PlayerPrefsSaving> prefs;
   HostGame hooked = game;
-  hooked.start = [&saves, &game](PlayerLoop& loop) {
+  hooked.start = [&saves, &prefs, &game](PlayerLoop& loop) {
     saves.EndFramesOf(loop);
+    prefs.emplace(loop);
     if (game.start) game.start(loop);
   };
   return options.headless ? RunHeadless(options, hooked, stop) : RunWindow(options, hooked, stop);

@@ -124,6 +124,7 @@ double WebRequest::downloadProgress() const {
 }
 
 std::uint64_t WebRequest::downloadedBytes() const { return state_->received; }
+bool WebRequest::replyTooLarge() const { return state_->body_too_large; }
 const std::string& WebRequest::text() const { return state_->body; }
 
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {

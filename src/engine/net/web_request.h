@@ -75,7 +75,8 @@ class WebRequest {
   void SetStallTimeoutSeconds(double seconds);
 
   // The largest reply body accepted (a setting; 0 means no limit). A larger
-  // one ends the request as a connection error naming the limit.
+  // one ends the request as a connection error naming the limit; a reply
+  // whose Content-Length announces more ends before its body is read.
   static std::uint64_t DefaultMaxBodyBytes();
   static void SetDefaultMaxBodyBytes(std::uint64_t bytes);
   void SetMaxBodyBytes(std::uint64_t bytes);
@@ -106,6 +107,8 @@ class WebRequest {
   // Received bytes over the announced length, 1 once done; 0 while unknown.
   [[nodiscard]] double downloadProgress() const;
   [[nodiscard]] std::uint64_t downloadedBytes() const;
+  // Whether the request ended because its reply was over the body limit.
+  [[nodiscard]] bool replyTooLarge() const;
   // The buffered body (bytes, as received).
   [[nodiscard]] const std::string& text() const;
   [[nodiscard]] std::optional<std::string> GetResponseHeader(std::string_view name) const;

@@ -1,6 +1,7 @@
 #include "engine/net/web_request_pump.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
@@ -80,6 +81,18 @@ bool LeavesOrigin(const detail::WebRequestState& state, std::string_view locatio
   return !IsSameOrigin(current != nullptr ? current : state.url, location);
 }
 
+// A reply, not a redirect on the way to one, whose announced length is
+// over the body limit: no byte of it needs reading.
+bool AnnouncesMoreThanLimit(const detail::WebRequestState& state, std::string_view length) {
+  if (state.max_body_bytes == 0) return false;
+  const long status = StatusOf(state.status_line);
+  if (status >= 300 && status <= 399) return false;
+  std::uint64_t announced = 0;
+  const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), announced);
+  if (error == std::errc::result_out_of_range) return true;
+  return error == std::errc() && end == length.data() + length.size() && announced > state.max_body_bytes;
+}
+
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
   auto& state = *static_cast<detail::WebRequestState*>(user);
   const std::size_t bytes = size * count;
@@ -94,6 +107,10 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     if (detail::HeaderNameEquals(name, "Location") && LeavesOrigin(state, value)) {
       // Returning short ends the transfer before libcurl follows.
       state.refused_redirect = true;
+      return 0;
+    }
+    if (detail::HeaderNameEquals(name, "Content-Length") && AnnouncesMoreThanLimit(state, value)) {
+      state.body_too_large = true;
       return 0;
     }
   }

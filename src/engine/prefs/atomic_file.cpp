@@ -74,9 +74,14 @@ std::optional<std::string> AtomicFileWriter::CommitQuietly() {
   files.Sync(file_);
   open_ = false;
   files.Close(file_);
-  // Only a file can be a good generation; a folder in its place fails the save.
-  if (replaced_ == Replaced::KeptAsPrevious && files.Exists(paths_.target) && !files.IsFolder(paths_.target))
-    files.Rename(paths_.target, paths_.previous);
+  // Only a file can be a good generation; a folder in its place fails the
+  // save. The previous generation is a second name of the file being
+  // replaced, made before the one rename over it, so the store is never
+  // missing: a kill before the rename leaves the old file in place.
+  if (replaced_ == Replaced::KeptAsPrevious && files.Exists(paths_.target) && !files.IsFolder(paths_.target)) {
+    if (files.Exists(paths_.previous)) files.Remove(paths_.previous);
+    files.Link(paths_.target, paths_.previous);
+  }
   files.Rename(paths_.temp, paths_.target);
   committed_ = true;
   try {
@@ -99,9 +104,21 @@ std::optional<std::string> WriteFileAtomicallyQuietly(const std::filesystem::pat
 
 std::optional<std::string> WriteFileAtomicallyQuietly(const AtomicFilePaths& paths, std::string_view bytes,
                                                       Replaced replaced) {
+  const bool first = replaced == Replaced::KeptAsPrevious && !Files().Exists(paths.target);
   AtomicFileWriter file(paths, replaced);
   file.Write(bytes);
-  return file.CommitQuietly();
+  std::optional<std::string> warning = file.CommitQuietly();
+  if (!first || warning) return warning;
+  // A store saved only once (a flag set once) has a good copy beside it
+  // too: a copy of its first save, never a second name of that file, which
+  // damage done to the file in place would reach.
+  try {
+    AtomicFileWriter copy(paths.previous, Replaced::Dropped);
+    copy.Write(bytes);
+    return copy.CommitQuietly();
+  } catch (const std::exception& error) {
+    return "Saved [" + paths.target.string() + "] but its previous generation could not be made: " + error.what();
+  }
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) { return Files().Read(path); }

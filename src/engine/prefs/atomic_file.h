@@ -19,9 +19,10 @@ std::filesystem::path PreviousGenerationOf(const std::filesystem::path& target);
 // What a commit does with the file it replaces.
 enum class Replaced {
   Dropped,
-  // Renamed to the ".bak" sibling just before the new file takes its place,
-  // so a store always has a good copy beside it. A crash between the two
-  // renames leaves no file and the ".bak", which a read restores.
+  // Kept as the ".bak" sibling (a link made just before the new file is
+  // renamed over it), so a store always has a good copy beside it and is
+  // never missing, whenever the save is stopped. A whole-bytes save of a new
+  // store makes the ".bak" a copy of it.
   KeptAsPrevious,
 };
 

@@ -99,6 +99,13 @@ class PosixFileSystem final : public FileSystem {
     std::filesystem::rename(from, to);
   }
 
+  void Link(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    if (::link(from.c_str(), to.c_str()) == 0) return;
+    const int error = errno;
+    if (error != EPERM && error != EXDEV && error != EMLINK && error != EOPNOTSUPP) Fail("cannot link", to, error);
+    std::filesystem::copy_file(from, to);
+  }
+
   bool Remove(const std::filesystem::path& path) override { return std::filesystem::remove(path); }
 
   void SyncFolder(const std::filesystem::path& folder) override {

@@ -26,6 +26,9 @@ class FileSystem {
   virtual void Sync(Handle file) = 0;
   virtual void Close(Handle file) = 0;
   virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  // Gives the file `from` the second name `to`, which must not exist: a
+  // hard link, or a copy where the file system has no links.
+  virtual void Link(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   // True when there was a file to remove.
   virtual bool Remove(const std::filesystem::path& path) = 0;
   // Makes the folder's entries (renames, removals) durable.

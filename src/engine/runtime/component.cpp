@@ -30,4 +30,8 @@ bool Component::isActiveAndEnabled() const { return enable_called_; }
 
 World* Component::world() const { return game_object_ != nullptr ? game_object_->world_ : nullptr; }
 
+void Component::MarkLayoutChanged() const {
+  if (World* w = world()) w->MarkLayoutChanged();
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/runtime/object.h"
 #include "engine/runtime/object_ref.h"
@@ -95,6 +96,15 @@ class Component : public Object {
   Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
   World* world() const override;
+  // Notes a change a UI layout reads (see World::layoutVersion).
+  void MarkLayoutChanged() const;
+  // Sets a value a UI layout reads; a change marks it.
+  template <class T, class U>
+  void SetLayoutInput(T& field, U&& value) {
+    if (field == value) return;
+    field = std::forward<U>(value);
+    MarkLayoutChanged();
+  }
 
  private:
   friend class World;

@@ -47,7 +47,7 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
                       SafeDivide(world_scale.z, parent_scale.z, local_scale_.z)};
     }
   }
-  OnLocalPoseChanged();
+  PoseChanged();
   gameObject().world_->RefreshActivation(gameObject());
 }
 
@@ -71,6 +71,7 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(siblings, this);
   const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+  MarkLayoutChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
@@ -88,8 +89,9 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 }
 
 void Transform::set_localPosition(Vector3 position) {
+  if (position == local_position_) return;
   local_position_ = position;
-  OnLocalPoseChanged();
+  PoseChanged();
 }
 
 Vector3 Transform::position() const {
@@ -101,8 +103,10 @@ void Transform::set_position(Vector3 position) {
 }
 
 void Transform::set_localRotation(Quaternion rotation) {
-  local_rotation_ = rotation.Normalized();
-  OnLocalPoseChanged();
+  const Quaternion normalized = rotation.Normalized();
+  if (normalized == local_rotation_) return;
+  local_rotation_ = normalized;
+  PoseChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -114,8 +118,9 @@ void Transform::set_rotation(Quaternion rotation) {
 }
 
 void Transform::set_localScale(Vector3 scale) {
+  if (scale == local_scale_) return;
   local_scale_ = scale;
-  OnLocalPoseChanged();
+  PoseChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -124,8 +129,23 @@ Vector3 Transform::lossyScale() const {
 
 Matrix4x4 Transform::LocalMatrix() const { return Matrix4x4::TRS(local_position_, local_rotation_, local_scale_); }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-  return parent_ != nullptr ? parent_->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
+const Matrix4x4& Transform::localToWorldMatrix() const {
+  if (!world_valid_) {
+    world_ = parent_ != nullptr ? parent_->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    world_valid_ = true;
+  }
+  return world_;
+}
+
+void Transform::InvalidateWorld() {
+  if (!world_valid_) return;
+  world_valid_ = false;
+  for (Transform* child : children_) child->InvalidateWorld();
+}
+
+void Transform::PoseChanged() {
+  InvalidateWorld();
+  OnLocalPoseChanged();
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
@@ -136,7 +156,10 @@ void Transform::AdoptHierarchyOf(Transform& old) {
   parent_ = old.parent_;
   children_ = std::move(old.children_);
   old.children_.clear();
-  for (Transform* child : children_) child->parent_ = this;
+  for (Transform* child : children_) {
+    child->parent_ = this;
+    child->InvalidateWorld();
+  }
   if (parent_ != nullptr) std::replace(parent_->children_.begin(), parent_->children_.end(), &old, this);
   old.parent_ = nullptr;
 }
@@ -146,12 +169,14 @@ void Transform::DetachFromParent() {
   Transform* old = parent_;
   std::erase(old->children_, this);
   parent_ = nullptr;
+  InvalidateWorld();
   gameObject().world_->ChildrenChanged(*old);
 }
 
 void Transform::AttachTo(Transform* parent, int index) {
   if (parent == nullptr) return;
   parent_ = parent;
+  InvalidateWorld();
   const auto at = static_cast<std::size_t>(std::clamp(index, 0, parent->childCount()));
   parent->children_.insert(parent->children_.begin() + static_cast<std::ptrdiff_t>(at), this);
   gameObject().world_->ChildrenChanged(*parent);

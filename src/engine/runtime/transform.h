@@ -54,7 +54,8 @@ class Transform : public ComponentBase<Transform> {
   // World scale as the product of the scales above (exact without skew).
   [[nodiscard]] Vector3 lossyScale() const;
 
-  [[nodiscard]] Matrix4x4 localToWorldMatrix() const;
+  // Kept until this transform's pose or one above it changes.
+  [[nodiscard]] const Matrix4x4& localToWorldMatrix() const;
   [[nodiscard]] Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
   // Local point -> world point and back.
   [[nodiscard]] Vector3 TransformPoint(Vector3 point) const;
@@ -72,12 +73,19 @@ class Transform : public ComponentBase<Transform> {
   void AdoptHierarchyOf(Transform& old);
   void DetachFromParent();
   void AttachTo(Transform* parent, int index);
+  // Drops the kept world matrices of this transform and those below it. A
+  // transform whose matrix is dropped has every one below it dropped too,
+  // so the walk stops there.
+  void InvalidateWorld();
+  void PoseChanged();
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 local_position_{};
   Quaternion local_rotation_ = Quaternion::Identity();
   Vector3 local_scale_ = Vector3::One();
+  mutable Matrix4x4 world_;
+  mutable bool world_valid_ = false;
 };
 
 }  // namespace engine

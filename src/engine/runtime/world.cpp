@@ -37,14 +37,13 @@ World::World(PlayerLoop& loop) : loop_(loop), scenes_(loop.Service<SceneManager>
   handlers_.push_back(loop_.Add(LoopPhase::Update, [this] { RunStartsAndUpdates(); }));
   handlers_.push_back(loop_.Add(LoopPhase::LateUpdate, [this] { RunLateUpdates(); }));
   handlers_.push_back(loop_.Add(LoopPhase::Destroy, [this] { RunPendingDestroys(); }));
-  pause_subscription_ =
-      Subscription(loop_.application_pause(), std::function<void(bool)>([this](bool paused) {
-                           ForEachEnabled([paused](Component& c) { c.OnApplicationPause(paused); }, false);
-                         }));
+  pause_subscription_ = Subscription(loop_.application_pause(), std::function<void(bool)>([this](bool paused) {
+                                       ForEachEnabled([paused](Component& c) { c.OnApplicationPause(paused); }, false);
+                                     }));
   focus_subscription_ =
       Subscription(loop_.application_focus(), std::function<void(bool)>([this](bool focused) {
-                           ForEachEnabled([focused](Component& c) { c.OnApplicationFocus(focused); }, false);
-                         }));
+                     ForEachEnabled([focused](Component& c) { c.OnApplicationFocus(focused); }, false);
+                   }));
 }
 
 World::~World() {
@@ -108,12 +107,14 @@ GameObject& World::NewObject(std::string name, Transform* parent, bool wake) {
 void World::Register(Component& component) {
   component.world_index_ = components_.size();
   components_.push_back(&component);
+  MarkLayoutChanged();
 }
 
 void World::Unregister(Component& component) {
   if (component.world_index_ < components_.size() && components_[component.world_index_] == &component)
     components_[component.world_index_] = nullptr;
   ++holes_;
+  MarkLayoutChanged();
 }
 
 void World::RefreshActivation(GameObject& root) {
@@ -140,9 +141,11 @@ void World::RefreshComponent(Component& component, bool active_in_hierarchy) {
   const bool want_enabled = active_in_hierarchy && component.enabled_;
   if (want_enabled && !component.enable_called_) {
     component.enable_called_ = true;
+    MarkLayoutChanged();
     Guarded([&] { component.OnEnable(); });
   } else if (!want_enabled && component.enable_called_) {
     component.enable_called_ = false;
+    MarkLayoutChanged();
     Guarded([&] { component.OnDisable(); });
   }
 }
@@ -240,6 +243,7 @@ void World::DestroyScene(int scene_handle) {
 }
 
 void World::ChildrenChanged(Transform& parent) {
+  MarkLayoutChanged();
   if (parent.removing_) return;
   std::vector<ObjectRef<Component>> targets;
   for (const auto& component : parent.gameObject().components_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,13 @@ class World {
   [[nodiscard]] std::vector<GameObject*> objects() const;
   // The root objects of a scene, in sibling order.
   [[nodiscard]] std::vector<GameObject*> RootsOf(int scene_handle) const;
+
+  // Moves with every change a UI layout reads: rect sizes, children and
+  // their order, activation and enabling, the sizes texts, images and
+  // layout settings ask for. Canvases re-place their rects and rebuild
+  // their layouts only in frames after it moved.
+  [[nodiscard]] std::uint64_t layoutVersion() const { return layout_version_; }
+  void MarkLayoutChanged() { ++layout_version_; }
 
  private:
   friend class Object;
@@ -74,6 +82,7 @@ class World {
   int iterating_ = 0;         // update passes running over components_
   std::size_t holes_ = 0;     // null slots in components_
   int destroying_depth_ = 0;  // removal hooks running
+  std::uint64_t layout_version_ = 0;
   SceneManager& scenes_;
 };
 

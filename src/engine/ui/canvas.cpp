@@ -5,6 +5,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/runtime/game_object.h"
+#include "engine/runtime/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
@@ -134,8 +135,7 @@ void Canvas::UpdateRoot() {
   RectTransform* rt = rectTransform();
   if (rt == nullptr || !isRootCanvas()) return;
   if (mode_ == RenderMode::WorldSpace) {
-    rt->ForceUpdateRectTransforms();
-    LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+    RebuildLayoutIfChanged(*rt);
     return;
   }
   const Vector2 screen = PlayerLoop::Current().Service<RenderSystem>().screen_size();
@@ -158,8 +158,16 @@ void Canvas::UpdateRoot() {
     rt->set_position({screen.x / 2, screen.y / 2, 0});
     rt->set_localScale({scale, scale, 1});
   }
-  rt->ForceUpdateRectTransforms();
-  LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+  RebuildLayoutIfChanged(*rt);
+}
+
+void Canvas::RebuildLayoutIfChanged(RectTransform& rt) {
+  const World* objects = world();
+  if (objects == nullptr || laid_out_at_ == objects->layoutVersion()) return;
+  rt.ForceUpdateRectTransforms();
+  LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+  // What the rebuild itself changed is laid out.
+  laid_out_at_ = objects->layoutVersion();
 }
 
 Bounds Canvas::localBounds() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -62,8 +64,8 @@ class Canvas : public ComponentBase<Canvas, Renderer> {
   };
   [[nodiscard]] std::vector<DrawnGraphic> DrawnGraphics() const;
 
-  // Sizes and places a root canvas for the current screen and re-places
-  // its rects.
+  // Sizes and places a root canvas for the current screen; re-places its
+  // rects and rebuilds its layouts when something they read changed.
   void UpdateRoot();
 
   [[nodiscard]] Bounds localBounds() const override;
@@ -79,6 +81,7 @@ class Canvas : public ComponentBase<Canvas, Renderer> {
  private:
   [[nodiscard]] bool DrawsItself() const { return isRootCanvas() || override_sorting_; }
   void CollectDrawnGraphics(std::vector<DrawnGraphic>& out) const;
+  void RebuildLayoutIfChanged(RectTransform& rt);
 
   RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
   ObjectRef<Camera> camera_;
@@ -86,13 +89,15 @@ class Canvas : public ComponentBase<Canvas, Renderer> {
   bool override_sorting_ = false;
   float scale_factor_ = 1;
   bool registered_ = false;
+  // The world's layout version at the last rebuild.
+  std::optional<std::uint64_t> laid_out_at_;
   // The graphics of the last draw; kept so each frame reuses the storage.
   mutable std::vector<DrawnGraphic> drawn_;
 };
 
 // The loop's enabled canvases. Before drawing (Render phase, order -100)
 // and on demand before pointer raycasts, root canvases are sized to the
-// screen and their layouts rebuilt.
+// screen and their layouts rebuilt if anything they read changed.
 class CanvasSystem {
  public:
   explicit CanvasSystem(PlayerLoop& loop);

@@ -75,6 +75,13 @@ class Graphic : public Component {
     field = std::forward<U>(value);
     SetVerticesDirty();
   }
+  // Sets a value the triangles and the layout's sizes are built from.
+  template <class T, class U>
+  void SetSizeInput(T& field, U&& value) {
+    if (field == value) return;
+    SetMeshInput(field, std::forward<U>(value));
+    MarkLayoutChanged();
+  }
   // The texture the triangles sample; null draws colour only.
   [[nodiscard]] virtual const Texture2D* mainTexture() const { return nullptr; }
 

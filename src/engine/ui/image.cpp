@@ -5,19 +5,14 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/sprite_slices.h"
 #include "engine/render/texture_2d.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
 
-Rect SpriteUV(const Sprite* sprite) {
-  if (sprite == nullptr || !sprite->texture() || sprite->texture()->width() == 0) return {0, 0, 1, 1};
-  const auto& tex = *sprite->texture();
-  const Rect r = sprite->rect();
-  const float w = static_cast<float>(tex.width()), h = static_cast<float>(tex.height());
-  return {r.x / w, r.y / h, r.width / w, r.height / h};
-}
+Rect SpriteUV(const Sprite* sprite) { return sprite != nullptr ? SpriteUvRect(*sprite) : Rect{0, 0, 1, 1}; }
 
 // The point of `rect` at fractions (u, v), and the matching texture point.
 Vector2 At(const Rect& r, Vector2 f) { return {r.x + r.width * f.x, r.y + r.height * f.y}; }
@@ -76,20 +71,7 @@ void Image::PopulateMesh(UIMesh& mesh) const {
 }
 
 void Image::PopulateSliced(UIMesh& mesh, const Rect& rect, const Rect& uv, const Rect& shown) const {
-  const Vector4 border = sprite_->border();
-  const Rect texels = sprite_->rect();
-  // Borders wider than the rect shrink alike, so the edges meet.
-  const float unit = 1 / sprite_->pixelsPerUnit();
-  const float fitX = std::min(1.0f, rect.width / std::max((border.x + border.z) * unit, 1e-6f));
-  const float fitY = std::min(1.0f, rect.height / std::max((border.y + border.w) * unit, 1e-6f));
-  const std::array<float, 4> xs{rect.x, rect.x + border.x * unit * fitX, rect.xMax() - border.z * unit * fitX,
-                                rect.xMax()};
-  const std::array<float, 4> ys{rect.y, rect.y + border.y * unit * fitY, rect.yMax() - border.w * unit * fitY,
-                                rect.yMax()};
-  const std::array<float, 4> us{uv.x, uv.x + uv.width * border.x / texels.width,
-                                uv.xMax() - uv.width * border.z / texels.width, uv.xMax()};
-  const std::array<float, 4> vs{uv.y, uv.y + uv.height * border.y / texels.height,
-                                uv.yMax() - uv.height * border.w / texels.height, uv.yMax()};
+  const auto [xs, ys, us, vs] = SliceSprite(*sprite_, rect, uv);
   // A position inside slice `i` of an axis and its texture coordinate.
   const auto texel = [](const std::array<float, 4>& at, const std::array<float, 4>& tex, int i, float p) {
     return tex[i] + (tex[i + 1] - tex[i]) * (p - at[i]) / (at[i + 1] - at[i]);

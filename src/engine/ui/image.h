@@ -21,7 +21,7 @@ class Image : public ComponentBase<Image, Graphic>, public ILayoutElement {
   enum class Origin { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
   [[nodiscard]] const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-  void set_sprite(std::shared_ptr<Sprite> sprite) { SetMeshInput(sprite_, std::move(sprite)); }
+  void set_sprite(std::shared_ptr<Sprite> sprite) { SetSizeInput(sprite_, std::move(sprite)); }
   [[nodiscard]] Type type() const { return type_; }
   void set_type(Type type) { SetMeshInput(type_, type); }
   [[nodiscard]] FillMethod fillMethod() const { return fill_method_; }

@@ -19,19 +19,19 @@ class ILayoutElement {
 class LayoutElement : public ComponentBase<LayoutElement> {
  public:
   [[nodiscard]] bool ignoreLayout() const { return ignore_layout_; }
-  void set_ignoreLayout(bool value) { ignore_layout_ = value; }
+  void set_ignoreLayout(bool value) { SetLayoutInput(ignore_layout_, value); }
   [[nodiscard]] float minWidth() const { return width_.min; }
-  void set_minWidth(float v) { width_.min = v; }
+  void set_minWidth(float v) { SetLayoutInput(width_.min, v); }
   [[nodiscard]] float minHeight() const { return height_.min; }
-  void set_minHeight(float v) { height_.min = v; }
+  void set_minHeight(float v) { SetLayoutInput(height_.min, v); }
   [[nodiscard]] float preferredWidth() const { return width_.preferred; }
-  void set_preferredWidth(float v) { width_.preferred = v; }
+  void set_preferredWidth(float v) { SetLayoutInput(width_.preferred, v); }
   [[nodiscard]] float preferredHeight() const { return height_.preferred; }
-  void set_preferredHeight(float v) { height_.preferred = v; }
+  void set_preferredHeight(float v) { SetLayoutInput(height_.preferred, v); }
   [[nodiscard]] float flexibleWidth() const { return width_.flexible; }
-  void set_flexibleWidth(float v) { width_.flexible = v; }
+  void set_flexibleWidth(float v) { SetLayoutInput(width_.flexible, v); }
   [[nodiscard]] float flexibleHeight() const { return height_.flexible; }
-  void set_flexibleHeight(float v) { height_.flexible = v; }
+  void set_flexibleHeight(float v) { SetLayoutInput(height_.flexible, v); }
 
   // `content` with this element's set values put over it.
   [[nodiscard]] LayoutItem Override(LayoutItem content) const;

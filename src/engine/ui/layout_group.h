@@ -12,14 +12,14 @@ namespace engine {
 class RectTransform;
 
 // Places the active child rects of its object (those not ignoring layout)
-// inside its rect. Canvases rebuild every layout each frame before drawing;
-// LayoutRebuilder rebuilds one at once.
+// inside its rect. Canvases rebuild their layouts before drawing a frame
+// after something they read changed; LayoutRebuilder rebuilds one at once.
 class LayoutGroup : public Component, public ILayoutElement {
  public:
   [[nodiscard]] const RectOffset& padding() const { return padding_; }
-  void set_padding(RectOffset padding) { padding_ = padding; }
+  void set_padding(RectOffset padding) { SetLayoutInput(padding_, padding); }
   [[nodiscard]] TextAnchor childAlignment() const { return alignment_; }
-  void set_childAlignment(TextAnchor alignment) { alignment_ = alignment; }
+  void set_childAlignment(TextAnchor alignment) { SetLayoutInput(alignment_, alignment); }
 
   // Places the children now.
   void SetLayout();
@@ -52,17 +52,17 @@ class LayoutGroup : public Component, public ILayoutElement {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   [[nodiscard]] float spacing() const { return settings_.spacing; }
-  void set_spacing(float spacing) { settings_.spacing = spacing; }
+  void set_spacing(float spacing) { SetLayoutInput(settings_.spacing, spacing); }
   [[nodiscard]] bool childControlWidth() const { return settings_.control_width; }
-  void set_childControlWidth(bool v) { settings_.control_width = v; }
+  void set_childControlWidth(bool v) { SetLayoutInput(settings_.control_width, v); }
   [[nodiscard]] bool childControlHeight() const { return settings_.control_height; }
-  void set_childControlHeight(bool v) { settings_.control_height = v; }
+  void set_childControlHeight(bool v) { SetLayoutInput(settings_.control_height, v); }
   [[nodiscard]] bool childForceExpandWidth() const { return settings_.force_expand_width; }
-  void set_childForceExpandWidth(bool v) { settings_.force_expand_width = v; }
+  void set_childForceExpandWidth(bool v) { SetLayoutInput(settings_.force_expand_width, v); }
   [[nodiscard]] bool childForceExpandHeight() const { return settings_.force_expand_height; }
-  void set_childForceExpandHeight(bool v) { settings_.force_expand_height = v; }
+  void set_childForceExpandHeight(bool v) { SetLayoutInput(settings_.force_expand_height, v); }
   [[nodiscard]] bool reverseArrangement() const { return settings_.reverse; }
-  void set_reverseArrangement(bool v) { settings_.reverse = v; }
+  void set_reverseArrangement(bool v) { SetLayoutInput(settings_.reverse, v); }
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) { settings_.vertical = vertical; }
@@ -92,13 +92,13 @@ class GridLayoutGroup : public ComponentBase<GridLayoutGroup, LayoutGroup> {
   using Constraint = GridLayout::Constraint;
 
   [[nodiscard]] Vector2 cellSize() const { return grid_.cell_size; }
-  void set_cellSize(Vector2 size) { grid_.cell_size = size; }
+  void set_cellSize(Vector2 size) { SetLayoutInput(grid_.cell_size, size); }
   [[nodiscard]] Vector2 spacing() const { return grid_.spacing; }
-  void set_spacing(Vector2 spacing) { grid_.spacing = spacing; }
+  void set_spacing(Vector2 spacing) { SetLayoutInput(grid_.spacing, spacing); }
   [[nodiscard]] Constraint constraint() const { return grid_.constraint; }
-  void set_constraint(Constraint constraint) { grid_.constraint = constraint; }
+  void set_constraint(Constraint constraint) { SetLayoutInput(grid_.constraint, constraint); }
   [[nodiscard]] int constraintCount() const { return grid_.constraint_count; }
-  void set_constraintCount(int count) { grid_.constraint_count = count < 1 ? 1 : count; }
+  void set_constraintCount(int count) { SetLayoutInput(grid_.constraint_count, count < 1 ? 1 : count); }
 
  protected:
   void Solve(Vector2 size, std::span<const LayoutItem> items, std::span<LayoutSlot> slots) const override;

@@ -11,6 +11,7 @@ struct RectOffset {
   float left = 0, right = 0, top = 0, bottom = 0;
   [[nodiscard]] constexpr float horizontal() const { return left + right; }
   [[nodiscard]] constexpr float vertical() const { return top + bottom; }
+  constexpr bool operator==(const RectOffset&) const = default;
 };
 
 enum class TextAnchor {

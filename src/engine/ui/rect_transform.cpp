@@ -8,34 +8,44 @@
 namespace engine {
 
 void RectTransform::set_anchorMin(Vector2 value) {
-  layout_.anchor_min = value;
-  ForceUpdateRectTransforms();
+  AnchoredRect layout = layout_;
+  layout.anchor_min = value;
+  set_layout(layout);
 }
 void RectTransform::set_anchorMax(Vector2 value) {
-  layout_.anchor_max = value;
-  ForceUpdateRectTransforms();
+  AnchoredRect layout = layout_;
+  layout.anchor_max = value;
+  set_layout(layout);
 }
 void RectTransform::set_pivot(Vector2 value) {
-  layout_.pivot = value;
-  ForceUpdateRectTransforms();
+  AnchoredRect layout = layout_;
+  layout.pivot = value;
+  set_layout(layout);
 }
 void RectTransform::set_anchoredPosition(Vector2 value) {
   layout_.anchored_position = value;
   Apply();
 }
 void RectTransform::set_sizeDelta(Vector2 value) {
-  layout_.size_delta = value;
-  ForceUpdateRectTransforms();
+  AnchoredRect layout = layout_;
+  layout.size_delta = value;
+  set_layout(layout);
 }
 void RectTransform::set_offsetMin(Vector2 value) {
-  layout_.set_offset_min(value);
-  ForceUpdateRectTransforms();
+  AnchoredRect layout = layout_;
+  layout.set_offset_min(value);
+  set_layout(layout);
 }
 void RectTransform::set_offsetMax(Vector2 value) {
-  layout_.set_offset_max(value);
-  ForceUpdateRectTransforms();
+  AnchoredRect layout = layout_;
+  layout.set_offset_max(value);
+  set_layout(layout);
 }
 void RectTransform::set_layout(const AnchoredRect& layout) {
+  // Where the rect sits changes no layout; its size, anchors and pivot do.
+  if (layout.anchor_min != layout_.anchor_min || layout.anchor_max != layout_.anchor_max ||
+      layout.pivot != layout_.pivot || layout.size_delta != layout_.size_delta)
+    MarkLayoutChanged();
   layout_ = layout;
   ForceUpdateRectTransforms();
 }

@@ -47,7 +47,7 @@ class RectTransform : public ComponentBase<RectTransform, Transform> {
   [[nodiscard]] std::array<Vector3, 4> GetWorldCorners() const;
 
   // Re-places this rect and every rect below it after a parent's size
-  // changed (canvases call it each frame).
+  // changed (canvases call it when a layout input changed).
   void ForceUpdateRectTransforms();
 
  protected:

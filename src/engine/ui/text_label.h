@@ -27,15 +27,15 @@ class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElemen
   TextLabel(const TextLabel& other);
 
   [[nodiscard]] const std::string& text() const { return text_; }
-  void set_text(std::string text) { SetMeshInput(text_, std::move(text)); }
+  void set_text(std::string text) { SetSizeInput(text_, std::move(text)); }
   [[nodiscard]] float fontSize() const { return font_size_; }
-  void set_fontSize(float size) { SetMeshInput(font_size_, size); }
+  void set_fontSize(float size) { SetSizeInput(font_size_, size); }
   [[nodiscard]] FontStyle fontStyle() const { return style_; }
-  void set_fontStyle(FontStyle style) { SetMeshInput(style_, style); }
+  void set_fontStyle(FontStyle style) { SetSizeInput(style_, style); }
   [[nodiscard]] TextAnchor alignment() const { return alignment_; }
   void set_alignment(TextAnchor alignment) { SetMeshInput(alignment_, alignment); }
   [[nodiscard]] bool enableWordWrapping() const { return wrap_; }
-  void set_enableWordWrapping(bool wrap) { SetMeshInput(wrap_, wrap); }
+  void set_enableWordWrapping(bool wrap) { SetSizeInput(wrap_, wrap); }
   [[nodiscard]] bool enableAutoSizing() const { return auto_size_; }
   void set_enableAutoSizing(bool value) { SetMeshInput(auto_size_, value); }
   [[nodiscard]] float fontSizeMin() const { return size_min_; }

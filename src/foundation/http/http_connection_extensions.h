@@ -116,15 +116,14 @@ struct HttpConnectionExtensions {
         } else {
           data = Serialization::JsonSerializer().FromText<TData>(response.Content);
         }
-        return {response.StatusCode, std::move(data), std::nullopt, response.Content};
+        return {response, std::move(data), std::nullopt};
       }
       if (status >= 400 && status <= 499)
-        return {response.StatusCode, std::nullopt, Serialization::JsonSerializer().FromText<TError>(response.Content),
-                response.Content};
+        return {response, std::nullopt, Serialization::JsonSerializer().FromText<TError>(response.Content)};
     } catch (const std::exception&) {
       ReportDeserializationFailure(response, path, httpMethod);
     }
-    return {response.StatusCode, std::nullopt, std::nullopt, response.Content};
+    return {response, std::nullopt, std::nullopt};
   }
 
   // Logs "Failed to deserialize response ..." and hands an

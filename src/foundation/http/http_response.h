@@ -16,10 +16,14 @@ struct HttpResponse;
 template <>
 struct HttpResponse<void, void> {
   HttpResponse() = default;
-  HttpResponse(HttpStatusCode statusCode, std::string content) : StatusCode(statusCode), Content(std::move(content)) {}
+  HttpResponse(HttpStatusCode statusCode, std::string content, std::string error = {})
+      : StatusCode(statusCode), Content(std::move(content)), Error(std::move(error)) {}
 
   HttpStatusCode StatusCode = HttpStatusCode::None;
   std::string Content;
+  // Why no reply came (status 0: refused, timed out, over the size cap), or
+  // the error status line; empty on success.
+  std::string Error;
 };
 
 template <class TData, class TErrorData>
@@ -28,6 +32,9 @@ struct HttpResponse : HttpResponse<> {
   HttpResponse(HttpStatusCode statusCode, std::optional<TData> data, std::optional<TErrorData> errorData,
                std::string content)
       : HttpResponse<>(statusCode, std::move(content)), Data(std::move(data)), ErrorData(std::move(errorData)) {}
+  // The raw reply with what was parsed of it.
+  HttpResponse(const HttpResponse<>& reply, std::optional<TData> data, std::optional<TErrorData> errorData)
+      : HttpResponse<>(reply), Data(std::move(data)), ErrorData(std::move(errorData)) {}
 
   std::optional<TData> Data;
   std::optional<TErrorData> ErrorData;

@@ -49,12 +49,14 @@ engine::Task<HttpResponse<>> UnityHttpConnection::Send(std::string path, std::op
 
   const auto status = static_cast<HttpStatusCode>(static_cast<std::int32_t>(request.responseCode()));
   std::string text = request.text();
+  std::string error = request.result() == engine::WebRequestResult::ConnectionError ? request.error() : std::string();
   if (auto* info = _logger->Info())
-    info->Log(fmt::format("Response {} \"{}{}\" {} {} time: {} ms\n{}", httpMethod.Method(), base, MaskQuery(path),
+    info->Log(fmt::format("Response {} \"{}{}\" {} {}{} time: {} ms\n{}", httpMethod.Method(), base, MaskQuery(path),
                           static_cast<std::int32_t>(status), StatusCodeName(status),
+                          error.empty() ? std::string() : " (" + error + ")",
                           static_cast<long long>(std::floor(stopwatch.ElapsedMilliseconds())),
                           MaskCredentials(text, request.GetResponseHeader("Content-Type").value_or(""))));
-  co_return HttpResponse<>(status, std::move(text));
+  co_return HttpResponse<>(status, std::move(text), request.error());
 }
 
 }  // namespace Calmorren::Http

@@ -93,9 +93,11 @@ void GameplayFlowInstaller::InstallScreenPresenters(engine::di::ContainerBuilder
                     std::make_shared<LoseRevivableScreenSource>(r.Resolve<Handles>()->LoseRevivableScreenHandle),
                     r.Resolve<ILevelProgression>(), r.Resolve<IPlayOnService>(),
                     r.Resolve<Calmorren::Data::IDataSource<app::GameEndFlow>>(), r.Resolve<app::GameCamera>(),
-                    r.Resolve<meta::CoinsWidgetPresenter>(), r.Resolve<meta::IUserInfiniteLivesService>(),
-                    r.Resolve<meta::AudioService>(), r.Resolve<analytics::IAnalyticsService>(),
-                    r.Resolve<device::IHapticService>(), r.Resolve<app::LoseOfferPurchaseTrigger>()});
+                    r.Resolve<meta::CoinsWidgetPresenter>(), r.Resolve<meta::LivesWidgetPresenter>(),
+                    r.Resolve<meta::IUserInfiniteLivesService>(), r.Resolve<meta::AudioService>(),
+                    r.Resolve<analytics::IAnalyticsService>(), r.Resolve<device::IHapticService>(),
+                    r.Resolve<app::LoseOfferPurchaseTrigger>(),
+                    r.Resolve<Calmorren::Quarn::IGlimoShopLoseOfferPresenter>()});
           })
       .AsSelf();
   RegisterPresenter<LoseGameplayScreenPresenter, app::GameCamera, Handles, meta::IUserProgression,
@@ -152,8 +154,9 @@ void GameplayStateInstaller::Install(engine::di::ContainerBuilder& builder) {
   builder.Register<InitialGameplayState, ForwardTrigger, IMainGameplayScreenPresenter, ITopBarGameplayScreenPresenter,
                    IBottomBarGameplayScreenPresenter, IBackgroundGameplayScreenPresenter, IDebugGameplayScreenPresenter,
                    meta::IUserLivesService, meta::AudioService>(Lifetime::Singleton);
-  builder.Register<PrepareMainGameplayState, ForwardTrigger, ILevelLoader, ILevelProgression, meta::IUserProgression,
-                   IGameStartEndAnalyticsService, engine::di::LifetimeScope>(Lifetime::Singleton);
+  builder.Register<PrepareMainGameplayState, ForwardTrigger, ILevelLoader, IChapterService, ILevelProgression,
+                   meta::IUserProgression, IGameStartEndAnalyticsService, engine::di::LifetimeScope>(
+      Lifetime::Singleton);
   builder.Register<MainGameplayState, ForwardTrigger, IMainGameplayScreenPresenter, ILevelProgression,
                    app::LoseRevivableTrigger, app::WinTrigger>(Lifetime::Singleton);
   builder.Register<WinGameplayState, ITopBarGameplayScreenPresenter, IMainGameplayScreenPresenter,

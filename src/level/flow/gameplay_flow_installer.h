@@ -10,7 +10,7 @@ namespace level::gameplay {
 //
 // The scope (or the application scope above it) must give:
 // - ILevelScopeInstaller (transient: a fresh one per level), ILevelLoader,
-//   ILevelProgression, IGameStartEndAnalyticsService;
+//   IChapterService, ILevelProgression, IGameStartEndAnalyticsService;
 // - shop::IShopOverlayPresenter (the level's own), Calmorren::Shop::
 //   IShopStateFactory, IShopControllerFactory, ShopViewSources,
 //   shop::ILoseOfferService, shop::IRewardsManager, INetworkStateProvider,
@@ -36,6 +36,7 @@ class GameplayFlowInstaller {
   // The presenters of the in-level screens, each also under the interface
   // the level's states take it by. They need level::screens::
   // GameplayScreenHandles, app::UiSafeAreaService, meta::CoinsWidgetPresenter,
+  // meta::LivesWidgetPresenter, Calmorren::Quarn::IGlimoShopLoseOfferPresenter,
   // device::IHapticService, devtools::IDebugService and
   // IDebugLevelSwitchingService, Calmorren::AppInfo::IAppInfoProvider and
   // IDataSource<app::GameEndFlow> besides the services named above.

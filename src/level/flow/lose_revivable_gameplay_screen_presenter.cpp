@@ -34,6 +34,7 @@ engine::Task<> LoseRevivableGameplayScreenPresenter::Enter() {
   ILoseRevivableGameplayScreen* screen = co_await services_.screenHandle->GetInstanceAsync();
   screenInstance_ = screen;
   SetLoseReason();
+  services_.livesWidget->Enter(screen->LivesWidget());
   services_.coinsWidget->Enter(screen->CoinsWidget()).Forget();
   SetUpLoseSteps();
   const LoseFlowStep first = loseStepsRemaining_.front();
@@ -125,6 +126,7 @@ void LoseRevivableGameplayScreenPresenter::OnTryAgainClicked() {
 }
 
 engine::Task<> LoseRevivableGameplayScreenPresenter::Exit() {
+  services_.livesWidget->Exit();
   services_.coinsWidget->Exit().Forget();
   ILoseRevivableGameplayScreen* screen = std::exchange(screenInstance_, nullptr);
   handlers_.clear();

@@ -17,6 +17,8 @@
 #include "meta/api/audio_service.h"
 #include "meta/api/coins_widget.h"
 #include "meta/api/i_user_infinite_lives_service.h"
+#include "meta/api/lives_widget.h"
+#include "shop/api/i_glimo_shop_lose_offer_presenter.h"
 
 namespace engine {
 class Camera;
@@ -41,6 +43,7 @@ class ILoseRevivableGameplayScreen {
 
   virtual ~ILoseRevivableGameplayScreen() = default;
   virtual meta::CoinsWidget* CoinsWidget() = 0;
+  virtual meta::LivesWidget* LivesWidget() = 0;
   virtual void SetContinueStepOutOfMoves(int extraMoves) = 0;
   virtual void SetPromptStep() = 0;
   virtual void SetTryAgainButtonVisibility(bool visible) = 0;
@@ -81,11 +84,15 @@ class LoseRevivableGameplayScreenPresenter {
     std::shared_ptr<Calmorren::Data::IDataSource<app::GameEndFlow>> gameEndFlowConfigSource;
     std::shared_ptr<app::GameCamera> gameCamera;
     std::shared_ptr<meta::CoinsWidgetPresenter> coinsWidget;
+    std::shared_ptr<meta::LivesWidgetPresenter> livesWidget;
     std::shared_ptr<meta::IUserInfiniteLivesService> userInfiniteLivesService;
     std::shared_ptr<meta::AudioService> audioService;
     std::shared_ptr<analytics::IAnalyticsService> analyticsService;
     std::shared_ptr<device::IHapticService> hapticService;
     std::shared_ptr<app::LoseOfferPurchaseTrigger> loseOfferPurchaseTrigger;
+    // Handed over with the screen; the card it drives is the view's, and
+    // nothing here enters it.
+    std::shared_ptr<Calmorren::Quarn::IGlimoShopLoseOfferPresenter> loseOfferPresenter;
   };
 
   explicit LoseRevivableGameplayScreenPresenter(Services services) : services_(std::move(services)) {}
@@ -101,6 +108,9 @@ class LoseRevivableGameplayScreenPresenter {
   void LoseOfferClicked() { services_.loseOfferPurchaseTrigger->Fire(); }
   // The offer card is shown and hidden by its own presenter.
   void HideLoseOfferIfExpired() {}
+  [[nodiscard]] const std::shared_ptr<Calmorren::Quarn::IGlimoShopLoseOfferPresenter>& LoseOfferPresenter() const {
+    return services_.loseOfferPresenter;
+  }
   // The steps still to show, first the one on screen next.
   [[nodiscard]] const std::deque<LoseFlowStep>& LoseStepsRemaining() const { return loseStepsRemaining_; }
 

@@ -4,6 +4,7 @@
 
 #include "engine/di/lifetime_scope.h"
 #include "level/api/gameplay_state.h"
+#include "level/api/i_chapter_service.h"
 #include "level/api/i_game_start_end_analytics_service.h"
 #include "level/api/i_level_loader.h"
 #include "level/api/i_level_progression.h"
@@ -17,8 +18,9 @@ class NoPlayableLevelError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Loads the next level (or the replay level once every content level is
-// won, or level 1 as a replay when neither has a record), opens its round
+// Loads the next level (a content level whose record is refused is skipped;
+// the replay level once past the last content level, or level 1 as a replay
+// when neither has a record), opens its round
 // and builds the level's own scope "Level Scope {n}" under the gameplay
 // scope, then moves on to play.
 class PrepareMainGameplayState final : public GameplayState {
@@ -26,7 +28,7 @@ class PrepareMainGameplayState final : public GameplayState {
   static constexpr int kFallbackLevel = 1;
 
   PrepareMainGameplayState(std::shared_ptr<Game::Gameplay::GameplayStateMachine::ForwardTrigger> forwardTrigger,
-                           std::shared_ptr<ILevelLoader> levelLoader,
+                           std::shared_ptr<ILevelLoader> levelLoader, std::shared_ptr<IChapterService> chapterService,
                            std::shared_ptr<ILevelProgression> levelProgression,
                            std::shared_ptr<meta::IUserProgression> userProgression,
                            std::shared_ptr<IGameStartEndAnalyticsService> gameStartEndAnalyticsService,
@@ -39,8 +41,10 @@ class PrepareMainGameplayState final : public GameplayState {
 
  private:
   std::shared_ptr<ILevel> LoadLevel();
+  std::shared_ptr<ILevel> LoadContentLevel();
 
   std::shared_ptr<ILevelLoader> levelLoader_;
+  std::shared_ptr<IChapterService> chapterService_;
   std::shared_ptr<ILevelProgression> levelProgression_;
   std::shared_ptr<meta::IUserProgression> userProgression_;
   std::shared_ptr<IGameStartEndAnalyticsService> gameStartEndAnalyticsService_;

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
+#include "ui/helpers/filtered_raycasters.h"
 #include "ui/helpers/prefab_building.h"
 #include "ui/sembrolith/visual_object.h"
 #include "ui/sembrolith/visual_object_updater.h"
@@ -99,7 +100,8 @@ engine::TextLabel& AddLabel(engine::RectTransform& rect, std::string text, float
 }
 
 engine::GameObject* CreateScreenRoot(const std::string& name, engine::Transform* parent) {
-  return ui::helpers::ScreenCanvasRoot(name, parent);
+  // A tutorial step's filter reaches the level's canvases through it.
+  return ui::helpers::ScreenCanvasRoot<ui::helpers::FilteredGraphicRaycaster>(name, parent);
 }
 
 engine::GameObject* CreateScreenRootBehindBoard(const std::string& name, engine::Transform* parent, int sortingOrder) {

@@ -49,7 +49,8 @@ void Paint(engine::RectTransform& rect, std::shared_ptr<engine::Sprite> sprite,
 engine::TextLabel& AddLabel(engine::RectTransform& rect, std::string text, float size, engine::Color color,
                             bool bold = true);
 
-// A screen-space canvas on the reference resolution that takes taps.
+// A screen-space canvas on the reference resolution that takes taps through
+// a filtered raycaster, so a tutorial step can hold them back.
 engine::GameObject* CreateScreenRoot(const std::string& name, engine::Transform* parent);
 // A screen root drawn in front of the level's camera and behind the board
 // (the bottles' sorting layers come later); lower orders lie further back.

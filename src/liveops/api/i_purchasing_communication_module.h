@@ -27,12 +27,15 @@ struct ReceiptVerificationError {
   std::int64_t Code = 0;
 };
 // Successful once the server accepted the receipt (with its answer, none
-// when that did not read); otherwise the check was given up (the
-// application exits) and carries the last error body the server sent.
+// when that did not read). Otherwise Refused when the server refused it
+// for good (a 4xx with an error body that is not a timeout or a throttle),
+// else the check was given up (the application exits); both carry the last
+// error body the server sent.
 struct ReceiptVerificationActionResult {
   bool Successful = false;
   std::optional<ReceiptVerification> Verification;
   std::optional<ReceiptVerificationError> Error;
+  bool Refused = false;
 };
 using RestoreNonConsumablesActionResult = ReceiptVerificationActionResult;
 

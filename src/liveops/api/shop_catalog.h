@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -174,11 +177,18 @@ struct CatalogPreset {
 };
 
 // The catalogue. Sections keep the order of the JSON object; no
-// "sections" reads as none. Right after reading, a store-priced slot
-// without a price is dropped with a warning (it could be neither shown nor
-// bought) and StoreProductIds is derived; it is never written.
+// "sections" reads as none. Right after reading, slots are dropped with a
+// warning: a store-priced one without a price (it could be neither shown
+// nor bought), one whose offer has a price or quantity out of range (a
+// negative or non-finite price, an in-game price or a quantity beyond an
+// int), and, with one line, those beyond what the shop can show
+// (kMaxSections, kMaxItems); then StoreProductIds is derived. It is never
+// written.
 struct Shop {
   using Sections = nlohmann::ordered_map<std::string, ShopSection>;
+
+  static constexpr std::size_t kMaxSections = 32;
+  static constexpr std::size_t kMaxItems = 512;
 
   std::int32_t id = 0;
   std::optional<std::string> configRef;
@@ -193,7 +203,9 @@ struct Shop {
                     GLIMO_JSON_NAMED(preset, "preset"), GLIMO_JSON_NAMED(sections, "sections"))
 
   void OnDeserialized() {
-    DropUnpricedStoreOffers();
+    for (auto& [name, section] : sections)
+      std::erase_if(section.items, [&name](const ShopItem& item) { return Refused(item, name); });
+    KeepWhatTheShopCanShow();
     StoreProductIds.clear();
     for (const auto& [name, section] : sections)
       for (const ShopItem& item : section.items)
@@ -201,16 +213,67 @@ struct Shop {
   }
 
  private:
-  void DropUnpricedStoreOffers() {
-    for (auto& [name, section] : sections) {
-      std::erase_if(section.items, [&name](const ShopItem& item) {
-        if (!item.shopOffer || item.shopOffer->priceType != PriceType::PriceReal || item.shopOffer->price) return false;
-        const auto logger = Logging::LoggerFactory::Default().GetLogger({kSdkTag});
-        if (auto* warning = logger->Warning())
-          warning->Log(fmt::format("Store-priced offer {} of section \"{}\" has no price; skipped.",
-                                   item.shopOffer->productId, name));
-        return true;
-      });
+  static void Warn(const std::string& text) {
+    const auto logger = Logging::LoggerFactory::Default().GetLogger({kSdkTag});
+    if (auto* warning = logger->Warning()) warning->Log(text);
+  }
+
+  static bool Refused(const ShopItem& item, const std::string& section) {
+    if (!item.shopOffer) return false;
+    const ShopOffer& offer = *item.shopOffer;
+    if (offer.priceType == PriceType::PriceReal && !offer.price) {
+      Warn(fmt::format("Store-priced offer {} of section \"{}\" has no price; skipped.", offer.productId, section));
+      return true;
+    }
+    if (const std::string why = OutOfRange(offer); !why.empty()) {
+      Warn(fmt::format("Offer {} of section \"{}\" has {}; skipped.", offer.productId, section, why));
+      return true;
+    }
+    return false;
+  }
+
+  // What of the offer is out of range; empty when nothing is.
+  static std::string OutOfRange(const ShopOffer& offer) {
+    constexpr double kMaxInt = std::numeric_limits<std::int32_t>::max();
+    const auto badPrice = [&](const std::optional<ShopItemPrice>& price) {
+      if (!price) return false;
+      const double value = price->usdCurrency;
+      return !std::isfinite(value) || value < 0 || (offer.priceType == PriceType::PriceInGame && value > kMaxInt);
+    };
+    const auto badQuantity = [](const std::optional<std::vector<CachedItemContent>>& lines) {
+      return lines && std::ranges::any_of(*lines, [](const CachedItemContent& line) {
+               return line.quantity < 0 || line.quantity > std::numeric_limits<std::int32_t>::max();
+             });
+    };
+    if (badPrice(offer.price)) return fmt::format("a price of {}", offer.price->usdCurrency);
+    if (const PriceCutSaleData* cut = offer.PriceCutSale(); cut && badPrice(cut->price))
+      return fmt::format("a sale price of {}", cut->price->usdCurrency);
+    if (offer.itemProduct && badQuantity(offer.itemProduct->itemContent)) return "a content quantity out of range";
+    const MoreValueSaleData* more = offer.MoreValueSale();
+    const ExtraAmountSaleData* extra = offer.ExtraAmountSale();
+    if ((more && badQuantity(more->content)) || (extra && badQuantity(extra->content)))
+      return "a sale quantity out of range";
+    if (extra && (!std::isfinite(extra->extraAmount) || extra->extraAmount < 0))
+      return fmt::format("an extra amount of {}", extra->extraAmount);
+    return {};
+  }
+
+  void KeepWhatTheShopCanShow() {
+    std::size_t items = 0;
+    for (const auto& [name, section] : sections) items += section.items.size();
+    if (sections.size() <= kMaxSections && items <= kMaxItems) return;
+    Warn(fmt::format("Catalogue of {} sections and {} slots; the shop shows at most {} and {}: the rest is dropped.",
+                     sections.size(), items, kMaxSections, kMaxItems));
+    while (sections.size() > kMaxSections) sections.erase(std::prev(sections.end()));
+    std::size_t kept = 0;
+    for (auto section = sections.begin(); section != sections.end(); ++section) {
+      if (kept == kMaxItems) {
+        sections.erase(section, sections.end());
+        break;
+      }
+      auto& slots = section->second.items;
+      slots.resize(std::min(slots.size(), kMaxItems - kept));
+      kept += slots.size();
     }
   }
 };

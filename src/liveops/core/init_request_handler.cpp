@@ -6,6 +6,40 @@
 #include "engine/runtime/log.h"
 
 namespace Calmorren::LiveOps {
+namespace {
+
+// Each part of the answer is read on its own: one that does not read is
+// none, with an error line naming it, and the others still reach their
+// consumers. Only a body that is not an object reads as no answer.
+std::optional<InitResponse> ReadInitResponse(const Json& body, const Logging::ILogger<>& logger) {
+  if (!body.is_object()) return std::nullopt;
+  InitResponse response;
+  std::apply(
+      [&](const auto&... field) {
+        const auto readPart = [&](const auto& part) {
+          auto& member = part.of(response);
+          using Member = std::remove_cvref_t<decltype(member)>;
+          try {
+            Serialization::ReadJsonMember(body, part.name(), &Serialization::ReadJsonInto<Member>, &member);
+          } catch (const std::exception& error) {
+            member = Member{};
+            Write(logger.Error(),
+                  fmt::format("Init reply part \"{}\" could not be read: {}", part.name(), error.what()));
+          }
+        };
+        (readPart(field), ...);
+      },
+      InitResponse::JsonFields());
+  return response;
+}
+
+// The transport's reason (over the reply cap, timed out, no connection) or
+// the error status line.
+std::string FailureReason(const Http::HttpResponse<>& reply) {
+  return reply.Error.empty() ? "no reason given" : reply.Error;
+}
+
+}  // namespace
 
 InitRequestHandler::InitRequestHandler(bool completed, RequestOrder requestOrder,
                                        Logging::ILoggerFactory& loggerFactory, Services services)
@@ -56,27 +90,29 @@ engine::Task<std::optional<InitResponseWithRequest>> InitRequestHandler::SendIni
   const std::size_t sent = isolation_.CountToSend(user->TriggerQueue().size());
   request.Triggers = std::vector<LiveOpsRequest::Trigger>(
       user->TriggerQueue().begin(), user->TriggerQueue().begin() + static_cast<std::ptrdiff_t>(sent));
-  const auto reply = co_await PostAsync<InitResponse>(Paths::kInit, request);
+  const auto reply = co_await PostAsync<Json>(Paths::kInit, request);
   const auto status = static_cast<int>(reply.StatusCode);
   if (!Http::HttpStatusCodeExtensions::IsSuccess(reply.StatusCode)) {
-    Write(logger_->Info(), fmt::format("Init request failed with status {}", status));
+    Write(logger_->Info(), fmt::format("Init request failed with status {}: {}", status, FailureReason(reply)));
     if (RefusedTriggerIsolation::IsRefusal(status)) isolation_.OnRefused(sent, *user, *logger_);
     co_return std::nullopt;
   }
   // Accepted: the server has the triggers even when its body is unreadable.
   user->ReleaseSentTriggers(sent);
   isolation_.OnAccepted();
-  if (!reply.Data) {
+  auto response = reply.Data ? ReadInitResponse(*reply.Data, *logger_) : std::nullopt;
+  if (!response) {
     Write(logger_->Error(), "Init reply could not be read");
     co_return std::nullopt;
   }
-  co_return InitResponseWithRequest{*reply.Data, std::move(request)};
+  co_return InitResponseWithRequest{std::move(*response), std::move(request)};
 }
 
 std::optional<InitResponseWithRequest> InitRequestHandler::DeserializeRawInitResponse(LiveOpsRequest request) const {
   Write(logger_->Info(), "Initializing LiveOps with rawInitResponse");
   request.Attributes = std::vector<LiveOpsRequest::Attribute>{};
-  auto response = Serialization::JsonSerializer().FromText<InitResponse>(*rawInitResponse_);
+  const auto body = Serialization::JsonSerializer::Parse(*rawInitResponse_);
+  auto response = body ? ReadInitResponse(*body, *logger_) : std::nullopt;
   if (!response) return std::nullopt;
   return InitResponseWithRequest{std::move(*response), std::move(request)};
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "engine/prefs/atomic_file.h"
 
 namespace Calmorren::LiveOps {
@@ -15,7 +17,10 @@ std::optional<std::string> LiveOpsJson::ReadFile(const std::filesystem::path& fi
     return std::nullopt;
   }
   try {
-    return engine::ReadWholeFile(filePath);
+    std::string text = engine::ReadWholeFile(filePath);
+    // Left empty by a write cut short: as damaged as a half-written one.
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw std::runtime_error("the file is empty");
+    return text;
   } catch (const std::exception& error) {
     ReportUnreadable(filePath, loggerFactory, error);
     return std::nullopt;

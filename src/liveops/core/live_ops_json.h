@@ -13,7 +13,8 @@
 namespace Calmorren::LiveOps {
 
 // The live-ops files. Never throw to callers: a missing file logs at info
-// level and an unreadable one at error level, both giving the default; a
+// level and an unreadable one (an empty one too) at error level, both
+// giving the default; a
 // failed write is logged and leaves the old file whole (the new text goes
 // through a flushed temporary file renamed over it).
 struct LiveOpsJson {

@@ -27,6 +27,7 @@ LiveOpsUser::LiveOpsUser(Logging::ILoggerFactory& loggerFactory, std::string ins
     : loggerFactory_(loggerFactory),
       logger_(GetHttpLogger(loggerFactory)),
       triggerQueueFilePath_(engine::Application::PersistentDataPath().string() + kTriggerQueueFile),
+      setAsideTriggersFilePath_(engine::Application::PersistentDataPath().string() + kSetAsideTriggersFile),
       installId_(std::move(installId)),
       attributes_(LoadAttributes()) {
   LoadState();
@@ -89,6 +90,13 @@ void LiveOpsUser::ReleaseSentTriggers(std::size_t count) {
 std::optional<LiveOpsRequest::Trigger> LiveOpsUser::SetAsideFrontTrigger() {
   if (triggerQueue_.empty()) return std::nullopt;
   LiveOpsRequest::Trigger trigger = std::move(triggerQueue_.front());
+  // Kept before it leaves the queue: a kill between the two writes leaves
+  // it in both, never in neither.
+  auto setAside = LiveOpsJson::DeserializeFromFile<std::vector<LiveOpsRequest::Trigger>>(
+                      setAsideTriggersFilePath_, loggerFactory_, std::vector<LiveOpsRequest::Trigger>{})
+                      .value_or(std::vector<LiveOpsRequest::Trigger>{});
+  setAside.push_back(trigger);
+  LiveOpsJson::SerializeToFile(setAsideTriggersFilePath_, std::optional(setAside), loggerFactory_);
   triggerQueue_.pop_front();
   triggerRequestQueue_.pop_front();
   SaveTriggerQueue();

@@ -18,11 +18,13 @@ namespace Calmorren::LiveOps {
 // attributes (preference "KVR_LiveOps_Attributes", kept until a 2xx reply
 // carried the same value), the trigger queue ("/LiveOps/trigger_queue.json",
 // saved after every change, each trigger with its TriggerRequest at the
-// same position) and the last catalogue. Main thread only.
+// same position), the triggers set aside ("/LiveOps/set_aside_triggers.json",
+// kept for good) and the last catalogue. Main thread only.
 class LiveOpsUser {
  public:
   static constexpr const char* kAttributesPrefsKey = "KVR_LiveOps_Attributes";
   static constexpr const char* kTriggerQueueFile = "/LiveOps/trigger_queue.json";
+  static constexpr const char* kSetAsideTriggersFile = "/LiveOps/set_aside_triggers.json";
 
   // Loads the attributes (unreadable: none, silently) and the queue (each
   // reloaded trigger with a fresh TriggerRequest).
@@ -49,7 +51,8 @@ class LiveOpsUser {
   // Removes the first min(count, length) triggers, completing their
   // requests with true, then saves the queue.
   void ReleaseSentTriggers(std::size_t count);
-  // Takes the front trigger out of the queue without completing its request.
+  // Moves the front trigger out of the queue into the set-aside file (its
+  // request is not completed); the file is written before the queue.
   std::optional<LiveOpsRequest::Trigger> SetAsideFrontTrigger();
   void SaveTriggerQueue();
 
@@ -62,6 +65,7 @@ class LiveOpsUser {
   Logging::ILoggerFactory& loggerFactory_;
   std::shared_ptr<Logging::ILogger<>> logger_;
   std::filesystem::path triggerQueueFilePath_;
+  std::filesystem::path setAsideTriggersFilePath_;
   std::string installId_;
   Json attributes_ = Json::object();
   std::deque<LiveOpsRequest::Trigger> triggerQueue_;

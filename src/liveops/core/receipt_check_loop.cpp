@@ -5,6 +5,7 @@
 #include "engine/async/awaitables.h"
 #include "foundation/http/http_connection_extensions.h"
 #include "liveops/core/live_ops_loggers.h"
+#include "liveops/core/server_refusal.h"
 
 namespace Calmorren::LiveOps {
 namespace {
@@ -70,6 +71,11 @@ engine::Task<ReceiptVerificationActionResult> ReceiptCheckLoop::Loop(std::string
       result.Error = ReceiptVerificationError{reply.ErrorData->message.value_or(""), reply.ErrorData->code};
       Write(endpoint_.logger->Info(),
             fmt::format(fmt::runtime(kind_.failureLog), result.Error->Message, result.Error->Code));
+      // Sent again, the same receipt would only be refused again.
+      if (IsDefinitiveRefusal(static_cast<int>(reply.StatusCode))) {
+        result.Refused = true;
+        break;
+      }
     }
     co_await RetryCooldown(kReceiptRetrySchedule.DelayAfter(attempt), cancellation);
   }

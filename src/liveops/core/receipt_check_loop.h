@@ -29,9 +29,10 @@ inline constexpr ReceiptCheckKind kRestoreKind{
     Paths::kRestore, "Restore non-consumables request already in progress, waiting for it.",
     "Restore non-consumables request started.", "Restore non-consumables failed: {}, error code: {}"};
 
-// POSTs {"receipt"} to the kind's path until a 2xx answer, pausing
-// kReceiptRetrySchedule (scaled frame time) after each failure; a 4xx
-// does not stop it. The application's exit (or the loop's destruction)
+// POSTs {"receipt"} to the kind's path until a 2xx answer or a definitive
+// refusal (IsDefinitiveRefusal with an error body: the result is Refused),
+// pausing kReceiptRetrySchedule (scaled frame time) after each other
+// failure: no answer, 5xx, 408, 429. The application's exit (or the loop's destruction)
 // ends a pause at once and stops the loop before its next attempt: the
 // result is then unsuccessful with the last error body, and the caller
 // must leave the purchase pending. Calls while a loop runs wait for it, in

@@ -22,8 +22,9 @@ engine::Task<> TriggerRequestHandler::SendAllTriggersLoopAsync() {
     const std::size_t queued = user->TriggerQueue().size();
     const Outcome outcome = co_await SendTriggersAsync(isolation_.CountToSend(queued));
     disposed.ThrowIfCancellationRequested();
-    if (outcome == Outcome::Accepted) {
+    if (outcome != Outcome::Failed) {
       failures_ = 0;
+      if (outcome == Outcome::AnswerQueuedTriggers) co_await engine::Delay(kAnswerQueuedPause, disposed);
       continue;
     }
     ++failures_;
@@ -65,6 +66,7 @@ engine::Task<TriggerRequestHandler::Outcome> TriggerRequestHandler::SendTriggers
     Write(logger_->Error(), "Campaigns reply could not be read");
     co_return Outcome::Accepted;
   }
+  const bool othersWaiting = !user->TriggerQueue().empty();
   try {
     distributor->Distribute(*reply.Data);
   } catch (const std::exception& error) {
@@ -72,7 +74,7 @@ engine::Task<TriggerRequestHandler::Outcome> TriggerRequestHandler::SendTriggers
     // not stop the ones still queued.
     engine::Log::Exception(error);
   }
-  co_return Outcome::Accepted;
+  co_return othersWaiting || user->TriggerQueue().empty() ? Outcome::Accepted : Outcome::AnswerQueuedTriggers;
 }
 
 TriggersFacade::TriggersFacade(std::shared_ptr<IRequestHandler> sendTriggersRequestHandler,

@@ -29,9 +29,14 @@ struct TriggerRequestServices {
 // A failed pass ends the invocation, so its token (which the catalogue
 // waits for) is free during the pause, and schedules a new invocation
 // after kCampaignsRetrySchedule. Triggers refused with 4xx are isolated
-// and set aside (RefusedTriggerIsolation).
+// and set aside (RefusedTriggerIsolation). A pass that only the previous
+// pass's answer queued (a server answering "creative_received" with the
+// creative again) waits kAnswerQueuedPause first, so such a server cannot
+// drive the loop flat out.
 class TriggerRequestHandler final : public PostingRequestHandler<TriggerRequestServices> {
  public:
+  static constexpr Milliseconds kAnswerQueuedPause{1000};
+
   TriggerRequestHandler(bool completed, RequestOrder requestOrder, Logging::ILoggerFactory& loggerFactory,
                         Services services);
 
@@ -39,7 +44,9 @@ class TriggerRequestHandler final : public PostingRequestHandler<TriggerRequestS
   engine::Task<> HandleAsync() override;
 
  private:
-  enum class Outcome { Accepted, Failed };
+  // AnswerQueuedTriggers: accepted, and only what its answer's distribution
+  // queued waits now.
+  enum class Outcome { Accepted, AnswerQueuedTriggers, Failed };
   // Passes until the queue is empty or a pass fails.
   engine::Task<> SendAllTriggersLoopAsync();
   engine::Task<Outcome> SendTriggersAsync(std::size_t count);

@@ -8,6 +8,9 @@ void CacheCreativesContainerProxy::EnqueueCreative(std::shared_ptr<Creative> cre
   if (creative) {
     CreativesCache cached = dataCache_->LoadData().value_or(CreativesCache{});
     cached.creatives.push_back(creative->Model().Record);
+    if (cached.creatives.size() > kMaxCreatives)
+      cached.creatives.erase(cached.creatives.begin(),
+                             cached.creatives.end() - static_cast<std::ptrdiff_t>(kMaxCreatives));
     dataCache_->CacheData(cached);
     displayed_.insert_or_assign(creative.get(),
                                 creative->Displayed.Subscribe([this](Creative& shown) { OnDisplayed(shown); }));

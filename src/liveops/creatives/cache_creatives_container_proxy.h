@@ -18,9 +18,12 @@ struct CreativesCache {
 
 // A container that keeps the model of every creative it takes in the cache
 // until that creative is shown (the first stored model with its id leaves
-// then), so the next run can report the ones never shown.
+// then), so the next run can report the ones never shown. The cache keeps
+// the newest kMaxCreatives: it is rewritten whole at every change.
 class CacheCreativesContainerProxy final : public ICreativeContainer {
  public:
+  static constexpr std::size_t kMaxCreatives = 64;
+
   CacheCreativesContainerProxy(std::shared_ptr<ICreativeContainer> creativeContainer,
                                std::shared_ptr<IDataCache<CreativesCache>> dataCache)
       : creativeContainer_(std::move(creativeContainer)), dataCache_(std::move(dataCache)) {}

@@ -6,8 +6,8 @@
 
 namespace Calmorren::LiveOps {
 
-CampaignCreativesDistributor::CampaignCreativesDistributor(Logging::ILoggerFactory& loggerFactory)
-    : logger_(GetCreativeLogger(loggerFactory)) {}
+CampaignCreativesDistributor::CampaignCreativesDistributor(Logging::ILoggerFactory& loggerFactory, Held held)
+    : logger_(GetCreativeLogger(loggerFactory)), held_(std::move(held)) {}
 
 void CampaignCreativesDistributor::Distribute(const LiveOpsCampaignsResponse& response) {
   if (!response.CreativeModels || !creativeModelReceivedMediator_) return;
@@ -17,6 +17,11 @@ void CampaignCreativesDistributor::Distribute(const LiveOpsCampaignsResponse& re
       model = CreativeModel::Read(record);
     } catch (const std::exception& error) {
       Write(logger_->Error(), std::string("Unreadable creative skipped: ") + error.what());
+      continue;
+    }
+    if (held_ && held_(*model)) {
+      Write(logger_->Info(), "Creative already held: \"" + model->InternalName + "\" " + std::to_string(model->Id) +
+                                 " " + model->InstanceId);
       continue;
     }
     // Named as the receiver the mediator was registered with.
@@ -42,7 +47,12 @@ CreativeModule::CreativeModule(Logging::ILoggerFactory& loggerFactory,
   processor_ = std::make_shared<CreativeProcessor>(filled, std::move(downloader), std::move(creativeModelProcessor),
                                                    loggerFactory, std::move(fabric), std::move(services),
                                                    std::move(instantiatePrefabFactory));
-  const auto distributor = std::make_shared<CampaignCreativesDistributor>(loggerFactory);
+  // The processor goes with the module, the distributor may outlive it.
+  const auto distributor = std::make_shared<CampaignCreativesDistributor>(
+      loggerFactory, [processor = std::weak_ptr<CreativeProcessor>(processor_)](const CreativeModel& model) {
+        const auto alive = processor.lock();
+        return alive && alive->Holds(model);
+      });
   creativeModelReceivedMediator_ = CreativeModelReceivedMediator::For(*distributor, processor_);
   campaignDistributors.push_back(distributor);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,11 +17,14 @@ namespace Calmorren::LiveOps {
 
 // Announces every creative of a campaigns reply (and of the init reply,
 // which passes its creatives on as one) to its mediator, in reply order. A
-// creative whose record cannot be read is logged and skipped.
+// creative whose record cannot be read is logged and skipped, and so is
+// one `held` says is held already (a server may send it again with every
+// answer).
 class CampaignCreativesDistributor final : public IResponseDistributor<LiveOpsCampaignsResponse>,
                                            public ICreativeReceiver {
  public:
-  explicit CampaignCreativesDistributor(Logging::ILoggerFactory& loggerFactory);
+  using Held = std::function<bool(const CreativeModel&)>;
+  explicit CampaignCreativesDistributor(Logging::ILoggerFactory& loggerFactory, Held held = {});
   void Distribute(const LiveOpsCampaignsResponse& response) override;
   void SetCreativeModelReceivedMediator(std::shared_ptr<IMediator<std::shared_ptr<CreativeModel>>> mediator) override {
     creativeModelReceivedMediator_ = std::move(mediator);
@@ -28,6 +32,7 @@ class CampaignCreativesDistributor final : public IResponseDistributor<LiveOpsCa
 
  private:
   std::shared_ptr<Logging::ILogger<>> logger_;
+  Held held_;
   std::shared_ptr<IMediator<std::shared_ptr<CreativeModel>>> creativeModelReceivedMediator_;
 };
 
@@ -39,7 +44,8 @@ class ICreativeModule {
 };
 
 // The creatives of campaigns: received models go through the processor
-// into the module's container, which announces each creative. With
+// into the module's container, which announces each creative; one it
+// holds already (same id and instance id) is not taken again. With
 // `undisplayedCreatives` the processor fills the container through a
 // CacheCreativesContainerProxy over that cache. Popups are made by
 // `instantiatePrefabFactory` (the creatives' default without one).

@@ -1,5 +1,6 @@
 #include "liveops/creatives/creative_processor.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/runtime/log.h"
@@ -7,6 +8,30 @@
 #include "liveops/files/queue_ticket.h"
 
 namespace Calmorren::LiveOps {
+namespace {
+
+// Lists a model as in processing for its scope, unless the processor went
+// meanwhile (`alive` cancelled).
+class InProcessing {
+ public:
+  InProcessing(std::vector<std::shared_ptr<const CreativeModel>>& list, std::shared_ptr<const CreativeModel> model,
+               engine::CancellationToken alive)
+      : list_(list), model_(std::move(model)), alive_(std::move(alive)) {
+    list_.push_back(model_);
+  }
+  ~InProcessing() {
+    if (!alive_.IsCancellationRequested()) std::erase(list_, model_);
+  }
+  InProcessing(const InProcessing&) = delete;
+  InProcessing& operator=(const InProcessing&) = delete;
+
+ private:
+  std::vector<std::shared_ptr<const CreativeModel>>& list_;
+  std::shared_ptr<const CreativeModel> model_;
+  engine::CancellationToken alive_;
+};
+
+}  // namespace
 
 CreativeProcessor::CreativeProcessor(std::shared_ptr<ICreativeContainer> container,
                                      std::shared_ptr<ILiveOpsFileDownloader> downloader,
@@ -32,8 +57,17 @@ void CreativeProcessor::ProcessCreativeModel(std::shared_ptr<CreativeModel> mode
   started_.back().Forget();
 }
 
+bool CreativeProcessor::Holds(const CreativeModel& model) const {
+  const auto same = [&](const CreativeModel& other) {
+    return other.Id == model.Id && other.InstanceId == model.InstanceId;
+  };
+  return std::ranges::any_of(processing_, [&](const auto& other) { return same(*other); }) ||
+         std::ranges::any_of(container_->Creatives(), [&](const auto& held) { return held && same(held->Model()); });
+}
+
 engine::Task<> CreativeProcessor::DownloadCreativeModelAsync(std::shared_ptr<CreativeModel> model) {
   const engine::CancellationToken disposed = disposed_.Token();
+  const InProcessing inProcessing(processing_, model, disposed);
   const QueueTicket ticket(queue_, nextTicket_++, disposed);
   co_await ticket.WaitForTurn();
   std::shared_ptr<ILiveOpsFile> file;

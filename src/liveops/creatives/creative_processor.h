@@ -45,6 +45,9 @@ class CreativeProcessor {
   // kept.
   [[nodiscard]] std::vector<engine::Task<>> TakeStartedProcessing() { return std::exchange(started_, {}); }
   [[nodiscard]] std::size_t QueueLength() const { return queue_.size(); }
+  // Whether a creative of this id and instance id is in processing or in
+  // the container: one more copy of it would only show it twice.
+  [[nodiscard]] bool Holds(const CreativeModel& model) const;
 
  private:
   void HandleCreativeModel(std::shared_ptr<CreativeModel> model, std::shared_ptr<ILiveOpsFile> file);
@@ -61,6 +64,7 @@ class CreativeProcessor {
   std::deque<std::uint64_t> queue_;
   std::uint64_t nextTicket_ = 0;
   std::vector<engine::Task<>> started_;
+  std::vector<std::shared_ptr<const CreativeModel>> processing_;
   std::map<const Creative*, engine::Subscription> closedSubscriptions_;
   engine::CancellationTokenSource disposed_;
 };

@@ -1,5 +1,8 @@
 #include "liveops/creatives/layout_interactivity.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "liveops/core/live_ops_triggers.h"
 #include "liveops/files/file_delivery_loggers.h"
 
@@ -50,7 +53,7 @@ void SequentialOffersLayoutInteractivity::Interact(const std::string& name, Elem
     Write(logger_->Error(), "No sequential offers current position found for layout component internal name: " + name);
     return;
   }
-  const auto position = static_cast<std::int32_t>(found->second);
+  const std::uint32_t position = found->second;
   found->second += 1;
   const std::vector<OfferContainerLayoutValue>* offers = nullptr;
   for (const auto& entry : creativeModel_->Layout.value_or(Layout{})) {
@@ -69,12 +72,15 @@ void SequentialOffersLayoutInteractivity::Interact(const std::string& name, Elem
     Write(logger_->Error(), "No sequential offers found for layout component internal name: " + name);
     return;
   }
-  const auto count = static_cast<std::int32_t>(offers->size());
-  const std::int32_t index = position % count;
-  const std::int32_t iteration = position / count + 1;
+  // On the unsigned position, as the chain display computes it: a kept
+  // position of 2^31 or more is no negative index. The index is below the
+  // count; the iteration is held to the trigger's int range.
+  const auto count = static_cast<std::uint64_t>(offers->size());
+  const auto index = static_cast<std::int32_t>(position % count);
+  const auto iteration = static_cast<std::int32_t>(
+      std::min<std::uint64_t>(position / count + 1, std::numeric_limits<std::int32_t>::max()));
   if ((*offers)[static_cast<std::size_t>(index)].priceType == PriceType::Free) return;
-  triggersFacade_->SendTrigger(
-      SequentialOfferCreativeActionTrigger(creativeId_, name, static_cast<std::uint32_t>(position), index, iteration));
+  triggersFacade_->SendTrigger(SequentialOfferCreativeActionTrigger(creativeId_, name, position, index, iteration));
 }
 
 PiggyOptInLayoutInteractivity::PiggyOptInLayoutInteractivity(std::shared_ptr<CreativeModel> creativeModel,

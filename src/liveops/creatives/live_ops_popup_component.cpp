@@ -46,9 +46,8 @@ Element& AddElement(engine::GameObject& object, const nlohmann::json& record) {
 
 template <class Element>
 void RegisterElement(const std::string& name) {
-  RegisterType(name, [](engine::GameObject& object, const nlohmann::json& record) {
-    AddElement<Element>(object, record);
-  });
+  RegisterType(name,
+               [](engine::GameObject& object, const nlohmann::json& record) { AddElement<Element>(object, record); });
 }
 
 template <class Element>
@@ -123,6 +122,7 @@ void RegisterLiveOpsPopupComponentTypes() {
   });
   RegisterElement<TextMeshProTextPopupComponent>("TextMeshProTextPopupComponent");
   RegisterElement<TextMeshProTextLocalisedPopupComponent>("TextMeshProTextLocalisedPopupComponent");
+  RegisterElement<I2LTextLocalisedPopupComponent>("I2LTextLocalisedPopupComponent");
   RegisterElement<PictureComponent>("PictureComponent");
   RegisterElement<TimerPopupElementComponent>("TimerPopupElementComponent");
   RegisterElement<LiveOpsContainerPopupComponent>("LiveOpsContainerPopupComponent");

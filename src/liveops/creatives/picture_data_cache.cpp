@@ -1,10 +1,10 @@
 #include "liveops/creatives/picture_data_cache.h"
 
-#include <span>
 #include <system_error>
 #include <vector>
 
 #include "engine/prefs/atomic_file.h"
+#include "liveops/creatives/picture_decoding.h"
 
 namespace Calmorren::LiveOps {
 
@@ -25,7 +25,7 @@ std::optional<std::shared_ptr<engine::Texture2D>> PictureDataCache::LoadData() {
   try {
     if (std::filesystem::file_size(path) <= kMaxPictureBytes) {
       const std::string bytes = engine::ReadWholeFile(path);
-      texture = engine::Texture2D::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+      texture = DecodeCreativePicture(bytes, path.string(), *logger_);
     }
   } catch (const std::exception& failure) {
     Write(logger_->Warning(), "Picture data unreadable: " + path.string() + ": " + failure.what());

@@ -17,7 +17,8 @@ class IPictureLoader {
 };
 
 // A downloaded PNG or JPEG picture as a texture; null when the download
-// fails or the bytes are no picture.
+// fails, the bytes are no picture or they claim too large a one
+// (DecodeCreativePicture).
 class LiveOpsPictureLoader final : public IPictureLoader {
  public:
   explicit LiveOpsPictureLoader(Logging::ILoggerFactory& loggerFactory);

@@ -25,11 +25,16 @@ void TextMeshProTextPopupComponent::PopulateInternal(TextLayoutValue& value, con
   EnsureComponent<engine::TextLabel>(gameObject()).set_text(value.Text);
 }
 
-void TextMeshProTextLocalisedPopupComponent::PopulateInternal(TextLocalisedLayoutValue& value,
-                                                              const PopupServices& services) {
+template <class Derived>
+void TextLocalisedPopupComponent<Derived>::ShowTranslation(engine::GameObject& object,
+                                                           const TextLocalisedLayoutValue& value,
+                                                           const PopupServices& services) {
   if (!services.processDelegate) return;
-  EnsureComponent<engine::TextLabel>(gameObject()).set_text(services.processDelegate->GetTranslation(value.TextKey()));
+  EnsureComponent<engine::TextLabel>(object).set_text(services.processDelegate->GetTranslation(value.TextKey()));
 }
+
+template class TextLocalisedPopupComponent<TextMeshProTextLocalisedPopupComponent>;
+template class TextLocalisedPopupComponent<I2LTextLocalisedPopupComponent>;
 
 void PictureComponent::PopulateInternal(PictureLayoutValue& value, const PopupServices&) {
   if (!value.PictureTexture) return;

@@ -20,16 +20,28 @@ class TextMeshProTextPopupComponent final
   void PopulateInternal(TextLayoutValue& value, const PopupServices& services) override;
 };
 
-// The label shows the translation of the entry's key.
-class TextMeshProTextLocalisedPopupComponent final
-    : public engine::ComponentBase<TextMeshProTextLocalisedPopupComponent,
-                                   BaseLiveOpsPopupElementComponent<TextLocalisedLayoutValue>> {
+// The label on the element's object shows the translation of the entry's
+// key. Templates name it after the text component it drives (TextMeshPro
+// or I2 Localization's); both behave alike here.
+template <class Derived>
+class TextLocalisedPopupComponent
+    : public engine::ComponentBase<Derived, BaseLiveOpsPopupElementComponent<TextLocalisedLayoutValue>> {
  public:
   [[nodiscard]] ElementTypeManifest ElementType() const override { return ElementTypeManifest::TextLocalised; }
 
  protected:
-  void PopulateInternal(TextLocalisedLayoutValue& value, const PopupServices& services) override;
+  void PopulateInternal(TextLocalisedLayoutValue& value, const PopupServices& services) override {
+    ShowTranslation(this->gameObject(), value, services);
+  }
+
+ private:
+  static void ShowTranslation(engine::GameObject& object, const TextLocalisedLayoutValue& value,
+                              const PopupServices& services);
 };
+
+class TextMeshProTextLocalisedPopupComponent final
+    : public TextLocalisedPopupComponent<TextMeshProTextLocalisedPopupComponent> {};
+class I2LTextLocalisedPopupComponent final : public TextLocalisedPopupComponent<I2LTextLocalisedPopupComponent> {};
 
 // The image on the element's object shows the entry's downloaded picture;
 // without one it keeps its template look.
@@ -94,9 +106,8 @@ class CreativeCloseComponent final
 };
 
 // A close control that reports nothing.
-class LiveOpsCloseCreativeButtonComponent final
-    : public engine::ComponentBase<LiveOpsCloseCreativeButtonComponent>,
-      public ICreativeClose {
+class LiveOpsCloseCreativeButtonComponent final : public engine::ComponentBase<LiveOpsCloseCreativeButtonComponent>,
+                                                  public ICreativeClose {
  public:
   LiveOpsCloseCreativeButtonComponent() = default;
   LiveOpsCloseCreativeButtonComponent(const LiveOpsCloseCreativeButtonComponent& other) : ComponentBase(other) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,25 +21,41 @@ struct AssetBundleInformation {
   engine::Hash128 hash;
 };
 
+// How a bundle request ended: with the bundle; refused, when what the
+// server sent (or the URL itself) can never make a bundle, so asking again
+// is no use; or given up after AssetBundleDownloader::kMaxAttempts network
+// failures.
+struct FetchedBundle {
+  std::shared_ptr<const engine::AssetBundle> bundle;  // set when delivered
+  bool refused = false;
+};
+
 class IAssetBundleDownloader {
  public:
   virtual ~IAssetBundleDownloader() = default;
-  // The manifest's first bundle; nullopt when it lists none. Faults when
-  // the manifest bundle holds no readable manifest.
+  // The manifest's first bundle; nullopt when it lists none, or the
+  // manifest was refused or not delivered. Faults when the manifest bundle
+  // holds no readable manifest.
   virtual engine::Task<std::optional<AssetBundleInformation>> LoadAssetBundleInformationAsync(
       std::string manifestUrl) = 0;
-  virtual engine::Task<std::shared_ptr<const engine::AssetBundle>> DownloadAssetBundleAsync(std::string url,
-                                                                                            engine::Hash128 hash,
-                                                                                            std::string name) = 0;
+  virtual engine::Task<FetchedBundle> DownloadAssetBundleAsync(std::string url, engine::Hash128 hash,
+                                                               std::string name) = 0;
+  // Drops what is remembered of the manifest, so the next information
+  // request reads it again; false when nothing was remembered.
+  virtual bool ForgetAssetBundleInformation(const std::string& manifestUrl) = 0;
 };
 
-// One bundle request, repeated until it yields a whole bundle: a connection
-// error, an error status, and bytes that are no bundle or do not match the
-// hash each count as a failed attempt, logged, followed by a pause.
+// One bundle request, repeated on network failures (no reply, an error
+// status, a time-out) after a growing pause, at most kMaxAttempts times,
+// each retry logged with its URL. Bytes that are no bundle, are over the
+// size cap or do not match the hash, and a URL that is no http(s) address,
+// end the request at once with one warning naming the file.
 class AssetBundleDownloader {
  public:
   static constexpr double kTimeoutSeconds = 10;
-  static constexpr RetrySchedule kRetrySchedule{RetrySchedule::Growth::Linear, Milliseconds(500), Milliseconds(500)};
+  static constexpr RetrySchedule kRetrySchedule{RetrySchedule::Growth::Doubling, Milliseconds(500),
+                                                Milliseconds(30'000)};
+  static constexpr std::int64_t kMaxAttempts = 8;
 
   AssetBundleDownloader(Logging::ILoggerFactory& loggerFactory, engine::AssetBundleCache cache);
   ~AssetBundleDownloader();
@@ -46,8 +63,8 @@ class AssetBundleDownloader {
   AssetBundleDownloader& operator=(const AssetBundleDownloader&) = delete;
 
   // Through the bundle cache under (name, hash) when `key` is given.
-  engine::Task<std::shared_ptr<const engine::AssetBundle>> LoadAssetBundleAsyncInternal(
-      std::string url, std::optional<engine::AssetBundleWebRequest::CacheKey> key);
+  engine::Task<FetchedBundle> LoadAssetBundleAsyncInternal(std::string url,
+                                                           std::optional<engine::AssetBundleWebRequest::CacheKey> key);
 
  private:
   std::shared_ptr<Logging::ILogger<>> logger_;
@@ -62,9 +79,9 @@ class LiveOpsAssetBundleDownloader final : public IAssetBundleDownloader {
       : downloader_(std::move(downloader)) {}
 
   engine::Task<std::optional<AssetBundleInformation>> LoadAssetBundleInformationAsync(std::string manifestUrl) override;
-  engine::Task<std::shared_ptr<const engine::AssetBundle>> DownloadAssetBundleAsync(std::string url,
-                                                                                    engine::Hash128 hash,
-                                                                                    std::string name) override;
+  engine::Task<FetchedBundle> DownloadAssetBundleAsync(std::string url, engine::Hash128 hash,
+                                                       std::string name) override;
+  bool ForgetAssetBundleInformation(const std::string&) override { return false; }
 
  private:
   std::shared_ptr<AssetBundleDownloader> downloader_;

@@ -9,7 +9,7 @@
 namespace Calmorren::LiveOps {
 
 // Reads the model's manifest, then fetches its bundle under the name and
-// hash the manifest gives.
+// hash the manifest gives; none when either is refused or not delivered.
 class FileModelAssetBundleDownloader final : public ILiveOpsFileDownloader {
  public:
   FileModelAssetBundleDownloader(Logging::ILoggerFactory& loggerFactory,
@@ -19,6 +19,8 @@ class FileModelAssetBundleDownloader final : public ILiveOpsFileDownloader {
   engine::Task<std::shared_ptr<ILiveOpsFile>> DownloadFileAsync(DownloadFileModel model) override;
 
  private:
+  engine::Task<FetchedBundle> FetchAsync(const DownloadAssetBundleModel& where);
+
   Logging::ILoggerFactory& loggerFactory_;
   std::shared_ptr<IAssetBundleDownloader> assetBundleDownloader_;
 };

@@ -47,8 +47,9 @@ class ILiveOpsFileCache {
 class ILiveOpsFileDownloader {
  public:
   virtual ~ILiveOpsFileDownloader() = default;
-  // Null when the manifest names no bundle; faults when the manifest or
-  // bundle cannot be read.
+  // Null when the manifest names no bundle, or the manifest or bundle is
+  // refused or not delivered; faults when the manifest bundle holds no
+  // readable manifest.
   virtual engine::Task<std::shared_ptr<ILiveOpsFile>> DownloadFileAsync(DownloadFileModel model) = 0;
 };
 

@@ -20,9 +20,11 @@ ManifestCachingAssetBundleDownloaderProxy::LoadAssetBundleInformationAsync(std::
   if (const auto found = entries.find(manifestUrl); found != entries.end()) {
     if (const auto hash = engine::Hash128::Parse(found->second.AssetBundleHash)) {
       Write(logger_->Info(), "Manifest loaded from cache " + manifestUrl);
+      servedFromCache_.insert(manifestUrl);
       co_return AssetBundleInformation{found->second.AssetBundleName, *hash};
     }
   }
+  servedFromCache_.erase(manifestUrl);
   const auto information = co_await inner_->LoadAssetBundleInformationAsync(manifestUrl);
   if (!information) co_return information;
   Remember(manifestUrl, *information);
@@ -48,6 +50,15 @@ void ManifestCachingAssetBundleDownloaderProxy::Remember(const std::string& mani
   if (std::find(addedThisRun_.begin(), addedThisRun_.end(), manifestUrl) == addedThisRun_.end())
     addedThisRun_.push_back(manifestUrl);
   dataCache_->CacheData(cachedManifests_);
+}
+
+bool ManifestCachingAssetBundleDownloaderProxy::ForgetAssetBundleInformation(const std::string& manifestUrl) {
+  if (servedFromCache_.erase(manifestUrl) == 0 || cachedManifests_.CachedManifestsDictionary.erase(manifestUrl) == 0)
+    return false;
+  std::erase(addedThisRun_, manifestUrl);
+  dataCache_->CacheData(cachedManifests_);
+  Write(logger_->Info(), "Manifest forgotten " + manifestUrl);
+  return true;
 }
 
 std::vector<engine::AssetBundleCache::Entry> ManifestCachingAssetBundleDownloaderProxy::CachedBundles() const {

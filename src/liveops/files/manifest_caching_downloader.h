@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ struct CachedManifests {
 // read once at construction, so a manifest seen before is not fetched
 // again. At most kMaxEntries are kept: a new one first drops those of
 // earlier runs, then the oldest of this run. An entry whose hash text does
-// not read is fetched again.
+// not read is fetched again, and so is one the downloads forget (its bundle
+// was refused).
 class ManifestCachingAssetBundleDownloaderProxy final : public IAssetBundleDownloader {
  public:
   static constexpr std::size_t kMaxEntries = 64;
@@ -39,11 +41,14 @@ class ManifestCachingAssetBundleDownloaderProxy final : public IAssetBundleDownl
   // The bundles the remembered manifests name: what the bundle cache still
   // needs.
   [[nodiscard]] std::vector<engine::AssetBundleCache::Entry> CachedBundles() const;
-  engine::Task<std::shared_ptr<const engine::AssetBundle>> DownloadAssetBundleAsync(std::string url,
-                                                                                    engine::Hash128 hash,
-                                                                                    std::string name) override {
+  engine::Task<FetchedBundle> DownloadAssetBundleAsync(std::string url, engine::Hash128 hash,
+                                                       std::string name) override {
     return inner_->DownloadAssetBundleAsync(std::move(url), hash, std::move(name));
   }
+  // Drops an entry last served from the cache, from memory and the file;
+  // one just read from the manifest itself stays (reading it again would
+  // give the same).
+  bool ForgetAssetBundleInformation(const std::string& manifestUrl) override;
 
  private:
   void Remember(const std::string& manifestUrl, const AssetBundleInformation& information);
@@ -53,6 +58,7 @@ class ManifestCachingAssetBundleDownloaderProxy final : public IAssetBundleDownl
   std::shared_ptr<IDataCache<CachedManifests>> dataCache_;
   CachedManifests cachedManifests_;
   std::vector<std::string> addedThisRun_;  // oldest first
+  std::set<std::string> servedFromCache_;  // since their last fetch
 };
 
 }  // namespace Calmorren::LiveOps

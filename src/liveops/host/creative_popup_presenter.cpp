@@ -19,8 +19,14 @@ CreativePopupPresenter::CreativePopupPresenter(std::shared_ptr<ICreativeModule> 
   subscriptions_.push_back(
       creatives_->CreativeReceived().Subscribe([this](Creative& creative) { Offer(creative.shared_from_this()); }));
   if (lastingCreatives_)
-    subscriptions_.push_back(lastingCreatives_->LastingCreativeModelsAvailable().Subscribe(
-        [this] { LoadLastingAsync(disposed_.Token()).Forget(); }));
+    subscriptions_.push_back(lastingCreatives_->LastingCreativeModelsAvailable().Subscribe([this] {
+      // Every campaigns reply brings the list again: a load rebuilds every
+      // item and downloads its creatives, so only a changed list is loaded.
+      auto models = lastingCreatives_->NewestLastingCreativeModels();
+      if (loadedLastingModels_ && models == *loadedLastingModels_) return;
+      loadedLastingModels_ = std::move(models);
+      LoadLastingAsync(disposed_.Token()).Forget();
+    }));
 }
 
 void CreativePopupPresenter::Start() {
@@ -45,8 +51,9 @@ engine::Task<> CreativePopupPresenter::LoadLastingAsync(engine::CancellationToke
   auto items = co_await lastingCreatives_->LoadLastingCreatives();
   disposed.ThrowIfCancellationRequested();
   lasting_ = std::move(items);
+  lastingSubscriptions_.clear();
   for (const auto& item : lasting_) {
-    subscriptions_.push_back(item->CreativeDisplayRequested.Subscribe([this](LastingCreative& asked) {
+    lastingSubscriptions_.push_back(item->CreativeDisplayRequested.Subscribe([this](LastingCreative& asked) {
       offered_.erase(asked.Creative().get());
       Offer(asked.Creative());
     }));

@@ -20,7 +20,8 @@ namespace Calmorren::LiveOps {
 // Shows what live-ops sends, one popup at a time, while `mayShow` has held
 // for kSettleSeconds: the campaign creatives in arrival order, then the
 // popups of the lasting creatives that have not expired (and any one an
-// icon asks for), and the piggy bank's popup, loaded once at start (its
+// icon asks for; the lasting creatives are loaded again only when a reply
+// changes their list), and the piggy bank's popup, loaded once at start (its
 // lobby icon is not placed). Each creative is shown once per run, a lasting one once
 // whatever number of replies bring it again (by id and instance); a popup
 // its scene took away counts as closed. Stops in its destructor.
@@ -46,14 +47,17 @@ class CreativePopupPresenter {
 
   std::shared_ptr<ICreativeModule> creatives_;
   std::shared_ptr<ILastingCreativeModule> lastingCreatives_;  // may be null
-  std::shared_ptr<IPiggyBankCreativeModule> piggyBank_;        // may be null
+  std::shared_ptr<IPiggyBankCreativeModule> piggyBank_;       // may be null
   std::vector<std::shared_ptr<Creative>> piggyCreatives_;
   std::function<bool()> mayShow_;
   std::deque<std::shared_ptr<Creative>> pending_;
   std::set<const Creative*> offered_;
   std::set<std::pair<std::uint32_t, std::string>> lastingOffered_;
   LastingCreativeContainer::List lasting_;
+  // The list the last load was started for.
+  std::optional<std::optional<std::vector<Json>>> loadedLastingModels_;
   std::vector<engine::Subscription> subscriptions_;
+  std::vector<engine::Subscription> lastingSubscriptions_;  // one per item of lasting_
   std::optional<double> heldSince_;
   engine::CancellationTokenSource disposed_;
 };

@@ -33,6 +33,8 @@ class ILastingCreativeModule {
   virtual engine::Task<LastingCreativeContainer::List> LoadLastingCreatives() = 0;
   // Raised when a reply brought a lasting-creative list.
   virtual engine::Event<>& LastingCreativeModelsAvailable() = 0;
+  // That list, of the newest reply that brought one this run; none before.
+  [[nodiscard]] virtual std::optional<std::vector<Json>> NewestLastingCreativeModels() const = 0;
 };
 
 // The lobby icon of a lasting creative asks for its popup. It does not
@@ -145,6 +147,10 @@ class LastingCreativeModule final : public ILastingCreativeModule {
 
   engine::Task<LastingCreativeContainer::List> LoadLastingCreatives() override;
   engine::Event<>& LastingCreativeModelsAvailable() override { return distributor_->LastingCreativeModelsAvailable; }
+  [[nodiscard]] std::optional<std::vector<Json>> NewestLastingCreativeModels() const override {
+    const auto& response = distributor_->CachedResponse();
+    return response ? response->LastingCreativeModels : std::nullopt;
+  }
   [[nodiscard]] const std::shared_ptr<LastingCreativeContainer>& Container() const { return container_; }
   [[nodiscard]] const LastingCreativeContainerExpiration& Expirations() const { return *expiration_; }
 

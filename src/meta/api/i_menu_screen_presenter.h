@@ -22,6 +22,10 @@ class IMenuScreenPresenter {
   virtual void SetLives(int livesToDisplay) = 0;
   // That many lives fly into the lives widget.
   virtual engine::Task<> AnimateFlyingLives(int count) = 0;
+  // Whether the lobby's own post-level sequences (coins flying in, the
+  // chest and its rewards) are still playing: nothing else should open
+  // over them.
+  [[nodiscard]] virtual bool SequencesPlaying() const = 0;
 };
 
 }  // namespace meta

@@ -88,8 +88,11 @@ void RegisterLobby(engine::di::ContainerBuilder& builder, LobbyScreens screens, 
                 Ref<device::IHapticService>>(Lifetime::Transient)
       .As<meta::CoinsWidgetPresenter>()
       .AsSelf();
-  builder.Register<widgets::LivesWidgetPresenter, Ref<IUserLivesService>, Ref<IUserInfiniteLivesService>,
-                   Ref<UserLivesRestorer>>(Lifetime::Transient);
+  builder
+      .Register<widgets::LivesWidgetPresenter, Ref<IUserLivesService>, Ref<IUserInfiniteLivesService>,
+                Ref<UserLivesRestorer>>(Lifetime::Transient)
+      .As<meta::LivesWidgetPresenter>()
+      .AsSelf();
   builder
       .RegisterFactory<NotificationTipService>(
           Lifetime::Singleton,

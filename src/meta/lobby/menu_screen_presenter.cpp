@@ -45,11 +45,13 @@ engine::Task<> MenuScreenPresenter::StartMenuSequences(engine::CancellationToken
   MenuScreen* screen = screen_.get();
   if (screen == nullptr || stop.IsCancellationRequested()) co_return;
   buttons_.push_back(screen->ClickedStart.Subscribe([this] { OnClickedStart(); }));
+  sequencesPlaying_ = true;
   for (const auto& sequence : sorted) {
     co_await sequence->Play();
     // Left meanwhile: the lobby's screens are going away.
     if (stop.IsCancellationRequested()) co_return;
   }
+  sequencesPlaying_ = false;
   screen = screen_.get();
   if (screen == nullptr) co_return;
   services_.bottomBar.SetInteractability(true);
@@ -71,6 +73,7 @@ engine::Task<> MenuScreenPresenter::StartMenuSequences(engine::CancellationToken
 
 engine::Task<> MenuScreenPresenter::Exit() {
   run_.Cancel();
+  sequencesPlaying_ = false;
   profileUpdated_.Reset();
   co_await coins_->Exit();
   lives_->Exit();

@@ -56,6 +56,7 @@ class MenuScreenPresenter final : public IMenuScreenPresenter {
   void SetLives(int livesToDisplay) override;
   engine::Task<> AnimateFlyingCoins(int coinsReceived);
   engine::Task<> AnimateFlyingLives(int livesReceived) override;
+  [[nodiscard]] bool SequencesPlaying() const override { return sequencesPlaying_; }
   // Starts a level as the start button would, without the skip check,
   // haptic or sound.
   void TutorialForceStartClick() { ClickedStart.Raise(); }
@@ -77,6 +78,7 @@ class MenuScreenPresenter final : public IMenuScreenPresenter {
   std::vector<std::shared_ptr<IMenuSequence>> sequences_;
   engine::ObjectRef<MenuScreen> screen_;
   engine::CancellationTokenSource run_;
+  bool sequencesPlaying_ = false;
   engine::Subscription profileUpdated_;
   std::vector<engine::Subscription> buttons_;
 };

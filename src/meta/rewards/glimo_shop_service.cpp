@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "analytics/api/analytics_constants.h"
+#include "engine/async/awaitables.h"
 #include "foundation/logger.h"
 
 namespace meta {
@@ -40,6 +41,7 @@ void GlimoShopService::OnInAppRewardReceived(const shop::UserReward& userReward,
     return;
   }
   Write(logger_->Info(), "Granting rewards from in app: " + transactionId + ".");
+  std::vector<Report> reports;
   // One save: the items and the marker reach the file together.
   inventory_->Batch([&] {
     for (const shop::UserRewardContent& item : userReward.content) {
@@ -48,13 +50,29 @@ void GlimoShopService::OnInAppRewardReceived(const shop::UserReward& userReward,
       const int quantity = static_cast<int>(
           std::clamp<std::int64_t>(item.quantity, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
       rewardsService_->GrantReward(item.itemType, quantity);
-      analyticsService_->HandleReward(analytics::ScreenType::Shop, item.itemType, quantity, coins_->CurrentCoins(),
-                                      analytics::AnalyticsConstants::EconomySourceInApp,
-                                      analytics::PurchaseData{"", transactionId, ""});
+      reports.push_back({item.itemType, quantity, coins_->CurrentCoins()});
     }
     inventory_->Add(marker, 1);
   });
-  rewardsManager_->ConsumeReward(userReward.userRewardId);
+  ReportOnceSaved(userReward.userRewardId, transactionId, std::move(reports), engine::Saver().Marked()).Forget();
+}
+
+engine::Task<> GlimoShopService::ReportOnceSaved(std::int64_t userRewardId, std::string transactionId,
+                                                 std::vector<Report> reports, engine::FileSaver::Mark grant) {
+  // The reports leave the game at once, the save may lag behind: reported
+  // before it is kept, a grant a kill undid would be granted and reported
+  // again. After the save, a kill can only lose a report, never double it.
+  const engine::CancellationToken disposed = disposed_.Token();
+  try {
+    co_await engine::WaitUntil([grant] { return engine::Saver().Written(grant); }, disposed);
+  } catch (const engine::OperationCanceledException&) {
+    co_return;
+  }
+  for (const Report& report : reports)
+    analyticsService_->HandleReward(analytics::ScreenType::Shop, report.itemType, report.quantity, report.balanceAfter,
+                                    analytics::AnalyticsConstants::EconomySourceInApp,
+                                    analytics::PurchaseData{"", transactionId, ""});
+  rewardsManager_->ConsumeReward(userRewardId);
 }
 
 }  // namespace meta

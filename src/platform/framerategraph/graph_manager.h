@@ -7,6 +7,9 @@
 
 namespace platform::framerategraph {
 
+// The package's name, as its debug page is titled.
+inline constexpr const char* kPackageName = "FPS graph";
+
 // What a module of the overlay does: drawn in one of three sizes, measuring
 // without drawing (background) or stopped.
 enum class ModuleState { Full, Text, Basic, Background, Off };

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/log.h"
+#include "platform/localization/right_to_left.h"
 
 namespace platform::localization {
 
@@ -79,7 +80,8 @@ std::string LocalizationManager::GetTranslation(std::string_view term,
   const auto found = terms_.find(term);
   if (found == terms_.end()) return {};
   const auto text = found->second.find(code);
-  return text == found->second.end() ? std::string() : text->second;
+  if (text == found->second.end()) return {};
+  return IsRightToLeft(code) ? FixRightToLeft(text->second) : text->second;
 }
 
 }  // namespace platform::localization

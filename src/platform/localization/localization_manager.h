@@ -57,6 +57,8 @@ class LocalizationManager {
   [[nodiscard]] const std::string& CurrentLanguageCode() const { return currentCode_; }
   void SetCurrentLanguageCode(std::string_view code);
   // The term in the named language, or in the current one without a name.
+  // A right-to-left language's text comes fixed for display (see
+  // FixRightToLeft), as every lookup of the package does by default.
   [[nodiscard]] std::string GetTranslation(std::string_view term,
                                            const std::optional<std::string>& languageName = {}) const;
 

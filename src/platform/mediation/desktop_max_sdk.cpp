@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "engine/async/awaitables.h"
 #include "engine/render/render_system.h"
@@ -223,14 +224,20 @@ void DesktopMaxSdk::SetBannerExtraParameter(const std::string& adUnitId, const s
 void DesktopMaxSdk::CreateBanner(const std::string& adUnitId, int position) {
   Record(Call("CreateBanner", {adUnitId, std::to_string(position)}));
   banner_ = BannerState{adUnitId, position, false, std::nullopt, 0};
+  bannerLoadWaiting_ = false;
   bannerChanged_.Raise();
   LoadBanner(++bannerSerial_);
 }
 
-// Loads the banner now and again every refresh period while it is shown.
+// Loads the banner now and again every refresh period while it is shown; a
+// load that comes due while it is hidden waits for it to show.
 void DesktopMaxSdk::LoadBanner(int serial) {
   After(scenario_.LoadLatency, [this, serial] {
     if (serial != bannerSerial_ || !banner_) return;
+    if (!banner_->Visible) {
+      bannerLoadWaiting_ = true;
+      return;
+    }
     const std::string adUnitId = banner_->AdUnitId;
     if (const auto ad = Fill(adUnitId, bannerExtraParameters_[adUnitId])) {
       banner_->Ad = ad;
@@ -251,6 +258,7 @@ void DesktopMaxSdk::ShowBanner(const std::string& adUnitId) {
   if (!banner_ || banner_->AdUnitId != adUnitId) return;
   banner_->Visible = true;
   bannerChanged_.Raise();
+  if (std::exchange(bannerLoadWaiting_, false)) LoadBanner(bannerSerial_);
 }
 
 void DesktopMaxSdk::HideBanner(const std::string& adUnitId) {

@@ -21,7 +21,8 @@ namespace platform::mediation {
 // until shown or until it expires. A show reports the revenue (and a
 // scripted click) at once, stays on screen for its countdown, then on
 // close reports the reward (a rewarded video watched to the end) and
-// hidden; a show without a ready ad fails to display. With `autoClose`
+// hidden; a show without a ready ad fails to display. A banner loads, and
+// refreshes every period, only while shown. With `autoClose`
 // (headless) a show closes itself when its countdown ends; otherwise the
 // screen's close button closes it. Work still pending when the SDK goes is
 // dropped.
@@ -152,6 +153,8 @@ class DesktopMaxSdk final : public MaxSdk {
   int showSerial_ = 0;
   std::optional<BannerState> banner_;
   int bannerSerial_ = 0;
+  // A load came due while the banner was hidden.
+  bool bannerLoadWaiting_ = false;
   engine::Event<> showChanged_;
   engine::Event<> bannerChanged_;
   engine::CancellationTokenSource cancel_;

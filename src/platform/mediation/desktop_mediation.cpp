@@ -12,26 +12,32 @@
 namespace platform::mediation {
 namespace {
 
-std::optional<std::string> ScenarioText() {
-  if (const auto path = engine::Application::CommandLineValue("ad-scenario")) {
+// The scenario shipped with the game; the defaults when it is missing or
+// cannot be read.
+MaxScenario BuiltInScenario() {
+  try {
+    const auto asset = engine::Resources::Load<engine::TextAsset>(MaxScenario::kResourceName);
+    return asset ? MaxScenario::Parse(asset->text()) : MaxScenario{};
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("[MaxStandIn] ") + error.what() + "; the default scenario plays");
+    return {};
+  }
+}
+
+// The launch's --ad-scenario file, or the built-in scenario in place of one
+// that cannot be read or asks for what is out of range.
+MaxScenario LaunchScenario() {
+  const auto path = engine::Application::CommandLineValue("ad-scenario");
+  if (!path) return BuiltInScenario();
+  try {
     std::ifstream file(*path, std::ios::binary);
     if (!file) throw std::invalid_argument("cannot read the ad scenario " + *path);
     std::ostringstream text;
     text << file.rdbuf();
-    return text.str();
-  }
-  const auto asset = engine::Resources::Load<engine::TextAsset>(MaxScenario::kResourceName);
-  if (!asset) return std::nullopt;
-  return std::string(asset->text());
-}
-
-MaxScenario LaunchScenario() {
-  try {
-    const auto text = ScenarioText();
-    return text ? MaxScenario::Parse(*text) : MaxScenario{};
+    return MaxScenario::Parse(text.str());
   } catch (const std::exception& error) {
-    engine::Log::Error(std::string("[MaxStandIn] ") + error.what() + "; the default scenario plays");
-    return {};
+    engine::Log::Error(std::string("[MaxStandIn] ") + error.what() + "; the built-in scenario plays");
+    return BuiltInScenario();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/async/awaitables.h"
 #include "engine/runtime/game_object.h"
+#include "engine/runtime/log.h"
 #include "puzzle/animation/regular_bottle_view.h"
 #include "puzzle/presenter/bottle_click_handler.h"
 #include "puzzle/presenter/bottle_presenter.h"
@@ -23,6 +24,7 @@ engine::Task<> WaitTap(engine::ObjectRef<BottleClickHandler> clicks, engine::Can
 
 FirstLevelTutorialService::FirstLevelTutorialService(
     std::shared_ptr<level::ITutorialService> tutorialService, std::shared_ptr<meta::IUserProgression> userProgression,
+    std::shared_ptr<level::ILevelProgression> levelProgression,
     std::shared_ptr<app::FirstLevelTutorialConfigScriptableObject> config,
     std::shared_ptr<BottlePresenterDictionary> bottlePresenterDictionary,
     std::shared_ptr<level::TutorialTapScreenPresenter> tutorialTapScreenPresenter,
@@ -30,6 +32,7 @@ FirstLevelTutorialService::FirstLevelTutorialService(
     std::shared_ptr<analytics::IAnalyticsService> analyticsService)
     : tutorialService_(std::move(tutorialService)),
       userProgression_(std::move(userProgression)),
+      levelProgression_(std::move(levelProgression)),
       config_(std::move(config)),
       bottlePresenterDictionary_(std::move(bottlePresenterDictionary)),
       tutorialTapScreenPresenter_(std::move(tutorialTapScreenPresenter)),
@@ -39,6 +42,14 @@ FirstLevelTutorialService::FirstLevelTutorialService(
 void FirstLevelTutorialService::Start() {
   if (!tutorialService_->IsTutorialActive() || userProgression_->CurrentLevelNumber() != 1) return;
   if (!config_ || config_->Steps().empty()) return;
+  // Level 1 itself is played only as content from the start: a refused
+  // record is passed over (the progress moves past it) or stood in for by a
+  // replay. Its steps would hold the player, and every tap but theirs, on
+  // bottles of another level.
+  if (levelProgression_->IsReplay() || userProgression_->RealLevel() != 0) {
+    engine::Log::Warning("The first-level tutorial is left out: level 1 cannot be played, and its steps are for it");
+    return;
+  }
   cts_.emplace();
   RunTutorialAsync(cts_->Token()).Forget();
 }

@@ -12,9 +12,9 @@ void TutorialPresentationInstaller::InstallTutorial(engine::di::ContainerBuilder
                              Board, BottlePresenterDictionary, PowerUpModelDictionary, PowerUpPresenterDictionary,
                              level::TutorialFingerScreenPresenter>();
   builder.RegisterEntryPoint<FirstLevelTutorialService, level::ITutorialService, meta::IUserProgression,
-                             app::FirstLevelTutorialConfigScriptableObject, BottlePresenterDictionary,
-                             level::TutorialTapScreenPresenter, level::MainGameplayScreenPresenter,
-                             analytics::IAnalyticsService>();
+                             level::ILevelProgression, app::FirstLevelTutorialConfigScriptableObject,
+                             BottlePresenterDictionary, level::TutorialTapScreenPresenter,
+                             level::MainGameplayScreenPresenter, analytics::IAnalyticsService>();
 }
 
 std::shared_ptr<app::FirstLevelTutorialConfigScriptableObject> ShippedFirstLevelTutorial() {

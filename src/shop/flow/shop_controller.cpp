@@ -1,5 +1,7 @@
 #include "shop/flow/shop_controller.h"
 
+#include "engine/async/awaitables.h"
+
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -44,8 +46,7 @@ int PopulationErrorCode(const std::exception_ptr& error) {
   }
 }
 
-ShopController::ShopController(ShopViews views,
-                               std::shared_ptr<Host::Purchasing::IPurchasingManager> purchasingManager,
+ShopController::ShopController(ShopViews views, std::shared_ptr<Host::Purchasing::IPurchasingManager> purchasingManager,
                                Tickable::ITickableService& tickableService,
                                std::shared_ptr<const ISectionFilter> sectionFilter,
                                Logging::ILoggerFactory& loggerFactory)
@@ -80,15 +81,17 @@ engine::Task<Result> ShopController::CreateShopView(engine::CancellationToken to
   token.ThrowIfCancellationRequested();
   const ShopSections sections = _sectionFilter->FilterSections(response.shop->sections);
   // Counted before owned items are left out: a shop of owned items opens empty.
-  const bool anyItems = std::any_of(sections.begin(), sections.end(),
-                                    [](const auto& entry) { return !entry.second.items.empty(); });
+  const bool anyItems =
+      std::any_of(sections.begin(), sections.end(), [](const auto& entry) { return !entry.second.items.empty(); });
   if (!anyItems) co_return Result{ErrorCode::NoProductsAvailable};
+  std::size_t cardsThisFrame = 0;
   for (const auto& [name, section] : sections) {
     std::vector<LiveOps::ShopItem> items;
     for (const LiveOps::ShopItem& item : section.items)
       if (!_purchasingManager->IsOwnedNonConsumable(item)) items.push_back(item);
     if (items.empty()) continue;
-    IShopSectionView* view = co_await CreateSectionView(_shopView.SectionViewSource(), std::move(items), name, token);
+    IShopSectionView* view =
+        co_await CreateSectionView(_shopView.SectionViewSource(), std::move(items), name, cardsThisFrame, token);
     _shopView.AddSection(*view);
   }
   co_return Result{};
@@ -96,13 +99,19 @@ engine::Task<Result> ShopController::CreateShopView(engine::CancellationToken to
 
 engine::Task<IShopSectionView*> ShopController::CreateSectionView(IShopViewSource<IShopSectionView>& source,
                                                                   std::vector<LiveOps::ShopItem> items,
-                                                                  std::string name, engine::CancellationToken token) {
+                                                                  std::string name, std::size_t& cardsThisFrame,
+                                                                  engine::CancellationToken token) {
   IShopSectionView* view = co_await source.CreateInstanceAsync();
   token.ThrowIfCancellationRequested();
   view->Populate(name);
   for (LiveOps::ShopItem& item : items) {
+    if (cardsThisFrame == kCardsPerFrame) {
+      cardsThisFrame = 0;
+      co_await engine::NextFrame(token);
+    }
     IShopItemView* card = co_await CreateItemView(view->ItemViewSource(), std::move(item), token);
     view->AddItem(*card);
+    ++cardsThisFrame;
   }
   co_return view;
 }

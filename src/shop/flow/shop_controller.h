@@ -40,11 +40,16 @@ class ShopController final : public IShopController {
 
  private:
   using Prices = std::tuple<std::string, double, std::string>;
+  // A large catalogue's cards are made over several frames, this many in
+  // each, so the screen keeps drawing while the shop fills.
+  static constexpr std::size_t kCardsPerFrame = 16;
 
   engine::Task<Result> CreateShopView(engine::CancellationToken token);
+  // `cardsThisFrame` counts the cards made since the build last gave its
+  // frame back.
   engine::Task<IShopSectionView*> CreateSectionView(IShopViewSource<IShopSectionView>& source,
                                                     std::vector<LiveOps::ShopItem> items, std::string name,
-                                                    engine::CancellationToken token);
+                                                    std::size_t& cardsThisFrame, engine::CancellationToken token);
   engine::Task<IShopItemView*> CreateItemView(IShopViewSource<IShopItemView>& source, LiveOps::ShopItem item,
                                               engine::CancellationToken token);
   // Empty texts and 0 for a price the store does not sell; throws when the

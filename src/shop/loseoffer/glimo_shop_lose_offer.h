@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/runtime/object_ref.h"
+#include "shop/api/i_glimo_shop_lose_offer_presenter.h"
 #include "shop/api/i_lose_offer_service.h"
 #include "shop/cards/shop_item_view.h"
 #include "ui/sembrolith/screen.h"
@@ -35,21 +36,19 @@ namespace Calmorren::Quarn {
 
 // Shows the lose offer on the lose screen's card while it is not used up,
 // and reports taps on its buy button.
-class GlimoShopLoseOfferPresenter {
+class GlimoShopLoseOfferPresenter final : public IGlimoShopLoseOfferPresenter {
  public:
   GlimoShopLoseOfferPresenter(std::shared_ptr<shop::ILoseOfferService> loseOfferService,
                               std::shared_ptr<Tickable::ITickableService> tickableService)
       : loseOfferService_(std::move(loseOfferService)), tickableService_(std::move(tickableService)) {}
 
-  engine::Event<> LoseOfferClicked;
-
-  engine::Task<> Enter(Game::GlimoShopLoseOfferView& view) {
+  engine::Task<> Enter(Game::GlimoShopLoseOfferView& view) override {
     screenInstance_ = &view;
     return engine::Task<>::CompletedTask();
   }
-  engine::Task<> CheckOfferAvailability();
-  void HideLoseOfferIfExpired();
-  engine::Task<> Exit();
+  engine::Task<> CheckOfferAvailability() override;
+  void HideLoseOfferIfExpired() override;
+  engine::Task<> Exit() override;
 
  private:
   std::shared_ptr<shop::ILoseOfferService> loseOfferService_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,7 @@ class IStoreTransactions {
 // What became of a delivered purchase.
 enum class DeliveryOutcome {
   Confirmed,    // the server accepted the receipt; its rewards went to the rewards manager
+  Refused,      // the server refused the receipt for good: nothing granted, the transaction finished
   LeftPending,  // the check was given up (the application exits): the store delivers it again
 };
 
@@ -32,20 +34,29 @@ struct Delivered {
   bool restored = false;
   // The server called the receipt a test store's one.
   bool sandbox = false;
-  // The last error body the server sent for a check that was given up.
+  // The last error body the server sent for a check it did not accept.
   std::optional<LiveOps::ReceiptVerificationError> error;
 };
 
 // The server's side of a purchase the store delivered. A re-delivered one
 // (INonConsumableRestorer::EnsureRestoration) goes through the restore
-// call, any other through the receipt check; once the server accepted it,
-// each reward is handed to the rewards manager with the transaction id, a
-// bought non-consumable is recorded as owned, and only then is the store
-// transaction confirmed. A check the server did not accept leaves the
-// transaction pending, so a paid purchase is never confirmed without its
-// rewards. Concurrent deliveries queue behind each other's checks.
+// call, any other through the receipt check, which the rewards manager
+// keeps as open until it ends (a reward of a check a kill cut short waits
+// for the redelivery to name its transaction); once the server accepted it,
+// each reward is handed to the rewards manager with the transaction id (its
+// grant saved with it) and a bought non-consumable is recorded as owned.
+// The caller's `answered` step then runs (the purchase flow's success and
+// catalogue claim), and only once every save made until then is on disk is
+// the store transaction confirmed: a kill before that leaves it pending, so
+// the store delivers it again, and never loses what it granted or owes. A
+// refused receipt is confirmed the same way, granting nothing; a check that
+// was given up leaves the transaction pending. Concurrent deliveries queue
+// behind each other's checks.
 class DeliveredPurchaseHandler {
  public:
+  // What the caller does with the server's answer before the store is told.
+  using Answered = std::function<engine::Task<>(const shop::StoreProduct&, const Delivered&)>;
+
   struct Services {
     std::shared_ptr<IPurchaseVerifier> verifier;
     std::shared_ptr<INonConsumableRestorer> restorer;
@@ -54,7 +65,7 @@ class DeliveredPurchaseHandler {
   };
   explicit DeliveredPurchaseHandler(Services services) : services_(std::move(services)) {}
 
-  engine::Task<Delivered> OnPurchaseDelivered(shop::StoreProduct product);
+  engine::Task<Delivered> OnPurchaseDelivered(shop::StoreProduct product, Answered answered = {});
 
  private:
   Services services_;

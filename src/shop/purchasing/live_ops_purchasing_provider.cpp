@@ -67,6 +67,13 @@ engine::Task<bool> LiveOpsPurchasingProvider::MakePurchase(LiveOps::ShopOffer sh
                    shopOffer.productId);
     co_return false;
   }
+  // A popup can sell before any shop opened, so before the store knows the
+  // product: it is registered first, as a catalogue fetch would.
+  if (const auto purchasingManager = _purchasingManager.lock();
+      purchasingManager && !purchasingManager->IsStoreProductAvailable(*price->storeProductId)) {
+    const auto initialized = purchasingManager->InitializeWithStoreProductIds({*price->storeProductId});
+    co_await initialized;
+  }
   std::optional<PurchaseContext> context;
   {
     // Not held while waiting, so a purchase left waiting at exit keeps nothing alive.

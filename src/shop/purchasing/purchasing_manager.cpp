@@ -93,7 +93,14 @@ engine::Task<> PurchasingManager::OnPurchaseProcessed(shop::StoreProduct product
   analytics_.SendIapProcessPurchaseEvent(product.StoreProductId, product.TransactionId);
   Logging::Write(logger_->Info(), "ProcessPurchase(\"{}\", \"{}\")", product.StoreProductId, product.TransactionId);
   const PurchasingData started = LoadData();
-  const Delivered delivered = co_await services_.deliveredPurchases->OnPurchaseDelivered(product);
+  co_await services_.deliveredPurchases->OnPurchaseDelivered(
+      std::move(product), [this, started](const shop::StoreProduct& delivered, const Delivered& answer) {
+        return OnPurchaseAnswered(delivered, answer, started);
+      });
+}
+
+engine::Task<> PurchasingManager::OnPurchaseAnswered(shop::StoreProduct product, Delivered delivered,
+                                                     PurchasingData started) {
   const bool confirmed = delivered.outcome == DeliveryOutcome::Confirmed;
   if (delivered.restored) {
     if (confirmed)
@@ -104,13 +111,16 @@ engine::Task<> PurchasingManager::OnPurchaseProcessed(shop::StoreProduct product
     if (delivered.error)
       Logging::Write(logger_->Error(), "/api/payments/verify failed. Code {} \"{}\"", delivered.error->Code,
                      delivered.error->Message);
-    co_await RevokeAndFail(std::move(product), FailureReason::ReceiptVerificationFailed);
-    co_return;
+    co_await RevokeAndFail(product, FailureReason::ReceiptVerificationFailed);
+  } else {
+    Logging::Write(logger_->Info(), "Successfully completed receipt verification (\"{}\", \"{}\")",
+                   product.StoreProductId, product.TransactionId);
+    ProcessSuccessfulPurchase(product, delivered.sandbox);
+    if (started._hasCatalogProductId) services_.verifier->ClaimProduct(started._purchasingCatalogProductId);
   }
-  Logging::Write(logger_->Info(), "Successfully completed receipt verification (\"{}\", \"{}\")",
-                 product.StoreProductId, product.TransactionId);
-  ProcessSuccessfulPurchase(product, delivered.sandbox);
-  if (started._hasCatalogProductId) services_.verifier->ClaimProduct(started._purchasingCatalogProductId);
+  if (delivered.outcome != DeliveryOutcome::LeftPending)
+    Logging::Write(logger_->Info(), "Finishing purchase (\"{}\", \"{}\")", product.StoreProductId,
+                   product.TransactionId);
 }
 
 void PurchasingManager::ProcessSuccessfulPurchase(const shop::StoreProduct& product, bool sandbox) {

@@ -28,10 +28,12 @@ namespace Calmorren::Purchasing {
 // that is unavailable once the intent was accepted is such a failure
 // (PurchasingUnavailable), so no caller waits for an outcome that never
 // comes. A purchase the store delivers goes to the server (the delivered
-// purchase handler, which confirms it only after the server's verdict);
-// the purchase last started then raises PurchaseSucceeded, or fails with
-// ReceiptVerificationFailed when its check was given up, and claims its
-// catalogue product; one the store delivered again is only restored.
+// purchase handler); the purchase last started then raises
+// PurchaseSucceeded and claims its catalogue product, or fails with
+// ReceiptVerificationFailed when its receipt was refused or its check given
+// up; one the store delivered again is only restored. The store transaction
+// is confirmed last, once all of that is on disk (not at all for a check
+// given up).
 class PurchasingManager final : public IPurchasingManager {
  public:
   struct Services {
@@ -78,6 +80,9 @@ class PurchasingManager final : public IPurchasingManager {
   };
   engine::Task<> InitiatePurchaseAsync(PurchaseRequest request);
   engine::Task<> OnPurchaseProcessed(shop::StoreProduct product);
+  // Between the server's answer and the store's confirmation: success and
+  // claim, or failure.
+  engine::Task<> OnPurchaseAnswered(shop::StoreProduct product, Delivered delivered, PurchasingData started);
   void ProcessSuccessfulPurchase(const shop::StoreProduct& product, bool sandbox);
   engine::Task<> OnPurchaseFailed(shop::StoreProduct product, StorePurchaseFailureReason reason);
   engine::Task<> RevokeAndFail(shop::StoreProduct product, FailureReason reason);

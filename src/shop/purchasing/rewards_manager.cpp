@@ -14,7 +14,8 @@ RewardsManager::RewardsManager(std::shared_ptr<IPurchasingAccessPoint> purchasin
                                Logging::ILoggerFactory& loggerFactory)
     : purchasingAccessPoint_(std::move(purchasingAccessPoint)),
       storage_(loggerFactory),
-      logger_(loggerFactory.GetLogger({"KVRSDK", PurchasingConstants::LogTag})) {}
+      logger_(loggerFactory.GetLogger({"KVRSDK", PurchasingConstants::LogTag})),
+      earlierChecks_(storage_.Data()._checkingTransactions) {}
 
 RewardsManager::~RewardsManager() { disposed_.Cancel(); }
 
@@ -24,6 +25,7 @@ void RewardsManager::AddReward(const shop::UserReward& userReward, const std::op
   if (std::ranges::find(data._pendingRewardIdQueue, userReward.userRewardId) != data._pendingRewardIdQueue.end())
     return;
   data._rewardTransactions[userReward.userRewardId] = transactionId;
+  if (transactionId) std::erase(data._checkingTransactions, *transactionId);
   storage_.Save();
   rewardReceived_.Raise(userReward, transactionId.value_or(""));
 }
@@ -34,12 +36,51 @@ engine::Task<> RewardsManager::Initialize() {
   const auto unconsumed = purchasingAccessPoint_->RewardsConsumer()->LoadUnconsumedRewards();
   const auto rewards = co_await unconsumed;
   if (!rewards || rewards->empty()) co_return;
-  for (const shop::UserReward& reward : *rewards) {
+  const auto stored = [this](const shop::UserReward& reward) -> const std::optional<std::string>* {
     const auto& transactions = storage_.Data()._rewardTransactions;
-    const auto stored = transactions.find(reward.userRewardId);
-    AddReward(reward, stored != transactions.end() ? stored->second : std::nullopt);
+    const auto found = transactions.find(reward.userRewardId);
+    return found != transactions.end() && found->second ? &found->second : nullptr;
+  };
+  std::vector<shop::UserReward> unknown;
+  for (const shop::UserReward& reward : *rewards) {
+    if (const auto* transaction = stored(reward)) {
+      AddReward(reward, *transaction);
+    } else {
+      unknown.push_back(reward);
+    }
   }
   ConsumeLoop().Forget();
+  if (unknown.empty()) co_return;
+  // Likely the reward of a purchase whose check a kill cut short: its
+  // redelivery names the transaction.
+  const engine::CancellationToken disposed = disposed_.Token();
+  try {
+    co_await engine::WaitUntil([this] { return !EarlierCheckOpen(); }, disposed);
+  } catch (const engine::OperationCanceledException&) {
+    co_return;
+  }
+  for (const shop::UserReward& reward : unknown) {
+    const auto* transaction = stored(reward);
+    AddReward(reward, transaction ? *transaction : std::nullopt);
+  }
+}
+
+void RewardsManager::CheckingTransaction(const std::string& transactionId) {
+  auto& checking = storage_.Data()._checkingTransactions;
+  if (std::ranges::find(checking, transactionId) != checking.end()) return;
+  checking.push_back(transactionId);
+  storage_.Save();
+}
+
+void RewardsManager::TransactionChecked(const std::string& transactionId) {
+  if (std::erase(storage_.Data()._checkingTransactions, transactionId) > 0) storage_.Save();
+}
+
+bool RewardsManager::EarlierCheckOpen() {
+  const auto& checking = storage_.Data()._checkingTransactions;
+  return std::ranges::any_of(earlierChecks_, [&checking](const std::string& transactionId) {
+    return std::ranges::find(checking, transactionId) != checking.end();
+  });
 }
 
 void RewardsManager::ConsumeReward(std::int64_t userRewardId) { ConsumeRewards({userRewardId}); }

@@ -42,8 +42,15 @@ class RewardsManager final : public shop::IRewardsManager {
 
   // Announces the first init answer's unconsumed rewards (with their stored
   // transaction ids) and starts the consume loop; nothing when there are none.
+  // A reward with no stored transaction waits while a check an earlier run
+  // started is still open: the store delivers that purchase again, and its
+  // check announces the reward with the transaction.
   engine::Task<> Initialize();
-  // After a verified or restored purchase.
+  // The server's check of a delivered purchase starts (saved at once).
+  void CheckingTransaction(const std::string& transactionId);
+  // It ended, with its rewards added or refused; saved with the last change.
+  void TransactionChecked(const std::string& transactionId);
+  // After a verified or restored purchase; ends the transaction's check.
   void AddReward(const shop::UserReward& userReward, const std::optional<std::string>& transactionId);
 
   [[nodiscard]] const RewardsManagerData& Data() { return storage_.Data(); }
@@ -53,6 +60,7 @@ class RewardsManager final : public shop::IRewardsManager {
  private:
   engine::Task<> QueueOnceGranted(std::vector<std::int64_t> userRewardIds, engine::FileSaver::Mark grants);
   engine::Task<> ConsumeLoop();
+  [[nodiscard]] bool EarlierCheckOpen();
 
   std::shared_ptr<IPurchasingAccessPoint> purchasingAccessPoint_;
   RewardsManagerStorage storage_;
@@ -61,6 +69,8 @@ class RewardsManager final : public shop::IRewardsManager {
   engine::CancellationTokenSource disposed_;
   bool consumeLoopActive_ = false;
   std::size_t awaitingGrantSaves_ = 0;
+  // The checks open when the record was read: earlier runs'.
+  std::vector<std::string> earlierChecks_;
 };
 
 }  // namespace Calmorren::Purchasing

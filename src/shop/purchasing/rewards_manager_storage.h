@@ -13,12 +13,15 @@
 namespace Calmorren::Purchasing {
 
 // "Rewards/RewardsData.json": the transaction id of each announced reward
-// not yet consumed on the server, and the ids waiting to be reported as
-// consumed, in the order queued (an id may repeat).
+// not yet consumed on the server, the ids waiting to be reported as
+// consumed, in the order queued (an id may repeat), and the store
+// transactions whose check by the server has started and not ended.
 struct RewardsManagerData {
   std::map<std::int64_t, std::optional<std::string>> _rewardTransactions;
   std::vector<std::int64_t> _pendingRewardIdQueue;
-  GLIMO_JSON_RECORD(RewardsManagerData, GLIMO_JSON_FIELD(_rewardTransactions), GLIMO_JSON_FIELD(_pendingRewardIdQueue))
+  std::vector<std::string> _checkingTransactions;
+  GLIMO_JSON_RECORD(RewardsManagerData, GLIMO_JSON_FIELD(_rewardTransactions), GLIMO_JSON_FIELD(_pendingRewardIdQueue),
+                    GLIMO_JSON_FIELD(_checkingTransactions))
 };
 
 // The rewards record, read once and then kept in memory as the truth; each

@@ -6,6 +6,7 @@
 #include "engine/runtime/object_ref.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/physics_2d_raycaster.h"
+#include "engine/ui/physics_raycaster.h"
 #include "engine/ui/raycast_result.h"
 
 namespace ui::helpers {
@@ -41,6 +42,7 @@ class FilteredRaycaster : public engine::ComponentBase<FilteredRaycaster<Base>, 
 
 using FilteredGraphicRaycaster = FilteredRaycaster<engine::GraphicRaycaster>;
 using FilteredPhysics2DRaycaster = FilteredRaycaster<engine::Physics2DRaycaster>;
+using FilteredPhysicsRaycaster = FilteredRaycaster<engine::PhysicsRaycaster>;
 
 // A filtered raycaster component handed out as a service: a filter reaches
 // the component while its object lives.

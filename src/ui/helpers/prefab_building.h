@@ -57,15 +57,17 @@ inline engine::RectTransform& SizedChild(const std::string& name, engine::Transf
 }
 
 // A screen-space canvas on the 1080 x 1920 reference (matching width) that
-// takes taps and fades as a whole through its canvas group.
-inline engine::GameObject* ScreenCanvasRoot(const std::string& name, engine::Transform* parent) {
+// takes taps through `Raycaster` and fades as a whole through its canvas
+// group.
+template <class Raycaster = engine::GraphicRaycaster>
+engine::GameObject* ScreenCanvasRoot(const std::string& name, engine::Transform* parent) {
   engine::GameObject* root = engine::GameObject::Create(name, parent);
   root->AddComponent<engine::RectTransform>();
   root->AddComponent<engine::Canvas>();
   auto& scaler = root->AddComponent<engine::CanvasScaler>();
   scaler.set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler.set_referenceResolution({1080, 1920});
-  root->AddComponent<engine::GraphicRaycaster>();
+  root->AddComponent<Raycaster>();
   root->AddComponent<engine::CanvasGroup>();
   return root;
 }

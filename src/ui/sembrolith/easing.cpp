@@ -266,19 +266,21 @@ float Argument(EaseType type, float value) {
 }  // namespace
 
 EasingFunction::Function EasingFunction::GetEasingFunction(Ease ease) {
-  const Curve curve = CurveOf(ease);
-  return [curve, ease](float start, float end, float value) {
-    return start + (end - start) * curve(Argument(ease, value));
-  };
+  IndexOf(ease);
+  return [ease](float start, float end, float value) { return Value(ease, start, end, value); };
 }
 
 EasingFunction::Function EasingFunction::GetEasingFunctionDerivative(Ease ease) {
-  const Curve slope = kSlopes[IndexOf(ease)];
-  return [slope, ease](float start, float end, float value) { return (end - start) * slope(Argument(ease, value)); };
+  IndexOf(ease);
+  return [ease](float start, float end, float value) { return Slope(ease, start, end, value); };
+}
+
+float EasingFunction::Value(Ease ease, float start, float end, float value) {
+  return start + (end - start) * CurveOf(ease)(Argument(ease, value));
 }
 
 float EasingFunction::Slope(Ease ease, float start, float end, float value) {
-  return GetEasingFunctionDerivative(ease)(start, end, value);
+  return (end - start) * kSlopes[IndexOf(ease)](Argument(ease, value));
 }
 
 float Easing::Ease(EaseType type, float value) { return CurveOf(type)(std::clamp(value, 0.0f, 1.0f)); }

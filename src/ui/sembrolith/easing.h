@@ -55,13 +55,52 @@ class EasingFunction {
   static Function GetEasingFunctionDerivative(Ease ease);
 
  private:
+  static float Value(Ease ease, float start, float end, float value);
   static float Slope(Ease ease, float start, float end, float value);
+  template <Ease ease>
+  static float ValueOf(float start, float end, float value) {
+    return Value(ease, start, end, value);
+  }
   template <Ease ease>
   static float SlopeOf(float start, float end, float value) {
     return Slope(ease, start, end, value);
   }
 
  public:
+  // The curves by name, as GetEasingFunction gives them.
+  static constexpr auto& Linear = ValueOf<Ease::Linear>;
+  static constexpr auto& EaseInQuad = ValueOf<Ease::EaseInQuad>;
+  static constexpr auto& EaseOutQuad = ValueOf<Ease::EaseOutQuad>;
+  static constexpr auto& EaseInOutQuad = ValueOf<Ease::EaseInOutQuad>;
+  static constexpr auto& EaseInCubic = ValueOf<Ease::EaseInCubic>;
+  static constexpr auto& EaseOutCubic = ValueOf<Ease::EaseOutCubic>;
+  static constexpr auto& EaseInOutCubic = ValueOf<Ease::EaseInOutCubic>;
+  static constexpr auto& EaseInQuart = ValueOf<Ease::EaseInQuart>;
+  static constexpr auto& EaseOutQuart = ValueOf<Ease::EaseOutQuart>;
+  static constexpr auto& EaseInOutQuart = ValueOf<Ease::EaseInOutQuart>;
+  static constexpr auto& EaseInQuint = ValueOf<Ease::EaseInQuint>;
+  static constexpr auto& EaseOutQuint = ValueOf<Ease::EaseOutQuint>;
+  static constexpr auto& EaseInOutQuint = ValueOf<Ease::EaseInOutQuint>;
+  static constexpr auto& EaseInSine = ValueOf<Ease::EaseInSine>;
+  static constexpr auto& EaseOutSine = ValueOf<Ease::EaseOutSine>;
+  static constexpr auto& EaseInOutSine = ValueOf<Ease::EaseInOutSine>;
+  static constexpr auto& EaseInExpo = ValueOf<Ease::EaseInExpo>;
+  static constexpr auto& EaseOutExpo = ValueOf<Ease::EaseOutExpo>;
+  static constexpr auto& EaseInOutExpo = ValueOf<Ease::EaseInOutExpo>;
+  static constexpr auto& EaseInCirc = ValueOf<Ease::EaseInCirc>;
+  static constexpr auto& EaseOutCirc = ValueOf<Ease::EaseOutCirc>;
+  static constexpr auto& EaseInOutCirc = ValueOf<Ease::EaseInOutCirc>;
+  static constexpr auto& Spring = ValueOf<Ease::Spring>;
+  static constexpr auto& EaseInBounce = ValueOf<Ease::EaseInBounce>;
+  static constexpr auto& EaseOutBounce = ValueOf<Ease::EaseOutBounce>;
+  static constexpr auto& EaseInOutBounce = ValueOf<Ease::EaseInOutBounce>;
+  static constexpr auto& EaseInBack = ValueOf<Ease::EaseInBack>;
+  static constexpr auto& EaseOutBack = ValueOf<Ease::EaseOutBack>;
+  static constexpr auto& EaseInOutBack = ValueOf<Ease::EaseInOutBack>;
+  static constexpr auto& EaseInElastic = ValueOf<Ease::EaseInElastic>;
+  static constexpr auto& EaseOutElastic = ValueOf<Ease::EaseOutElastic>;
+  static constexpr auto& EaseInOutElastic = ValueOf<Ease::EaseInOutElastic>;
+
   // The slopes of the curves over `value`, in closed form, taken where the
   // curve is taken: Linear and Spring clamp the value, so past their ends
   // they keep the slope of the end (Linear's is end - start everywhere).

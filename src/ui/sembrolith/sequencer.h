@@ -17,6 +17,9 @@ class Sequencer final {
   // Starts and ticks the head; on completion drops whatever is then at the
   // head and goes on, so several steps may complete in one tick.
   void Tick(const TickInfo& info);
+  [[deprecated("Use the overload Tick(TickInfo) instead.")]] void Tick(float deltaTime) {
+    Tick(TickInfo{deltaTime, false});
+  }
 
  private:
   std::deque<std::shared_ptr<Transition>> queue_;

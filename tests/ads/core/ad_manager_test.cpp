@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "ads/api/placements.h"
 #include "ads/providers/providers_fixture.h"
@@ -22,13 +24,15 @@ class AdManagerTest : public ::testing::Test, protected testing::ProvidersFixtur
   std::unique_ptr<AdManager> WithSeams() {
     AdManager::Seams seams;
     seams.createDebugOverlay = [this](AdManager&) { ++overlays; };
-    seams.restartAudioOutput = [this] { ++audioRestarts; };
+    seams.stopAudioOutput = [this] { audio.emplace_back("stop"); };
+    seams.startAudioOutput = [this] { audio.emplace_back("start"); };
     seams.resetPublisherSignals = [this](AdManager&) { ++signalResets; };
     return std::make_unique<AdManager>(std::make_shared<HostProxy>(Needs()), std::move(seams));
   }
 
   int overlays = 0;
-  int audioRestarts = 0;
+  // The audio output's stops and starts, in order.
+  std::vector<std::string> audio;
   int signalResets = 0;
 };
 
@@ -83,9 +87,11 @@ TEST_F(AdManagerTest, InitWiresTheOverlayTheAudioRestartAndTheSignals) {
   LoadRewarded(*first);
   const auto shown = first->ShowRewardedVideo(Placements::RewardedLives);
   ASSERT_TRUE(shown.WasShown);
+  EXPECT_EQ(audio, std::vector<std::string>{"stop"}) << "silent while the ad shows";
   loop.StepFrames(30, 0.01);
   ASSERT_TRUE(shown.Task.IsCompletedSuccessfully());
-  EXPECT_EQ(audioRestarts, 1) << "a full-screen ad restarts the audio of its manager only";
+  EXPECT_EQ(audio, (std::vector<std::string>{"stop", "stop", "start"}))
+      << "the close stops and starts the audio of its manager only";
 }
 
 // Until start-up has a provider nothing is shown, as on a device whose SDK

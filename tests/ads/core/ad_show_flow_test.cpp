@@ -57,16 +57,20 @@ TEST_F(AdShowFlowTest, ARewardedShowSendsItsEventsInOrderAndYieldsTheReward) {
   ASSERT_TRUE(manager.Initialized());
   LoadRewarded();
   int willBeShown = 0;
-  int wasShown = 0;
+  std::vector<AdWasShownEventArgs> wasShown;
   const auto will = manager.AdWillBeShown().Subscribe([&](const AdWillBeShownEventArgs&) { ++willBeShown; });
-  const auto was = manager.AdWasShown().Subscribe([&](const AdWasShownEventArgs&) { ++wasShown; });
+  const auto was = manager.AdWasShown().Subscribe([&](const AdWasShownEventArgs& args) { wasShown.push_back(args); });
   const int lifetime = manager.Stats().RewardedImpressionLifetimeCount();
 
   const auto result = manager.ShowRewardedVideo(Placements::RewardedLives);
   ASSERT_TRUE(result.WasShown);
+  ASSERT_TRUE(result.AdInfo);
+  EXPECT_EQ(result.AdInfo->NetworkName, "dummy_network") << "the caller reads what started";
+  EXPECT_EQ(result.AdInfo->Revenue, 0.002);
   EXPECT_TRUE(manager.IsShowingAd());
   const auto second = manager.ShowRewardedVideo(Placements::RewardedLives);
   EXPECT_FALSE(second.WasShown);
+  EXPECT_FALSE(second.AdInfo);
   ASSERT_TRUE(second.Task.IsCompletedSuccessfully());
   EXPECT_FALSE(second.Task.Result()) << "a refused show's task is already false";
   EXPECT_TRUE(log.Contains("[KVRSDK][Ads] ShowRewardedVideo failed. Reason: Already showing an ad"));
@@ -76,7 +80,12 @@ TEST_F(AdShowFlowTest, ARewardedShowSendsItsEventsInOrderAndYieldsTheReward) {
   EXPECT_TRUE(result.Task.Result());
   EXPECT_FALSE(manager.IsShowingAd());
   EXPECT_EQ(willBeShown, 1);
-  EXPECT_EQ(wasShown, 1);
+  ASSERT_EQ(wasShown.size(), 1u);
+  EXPECT_EQ(wasShown[0].Placement, Placements::RewardedLives.Name);
+  ASSERT_EQ(wasShown[0].Ads.size(), 1u);
+  EXPECT_EQ(wasShown[0].Ads[0].AdUnitId, "r1");
+  EXPECT_EQ(wasShown[0].Ads[0].NetworkName, "dummy_network") << "a subscriber reads the network and the revenue";
+  EXPECT_EQ(wasShown[0].Ads[0].Revenue, 0.002);
   EXPECT_EQ(manager.Stats().RewardedImpressionLifetimeCount(), lifetime + 1);
   const std::vector<std::string> order{"Ad_Call_Rewarded",       "Ad_Cached_Rewarded", "Ad_Call_Success_Rewarded",
                                        "Ad_Impression_Rewarded", "Ad_Revenue",         "Ad_Impression",
@@ -105,6 +114,35 @@ TEST_F(AdShowFlowTest, AShowThatFailsToDisplayStillEnds) {
   EXPECT_TRUE(result.Task.IsCompletedSuccessfully());
   EXPECT_FALSE(manager.IsShowingAd());
   EXPECT_EQ(std::ranges::count(analytics->Names(), "Ad_FailedToDisplay_Rewarded"), 1);
+}
+
+// Handed out only when the pacing rules allow a loaded ad; shown later as
+// prepared then, whatever the rules and the screen say by that time.
+TEST_F(AdShowFlowTest, ADelayedInterstitialIsPacedWhenHandedOutAndNotWhenShown) {
+  const std::string slots(kSlots);
+  const std::string refusing = std::string(slots).insert(slots.find('{', 1) + 1, R"("placements":{"other":{}},)");
+  manager.RequestInterstitial();
+  EXPECT_EQ(manager.TryGetDelayedInterstitialWrapper("game_end_win"), nullptr) << "nothing loaded";
+  EXPECT_TRUE(log.Contains("[KVRSDK][Ads] Checking restriction rules for placement \"game_end_win\""))
+      << "the rules are asked all the same";
+  Dummy().DebugLoad(AdFormat::Interstitial, AdInfo::Empty("i1"), "i1");
+  ASSERT_TRUE(manager.HasCachedInterstitial());
+  remoteConfig->Apply(refusing);
+  EXPECT_EQ(manager.TryGetDelayedInterstitialWrapper("game_end_win"), nullptr) << "the rules refuse";
+  EXPECT_TRUE(log.Contains("[KVRSDK][Ads] No configuration for placement \"game_end_win\" -> False"));
+
+  remoteConfig->Apply(slots);
+  const auto wrapper = manager.TryGetDelayedInterstitialWrapper("game_end_win");
+  ASSERT_NE(wrapper, nullptr);
+  remoteConfig->Apply(refusing);
+  LoadRewarded();
+  const auto rewarded = manager.ShowRewardedVideo(Placements::RewardedLives);
+  ASSERT_TRUE(rewarded.WasShown);
+  const auto shown = wrapper->Show();
+  EXPECT_TRUE(shown.WasShown) << "neither the rules nor the ad on screen are asked again";
+  loop.StepFrames(20, 0.1);
+  EXPECT_TRUE(shown.Task.IsCompletedSuccessfully());
+  EXPECT_EQ(analytics->Named("Ad_Impression_Interstitial").size(), 1u);
 }
 
 TEST_F(AdShowFlowTest, AWasShownSubscriberThatThrowsLeavesNoAdOnScreen) {

@@ -133,7 +133,13 @@ TEST_F(BannerControlTest, EveryBannerLoadIsAnImpressionWithRevenueAndClicksAreRe
   std::vector<std::vector<std::string>> shown;
   const auto was = manager.BannerAdWasShown().Subscribe([&](const AdWasShownEventArgs& args) {
     EXPECT_TRUE(args.Placement.empty());
-    shown.push_back(args.Ads);
+    std::vector<std::string> ids;
+    for (const auto& ad : args.Ads) {
+      ids.push_back(ad.AdUnitId);
+      EXPECT_EQ(ad.NetworkName, "net") << "a subscriber reads what was shown";
+      EXPECT_EQ(ad.Revenue, 0.001);
+    }
+    shown.push_back(ids);
   });
   for (const auto* id : {"b1", "b2"}) {
     AdInfo info = AdInfo::Empty(id);

@@ -2,7 +2,11 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ads/config/retry_request_timeout.h"
 #include "ads/providers/providers_fixture.h"
@@ -32,6 +36,21 @@ class PacingRulesTest : public ::testing::Test, public testing::ProvidersFixture
   AdsConfigManager& pacing() { return manager.ConfigManager(); }
   bool Check() { return pacing().CheckIfInterstitialAvailableForPlacement(kPlacement, nullptr); }
   [[nodiscard]] Calmorren::Analytics::AnalyticsMap LastCheck() const { return *Events("Ad_Check").back().Payload; }
+
+  // Registers the game's "levels" counter from 0, then plays `count` levels.
+  void CountLevels(int count) {
+    manager.RegisterCustomCounter("levels", [levels = levels] { return *levels; });
+    *levels += count;
+  }
+  // An interstitial unit of `id` loaded at `revenue` per impression.
+  std::shared_ptr<IAdUnit> LoadedUnit(const std::string& id, double revenue) {
+    auto unit = dummy->GetInterstitialAdUnit(id, "", std::make_shared<AdUnitSettings>([id] { return id; }));
+    unit->Request(0);
+    dummy->DebugLoad(AdFormat::Interstitial, AdInfo{id, std::nullopt, "net", "c", revenue}, id);
+    return unit;
+  }
+
+  std::shared_ptr<int> levels = std::make_shared<int>(0);
 };
 
 struct PacingCase {
@@ -56,6 +75,21 @@ TEST_P(PacingRules, DecideEachCheck) {
   if (!c.line.empty()) EXPECT_TRUE(log.Contains(c.line)) << c.line;
 }
 
+// `shows` interstitials started, the last one closed by AppLovin `seconds` ago.
+std::function<void(PacingRulesTest&)> AfterShows(int shows, double seconds) {
+  return [shows, seconds](PacingRulesTest& t) {
+    for (int i = 0; i < shows; ++i) t.pacing().InterstitialWillBeShown("unit", kPlacement);
+    t.pacing().InterstitialShown(kPlacement, "AppLovin");
+    t.clock->Advance(seconds);
+  };
+}
+
+const std::string kGrowingCooldown = R"({"operator":"and","rules":[{"type":"time_based",
+    "min_time_between_interstitials":10,"min_time_multiplier":2,"min_time_adjustment":5}]})";
+
+const std::string kThreeLevelsApart =
+    R"({"operator":"and","rules":[{"type":"custom","key":"levels","min_count_between_interstitials":3}]})";
+
 const std::string kTwoFailingCustomRules =
     R"({"operator":"or","rules":[{"type":"custom","key":"levels","min_count_between_interstitials":2},
                                 {"type":"custom","key":"levels","min_count_between_interstitials":3}]})";
@@ -66,23 +100,45 @@ INSTANTIATE_TEST_SUITE_P(
         PacingCase{"CooldownGrowsPerShowAndIsClamped",
                    Frequency("and", R"({"operator":"and","rules":[{"type":"time_based",
                        "min_time_between_interstitials":30,"min_time_multiplier":2,"min_time_max_value":100}]})"),
-                   [](PacingRulesTest& t) {
-                     for (int i = 0; i < 3; ++i) t.pacing().InterstitialWillBeShown("unit", kPlacement);
-                     t.pacing().InterstitialShown(kPlacement, "AppLovin");
-                     t.clock->Advance(90);
-                   },
+                   AfterShows(3, 90),
                    {false},
                    "[KVRSDK][Ads] Checking time based rule [any_int]: 90 > 100 (AppLovin) -> False"},
         PacingCase{"CooldownPassesOnceServed",
                    Frequency("and", R"({"operator":"and","rules":[{"type":"time_based",
                        "min_time_between_interstitials":30,"min_time_multiplier":2,"min_time_max_value":100}]})"),
-                   [](PacingRulesTest& t) {
-                     for (int i = 0; i < 3; ++i) t.pacing().InterstitialWillBeShown("unit", kPlacement);
-                     t.pacing().InterstitialShown(kPlacement, "AppLovin");
-                     t.clock->Advance(101);
-                   },
+                   AfterShows(3, 101),
                    {true},
                    ""},
+        // 10 s, then ×2 + 5 per show: 25 after one, 55 after two, 115 after three.
+        PacingCase{"CooldownGrowsByEachShowWithoutAClamp",
+                   Frequency("and", kGrowingCooldown),
+                   AfterShows(2, 54),
+                   {false},
+                   "[KVRSDK][Ads] Checking time based rule [any_int]: 54 > 55 (AppLovin) -> False"},
+        PacingCase{"CooldownOfTwoShowsIsServedAfterItsTime",
+                   Frequency("and", kGrowingCooldown),
+                   AfterShows(2, 56),
+                   {true},
+                   ""},
+        PacingCase{"CustomCounterAtItsMinimumPasses",
+                   Frequency("and", kThreeLevelsApart),
+                   [](PacingRulesTest& t) { t.CountLevels(3); },
+                   {true},
+                   "[KVRSDK][Ads] Checking custom counter rule \"levels\": 3 - 0 > 3 -> True"},
+        PacingCase{"CustomCounterOneBelowItsMinimumRefuses",
+                   Frequency("and", kThreeLevelsApart),
+                   [](PacingRulesTest& t) { t.CountLevels(2); },
+                   {false},
+                   "[KVRSDK][Ads] Checking custom counter rule \"levels\": 2 - 0 > 3 -> False"},
+        PacingCase{"CustomCounterCountsFromTheLastInterstitialsStart",
+                   Frequency("and", kThreeLevelsApart),
+                   [](PacingRulesTest& t) {
+                     t.CountLevels(5);
+                     t.pacing().InterstitialWillBeShown("unit", kPlacement);
+                     *t.levels += 2;
+                   },
+                   {false},
+                   "[KVRSDK][Ads] Checking custom counter rule \"levels\": 7 - 5 > 3 -> False"},
         PacingCase{"AndOverAFailingOrGroupFailsAndLogsTheGroup",
                    Frequency("and", kTwoFailingCustomRules),
                    [](PacingRulesTest& t) { t.manager.RegisterCustomCounter("levels", [] { return 0; }); },
@@ -133,6 +189,23 @@ TEST_F(PacingRulesTest, AFullCheckReportsEveryRestrictionAndTheGamesThrowingOneC
   EXPECT_TRUE(std::holds_alternative<std::monostate>(*payload.Find("funnel_id"))) << "no unit";
   EXPECT_FALSE(payload.Contains("mediation"));
   EXPECT_EQ(AdsConfigManager::NewcomersIntertstitialCount(), 1);
+}
+
+TEST_F(PacingRulesTest, ACpmFloorShowsTheAdsAtOrAboveItAndRefusesTheOneBelow) {
+  Start(PlacementDocument(
+      R"({"interstitial_probability":1,"interstitial":{"impression_restrictions":{"min_cpm_value":2}}})"));
+  std::vector<bool> shown;
+  std::vector<bool> cpmResults;
+  for (const auto& [id, revenue] :
+       std::vector<std::pair<std::string, double>>{{"dear", 0.003}, {"at_floor", 0.002}, {"cheap", 0.001}}) {
+    const auto unit = LoadedUnit(id, revenue);
+    ASSERT_TRUE(unit->IsLoaded());
+    shown.push_back(pacing().CheckIfInterstitialAvailableForPlacement(kPlacement, unit.get()));
+    cpmResults.push_back(std::get<bool>(*LastCheck().Find("interstitial_cpm_result")));
+  }
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(cpmResults, (std::vector<bool>{true, true, false}));
+  EXPECT_TRUE(log.Contains("[KVRSDK][Ads] Checking interstitial revenue: min cpm = 2, actual cpm = 1 -> False"));
 }
 
 TEST(RetryRequestTimeoutTest, GrowsByItsIncrementUpToItsMaximum) {

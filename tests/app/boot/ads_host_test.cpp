@@ -10,6 +10,7 @@
 #include "app/boot/project_lifetime_scope.h"
 #include "backend/api/remote_config_data_source.h"
 #include "engine/android/java_class_registry.h"
+#include "engine/audio/audio_system.h"
 #include "engine/prefs/scoped_data_folder.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
@@ -63,7 +64,8 @@ TEST(AdsHostTest, TheHostStartsTheAdsSdkAndItsRevenueRecordIsKept) {
 
 // The game booted headless: every part of the application scope that asks
 // for ads gets the SDK host's facade, started over the desktop mediation,
-// whose rewarded video closes by itself once watched.
+// whose rewarded video closes by itself once watched. The game's sound
+// device is silent while it shows and starts again after.
 TEST(AdsHostTest, TheApplicationScopeResolvesTheStartedAdsFacadeAndItsMediationShows) {
   const engine::testing::ScopedDataFolder folder;
   engine::PlayerLoop loop;
@@ -84,12 +86,17 @@ TEST(AdsHostTest, TheApplicationScopeResolvesTheStartedAdsFacadeAndItsMediationS
   EXPECT_EQ(manager->Config().RewardedVideoPrefetchDelay, 0) << "the built-in document's";
   const auto wrapper = manager->TryGetDelayedRewardedWrapper("rewarded_lives");
   ASSERT_NE(wrapper, nullptr) << "the mediation has a video";
+  const auto& audio = loop.Service<engine::AudioSystem>();
+  EXPECT_FALSE(audio.output_stopped());
   const auto shown = wrapper->Show();
   ASSERT_TRUE(shown.WasShown);
   EXPECT_TRUE(manager->IsShowingAd());
+  EXPECT_TRUE(audio.output_stopped());
   for (int frame = 0; frame < 200 && !shown.Task.IsCompleted(); ++frame) loop.StepFrame(0.1);
   ASSERT_TRUE(shown.Task.IsCompleted());
   EXPECT_TRUE(shown.Task.Result()) << "watched to the end";
+  EXPECT_FALSE(audio.output_stopped());
+  EXPECT_EQ(audio.output_restarts(), 1);
   loop.StepFrames(240, 1.0 / 60);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/boot/desktop_stand_ins.h"
 #include "app/boot/game_scenes.h"
 #include "app/boot/project_lifetime_scope.h"
@@ -7,10 +9,12 @@
 #include "devtools/debug_tools_context.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/prefs/scoped_data_folder.h"
+#include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
 #include "meta/api/i_user_coins_service.h"
+#include "platform/framerategraph/graph_debug_page.h"
 
 namespace app {
 namespace {
@@ -55,6 +59,22 @@ TEST_F(DevtoolsBootTest, TheMenuItsCheatsAndTheToolsWindowAreThereInStaging) {
   ASSERT_EQ(coins.Title(), "Coins debug");
   coins.Type(coins.Find("Coins: ")->id, "777");
   EXPECT_EQ(Container().Resolve<meta::IUserCoinsService>()->CurrentCoins(), 777);
+
+  // The graph's own page, between the haptics and the reset, over the
+  // run's one graph.
+  const auto& items = root.Items();
+  const auto at = [&items](std::string_view text) {
+    return std::ranges::find(items, text, &platform::debugsheet::DebugItem::text) - items.begin();
+  };
+  EXPECT_EQ(at(platform::framerategraph::kPackageName), at("Haptics") + 1);
+  EXPECT_EQ(at("Reset user and quit"), at("Haptics") + 2);
+  root.Click(root.Find(platform::framerategraph::kPackageName)->id);
+  auto* graphPage = dynamic_cast<platform::framerategraph::GraphDebugPage*>(service->Sheet()->CurrentPage());
+  ASSERT_NE(graphPage, nullptr);
+  EXPECT_EQ(graphPage->graphManager.get(),
+            engine::GameObject::FindFirstObjectByType<platform::framerategraph::GraphManager>(true));
+  EXPECT_NE(graphPage->graphManager.get(), nullptr);
+  service->BackToRootPage();
 
   devtools::DebugToolsView* window = Container().Resolve<devtools::DebugToolsContext>()->View();
   ASSERT_NE(window, nullptr);

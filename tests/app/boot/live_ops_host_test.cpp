@@ -285,6 +285,26 @@ TEST_F(LiveOpsHostTest, ACreativeNeverShownIsReportedDismissedAfterTheNextRunsIn
   EXPECT_EQ(cached, shown);
 }
 
+// A host that goes while a creative's file is still being retried or was
+// refused leaves nothing behind (the sanitizer build checks at exit).
+TEST_F(LiveOpsHostTest, AHostGoingWhileACreativeFileIsRetriedOrRefusedLeavesNothingBehind) {
+  for (const char* fault : {"?status=503", "?corrupt=1"}) {
+    SCOPED_TRACE(fault);
+    nlohmann::json creatives = nlohmann::json::parse(
+        engine::ReadWholeFile(std::filesystem::path(GLIMO_SOURCE_DIR) / "tools/backend/liveops/init_creatives.json"));
+    for (auto& creative : creatives)
+      creative["file"]["asset_bundle"]["url"] = creative["file"]["asset_bundle"]["url"].get<std::string>() + fault;
+    backend_.live_ops().ReplyWith("/api/v3/init", nlohmann::json{{"creatives", creatives}}.dump());
+    const std::size_t before = backend_.HitCount("/liveops/files/win_offer.bundle");
+    const auto host = Calmorren::Game::Builder().WithServer(backend_.BaseUrl()).Build();
+    host->Initialize();
+    ASSERT_TRUE(glimo::backend::PumpUntil(
+        loop_, [&] { return backend_.HitCount("/liveops/files/win_offer.bundle") > before; }, std::chrono::seconds(20),
+        0.1));
+    loop_.StepFrames(10, 0.1);
+  }
+}
+
 TEST_F(LiveOpsHostTest, OfflineInitialisingReturnsAtOnceAndLiveOpsKeepsRetrying) {
   const auto host = Calmorren::Game::Builder().Build();
   host->Initialize();

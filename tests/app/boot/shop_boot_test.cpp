@@ -12,6 +12,7 @@
 #include "app/states/game_state.h"
 #include "app/states/menu_state.h"
 #include "backend/test_backend.h"
+#include "current_state.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
@@ -64,20 +65,9 @@ class ShopBootTest : public ::testing::Test {
   bool Until(const std::function<bool()>& done, std::chrono::seconds limit = 60s) {
     return PumpUntil(loop_, done, limit);
   }
-  // T is the current state of an active layer, bare or wrapped.
   template <class T>
   bool IsCurrent() {
-    if (ProjectLifetimeScope::FindLoaded() == nullptr) return false;
-    const auto machine = Container().Resolve<flow::AppStateMachine>();
-    if (machine->IsTransitionInProgress()) return false;
-    const flow::AppState* wanted = Container().Resolve<T>().get();
-    for (const flow::AppStateLayer* layer : machine->ActiveLayers()) {
-      const flow::AppState* state = layer->CurrentState();
-      if (const auto* decorated = dynamic_cast<const AppStateWithScreenAnalyticsDecorator*>(state))
-        state = &decorated->Inner();
-      if (state == wanted) return true;
-    }
-    return false;
+    return testing::IsCurrent<T>();
   }
   // A press and a release on the middle of `object`.
   void Tap(engine::GameObject& object) {

@@ -132,6 +132,7 @@ class FakeMenuPresenter final : public meta::IMenuScreenPresenter, Recorder {
   engine::Task<> AnimateFlyingLives(int count) override {
     return Step(fmt::format("Menu.AnimateFlyingLives {}", count));
   }
+  [[nodiscard]] bool SequencesPlaying() const override { return false; }
   int frames = 1;
 
  private:

@@ -185,6 +185,8 @@ TEST_F(GameServerTest, FailedRepliesAreRetriedAfterGrowingPausesUntilOneSucceeds
     EXPECT_TRUE(device_.appInfo->token && !device_.appInfo->token->empty());
   }
   EXPECT_TRUE(log_.Contains("Failed to connect to Game Server. Attempt: 1 Status code: 422"));
+  // No reply: the line says why.
+  EXPECT_TRUE(log_.Contains("Failed to connect to Game Server. Attempt: 1 Status code: 0 (transfer closed"));
   // The cut-short install reply held a token: no line may show it.
   const std::regex issuedToken(R"("token":\s*"[0-9a-f]{32}")");
   for (const auto& line : log_.Messages()) EXPECT_FALSE(std::regex_search(line, issuedToken)) << line;

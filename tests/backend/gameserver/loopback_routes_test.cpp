@@ -1,6 +1,11 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -161,6 +166,58 @@ TEST_F(LoopbackRoutesTest, AFolderWithoutAChapterSetChangesNothing) {
   ASSERT_TRUE(before && after);
   EXPECT_EQ(Json::parse(after->body)["settings"], Json::parse(before->body)["settings"]);
   EXPECT_EQ(client_.Get("/level-packs/levels_001_050.txt")->status, 404);
+}
+
+// Sends a request's head alone, announcing a body that never comes, and
+// gives the reply's status line: only a request refused before its body is
+// read gets one at once.
+std::string StatusLineOfHead(int port, const std::string& head) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string reply;
+  if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+      ::write(socket, head.data(), head.size()) == static_cast<ssize_t>(head.size())) {
+    char buffer[512];
+    for (ssize_t got; reply.find("\r\n") == std::string::npos && (got = ::read(socket, buffer, sizeof buffer)) > 0;)
+      reply.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(socket);
+  return reply.substr(0, reply.find("\r\n"));
+}
+
+TEST_F(LoopbackRoutesTest, ABodyLargerThanItsRouteHoldsIsRefusedBeforeItIsRead) {
+  const struct {
+    const char* path;
+    long bytes;
+  } refused[] = {
+      {"/api/v4/events/log", 300'000'000},     {"/api/v4/events/log", 13'500'000},
+      {"/api/v4/install_init", 2'000'000},     {"/api/push_tokens/submit", 2'000'000},
+      {"/remote-config/document", 20'000'000},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.bytes));
+    const std::string head = std::string("POST ") + c.path +
+                             " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(c.bytes) +
+                             "\r\nContent-Type: application/json\r\n\r\n";
+    EXPECT_EQ(StatusLineOfHead(backend_.port(), head), "HTTP/1.1 413 Payload Too Large");
+  }
+  // A batch as large as the game sends is read and judged by the route.
+  const std::string batch = R"({"token":"none","events":[{"filler":")" + std::string(4'000'000, 'x') + R"("}]})";
+  const auto read = client_.Post("/api/v4/events/log", {{"Signature", kKey}}, batch, "application/json");
+  ASSERT_TRUE(read);
+  EXPECT_NE(read->status, 413);
+}
+
+TEST(LoopbackServerTest, APortAnotherServerListensOnIsRefused) {
+  const TestBackend running;
+  BackendServer second;
+  errno = 0;
+  EXPECT_EQ(second.Bind("127.0.0.1", running.port()), -1);
+  EXPECT_EQ(errno, EADDRINUSE);
+  EXPECT_GT(second.Bind("127.0.0.1", 0), 0);
 }
 
 }  // namespace

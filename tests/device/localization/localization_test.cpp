@@ -49,6 +49,34 @@ TEST_F(LocalizationTest, TranslatesInTheGivenLanguageOrItsPlainFormElseTheCurren
   EXPECT_EQ(service_->GetTranslation("greeting"), "Olá");
 }
 
+TEST(RightToLeftLookupTest, TranslationsOfRightToLeftLanguagesComeFixedForDisplay) {
+  // "Coins: 120" in Hebrew and "Welcome" in Arabic, in reading order.
+  constexpr const char* kRtlSheet = R"({
+    "languages": [{"name": "English", "code": "en"}, {"name": "Hebrew", "code": "he"},
+                  {"name": "Arabic", "code": "ar"}],
+    "terms": {
+      "coins": {"en": "Coins: 120", "he": "\u05DE\u05D8\u05D1\u05E2\u05D5\u05EA: 120",
+                "ar": "\u0639\u0645\u0644\u0627\u062A: 120"},
+      "welcome": {"en": "Welcome", "ar": "\u0645\u0631\u062D\u0628\u0627"}
+    }})";
+  const auto package = std::make_shared<platform::localization::LocalizationManager>(nullptr);
+  ASSERT_TRUE(package->LoadSheet(kRtlSheet));
+  I2LocService service(package);
+  // The Hebrew word reversed, its colon at its left end, the number in order.
+  const std::string hebrew = "120 :\u05EA\u05D5\u05E2\u05D1\u05D8\u05DE";
+  EXPECT_EQ(service.GetTranslation("coins", "he"), hebrew);
+  EXPECT_EQ(service.GetTranslation("coins", "he-IL"), hebrew);
+  // Marhaba, its letters joined: final alef, medial beh, initial hah,
+  // final ra, initial meem.
+  EXPECT_EQ(service.GetTranslation("welcome", "ar-EG"), "\uFE8E\uFE92\uFEA3\uFEAE\uFEE3");
+  EXPECT_EQ(service.GetTranslation("coins", "en"), "Coins: 120");
+  // The current language's lookups, as the popups make them.
+  service.SetCurrentLanguageCode("he");
+  EXPECT_EQ(service.GetTranslation("coins"), hebrew);
+  EXPECT_EQ(package->GetTranslation("coins"), hebrew);
+  EXPECT_EQ(service.GetTranslation("welcome"), "");  // missing stays missing
+}
+
 TEST_F(LocalizationTest, HelperFallsBackToTheDefaultWhenATranslationIsMissing) {
   Popups::LocalizationHelper helper(service_, [] { return std::string("pt-BR"); });
   struct Case {

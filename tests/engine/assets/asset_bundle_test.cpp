@@ -13,6 +13,7 @@
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
+#include "support/claimed_png.h"
 
 namespace engine {
 namespace {
@@ -43,6 +44,21 @@ TEST(AssetBundleTest, PackedEntriesReadBackByNameAndKind) {
   EXPECT_FALSE(bundle->LoadText("coin"));
   EXPECT_EQ(bundle->LoadTexture("title"), nullptr);
   EXPECT_EQ(bundle->LoadTemplate("missing"), nullptr);
+}
+
+// A small file can claim a picture of gigabytes: its header is read first.
+TEST(AssetBundleTest, PicturesClaimingMoreThanTheBoundAreRefusedBeforeDecoding) {
+  constexpr int kMax = AssetBundle::kMaxPictureSide;
+  const auto bundle = AssetBundle::Open(AssetBundle::Pack({
+      {"huge", AssetBundle::Kind::Picture, test_support::BlackPng(8192, 8192)},
+      {"tall", AssetBundle::Kind::Picture, test_support::BlackPng(1, kMax + 1)},
+      {"edge", AssetBundle::Kind::Picture, test_support::BlackPng(kMax, 1)},
+  }));
+  EXPECT_EQ(bundle->LoadTexture("huge"), nullptr);
+  EXPECT_EQ(bundle->LoadTexture("tall"), nullptr);
+  const auto edge = bundle->LoadTexture("edge");
+  ASSERT_NE(edge, nullptr);
+  EXPECT_EQ(edge->width(), kMax);
 }
 
 TEST(AssetBundleTest, MalformedFilesAreRefused) {
@@ -298,8 +314,15 @@ TEST_F(AssetBundleWebRequestTest, DownloadsStopAtTheBundleSizeLimitWhateverTheDe
   WebRequest::SetDefaultMaxBodyBytes(0);  // no limit of its own
   backend_.live_ops_files().Publish("huge.bundle", std::string(AssetBundle::kMaxBytes + 1, 'x'));
   const auto huge = Run(AssetBundleWebRequest::Get(Url("huge.bundle"), 10));
+  // Announced: refused before the body is read.
+  const auto announced =
+      Run(AssetBundleWebRequest::Get(Url("huge.bundle?announce=" + std::to_string(AssetBundle::kMaxBytes * 32)), 10));
   WebRequest::SetDefaultMaxBodyBytes(saved);
-  EXPECT_EQ(huge.result, WebRequestResult::ConnectionError) << huge.error;
+  // No retry brings a smaller one: a content error, not a network one.
+  for (const auto& download : {huge, announced}) {
+    EXPECT_EQ(download.result, WebRequestResult::DataProcessingError) << download.error;
+    EXPECT_NE(download.error.find("Reply larger than"), std::string::npos) << download.error;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/pcm_wav.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
@@ -246,6 +247,24 @@ TEST(AudioClipLoad, DecodesAWavFileIntoTheDeviceFormat) {
   if (!audio.available()) GTEST_SKIP() << "no sound device";
   EXPECT_EQ(clip->frequency(), audio.frequency());
   EXPECT_NEAR(clip->length(), 0.5, 0.01);
+}
+
+TEST(AudioClipLoad, AFileInTheDeviceFormatIsReadAsItIs) {
+  LogCapture log;
+  PlayerLoop loop;
+  auto& audio = loop.Service<AudioSystem>();
+  if (!audio.available()) GTEST_SKIP() << "no sound device";
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(audio.channels()) * 300);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::int16_t>(i * 37 % 2000 - 1000);
+  const auto clip = LoadWritten(audio, "glimo_audio_clip_device.wav", [&](const auto& path) {
+    const auto bytes = EncodePcmWav(samples, audio.channels(), audio.frequency());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  });
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->channels(), audio.channels());
+  EXPECT_EQ(clip->frequency(), audio.frequency());
+  EXPECT_EQ(clip->data(), samples);
 }
 
 // One copy of a sound in memory: the clip's own samples play at pitch 1; a

@@ -199,6 +199,34 @@ TEST_F(WebRequestTest, WithoutDownloadHandlerTheBodyIsDropped) {
   EXPECT_EQ(request.downloadedBytes(), 4u);
 }
 
+TEST_F(WebRequestTest, AReplyOverTheBodyLimitEndsTheRequestAnnouncedOrNot) {
+  constexpr std::uint64_t kLimit = 64 * 1024;
+  backend_.live_ops_files().Publish("large.bin", std::string(kLimit + 1, 'x'));
+  const struct {
+    const char* name;
+    std::string path;
+    std::uint64_t maxRead;  // of the body, before the request ends
+  } cases[] = {
+      {"a body over the limit", "/liveops/files/large.bin", kLimit},
+      // A gigabyte announced: nothing of it is read.
+      {"a Content-Length over the limit", "/liveops/files/large.bin?announce=1073741824", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WebRequest request(backend_.Url(c.path));
+    request.SetMaxBodyBytes(kLimit);
+    Run(request);
+    EXPECT_EQ(request.result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(request.responseCode(), 0);
+    EXPECT_TRUE(request.replyTooLarge());
+    EXPECT_EQ(request.error(), "Reply larger than 65536 bytes");
+    EXPECT_LE(request.downloadedBytes(), c.maxRead);
+  }
+  WebRequest small(backend_.Url("/ping"));
+  Run(small);
+  EXPECT_FALSE(small.replyTooLarge());
+}
+
 TEST_F(WebRequestTest, SendingTwiceIsRefused) {
   WebRequest request(backend_.Url("/ping"));
   (void)request.SendWebRequest();

@@ -139,6 +139,24 @@ TEST_P(AtomicFileFailedCallTest, KeepsTheOldFileBeforeAndAfterACrash) {
 INSTANTIATE_TEST_SUITE_P(Table, AtomicFileFailedCallTest,
                          ::testing::Values(Call::Open, Call::Write, Call::Sync, Call::Close, Call::Rename));
 
+// The same when the save keeps the replaced file as the previous generation,
+// failing also where it makes that generation.
+class KeptAsPreviousFailedCallTest : public AtomicFileFaultTest, public ::testing::WithParamInterface<Call> {};
+
+TEST_P(KeptAsPreviousFailedCallTest, KeepsTheOldFileAndItsPreviousGeneration) {
+  files_.Plant(PreviousGenerationOf(target_), "older");
+  files_.FailNth(GetParam(), 1);
+  EXPECT_THROW(WriteFileAtomically(target_, "new", Replaced::KeptAsPrevious), std::filesystem::filesystem_error);
+  EXPECT_EQ(ReadWholeFile(target_), "old");
+  files_.Crash();
+  EXPECT_EQ(ReadWholeFile(target_), "old");
+  EXPECT_EQ(ReadWholeFile(PreviousGenerationOf(target_)), "older");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeptAsPreviousFailedCallTest,
+                         ::testing::Values(Call::Open, Call::Write, Call::Sync, Call::Close, Call::Remove, Call::Link,
+                                           Call::Rename));
+
 // The new contents are in place: a failed folder flush is no failed save.
 TEST_F(AtomicFileFaultTest, AFailedFolderFlushIsLoggedNotThrown) {
   files_.FailNth(Call::SyncFolder, 1);
@@ -146,6 +164,46 @@ TEST_F(AtomicFileFaultTest, AFailedFolderFlushIsLoggedNotThrown) {
   EXPECT_EQ(ReadWholeFile(target_), "new");
   ASSERT_EQ(log_.Messages(LogType::Warning).size(), 1u);
   EXPECT_NE(log_.Messages(LogType::Warning)[0].find(target_.string()), std::string::npos);
+}
+
+// A save stopped before each of its steps in turn, as a kill stops it, and
+// then the same with a power cut after the kill: the store is never missing,
+// it holds the old or the new text, and once it holds the new one its
+// previous generation holds the old one. The next run's save goes through.
+TEST(AtomicFileStopTest, AStoreIsNeverMissingWhereverItsSaveIsStopped) {
+  const std::filesystem::path target = "/data/App/f.json";
+  const std::filesystem::path previous = PreviousGenerationOf(target);
+  for (const bool power_cut : {false, true}) {
+    bool saw_old = false;
+    bool saw_new = false;
+    for (int step = 1;; ++step) {
+      SCOPED_TRACE(::testing::Message() << "stopped before step " << step << (power_cut ? ", then a power cut" : ""));
+      testing::FaultyFileSystem files;
+      files.Plant(target, "old");
+      files.Plant(previous, "older");
+      files.StopBefore(step);
+      try {
+        WriteFileAtomically(target, "new", Replaced::KeptAsPrevious);
+        // Every step taken: the save has been stopped at each one. After a
+        // power cut the new text counts only once the folder is flushed.
+        ASSERT_TRUE(saw_old && (saw_new || power_cut));
+        break;
+      } catch (const testing::FaultyFileSystem::Stopped&) {
+      }
+      if (power_cut) files.Crash();
+      files.Restart();
+      ASSERT_TRUE(files.Exists(target) && !files.IsFolder(target));
+      const std::string held = ReadWholeFile(target);
+      ASSERT_TRUE(held == "old" || held == "new") << held;
+      if (held == "new") EXPECT_EQ(ReadWholeFile(previous), "old");
+      saw_old = saw_old || held == "old";
+      saw_new = saw_new || held == "new";
+      WriteFileAtomically(target, "newer", Replaced::KeptAsPrevious);
+      EXPECT_EQ(ReadWholeFile(target), "newer");
+      EXPECT_EQ(ReadWholeFile(previous), held);
+      EXPECT_FALSE(files.Exists(TemporarySiblingOf(target)));
+    }
+  }
 }
 
 TEST_F(AtomicFileFaultTest, RemovingAFileRemovesItsStaleTemporaryToo) {

@@ -16,12 +16,17 @@
 namespace engine::testing {
 
 // Files in memory, put in use for the object's life. A chosen call of each
-// kind can fail (EIO), and Crash() keeps only what a real disk would have
-// after a power cut: file bytes that were synced, folder entries whose
-// folder was synced.
+// kind can fail (EIO); the process can be stopped before a chosen step (a
+// call that changes files), as a kill would; and Crash() keeps only what a
+// real disk would have after a power cut: file bytes that were synced,
+// folder entries whose folder was synced.
 class FaultyFileSystem final : public FileSystem {
  public:
-  enum class Call { Read, Open, Write, Sync, Close, Rename, Remove, SyncFolder };
+  enum class Call { Read, CreateFolders, Open, Write, Sync, Close, Rename, Link, Remove, SyncFolder };
+
+  // Thrown by the step StopBefore chose. Not a std::exception, so the code
+  // under test cannot catch it and go on as a killed process could not.
+  struct Stopped {};
 
   FaultyFileSystem() : scope_(*this) {}
 
@@ -33,6 +38,18 @@ class FaultyFileSystem final : public FileSystem {
     failures_.clear();
     fail_all_.clear();
   }
+
+  // The `nth` step from now on (1 = the next one) throws Stopped instead of
+  // happening, and every step after it does nothing: the process is dead.
+  void StopBefore(int nth) { stop_at_ = steps_ + nth; }
+  // A new process on the files the stopped one left.
+  void Restart() {
+    stop_at_ = 0;
+    dead_ = false;
+    open_.clear();
+  }
+  // The steps taken so far.
+  [[nodiscard]] int steps() const { return steps_; }
 
   // Drops every byte and folder entry not yet synced.
   void Crash() {
@@ -67,11 +84,12 @@ class FaultyFileSystem final : public FileSystem {
     return it->second->data;
   }
   void CreateFolders(const std::filesystem::path& folder) override {
+    if (!Step(Call::CreateFolders, folder)) return;
     for (std::filesystem::path step = folder; !step.empty() && step != step.root_path(); step = step.parent_path())
       folders_.insert(step);
   }
   Handle Open(const std::filesystem::path& path) override {
-    Count(Call::Open, path);
+    if (!Step(Call::Open, path)) return 0;
     if (!folders_.contains(path.parent_path())) Fail("cannot open", path, ENOENT);
     auto& file = entries_[path];
     if (!file) file = std::make_shared<Inode>();
@@ -80,35 +98,45 @@ class FaultyFileSystem final : public FileSystem {
     return last_handle_;
   }
   void Write(Handle handle, std::string_view bytes) override {
+    if (dead_) return;
     auto& [path, file] = open_.at(handle);
-    Count(Call::Write, path);
+    if (!Step(Call::Write, path)) return;
     file->data += bytes;
     largest_write_ = std::max(largest_write_, bytes.size());
   }
   void Sync(Handle handle) override {
+    if (dead_) return;
     auto& [path, file] = open_.at(handle);
-    Count(Call::Sync, path);
+    if (!Step(Call::Sync, path)) return;
     file->synced = file->data;
   }
   void Close(Handle handle) override {
+    if (dead_) return;
     const auto path = open_.at(handle).first;
+    if (!Step(Call::Close, path)) return;
     open_.erase(handle);
-    Count(Call::Close, path);
   }
   void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    Count(Call::Rename, to);
+    if (!Step(Call::Rename, to)) return;
     const auto it = entries_.find(from);
     if (it == entries_.end()) Fail("cannot rename", from, ENOENT);
     entries_[to] = it->second;
     entries_.erase(from);
     renamed_to_.push_back(to);
   }
+  void Link(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    if (!Step(Call::Link, to)) return;
+    const auto it = entries_.find(from);
+    if (it == entries_.end()) Fail("cannot link", from, ENOENT);
+    if (Exists(to)) Fail("cannot link", to, EEXIST);
+    entries_[to] = it->second;
+  }
   bool Remove(const std::filesystem::path& path) override {
-    Count(Call::Remove, path);
+    if (!Step(Call::Remove, path)) return false;
     return entries_.erase(path) > 0;
   }
   void SyncFolder(const std::filesystem::path& folder) override {
-    Count(Call::SyncFolder, folder);
+    if (!Step(Call::SyncFolder, folder)) return;
     std::erase_if(durable_entries_, [&](const auto& entry) { return entry.first.parent_path() == folder; });
     for (const auto& [path, file] : entries_)
       if (path.parent_path() == folder) durable_entries_[path] = file;
@@ -127,6 +155,16 @@ class FaultyFileSystem final : public FileSystem {
     const int nth = ++counts_[kind];
     if (fail_all_.contains(kind) || failures_[kind].contains(nth)) Fail("injected failure", path, EIO);
   }
+  // False when the process is dead and the step must not happen.
+  bool Step(Call kind, const std::filesystem::path& path) {
+    if (dead_) return false;
+    if (++steps_ == stop_at_) {
+      dead_ = true;
+      throw Stopped{};
+    }
+    Count(kind, path);
+    return true;
+  }
 
   std::map<std::filesystem::path, std::shared_ptr<Inode>> entries_;
   std::map<std::filesystem::path, std::shared_ptr<Inode>> durable_entries_;
@@ -138,6 +176,9 @@ class FaultyFileSystem final : public FileSystem {
   std::set<Call> fail_all_;
   std::vector<std::filesystem::path> renamed_to_;
   std::size_t largest_write_ = 0;
+  int steps_ = 0;
+  int stop_at_ = 0;
+  bool dead_ = false;
   ScopedFileSystem scope_;
 };
 

@@ -168,6 +168,38 @@ TEST_F(RenderSystemTest, FlipMirrorsAboutThePivot) {
   EXPECT_EQ(PixelAt({0.25f, 0, 0}), kRed32);
 }
 
+// A 16-texel sprite with a 4-texel red border around a green middle, at 16
+// texels a unit: its border is a quarter unit wide.
+TEST_F(RenderSystemTest, ASlicedSpriteKeepsItsBorderAndStretchesItsMiddleToItsSize) {
+  auto texture = Texture2D::Create(16, 16);
+  texture->SetPixels32(0, 0, 16, 16, std::vector<Color32>(256, kRed32));
+  texture->SetPixels32(4, 4, 8, 8, std::vector<Color32>(64, kGreen32));
+  auto& renderer = AddSprite("panel", {0, 0, 0}, Color::White(), "Default", 0);
+  renderer.set_sprite(Sprite::Create(texture, 16, {4, 4, 4, 4}));
+  EXPECT_EQ(renderer.size(), (Vector2{1, 1}));
+  renderer.set_size({4, 2});
+  EXPECT_EQ(renderer.size(), (Vector2{1, 1})) << "a simple sprite draws at its own size";
+  loop_.StepFrame(1.0 / 60);
+  constexpr Color32 kBackground{0x0B, 0x1E, 0x3F, 255};
+  EXPECT_EQ(PixelAt({1.5f, 0, 0}), kBackground) << "nothing beyond the sprite yet";
+
+  renderer.set_drawMode(SpriteRenderer::DrawMode::Sliced);
+  EXPECT_EQ(renderer.size(), (Vector2{4, 2}));
+  EXPECT_EQ(renderer.localBounds(), (Bounds{{0, 0, 0}, {2, 1, 0}}));
+  loop_.StepFrame(1.0 / 60);
+  EXPECT_EQ(PixelAt({1.9f, 0, 0}), kRed32);    // the right border, a quarter unit wide
+  EXPECT_EQ(PixelAt({1.6f, 0, 0}), kGreen32);  // the middle, stretched
+  EXPECT_EQ(PixelAt({0, 0.9f, 0}), kRed32);
+  EXPECT_EQ(PixelAt({-1.6f, -0.6f, 0}), kGreen32);
+  EXPECT_EQ(PixelAt({2.2f, 0, 0}), kBackground);
+
+  // Smaller than its border: the borders shrink alike and meet.
+  renderer.set_size({0.25f, 2});
+  loop_.StepFrame(1.0 / 60);
+  EXPECT_EQ(PixelAt({0.05f, 0, 0}), kRed32);
+  EXPECT_EQ(PixelAt({0.2f, 0, 0}), kBackground);
+}
+
 TEST_F(RenderSystemTest, MaterialInstanceLeavesTheSharedMaterialAlone) {
   auto shared = std::make_shared<Material>(std::string(Shader::kUnlitVertexColor));
   shared->set_color(kGreen);

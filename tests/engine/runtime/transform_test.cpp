@@ -143,5 +143,110 @@ TEST_F(TransformTest, PointsRoundTripThroughADeepChain) {
                  .MultiplyPoint3x4(p));
 }
 
+// A derived transform, which replaces the plain one when added.
+class PlacedTransform : public ComponentBase<PlacedTransform, Transform> {};
+
+// The world matrix of a chain worked out from its local poses alone.
+Matrix4x4 WorldFromLocalPoses(const Transform& t) {
+  const Matrix4x4 local = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+  return t.parent() != nullptr ? WorldFromLocalPoses(*t.parent()) * local : local;
+}
+
+// Top -> Middle -> Bottom, and a separate Other, each posed off the identity.
+struct Chain {
+  Transform* top;
+  Transform* middle;
+  Transform* bottom;
+  Transform* other;
+};
+
+struct KeptMatrixCase {
+  const char* label;
+  void (*change)(Chain&);
+};
+
+class KeptWorldMatrix : public TransformTest, public ::testing::WithParamInterface<KeptMatrixCase> {};
+
+TEST_P(KeptWorldMatrix, FollowsEveryChangeAbove) {
+  Transform& top = Make("Top", {{1, 2, 3}, {0, 0, 30}, {2, 2, 2}});
+  Transform& middle = Make("Middle", {{0, 4, 0}, {0, 20, 0}, {1, 3, 1}}, &top);
+  Transform& bottom = Make("Bottom", {{-1, 1, 2}, {45, 0, 0}, {0.5f, 0.5f, 2}}, &middle);
+  Transform& other = Make("Other", {{7, -3, 0}, {0, 0, 90}, {3, 1, 1}});
+  Chain chain{&top, &middle, &bottom, &other};
+  // Every matrix is worked out (and kept) before the change.
+  for (const Transform* t : {&top, &middle, &bottom, &other}) (void)t->localToWorldMatrix();
+  GetParam().change(chain);
+  for (const Transform* t : {chain.top, chain.middle, chain.bottom, chain.other}) {
+    const Matrix4x4 kept = t->localToWorldMatrix();
+    const Matrix4x4 expected = WorldFromLocalPoses(*t);
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(kept(i % 4, i / 4), expected(i % 4, i / 4), 1e-4f) << t->name();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeptWorldMatrix,
+    ::testing::Values(
+        KeptMatrixCase{"TopLocalPosition",
+                       [](Chain& c) {
+                         c.top->set_localPosition({5, 0, 0});
+                       }},
+        KeptMatrixCase{"TopPosition",
+                       [](Chain& c) {
+                         c.top->set_position({0, -5, 1});
+                       }},
+        KeptMatrixCase{"TopLocalRotation",
+                       [](Chain& c) {
+                         c.top->set_localEulerAngles({0, 0, 75});
+                       }},
+        KeptMatrixCase{"TopRotation",
+                       [](Chain& c) {
+                         c.top->set_rotation(Quaternion::Euler({10, 0, 0}));
+                       }},
+        KeptMatrixCase{"TopLocalScale",
+                       [](Chain& c) {
+                         c.top->set_localScale({1, 4, 1});
+                       }},
+        KeptMatrixCase{"MiddleLocalPosition",
+                       [](Chain& c) {
+                         c.middle->set_localPosition({0, 0, 9});
+                       }},
+        KeptMatrixCase{"MiddleWorldRotation",
+                       [](Chain& c) {
+                         c.middle->set_eulerAngles({0, 90, 0});
+                       }},
+        KeptMatrixCase{"MiddleLocalScale",
+                       [](Chain& c) {
+                         c.middle->set_localScale({2, 2, 2});
+                       }},
+        KeptMatrixCase{"BottomPosition",
+                       [](Chain& c) {
+                         c.bottom->set_position({1, 1, 1});
+                       }},
+        KeptMatrixCase{"MiddleToOtherKeepingWorld", [](Chain& c) { c.middle->SetParent(c.other, true); }},
+        KeptMatrixCase{"MiddleToOtherKeepingLocal", [](Chain& c) { c.middle->SetParent(c.other, false); }},
+        KeptMatrixCase{"MiddleToTheRootKeepingLocal", [](Chain& c) { c.middle->SetParent(nullptr, false); }},
+        KeptMatrixCase{"TopUnderOtherKeepingLocal", [](Chain& c) { c.top->SetParent(c.other, false); }},
+        KeptMatrixCase{"OtherMovedAfterMiddleJoinedIt",
+                       [](Chain& c) {
+                         c.middle->SetParent(c.other, false);
+                         (void)c.bottom->localToWorldMatrix();
+                         c.other->set_localPosition({0, 0, -4});
+                       }},
+        KeptMatrixCase{"MiddleReplacedByADerivedTransform",
+                       [](Chain& c) {
+                         // The replacing transform keeps the pose; the chain
+                         // is read again through it.
+                         auto& placed = c.middle->gameObject().AddComponent<PlacedTransform>();
+                         c.middle = &placed;
+                         placed.set_localPosition({3, 3, 0});
+                       }},
+        KeptMatrixCase{"TopMovedTwiceBetweenReads",
+                       [](Chain& c) {
+                         c.top->set_localPosition({1, 1, 1});
+                         (void)c.bottom->localToWorldMatrix();
+                         c.top->set_localPosition({2, 2, 2});
+                       }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -392,6 +394,125 @@ TEST(ImageSliced, ASpriteBorderMustFitItsRect) {
   EXPECT_THROW(Sprite::Create(Texture2D::Create(10, 10), 1.0f, {0, -1, 0, 0}), std::invalid_argument);
   EXPECT_NO_THROW(Sprite::Create(Texture2D::Create(10, 10), 1.0f, {5, 4, 5, 6}));
 }
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A column that counts its solves: shows which frames rebuilt it.
+class CountingColumn : public ComponentBase<CountingColumn, HorizontalOrVerticalLayoutGroup> {
+ public:
+  CountingColumn() : ComponentBase(true) {}
+  mutable int solves = 0;
+
+ protected:
+  void Solve(Vector2 size, std::span<const LayoutItem> items, std::span<LayoutSlot> slots) const override {
+    ++solves;
+    HorizontalOrVerticalLayoutGroup::Solve(size, items, slots);
+  }
+};
+
+// A canvas over a column of three rects, each asking for its height.
+struct Column {
+  Column() {
+    loop.Service<RenderSystem>().set_screen_size({200, 400});
+    root.gameObject().AddComponent<Canvas>();
+    column.set_childControlHeight(true);
+    column.set_childForceExpandHeight(false);
+    for (RectTransform* row : rows) row->gameObject().AddComponent<LayoutElement>().set_preferredHeight(40);
+    loop.StepFrame(1.0 / 60);
+  }
+  RectTransform& Row(const char* name) {
+    RectTransform& row = MakeRect(name, &root);
+    row.set_sizeDelta({50, 40});
+    return row;
+  }
+  // Each of the three rows' place and size.
+  [[nodiscard]] std::vector<std::pair<Vector3, Rect>> Placed() const {
+    std::vector<std::pair<Vector3, Rect>> placed;
+    for (const RectTransform* row : rows) placed.emplace_back(row->localPosition(), row->rect());
+    return placed;
+  }
+
+  LogCapture log;
+  PlayerLoop loop;
+  RectTransform& root = MakeRect("Canvas");
+  CountingColumn& column = root.gameObject().AddComponent<CountingColumn>();
+  std::array<RectTransform*, 3> rows{&Row("A"), &Row("B"), &Row("C")};
+};
+
+TEST(CanvasLayoutOnChange, AFrameWithNothingChangedRebuildsNoLayout) {
+  Column c;
+  const int solves = c.column.solves;
+  c.loop.StepFrames(3, 1.0 / 60);
+  EXPECT_EQ(c.column.solves, solves);
+  // Moving, turning and scaling a row is no layout change.
+  c.rows[1]->set_localScale({2, 2, 1});
+  c.rows[1]->set_localEulerAngles({0, 0, 30});
+  c.loop.StepFrame(1.0 / 60);
+  EXPECT_EQ(c.column.solves, solves);
+}
+
+struct LayoutChangeCase {
+  const char* label;
+  void (*change)(Column&);
+};
+
+class CanvasLayoutChange : public ::testing::TestWithParam<LayoutChangeCase> {};
+
+// The frame after a change lays the column out as a full rebuild does, and
+// the next frame rebuilds nothing.
+TEST_P(CanvasLayoutChange, IsLaidOutAtTheNextFrame) {
+  Column c;
+  const auto before = c.Placed();
+  GetParam().change(c);
+  c.loop.StepFrame(1.0 / 60);
+  const auto framed = c.Placed();
+  EXPECT_NE(framed, before) << "the change moved nothing";
+  LayoutRebuilder::ForceRebuildLayoutImmediate(c.root);
+  EXPECT_EQ(framed, c.Placed());
+  const int solves = c.column.solves;
+  c.loop.StepFrame(1.0 / 60);
+  EXPECT_EQ(c.column.solves, solves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CanvasLayoutChange,
+    ::testing::Values(
+        LayoutChangeCase{"PreferredHeight",
+                         [](Column& c) { c.rows[0]->GetComponent<LayoutElement>()->set_preferredHeight(90); }},
+        LayoutChangeCase{"IgnoredRow",
+                         [](Column& c) { c.rows[0]->GetComponent<LayoutElement>()->set_ignoreLayout(true); }},
+        LayoutChangeCase{"Spacing", [](Column& c) { c.column.set_spacing(12); }},
+        LayoutChangeCase{"Padding",
+                         [](Column& c) {
+                           c.column.set_padding({0, 0, 30, 0});
+                         }},
+        LayoutChangeCase{"Alignment", [](Column& c) { c.column.set_childAlignment(TextAnchor::LowerLeft); }},
+        LayoutChangeCase{"RowAdded",
+                         [](Column& c) {
+                           RectTransform& row = c.Row("D");
+                           row.gameObject().AddComponent<LayoutElement>().set_preferredHeight(40);
+                           row.SetAsFirstSibling();
+                         }},
+        LayoutChangeCase{"RowSwitchedOff", [](Column& c) { c.rows[0]->gameObject().SetActive(false); }},
+        LayoutChangeCase{"ElementSwitchedOff",
+                         [](Column& c) { c.rows[1]->GetComponent<LayoutElement>()->set_enabled(false); }},
+        LayoutChangeCase{"ElementRemoved",
+                         [](Column& c) { Object::DestroyImmediate(c.rows[1]->GetComponent<LayoutElement>()); }},
+        LayoutChangeCase{"RowMovedFirst", [](Column& c) { c.rows[2]->SetAsFirstSibling(); }},
+        LayoutChangeCase{"RowMovedElsewhere", [](Column& c) { c.rows[0]->SetParent(c.rows[2], false); }},
+        LayoutChangeCase{"RowResized",
+                         [](Column& c) {
+                           c.rows[0]->set_sizeDelta({80, 40});
+                         }},
+        LayoutChangeCase{"ScreenResized",
+                         [](Column& c) {
+                           c.loop.Service<RenderSystem>().set_screen_size({200, 300});
+                         }}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace engine

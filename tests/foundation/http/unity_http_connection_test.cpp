@@ -145,15 +145,27 @@ TEST_F(HttpTest, MalformedSuccessBodyIsLoggedAndCarriesNoData) {
   EXPECT_TRUE(exceptions[1].starts_with(" ---> ")) << exceptions[1];
 }
 
-TEST_F(HttpTest, NoReplyGivesStatusZero) {
+// Status 0 with the reason, in the reply and in its log line.
+TEST_F(HttpTest, NoReplyGivesStatusZeroAndSaysWhy) {
   const double saved = engine::WebRequest::DefaultTimeoutSeconds();
   engine::WebRequest::SetDefaultTimeoutSeconds(0.3);
-  UnityHttpConnection connection(backend_.BaseUrl());
-  for (const char* path : {"/slow?ms=3000", "/drop"}) {
+  struct Case {
+    std::string base;
+    const char* path;
+    const char* why;
+  };
+  // Nothing listens on port 1 of this machine: the connection is refused.
+  for (const auto& [base, path, why] : {Case{backend_.BaseUrl(), "/slow?ms=3000", "Request timeout"},
+                                        Case{backend_.BaseUrl(), "/drop", "transfer closed"},
+                                        Case{"http://127.0.0.1:1", "/ping", "connect to server"}}) {
+    log_.Clear();
+    UnityHttpConnection connection(base);
     const auto response = Await(Extensions::Get<Item, ErrorBody>(connection, path));
     EXPECT_EQ(response.StatusCode, HttpStatusCode::None) << path;
     EXPECT_FALSE(response.Data) << path;
     EXPECT_FALSE(response.ErrorData) << path;
+    EXPECT_NE(response.Error.find(why), std::string::npos) << path << ": " << response.Error;
+    EXPECT_TRUE(log_.Contains(" (" + response.Error + ") time: ")) << path;
   }
   engine::WebRequest::SetDefaultTimeoutSeconds(saved);
 }
@@ -267,9 +279,10 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{R"({"token":null,"idfv":"vendor-1","device_model":"Pixel","idfa":"ad-1"})", "",
                  R"({"token":null,"idfv":"********","device_model":"Pixel","idfa":"********"})"},
         // A bid request's advertising id and bidder tokens.
-        MaskCase{R"({"device":{"ifa":"ad-1","os":"android"},"user":{"buyeruid":"t1"},"imp":[{"ext":{"vungle":{"bid_token":"t2"}}}]})",
-                 "",
-                 R"({"device":{"ifa":"********","os":"android"},"user":{"buyeruid":"********"},"imp":[{"ext":{"vungle":{"bid_token":"********"}}}]})"},
+        MaskCase{
+            R"({"device":{"ifa":"ad-1","os":"android"},"user":{"buyeruid":"t1"},"imp":[{"ext":{"vungle":{"bid_token":"t2"}}}]})",
+            "",
+            R"({"device":{"ifa":"********","os":"android"},"user":{"buyeruid":"********"},"imp":[{"ext":{"vungle":{"bid_token":"********"}}}]})"},
         // Signed download links in a text, also inside an embedded document.
         MaskCase{R"({"packs":[{"url":"http://h/a.pack?token=t1&v=2"},{"url":"http://h/b.pack?v=2"}]})", "",
                  R"({"packs":[{"url":"http://h/a.pack?token=********&v=2"},{"url":"http://h/b.pack?v=2"}]})"},
@@ -324,6 +337,8 @@ TEST_F(HttpTest, AReplyOverTheBodyLimitEndsTheRequest) {
   EXPECT_EQ(small.Content.size(), 1000u);
   EXPECT_EQ(large.StatusCode, HttpStatusCode::None);
   EXPECT_TRUE(large.Content.empty());
+  EXPECT_EQ(large.Error, "Reply larger than 1000 bytes");
+  EXPECT_TRUE(small.Error.empty());
 }
 
 class RecordingHandler final : public IHttpConnectionHandler {

@@ -23,6 +23,7 @@
 #include "flow/api/app_state.h"
 #include "foundation/network/network_state_provider.h"
 #include "level/api/gameplay_screen_presenters.h"
+#include "level/api/i_chapter_service.h"
 #include "level/api/i_game_start_end_analytics_service.h"
 #include "level/api/i_level.h"
 #include "level/api/i_level_loader.h"
@@ -213,8 +214,9 @@ class FakeLevel final : public ILevel {
   EndConditions lose_, win_;
 };
 
-// Has a record for every number in `available`.
-class Loader final : public ILevelLoader, Recorder {
+// The catalogue and its loader: a playable record for every number in
+// `available`, one that is refused for every number in `refused`.
+class Loader final : public ILevelLoader, public IChapterService, Recorder {
  public:
   using Recorder::Recorder;
   std::shared_ptr<ILevel> LoadLevel(int number) override {
@@ -224,7 +226,17 @@ class Loader final : public ILevelLoader, Recorder {
     loaded = level;
     return level;
   }
+  void Initialize() override {}
+  [[nodiscard]] int TotalLevelCount() const override {
+    return std::max(available.empty() ? 0 : *available.rbegin(), refused.empty() ? 0 : *refused.rbegin());
+  }
+  std::optional<Game::Configs::LevelConfig> GetLevelConfigForLevel(int) override { return std::nullopt; }
+  [[nodiscard]] bool HasConfigForNextLevel() const override { return false; }
+  [[nodiscard]] bool HasConfigForLevel(int number) const override {
+    return available.contains(number) || refused.contains(number);
+  }
   std::set<int> available;
+  std::set<int> refused;
   std::shared_ptr<FakeLevel> loaded;
 };
 

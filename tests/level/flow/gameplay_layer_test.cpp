@@ -80,12 +80,55 @@ TEST_F(GameplayLayerTest, WithNeitherTheNextNorTheReplayLevelTheFirstLevelIsRepl
   const engine::LogCapture log;
   StartScene();
   const Journal j = Take();
-  for (const char* load : {"LoadLevel 7", "LoadLevel 10", "LoadLevel 1"}) EXPECT_TRUE(Has(j, load)) << load;
+  for (const char* load : {"LoadLevel 10", "LoadLevel 1"}) EXPECT_TRUE(Has(j, load)) << load;
   ASSERT_NE(levelProgression->CurrentLevel(), nullptr);
   EXPECT_EQ(levelProgression->CurrentLevel()->Guid(), "level-1");
   EXPECT_TRUE(levelProgression->IsReplay()) << "a stand-in is no progress";
   EXPECT_EQ(CurrentName(), "main");
   EXPECT_TRUE(log.Contains("Neither level 7 nor the replay level 10 has a playable record; playing level 1"));
+}
+
+struct RefusedRow {
+  std::set<int> available;
+  std::set<int> refused;
+  int replayCursor;
+  std::string played;  // the level's guid
+  bool isReplay;
+  int realLevelAfter;  // the refused levels count as passed
+};
+
+class RefusedLevelTest : public GameplayLayerTest, public ::testing::WithParamInterface<RefusedRow> {};
+
+// The player is at level 7 (six won).
+TEST_P(RefusedLevelTest, ARefusedContentLevelIsSkippedAndOnlyThePastTheLastOneReplays) {
+  loader->available = GetParam().available;
+  loader->refused = GetParam().refused;
+  progression->replayLevel = GetParam().replayCursor;
+  const engine::LogCapture log;
+  StartScene();
+  ASSERT_NE(levelProgression->CurrentLevel(), nullptr);
+  EXPECT_EQ(levelProgression->CurrentLevel()->Guid(), GetParam().played);
+  EXPECT_EQ(levelProgression->IsReplay(), GetParam().isReplay);
+  EXPECT_EQ(progression->realLevel, GetParam().realLevelAfter);
+  EXPECT_EQ(progression->finishedLevels, 6) << "a skipped level is not won";
+  EXPECT_EQ(levelProgression->LevelNumber(), 7);
+  EXPECT_TRUE(log.Contains("Level 7 cannot be played; going on with level 8"));
+  EXPECT_EQ(CurrentName(), "main");
+}
+
+INSTANTIATE_TEST_SUITE_P(Skips, RefusedLevelTest,
+                         ::testing::Values(RefusedRow{{1, 2, 3, 4, 5, 6, 8, 9, 10}, {7}, 9, "level-8", false, 7},
+                                           RefusedRow{{1, 2, 3, 4, 5, 6, 9, 10}, {7, 8}, 9, "level-9", false, 8},
+                                           RefusedRow{{1, 2, 3, 4, 5, 6, 10}, {7, 8, 9}, 9, "level-10", false, 9},
+                                           // The last content level refused: past it the replay level is played.
+                                           RefusedRow{{1, 2, 3, 4, 5, 6}, {7}, 2, "level-3", true, 7}));
+
+TEST_F(GameplayLayerTest, AWinAfterASkippedLevelCarriesTheRealProgressOnFromThePlayedOne) {
+  loader->available = {1, 2, 3, 4, 5, 6, 8, 9, 10};
+  loader->refused = {7};
+  StartScene();
+  Fire("win");
+  EXPECT_EQ(progression->realLevel, 8) << "level 9 is next, not level 8 again";
 }
 
 TEST_F(GameplayLayerTest, WithNoPlayableLevelAtAllThePreparationStopsBeforeChangingAnything) {

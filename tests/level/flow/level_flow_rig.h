@@ -123,7 +123,7 @@ class LevelFlowRig {
          engine::di::Lifetime::Singleton)
         .As<meta::ILevelWinSettlement>();
     b.RegisterInstance(levelProgression).As<ILevelProgression>();
-    b.RegisterInstance(loader).As<ILevelLoader>();
+    b.RegisterInstance(loader).As<ILevelLoader>().As<IChapterService>();
     b.RegisterInstance(gameStartEnd).As<IGameStartEndAnalyticsService>();
     b.RegisterInstance(analytics).As<analytics::IAnalyticsService>();
     b.RegisterInstance(counter).As<analytics::IGameDataCounter>();

@@ -16,6 +16,7 @@ class ScreenDouble final : public ILoseRevivableGameplayScreen, Recorder {
  public:
   using Recorder::Recorder;
   meta::CoinsWidget* CoinsWidget() override { return nullptr; }
+  meta::LivesWidget* LivesWidget() override { return nullptr; }
   void SetContinueStepOutOfMoves(int moves) override { Note(fmt::format("continue step {}", moves)); }
   void SetPromptStep() override { Note("prompt step"); }
   void SetTryAgainButtonVisibility(bool visible) override { tryAgainVisible = visible; }
@@ -57,6 +58,12 @@ class NoCoinsWidget final : public meta::CoinsWidgetPresenter {
   engine::Task<> Enter(meta::CoinsWidget*) override { return engine::Task<>::CompletedTask(); }
   engine::Task<> Exit() override { return engine::Task<>::CompletedTask(); }
   void Dispose() override {}
+};
+
+class NoLivesWidget final : public meta::LivesWidgetPresenter {
+ public:
+  void Enter(meta::LivesWidget*) override {}
+  void Exit() override {}
 };
 
 // The price doubles with every revive from 100.
@@ -112,8 +119,8 @@ class LoseRevivableTest : public ::testing::Test {
   std::shared_ptr<app::LoseOfferPurchaseTrigger> loseOfferPurchase = std::make_shared<app::LoseOfferPurchaseTrigger>();
   LoseRevivableGameplayScreenPresenter presenter{
       {source, progression, std::make_shared<DoublingPrice>(), config, std::make_shared<NoCamera>(),
-       std::make_shared<NoCoinsWidget>(), infinite, std::make_shared<Audio>(journal), analytics,
-       std::make_shared<meta::testing::RecordingHaptics>(), loseOfferPurchase}};
+       std::make_shared<NoCoinsWidget>(), std::make_shared<NoLivesWidget>(), infinite, std::make_shared<Audio>(journal),
+       analytics, std::make_shared<meta::testing::RecordingHaptics>(), loseOfferPurchase, nullptr}};
 };
 
 struct StepsRow {

@@ -129,6 +129,9 @@ TEST_P(WinScreenCapture, ShowsTheLevelTheCoinsAndCollectWithTheOfferBetweenThemW
   EXPECT_EQ(Blue(At(140, c.offerY)), c.offer);
   EXPECT_TRUE(Green(At(150, c.collectY)));
   for (const int y : c.gapYs) EXPECT_TRUE(Surface(At(140, y))) << y;
+  // The panel hides the level under it: its bare surface is the surface's
+  // own white, with nothing of the dim, the shadow or a bottle through it.
+  for (const int y : c.gapYs) EXPECT_EQ(At(140, y), (Color32{255, 255, 255, 255})) << y;
 }
 
 // Without the offer the coins and collect close up around the middle.

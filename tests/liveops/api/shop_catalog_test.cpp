@@ -51,7 +51,7 @@ constexpr const char* kCatalogue = R"({
                  "sale": {"sale_type": "more_value", "percents": 50,
                           "content": [{"uuid": "u1", "item_type": "coins", "quantity": 150}]}}},
       {"catalog_product_id": 5,
-       "offer": {"price_type": "store_product", "price": {"store_product_id": "bundle.d", "value": -0.5},
+       "offer": {"price_type": "store_product", "price": {"store_product_id": "bundle.d", "value": 0.5},
                  "sale": {"sale_type": "mystery_box", "discount": 99}}},
       {"catalog_product_id": 6,
        "offer": {"price_type": "in_game_currency", "price": {"store_product_id": "not.a.store.offer", "value": 900},
@@ -103,7 +103,8 @@ TEST(ShopCatalogTest, ValuesReadAsTheirTypesAndUnknownNamesAsNone) {
   const ShopItem& first = shop.sections.at("shop/section/coins").items[0];
   EXPECT_EQ(first.shopOffer->price->GameCurrency(), 99);
   EXPECT_DOUBLE_EQ(first.shopOffer->price->UsdCurrency(), 99.99);
-  EXPECT_EQ(shop.sections.at("shop/section/bundles").items[1].shopOffer->price->GameCurrency(), 0);  // -0.5
+  EXPECT_EQ(shop.sections.at("shop/section/bundles").items[1].shopOffer->price->GameCurrency(), 0);  // 0.5
+  EXPECT_EQ((ShopItemPrice{std::nullopt, -0.5}.GameCurrency()), 0);
   EXPECT_EQ((ShopItemPrice{std::nullopt, 1e12}.GameCurrency()), INT32_MAX);
   EXPECT_EQ(first.purchaseLimit->remainingPurchases, 0u);
   EXPECT_EQ(first.position->column, 2);
@@ -183,6 +184,91 @@ TEST_F(ShopCatalogLogTest, AStorePricedOfferWithoutAPriceIsSkippedWithAWarning) 
   EXPECT_EQ(shop.StoreProductIds, std::vector<std::string>{"s"});
   EXPECT_TRUE(log.Contains("Store-priced offer 9 of section \"a\" has no price; skipped."));
   EXPECT_EQ(log.Count(engine::LogType::Warning), 1u);
+}
+
+// Prices and quantities a shop could never charge or grant: the offer is
+// refused, the rest of the catalogue kept.
+TEST_F(ShopCatalogLogTest, OffersWithAPriceOrQuantityOutOfRangeAreSkippedAndTheRestKept) {
+  const struct {
+    const char* name;
+    const char* offer;
+    const char* warning;
+  } cases[] = {
+      {"a negative store price",
+       R"({"product_id": 7, "price_type": "store_product", "price": {"store_product_id": "s", "value": -5.99}})",
+       "Offer 7 of section \"a\" has a price of -5.99; skipped."},
+      {"a negative coin price", R"({"product_id": 7, "price_type": "in_game_currency", "price": {"value": -905}})",
+       "has a price of -905"},
+      {"a coin price beyond an int",
+       R"({"product_id": 7, "price_type": "in_game_currency", "price": {"value": 3000000000}})",
+       "has a price of 3000000000"},
+      {"a negative sale price",
+       R"({"product_id": 7, "price_type": "store_product", "price": {"store_product_id": "s", "value": 1.99},
+           "sale": {"sale_type": "price_cut", "price": {"store_product_id": "t", "value": -0.5}}})",
+       "has a sale price of -0.5"},
+      {"a coin pack of -1000",
+       R"({"product_id": 7, "price_type": "free", "product": {"content": [{"item_type": "coins", "quantity": -1000}]}})",
+       "has a content quantity out of range"},
+      {"a quantity beyond an int",
+       R"({"product_id": 7, "price_type": "free",
+           "product": {"content": [{"item_type": "coins", "quantity": 5000000000}]}})",
+       "has a content quantity out of range"},
+      {"a negative more-value quantity",
+       R"({"product_id": 7, "price_type": "free", "sale": {"sale_type": "more_value", "content": [{"quantity": -1}]}})",
+       "has a sale quantity out of range"},
+      {"a negative extra amount",
+       R"({"product_id": 7, "price_type": "free", "sale": {"sale_type": "extra_amount", "extra_amount": -2}})",
+       "has an extra amount of -2"},
+  };
+  constexpr const char* kGood =
+      R"({"product_id": 8, "price_type": "store_product", "price": {"store_product_id": "good", "value": 0.99},
+          "product": {"content": [{"item_type": "coins", "quantity": 1000}]}})";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    const Shop shop = Read(std::string(R"({"sections": {"a": {"items": [{"catalog_product_id": 1, "offer": )") +
+                           c.offer + R"(}, {"catalog_product_id": 2, "offer": )" + kGood + "}]}}}");
+    const auto& items = shop.sections.at("a").items;
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].catalogProductId, 2u);
+    EXPECT_EQ(shop.StoreProductIds, std::vector<std::string>{"good"});
+    EXPECT_TRUE(log.Contains(c.warning)) << c.warning;
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1u);
+  }
+}
+
+// A hundred thousand slots would freeze the shop that builds them: what it
+// can show is kept, in order, and the rest dropped with one line.
+TEST_F(ShopCatalogLogTest, ACatalogueBeyondWhatTheShopShowsKeepsItsFirstSlotsAndSections) {
+  const auto catalogue = [](std::size_t sectionCount, std::size_t firstSectionSlots) {
+    Json sections = Json::object();
+    for (std::size_t section = 0; section < sectionCount; ++section) {
+      Json items = Json::array();
+      for (std::size_t item = 0; item < (section == 0 ? firstSectionSlots : 1); ++item)
+        items.push_back({{"catalog_product_id", item}, {"offer", {{"product_id", item}, {"price_type", "free"}}}});
+      sections["s" + std::to_string(section)] = {{"items", std::move(items)}};
+    }
+    return Read(Json{{"sections", sections}}.dump());
+  };
+  const Shop slots = catalogue(3, 4 * Shop::kMaxItems);
+  ASSERT_EQ(slots.sections.size(), 1u) << "the sections after the last slot kept go too";
+  EXPECT_EQ(slots.sections.begin()->first, "s0");
+  EXPECT_EQ(slots.sections.begin()->second.items.size(), Shop::kMaxItems);
+  EXPECT_EQ(slots.sections.begin()->second.items.back().catalogProductId, Shop::kMaxItems - 1);
+  EXPECT_TRUE(log.Contains("Catalogue of 3 sections and 2050 slots; the shop shows at most 32 and 512"));
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 1u);
+
+  log.Clear();
+  const Shop sections = catalogue(Shop::kMaxSections + 8, 1);
+  ASSERT_EQ(sections.sections.size(), Shop::kMaxSections);
+  EXPECT_EQ(std::prev(sections.sections.end())->first, "s" + std::to_string(Shop::kMaxSections - 1));
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 1u);
+
+  log.Clear();
+  const Shop small = Read(kCatalogue);
+  EXPECT_EQ(small.sections.at("shop/section/bundles").items.size(), 4u)
+      << "a catalogue within the bounds is kept whole";
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 0u);
 }
 
 }  // namespace

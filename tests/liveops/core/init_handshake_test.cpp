@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
+#include "engine/net/web_request.h"
 #include "liveops/core/live_ops_fixture.h"
 #include "liveops/core/live_ops_request_creator.h"
 
@@ -183,7 +185,7 @@ TEST_F(LiveOpsTest, AnInitRefusedForATriggerIsolatesItSetsItAsideAndCompletesWit
   ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }, 0.05));
 
   const auto sent = Requests(kInit);
-  ASSERT_EQ(sent.size(), 3u);
+  ASSERT_EQ(sent.size(), 4u);
   const auto keys = [&](std::size_t i) {
     std::vector<std::string> found;
     const auto body = Body(sent[i]);
@@ -191,8 +193,10 @@ TEST_F(LiveOpsTest, AnInitRefusedForATriggerIsolatesItSetsItAsideAndCompletesWit
     return found;
   };
   EXPECT_THAT(keys(0), ::testing::ElementsAre("poison", "after"));
+  // Refused alone twice before it is set aside.
   EXPECT_THAT(keys(1), ::testing::ElementsAre("poison"));
-  EXPECT_THAT(keys(2), ::testing::ElementsAre("after"));
+  EXPECT_THAT(keys(2), ::testing::ElementsAre("poison"));
+  EXPECT_THAT(keys(3), ::testing::ElementsAre("after"));
   EXPECT_TRUE(after.Task().IsCompleted());
   EXPECT_FALSE(poison.Task().IsCompleted());
   EXPECT_EQ(QueueFile(), nlohmann::json::array());
@@ -227,15 +231,61 @@ TEST_F(LiveOpsTest, OfflineTheInitRetriesQuietlyOnACappedScheduleAndNeverComplet
   options.config.UseServer(std::nullopt);
   const auto liveOps = Make(std::move(options));
   const auto init = liveOps->Init();
-  PumpGameSeconds(600, 1.0);
+  // When each attempt failed: an offline attempt fails within its frame.
+  std::vector<double> failedAt;
+  const double end = loop_.time().time() + 600;
+  Pump(
+      [&] {
+        const auto failures = std::count_if(log_.lines().begin(), log_.lines().end(), [](const auto& line) {
+          return line.message.find("Init request failed with status 0") != std::string::npos;
+        });
+        while (failedAt.size() < static_cast<std::size_t>(failures)) failedAt.push_back(loop_.time().time());
+        return loop_.time().time() >= end;
+      },
+      0.5);
   EXPECT_FALSE(init.IsCompleted());
   EXPECT_EQ(log_.Count(engine::LogType::Error), 0u);
-  // 5 + 10 + ... + 55 s, then one a minute: about fifteen in ten minutes.
-  const auto attempts = std::count_if(log_.lines().begin(), log_.lines().end(), [](const auto& line) {
-    return line.message.find("Init request failed with status 0") != std::string::npos;
-  });
-  EXPECT_GE(attempts, 12);
-  EXPECT_LE(attempts, 16);
+  // 5 + 10 + ... + 55 s, then one a minute, the cap holding in the loop.
+  ASSERT_GE(failedAt.size(), 14u);
+  for (std::size_t i = 1; i < failedAt.size(); ++i) {
+    const double pause = std::min(5.0 * static_cast<double>(i), 60.0);
+    EXPECT_GE(failedAt[i] - failedAt[i - 1], pause - 1e-6) << i;
+    EXPECT_LE(failedAt[i] - failedAt[i - 1], pause + 1.0) << i;
+  }
+}
+
+// Status 0 alone says nothing: the line gives the transport's reason.
+TEST_F(LiveOpsTest, AFailedInitSaysWhyItFailed) {
+  const struct {
+    const char* name;
+    std::function<std::string()> server;  // the URL used
+    const char* reason;
+  } cases[] = {
+      {"an answer over the reply cap",
+       [this] {
+         // A catalogue of a hundred thousand items, one byte over.
+         const auto cap = engine::WebRequest::DefaultMaxBodyBytes();
+         backend_.live_ops().ReplyWith(kInit, R"({"catalog":{"pad":")" + std::string(cap, 'x') + R"("}})");
+         return backend_.BaseUrl();
+       },
+       "Init request failed with status 0: Reply larger than 16777216 bytes"},
+      {"no server listening", [] { return std::string("http://127.0.0.1:9"); },
+       "Init request failed with status 0: Failed to connect"},
+      {"an error status",
+       [this] {
+         backend_.live_ops().ScriptFaults(kInit, {Fault{0, 503}});
+         return backend_.BaseUrl();
+       },
+       "Init request failed with status 503: HTTP/1.1 503"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.Clear();
+    const auto liveOps = Make(Options(c.server()));
+    const auto init = liveOps->Init();
+    ASSERT_TRUE(Pump([&] { return log_.Contains("Init request failed"); }));
+    EXPECT_TRUE(log_.Contains(c.reason)) << log_.Messages().back();
+  }
 }
 
 TEST_F(LiveOpsTest, ARawInitAnswerIsDistributedWithoutTheServerClearsNothingAndIsNeverLoggedWhole) {

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "backend/test_backend.h"
+#include "platform/store/store_receipt.h"
 
 namespace glimo::backend {
 namespace {
@@ -79,6 +86,52 @@ TEST_F(LoopbackLiveOpsRoutesTest, AnIncompleteBodyOrARefusedTriggerIsRefusedWith
   EXPECT_EQ(Post("/api/v3/init", poison)->status, 422);
   const Json other = CommonBody(Json::array({{{"key", "app_open"}, {"arguments", Json::object()}}}));
   EXPECT_EQ(Post("/api/v3/campaigns", other)->status, 200);
+}
+
+// Every offer of the authored popups is bought like a catalogue offer:
+// its intent is accepted, and a receipt for its store product then grants
+// what the popup shows (the sale's more value applied), named in the
+// receipts record; without the popup's intent the catalogue's offer of
+// that store product is granted.
+TEST_F(LoopbackLiveOpsRoutesTest, APopupOffersIntentBuysWhatThePopupShows) {
+  backend_.game_server().SetSignatureKey("loopback-receipt-key");
+  backend_.live_ops().ServeInitCreatives(true);
+  const auto folder = std::filesystem::temp_directory_path() / ("glimo-popup-offers-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  backend_.live_ops().payments().RecordRequestsTo(folder / "intents.jsonl", folder / "receipts.jsonl",
+                                                  folder / "consumed.jsonl");
+  const auto init = Post("/api/v3/init");
+  ASSERT_TRUE(init);
+  const Json answer = Json::parse(init->body);
+  std::vector<Json> offers;
+  for (const Json& creative : answer["creatives"])
+    for (const Json& entry : creative["layout"]) {
+      if (entry["type"] == "offer_container") offers.push_back(entry["value"]);
+      if (entry["type"] == "offer_container_group")
+        for (const Json& step : entry["value"]["products"]) offers.push_back(step);
+    }
+  ASSERT_EQ(offers.size(), 4u);
+  const auto buy = [&](const std::string& intent, const std::string& storeProductId, const std::string& transaction) {
+    Json body = CommonBody();
+    body["intent_jwt"] = intent;
+    EXPECT_EQ(Post("/api/v3/payments/signed_intent", body)->status, 200) << intent;
+    body["receipt"] = platform::store::SignReceipt("loopback-receipt-key", {storeProductId, transaction});
+    return Json::parse(Post("/api/v3/payments/verify", body)->body)["rewards"][0]["content"][0]["quantity"];
+  };
+  const std::map<std::int64_t, std::int64_t> shown{{1002, 1500}, {1201, 300}, {1202, 1000}, {1203, 2500}};
+  int n = 0;
+  for (const Json& offer : offers) {
+    ASSERT_TRUE(offer.contains("intent_jwt")) << offer.dump();
+    EXPECT_EQ(buy(offer["intent_jwt"], offer["price"]["store_product_id"], "popup-" + std::to_string(++n)),
+              shown.at(offer["product_id"]))
+        << offer["product_id"];
+  }
+  EXPECT_EQ(buy("loopback-intent-112", "glimo.coins.medium", "catalogue-1"), 6000);
+  std::vector<Json> bought;
+  std::ifstream receipts(folder / "receipts.jsonl");
+  for (std::string line; std::getline(receipts, line);) bought.push_back(Json::parse(line).value("product_id", Json()));
+  EXPECT_EQ(bought, (std::vector<Json>{1002, 1201, 1202, 1203, nullptr}));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "live_ops_fixture.h"
@@ -79,21 +80,81 @@ TEST_F(PurchaseRequestsTest, ASecondReceiptCheckWaitsForTheRunningOneAndIsThenSe
 }
 
 TEST_F(PurchaseRequestsTest, TheApplicationsExitEndsAReceiptCheckInItsPauseWithTheLastErrorBody) {
-  // A forged receipt: refused with an error body on every attempt.
-  const auto check =
-      Verifier()->VerifyReceipt(platform::store::SignReceipt("other-key", {"glimo.bundle.starter", "x"}));
+  // Throttled with an error body on every attempt: not a refusal, so retried.
+  backend_.live_ops().ScriptFaults(Paths::kVerifyReceipt, std::vector<Fault>(10, Fault{0, 429, false, false, 4290}));
+  const auto check = Verifier()->VerifyReceipt(Receipt("txn-1"));
   ASSERT_TRUE(Pump([&] { return Requests(Paths::kVerifyReceipt).size() == 2; }, 0.05));
   PumpGameSeconds(0.5, 0.05);
   loop_.RequestQuit();
   ASSERT_TRUE(Pump([&] { return check.IsCompleted(); }, 0.05));
   const ReceiptVerificationActionResult result = check.Result();
   EXPECT_FALSE(result.Successful);
+  EXPECT_FALSE(result.Refused);
+  EXPECT_FALSE(result.Verification);
+  ASSERT_TRUE(result.Error);
+  EXPECT_EQ(result.Error->Code, 4290);
+  PumpGameSeconds(15, 0.25);
+  EXPECT_EQ(Requests(Paths::kVerifyReceipt).size(), 2u);
+}
+
+// A forged receipt: the server refuses it for good, so the check ends at
+// its first answer instead of sending it again every 10 s.
+TEST_F(PurchaseRequestsTest, AReceiptTheServerRefusesForGoodEndsTheCheckRefused) {
+  const auto check =
+      Verifier()->VerifyReceipt(platform::store::SignReceipt("other-key", {"glimo.bundle.starter", "x"}));
+  ASSERT_TRUE(Pump([&] { return check.IsCompleted(); }, 0.05));
+  const ReceiptVerificationActionResult result = check.Result();
+  EXPECT_FALSE(result.Successful);
+  EXPECT_TRUE(result.Refused);
   EXPECT_FALSE(result.Verification);
   ASSERT_TRUE(result.Error);
   EXPECT_EQ(result.Error->Code, glimo::backend::PaymentsLedger::kInvalidReceipt);
   EXPECT_TRUE(log_.Contains("Verify receipt request failed: the receipt's signature does not hold, error code: 4106"));
-  PumpGameSeconds(15, 0.25);
-  EXPECT_EQ(Requests(Paths::kVerifyReceipt).size(), 2u);
+  PumpGameSeconds(30, 0.25);
+  EXPECT_EQ(Requests(Paths::kVerifyReceipt).size(), 1u);
+  // The next check runs: the refused one left no loop behind.
+  EXPECT_TRUE(Await(Verifier()->VerifyReceipt(Receipt("txn-2"))).Successful);
+}
+
+// No answer, 5xx, a request timeout and throttling may pass later: each is
+// sent again after its pause, and the answer after them is taken.
+TEST_F(PurchaseRequestsTest, TransientFailuresOfAReceiptCheckAreRetried) {
+  const struct {
+    const char* name;
+    Fault fault;
+  } cases[] = {
+      {"no answer", Fault{0, 0, true}},
+      {"server error", Fault{0, 503}},
+      {"request timeout", Fault{0, 408, false, false, 4080}},
+      {"too many requests", Fault{0, 429, false, false, 4290}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = Requests(Paths::kVerifyReceipt).size();
+    backend_.live_ops().ScriptFaults(Paths::kVerifyReceipt, {c.fault, c.fault});
+    const auto check = Verifier()->VerifyReceipt(Receipt("txn-" + std::to_string(++n)));
+    const ReceiptVerificationActionResult result = Await(check);
+    EXPECT_TRUE(result.Successful);
+    EXPECT_FALSE(result.Refused);
+    EXPECT_EQ(Requests(Paths::kVerifyReceipt).size() - before, 3u);
+  }
+}
+
+// The pauses grow by a second up to 10 s and stay there.
+TEST_F(PurchaseRequestsTest, AReceiptChecksPausesStopGrowingAtTenSeconds) {
+  backend_.live_ops().ScriptFaults(Paths::kVerifyReceipt, std::vector<Fault>(12, Fault{0, 503}));
+  const auto check = Verifier()->VerifyReceipt(Receipt("txn-1"));
+  const auto arrived = ArrivalsUntil(
+      Paths::kVerifyReceipt, [&] { return check.IsCompleted(); }, 0.1);
+  ASSERT_TRUE(arrived);
+  ASSERT_EQ(arrived->size(), 13u);
+  // Uncapped, they would go on 11 s, 12 s.
+  for (std::size_t i = 9; i < 12; ++i) {
+    EXPECT_GE((*arrived)[i + 1] - (*arrived)[i], 10 - 0.01) << i;
+    EXPECT_LT((*arrived)[i + 1] - (*arrived)[i], 10.9) << i;
+  }
+  EXPECT_TRUE(check.Result().Successful);
 }
 
 TEST_F(PurchaseRequestsTest, TheIntentCheckAnswersTheServersCodeOnlyForA4xxErrorBodyThatReads) {
@@ -153,6 +214,55 @@ TEST_F(PurchaseRequestsTest, AConsumeIsTrueOnlyFor2xxAndLogsOnlyAnErrorBody) {
 
 // The loads wait for the first init answer and keep its values after a
 // second init whose answer differs.
+// One part of the init answer of a wrong type: that part is none, with an
+// error line naming it, and the others still reach their consumers at the
+// first answer (no retry): the owned non-consumables that start the store,
+// the unconsumed rewards, the catalogue.
+TEST_F(PurchaseRequestsTest, EachPartOfTheInitAnswerIsReadOnItsOwn) {
+  const nlohmann::json good = {{"catalog", {{"id", 1}, {"config_ref", "c"}, {"sections", nlohmann::json::object()}}},
+                               {"unconsumed_rewards",
+                                {{{"user_reward_id", 7},
+                                  {"status", "unconsumed"},
+                                  {"source", "purchase"},
+                                  {"content", {{{"uuid", "coins"}, {"item_type", "coins"}, {"quantity", 10}}}}}}},
+                               {"non_consumables", {{"store_ids", {"glimo.no_ads"}}}},
+                               {"events", nlohmann::json::array()}};
+  const struct {
+    const char* part;
+    nlohmann::json value;
+  } cases[] = {
+      {"catalog", {{"id", 1}, {"sections", nlohmann::json::array()}}},
+      {"unconsumed_rewards",
+       {{{"user_reward_id", 7},
+         {"status", "unconsumed"},
+         {"content", {{{"item_type", "coins"}, {"quantity", "10"}}}}}}},
+      {"events", "none"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    log_.Clear();
+    nlohmann::json answer = good;
+    answer[c.part] = c.value;
+    backend_.live_ops().ReplyWith(Paths::kInit, answer.dump());
+    const auto liveOps = Make();
+    const auto module = liveOps->PurchasingCommunicationModule();
+    const auto unconsumed = module->RewardsConsumer()->LoadUnconsumedRewards();
+    const auto owned = module->NonConsumables()->LoadNonConsumables();
+    const std::size_t before = Requests(Paths::kInit).size();
+    const auto init = liveOps->Init();
+    ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }, 0.05));
+    EXPECT_EQ(Requests(Paths::kInit).size(), before + 1);
+    EXPECT_TRUE(log_.Contains(fmt::format("Init reply part \"{}\" could not be read", c.part)));
+    EXPECT_FALSE(log_.Contains("Init reply could not be read"));
+    ASSERT_TRUE(owned.IsCompleted());
+    EXPECT_EQ(owned.Result(), std::vector<std::string>{"glimo.no_ads"});
+    ASSERT_TRUE(unconsumed.IsCompleted());
+    EXPECT_EQ(unconsumed.Result().value_or(std::vector<shop::UserReward>{}).size(),
+              std::string(c.part) == "unconsumed_rewards" ? 0u : 1u);
+    EXPECT_EQ(liveOps->User().Shop() != nullptr, std::string(c.part) != "catalog");
+  }
+}
+
 TEST_F(PurchaseRequestsTest, TheLoadsCompleteAtTheFirstInitAndKeepItsValues) {
   const auto reward = Await(Verifier()->VerifyReceipt(Receipt("txn-1"))).Verification->Rewards[0];
   const auto unconsumed = Consumer()->LoadUnconsumedRewards();

@@ -96,26 +96,32 @@ TEST_F(LiveOpsTest, FailedCampaignsPassesBackOffWithACapAndFreeTheTokenWhileWait
   backend_.live_ops().ScriptFaults(kCampaigns, std::vector<Fault>(8, Fault{0, 503}));
   const auto first = liveOps->User().AddTrigger("a", std::nullopt);
   const auto second = liveOps->Trigger("b", std::nullopt);
+  const auto handler = liveOps->Locator().GetService<TriggerRequestHandler>();
   std::vector<double> arrivals;
+  // When each failed pass gave its token back: the pause runs from there.
+  std::vector<double> freedAt;
+  bool wasFree = handler->Token()->Free();
   bool tokenFreeWhileWaiting = false;
   ASSERT_TRUE(Pump(
       [&] {
-        while (arrivals.size() < Requests(kCampaigns).size()) arrivals.push_back(loop_.time().time());
-        auto& user = liveOps->User();
-        if (!user.TriggerQueue().empty() && arrivals.size() == 3) {
-          const auto handler = liveOps->Locator().GetService<TriggerRequestHandler>();
-          tokenFreeWhileWaiting = tokenFreeWhileWaiting || handler->Token()->Free();
-        }
+        const double now = loop_.time().time();
+        while (arrivals.size() < Requests(kCampaigns).size()) arrivals.push_back(now);
+        const bool free = handler->Token()->Free();
+        if (free && !wasFree) freedAt.push_back(now);
+        wasFree = free;
+        if (!liveOps->User().TriggerQueue().empty() && arrivals.size() == 3)
+          tokenFreeWhileWaiting = tokenFreeWhileWaiting || free;
         return second.Task().IsCompleted();
       },
       0.05));
   EXPECT_TRUE(first.Task().IsCompleted());
   ASSERT_EQ(arrivals.size(), 9u);
+  ASSERT_GE(freedAt.size(), 8u);
+  // The cap holds in the loop: the last two pauses are a minute, not more.
   const double pauses[] = {1, 2, 4, 8, 16, 32, 60, 60};
-  // Each gap is the pause plus one round trip, which a loaded machine stretches.
   for (std::size_t i = 0; i < 8; ++i) {
-    EXPECT_GE(arrivals[i + 1] - arrivals[i], pauses[i] - 0.1) << i;
-    EXPECT_LE(arrivals[i + 1] - arrivals[i], pauses[i] + 5.0) << i;
+    EXPECT_GE(arrivals[i + 1] - freedAt[i], pauses[i] - 0.1) << i;
+    EXPECT_LE(arrivals[i + 1] - freedAt[i], pauses[i] + 1.0) << i;
   }
   for (const auto& request : Requests(kCampaigns)) EXPECT_THAT(Keys(Body(request)), ::testing::ElementsAre("a", "b"));
   EXPECT_TRUE(tokenFreeWhileWaiting);
@@ -162,14 +168,48 @@ TEST_F(LiveOpsTest, APoisonTriggerIsSetAsideAndTheOthersStillGoOut) {
   EXPECT_TRUE(liveOps->User().TriggerQueue().empty());
   EXPECT_EQ(QueueFile(), nlohmann::json::array());
   EXPECT_TRUE(log_.Contains(R"(Trigger "poison" refused by the server; set aside)"));
+  const auto setAside =
+      nlohmann::json::parse(engine::ReadWholeFile(folder_.path() / "LiveOps" / "set_aside_triggers.json"));
+  ASSERT_EQ(setAside.size(), 1u);
+  EXPECT_EQ(setAside[0]["key"], "poison");
   const auto sent = Requests(kCampaigns);
   EXPECT_LE(sent.size(), 8u);
   std::size_t refused = 0;
   for (const auto& request : sent) refused += request.status == 422;
-  EXPECT_LE(refused, 3u);
+  // With the others, then twice alone.
+  EXPECT_LE(refused, 4u);
   // Refused for the rest of the run: later triggers are not held back.
   const auto later = liveOps->Trigger("later", std::nullopt);
   ASSERT_TRUE(Pump([&] { return later.Task().IsCompleted(); }));
+}
+
+// A catalogue claim alone in the queue, its campaigns requests failing:
+// a timeout, throttling, a server error or no answer is no refusal, and a
+// refusal once alone is not yet enough; the claim is kept and reaches the
+// server when the failures end.
+TEST_F(LiveOpsTest, ALoneClaimIsKeptThroughTransientFailuresAndASingleRefusal) {
+  const struct {
+    const char* name;
+    std::vector<Fault> faults;
+  } cases[] = {
+      {"request timeout", {Fault{0, 408}, Fault{0, 408}, Fault{0, 408}}},
+      {"too many requests", {Fault{0, 429}, Fault{0, 429}, Fault{0, 429}}},
+      {"server error", {Fault{0, 500}, Fault{0, 503}, Fault{0, 500}}},
+      {"no answer", {Fault{0, 0, true}, Fault{0, 0, true}, Fault{0, 0, true}}},
+      {"refused once alone", {Fault{0, 400}}},
+  };
+  const auto liveOps = Make();
+  const auto init = liveOps->Init();
+  ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend_.live_ops().ScriptFaults(kCampaigns, c.faults);
+    const auto claim = liveOps->Trigger(CatalogProductClaimTrigger(101));
+    ASSERT_TRUE(Pump([&] { return claim.Task().IsCompleted(); }));
+    EXPECT_TRUE(claim.Task().Result());
+    EXPECT_FALSE(log_.Contains("set aside"));
+    EXPECT_TRUE(liveOps->User().TriggerQueue().empty());
+  }
 }
 
 }  // namespace

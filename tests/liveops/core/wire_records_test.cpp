@@ -102,10 +102,12 @@ struct FileCase {
   const char* line;
 };
 
-TEST_F(LiveOpsFilesTest, DeserializeFromFileFallsBackForMissingMalformedAndNullFiles) {
+TEST_F(LiveOpsFilesTest, DeserializeFromFileFallsBackForMissingMalformedEmptyAndNullFiles) {
   const FileCase cases[] = {
       {"missing", std::nullopt, true, "not found. Returning default value."},
       {"malformed", "[{\"key\": ", true, "Failed to deserialize json file"},
+      {"empty", "", true, "Failed to deserialize json file"},
+      {"blank", " \n", true, "Failed to deserialize json file"},
       {"null", "null", false, nullptr},
       {"good", R"([{"key": "k", "arguments": null}])", true, nullptr},
   };
@@ -119,7 +121,7 @@ TEST_F(LiveOpsFilesTest, DeserializeFromFileFallsBackForMissingMalformedAndNullF
     EXPECT_EQ(read.has_value(), c.value);
     if (c.line) EXPECT_TRUE(log_.Contains(c.line));
     if (std::string(c.name) == "good") EXPECT_EQ((*read)[0].Key, "k");
-    if (std::string(c.name) == "missing" || std::string(c.name) == "malformed") EXPECT_EQ(*read, fallback);
+    if (c.value && std::string(c.name) != "good") EXPECT_EQ(*read, fallback);
   }
 }
 

@@ -84,5 +84,19 @@ TEST_F(ContainersTest, CreativesNeverShownAreReportedDismissedAfterTheNextInit) 
   EXPECT_EQ(cache->LoadData()->creatives[0]["id"], 9);
 }
 
+TEST_F(ContainersTest, TheUndisplayedCacheKeepsTheNewestCreativesOnly) {
+  engine::testing::ScopedDataFolder folder;
+  const auto cache =
+      std::make_shared<FileDataCache<CreativesCache>>(loggers_, UndisplayedCreativesTracker::kCacheFilePath);
+  CacheCreativesContainerProxy container(std::make_shared<CreativeContainer>(), cache);
+  constexpr int kMore = 10;
+  for (int id = 1; id <= static_cast<int>(CacheCreativesContainerProxy::kMaxCreatives) + kMore; ++id)
+    container.EnqueueCreative(Made(id));
+  const auto kept = cache->LoadData()->creatives;
+  ASSERT_EQ(kept.size(), CacheCreativesContainerProxy::kMaxCreatives);
+  EXPECT_EQ(kept.front()["id"], kMore + 1);
+  EXPECT_EQ(kept.back()["id"], static_cast<int>(CacheCreativesContainerProxy::kMaxCreatives) + kMore);
+}
+
 }  // namespace
 }  // namespace Calmorren::LiveOps::testing

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "backend/live_ops_files_route.h"
 #include "creatives_fixture.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_bundle_cache.h"
@@ -13,10 +15,20 @@
 #include "engine/ui/text_label.h"
 #include "liveops/creatives/picture_cache.h"
 #include "liveops/creatives/popup_elements.h"
+#include "liveops/files/asset_bundle_downloader.h"
 #include "liveops/files/queued_downloader_installer.h"
+#include "support/claimed_png.h"
 
 namespace Calmorren::LiveOps::testing {
 namespace {
+
+using glimo::backend::LiveOpsFilesRoute;
+
+std::size_t CountLines(const engine::LogCapture& log, engine::LogType type, std::string_view fragment) {
+  return static_cast<std::size_t>(std::ranges::count_if(log.lines(), [&](const engine::LogCapture::Line& line) {
+    return line.type == type && line.message.find(fragment) != std::string::npos;
+  }));
+}
 
 std::filesystem::path CachedBundlePath(const std::filesystem::path& dataFolder) {
   const std::string bundle =
@@ -111,6 +123,18 @@ TEST_F(CreativesTest, JpegPictureIsStoredAsPngUnderAHashOfItsWholeUrl) {
   EXPECT_NEAR(centre.b, 21, 16);
 }
 
+TEST_F(CreativesTest, APictureClaimingMoreThanTheBoundIsRefusedAndItsCreativeStillBuilt) {
+  // 8192 x 8192 in a few hundred kilobytes: 256 MiB once decoded.
+  backend_.live_ops_files().Publish("huge.png", test_support::BlackPng(8192, 8192));
+  auto liveOps = MakeWithCreatives();
+  liveOps->InitWithRawInitResponse(InitWith({CreativeJson(1, {FileUrl("huge.png")})})).Forget();
+  ASSERT_TRUE(PumpUntilReceived(1));
+  EXPECT_EQ(PictureOf(*module_->Creatives().front()), nullptr);
+  EXPECT_TRUE(
+      log_.Contains("Picture refused: " + FileUrl("huge.png") + " declares 8192x8192, more than 4096 on a side"));
+  EXPECT_EQ(FilesIn(PicturesFolder()), 0u) << "nothing is stored for it";
+}
+
 TEST_F(CreativesTest, PicturesWithTheSameLastSegmentKeepTheirOwnFiles) {
   const std::vector<std::string> urls{FileUrl("coins.png?v=1"), FileUrl("coins.png?v=2"),
                                       backend_.Url("/liveops/files/../files/coins.png")};
@@ -188,52 +212,184 @@ TEST_F(CreativesTest, ChangedCachedBundleIsRefusedDeletedAndDownloadedAgain) {
   EXPECT_EQ(engine::ReadWholeFile(cached), good);
 }
 
-TEST_F(CreativesTest, BundleThatDoesNotMatchItsManifestIsAFailedAttempt) {
-  const std::string good =
-      engine::ReadWholeFile(std::filesystem::path(GLIMO_SOURCE_DIR) / "tools/backend/liveops/files/win_offer.bundle");
-  std::string changed = good;
-  changed[changed.size() / 2] ^= 0x01;
-  backend_.live_ops_files().Publish("changed.bundle", changed);
-  auto liveOps = MakeWithCreatives();
-  liveOps->InitWithRawInitResponse(InitWith({CreativeJson(1, {}, FileUrl("changed.bundle"))})).Forget();
-  ASSERT_TRUE(Pump([&] { return backend_.HitCount(FilePath("changed.bundle")) >= 2; }, 0.1));
-  EXPECT_TRUE(module_->Creatives().empty()) << "a changed bundle is never handed out";
-  EXPECT_FALSE(std::filesystem::exists(CachedBundlePath(folder_.path())));
-  EXPECT_TRUE(log_.Contains("refused: content does not match hash"));
+struct HostileFileCase {
+  const char* name;
+  // Makes creative 1's hostile file; the server's files are at hand.
+  // `files` is the address of the server's files folder, with its final "/".
+  std::function<void(nlohmann::json& creative, LiveOpsFilesRoute& route, const std::string& files)> make;
+  const char* badPath;  // its requests are counted
+  std::size_t maxRequests;
+  const char* warning;
+};
 
-  backend_.live_ops_files().Publish("changed.bundle", good);
-  ASSERT_TRUE(PumpUntilReceived(1));
-  EXPECT_TRUE(std::filesystem::exists(CachedBundlePath(folder_.path())));
+std::string AuthoredBundle() {
+  return engine::ReadWholeFile(std::filesystem::path(GLIMO_SOURCE_DIR) /
+                               "tools/backend/liveops/files/win_offer.bundle");
 }
 
-TEST_F(CreativesTest, OfflineBundleRequestsRepeatEvery500msUntilTheServerReturns) {
-  backend_.live_ops_files().SetRefusing(true);
-  auto liveOps = MakeWithCreatives();
-  liveOps->InitWithRawInitResponse(InitWith({CreativeJson(1)})).Forget();
-  const std::string failure = "WebRequest failed with error code: 0";
-  const auto failures = [&] {
-    const auto messages = log_.Messages();
-    return std::count_if(messages.begin(), messages.end(),
-                         [&](const std::string& line) { return line.find(failure) != std::string::npos; });
+// A file that can never arrive is asked for once (none when its address
+// is none), ends its creative with one warning naming it, and the good
+// creative queued behind it still arrives.
+TEST_F(CreativesTest, AFileThatCanNeverArriveEndsItsCreativeAndTheNextOneArrives) {
+  const HostileFileCase cases[] = {
+      {"a creative with no file",
+       [](nlohmann::json& creative, LiveOpsFilesRoute&, const std::string&) { creative.erase("file"); }, nullptr, 0,
+       "Asset bundle \"\" refused: no http(s) address"},
+      {"a manifest address that is no URL",
+       [](nlohmann::json& creative, LiveOpsFilesRoute&, const std::string&) {
+         creative["file"]["asset_bundle"]["manifest_url"] = "win_offer.manifest";
+       },
+       nullptr, 0, "Asset bundle \"win_offer.manifest\" refused: no http(s) address"},
+      {"a bundle whose bytes never match its manifest",
+       [](nlohmann::json& creative, LiveOpsFilesRoute& route, const std::string& files) {
+         std::string changed = AuthoredBundle();
+         changed[changed.size() / 2] ^= 0x01;
+         route.Publish("changed.bundle", changed);
+         creative["file"]["asset_bundle"]["url"] = files + "changed.bundle";
+       },
+       "changed.bundle", 1, "changed.bundle refused: content does not match hash"},
+      {"a bundle over the size cap",
+       [](nlohmann::json& creative, LiveOpsFilesRoute& route, const std::string& files) {
+         route.Publish("large.bundle", AuthoredBundle());
+         creative["file"]["asset_bundle"]["url"] =
+             files + "large.bundle?announce=" + std::to_string(engine::AssetBundle::kMaxBytes + 1);
+       },
+       "large.bundle", 1, "refused: Reply larger than"},
+      {"a manifest that announces a gigabyte",
+       [](nlohmann::json& creative, LiveOpsFilesRoute& route, const std::string& files) {
+         route.Publish("large.manifest", "x");
+         creative["file"]["asset_bundle"]["manifest_url"] = files + "large.manifest?announce=1073741824";
+       },
+       "large.manifest", 1, "refused: Reply larger than"},
   };
-  // Each pause is 500 ms of game time; the refused request itself takes a
-  // few frames, more on a busy machine. The pauses do not grow (doubling
-  // would reach 8 s by the fifth).
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // No case may find the good creative's bundle or manifest remembered.
+    std::filesystem::remove_all(folder_.path() / "LiveOps");
+    std::filesystem::remove_all(folder_.path() / LiveOpsQueuedDownloaderInstaller::kBundleCacheFolder);
+    log_.Clear();
+    receivedIds_.clear();
+    auto hostile = CreativeJson(1);
+    c.make(hostile, backend_.live_ops_files(), FileUrl(""));
+    const std::size_t before = c.badPath ? backend_.HitCount(FilePath(c.badPath)) : 0;
+    auto liveOps = MakeWithCreatives();
+    liveOps->InitWithRawInitResponse(InitWith({hostile, CreativeJson(2)})).Forget();
+    ASSERT_TRUE(PumpUntilReceived(1));
+    EXPECT_EQ(receivedIds_, std::vector<std::int32_t>{2});
+    // Long enough for a retry loop to show itself.
+    PumpGameSeconds(10, 0.1);
+    if (c.badPath) EXPECT_LE(backend_.HitCount(FilePath(c.badPath)) - before, c.maxRequests);
+    EXPECT_EQ(CountLines(log_, engine::LogType::Warning, c.warning), 1u) << c.warning;
+    EXPECT_TRUE(log_.Contains("Failed to download creative win_offer"));
+  }
+}
+
+// The server rebuilt the bundle in place: the remembered hash no longer
+// matches, so the manifest is read again, once.
+TEST_F(CreativesTest, ARememberedManifestWhoseBundleIsRefusedIsReadAgainOnce) {
+  const auto manifests = folder_.path() / "LiveOps" / "CachedAssetBundleManifests.json";
+  const auto remember = [&](const std::string& bundleUrl) {
+    nlohmann::json file{{"cached_manifests",
+                         {{FileUrl("win_offer.manifest"),
+                           {{"asset_bundle_name", "win_offer"},
+                            {"asset_bundle_hash", engine::Hash128::Of(std::string("older build")).ToString()}}}}}};
+    engine::WriteFileAtomically(manifests, file.dump());
+    return CreativeJson(1, {}, bundleUrl);
+  };
+  {
+    const auto creative = remember(FileUrl("win_offer.bundle"));
+    auto liveOps = MakeWithCreatives();
+    liveOps->InitWithRawInitResponse(InitWith({creative})).Forget();
+    ASSERT_TRUE(PumpUntilReceived(1));
+    EXPECT_EQ(backend_.HitCount(FilePath("win_offer.manifest")), 1u);
+    EXPECT_EQ(backend_.HitCount(FilePath("win_offer.bundle")), 2u) << "the refused one, then the rebuilt one";
+    EXPECT_TRUE(log_.Contains("Manifest forgotten " + FileUrl("win_offer.manifest")));
+    EXPECT_NE(engine::ReadWholeFile(manifests).find(engine::Hash128::Of(AuthoredBundle()).ToString()),
+              std::string::npos)
+        << "the new hash is remembered";
+  }
+  // Refused again after the second reading: the creative ends there.
+  std::string changed = AuthoredBundle();
+  changed[changed.size() / 2] ^= 0x01;
+  backend_.live_ops_files().Publish("changed.bundle", changed);
+  const auto creative = remember(FileUrl("changed.bundle"));
+  receivedIds_.clear();
+  auto liveOps = MakeWithCreatives();
+  liveOps->InitWithRawInitResponse(InitWith({creative, CreativeJson(2)})).Forget();
+  ASSERT_TRUE(PumpUntilReceived(1));
+  EXPECT_EQ(receivedIds_, std::vector<std::int32_t>{2});
+  PumpGameSeconds(10, 0.1);
+  EXPECT_EQ(backend_.HitCount(FilePath("changed.bundle")), 2u);
+  EXPECT_EQ(backend_.HitCount(FilePath("win_offer.manifest")), 2u);
+}
+
+// Each failure is logged with the URL it retries; the pauses double from
+// 500 ms up to the cap, and after kMaxAttempts the download gives up so the
+// creative behind it goes on.
+TEST_F(CreativesTest, NetworkFailuresRetryAfterGrowingPausesThenLetTheNextCreativeGo) {
+  const std::string flaky = FileUrl("flaky.bundle?status=503");
+  auto liveOps = MakeWithCreatives();
+  liveOps->InitWithRawInitResponse(InitWith({CreativeJson(1, {}, flaky), CreativeJson(2)})).Forget();
+  const std::string retry = "WebRequest failed with error code: 503, retrying " + flaky + " in ";
   std::vector<double> failedAt;
   ASSERT_TRUE(Pump(
       [&] {
-        while (failedAt.size() < static_cast<std::size_t>(failures())) failedAt.push_back(loop_.time().time());
-        return failedAt.size() >= 7;
+        while (failedAt.size() < CountLines(log_, engine::LogType::Log, retry)) failedAt.push_back(loop_.time().time());
+        return !module_->Creatives().empty();
       },
-      0.1));
+      0.02));
+  EXPECT_EQ(receivedIds_, std::vector<std::int32_t>{2});
+  constexpr auto kAttempts = AssetBundleDownloader::kMaxAttempts;
+  EXPECT_EQ(backend_.HitCount(FilePath("flaky.bundle")), static_cast<std::size_t>(kAttempts));
+  ASSERT_EQ(failedAt.size(), static_cast<std::size_t>(kAttempts - 1)) << "the last failure gives up instead";
   for (std::size_t i = 1; i < failedAt.size(); ++i) {
-    EXPECT_GE(failedAt[i] - failedAt[i - 1], 0.5 - 1e-6) << i;
-    EXPECT_LE(failedAt[i] - failedAt[i - 1], 4.0) << i;
+    const double pause =
+        std::chrono::duration<double>(AssetBundleDownloader::kRetrySchedule.DelayAfter(static_cast<std::int64_t>(i)))
+            .count();
+    EXPECT_GE(failedAt[i] - failedAt[i - 1], pause - 1e-6) << i;
+    // Plus the request's own frames.
+    EXPECT_LE(failedAt[i] - failedAt[i - 1], pause + 2.0) << i;
   }
-  EXPECT_TRUE(module_->Creatives().empty());
+  EXPECT_TRUE(log_.Contains(retry + "1000 ms"));
+  EXPECT_TRUE(log_.Contains("flaky.bundle?status=503 not delivered after 8 attempts"));
+}
 
+TEST_F(CreativesTest, OfflineTheBundleArrivesOnTheFirstAttemptAfterTheServerReturns) {
+  backend_.live_ops_files().SetRefusing(true);
+  auto liveOps = MakeWithCreatives();
+  liveOps->InitWithRawInitResponse(InitWith({CreativeJson(1)})).Forget();
+  ASSERT_TRUE(Pump([&] { return log_.Contains("WebRequest failed with error code: 0, retrying"); }, 0.1));
+  EXPECT_TRUE(module_->Creatives().empty());
   backend_.live_ops_files().SetRefusing(false);
   ASSERT_TRUE(PumpUntilReceived(1));
+}
+
+// A server that answers every "creative_received" with the creative again.
+TEST_F(CreativesTest, ACreativeSentBackWithEveryAnswerIsHeldOnceAndTheLoopPausesBetweenEchoes) {
+  nlohmann::json echo{{"creatives", {CreativeJson(1)}}};
+  backend_.live_ops().ReplyWith("/api/v3/campaigns", echo.dump());
+  auto liveOps = MakeWithCreatives();
+  const auto init = liveOps->Init();
+  ASSERT_TRUE(Pump([&] { return init.IsCompleted(); }));
+  liveOps->Trigger("app_open", std::nullopt);
+  std::vector<double> arrivals;
+  const double end = loop_.time().time() + 20;
+  ASSERT_TRUE(Pump(
+      [&] {
+        while (arrivals.size() < Requests("/api/v3/campaigns").size()) arrivals.push_back(loop_.time().time());
+        return loop_.time().time() >= end;
+      },
+      0.05));
+  // 20 s of answers: about one pass a second, not eight.
+  EXPECT_GE(arrivals.size(), 5u);
+  EXPECT_LE(arrivals.size(), 22u);
+  for (std::size_t i = 2; i < arrivals.size(); ++i)
+    EXPECT_GE(arrivals[i] - arrivals[i - 1], 1.0 - 1e-6) << "a pass only the loop's own answer queued, " << i;
+  EXPECT_EQ(receivedIds_, std::vector<std::int32_t>{1}) << "held once";
+  const auto undisplayed =
+      nlohmann::json::parse(engine::ReadWholeFile(folder_.path() / "LiveOps" / "UndisplayedCreatives.json"));
+  EXPECT_EQ(undisplayed["creatives"].size(), 1u);
+  EXPECT_TRUE(log_.Contains("Creative already held: \"win_offer\" 1 instance-1"));
 }
 
 TEST_F(CreativesTest, FailedCreativesDoNotBlockTheOnesBehindThem) {

@@ -34,10 +34,11 @@ class LayoutInteractivityTest : public PopupTest {
   std::shared_ptr<ILayoutInteractivity> Piggy(const std::shared_ptr<CreativeModel>& model) {
     return PiggyBankLayoutInteractivityFabric(triggers_, loggers_).CreateLayoutInteractivity(model);
   }
-  static nlohmann::json Group(const std::string& name, const std::vector<std::string>& priceTypes) {
+  static nlohmann::json Group(const std::string& name, const std::vector<std::string>& priceTypes,
+                              std::uint32_t position = 0) {
     nlohmann::json products = nlohmann::json::array();
     for (const auto& type : priceTypes) products.push_back({{"price_type", type}});
-    return Entry("offer_container_group", name, {{"current_position", 0}, {"products", products}});
+    return Entry("offer_container_group", name, {{"current_position", position}, {"products", products}});
   }
 
   std::shared_ptr<RecordingTriggersFacade> triggers_ = std::make_shared<RecordingTriggersFacade>();
@@ -81,6 +82,31 @@ TEST_F(LayoutInteractivityTest, SequentialOffersReportThePlaceOfEachPurchaseAndA
             Json({{"id", 8}, {"layout_internal_name", "group"}, {"position", 0}, {"index", 0}, {"iteration", 1}}));
   EXPECT_EQ(triggers_->sent[2].arguments,
             Json({{"id", 8}, {"layout_internal_name", "group"}, {"position", 3}, {"index", 0}, {"iteration", 2}}));
+}
+
+// A kept position is any 32-bit value; read as a signed one, those from
+// 2^31 up would index before the offers.
+TEST_F(LayoutInteractivityTest, APositionOf2To31OrMoreReportsTheOfferItPointsTo) {
+  const struct {
+    std::uint32_t position;
+    std::int32_t index;
+    std::int32_t iteration;
+  } cases[] = {
+      {2147483648u, 2, 715827883},
+      {4294967295u, 0, 1431655766},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.position);
+    triggers_->sent.clear();
+    const auto interactivity = Campaign(Model(8, {Group("group", {"ads", "ads", "ads"}, c.position)}));
+    interactivity->Interact("group", ElementTypeManifest::SequentialOffers);
+    ASSERT_EQ(triggers_->sent.size(), 1u);
+    EXPECT_EQ(triggers_->sent[0].arguments, Json({{"id", 8},
+                                                  {"layout_internal_name", "group"},
+                                                  {"position", c.position},
+                                                  {"index", c.index},
+                                                  {"iteration", c.iteration}}));
+  }
 }
 
 TEST_F(LayoutInteractivityTest, AnEmptyOfferGroupSendsNothing) {

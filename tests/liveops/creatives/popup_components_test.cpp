@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/object_template.h"
 #include "engine/ui/text_label.h"
 #include "liveops/creatives/live_ops_popup_component.h"
 #include "liveops/creatives/offer_container_components.h"
@@ -39,9 +40,9 @@ TEST_F(PopupComponentsTest, ElementsAreFilledByTheFirstEntryOfTheirName) {
   auto& body = Add<TextMeshProTextPopupComponent>("body");
   auto& hidden = Add<TextMeshProTextPopupComponent>("body");
   hidden.gameObject().SetActive(false);
-  const auto model = Model(1, {Entry("text", "title", {{"text", "First"}}),
-                               Entry("text", "title", {{"text", "Second"}}),
-                               Entry("text", "body", {{"text", "Body"}})});
+  const auto model =
+      Model(1, {Entry("text", "title", {{"text", "First"}}), Entry("text", "title", {{"text", "Second"}}),
+                Entry("text", "body", {{"text", "Body"}})});
 
   popup_->Show(*model, Services());
 
@@ -52,6 +53,33 @@ TEST_F(PopupComponentsTest, ElementsAreFilledByTheFirstEntryOfTheirName) {
   EXPECT_EQ(TextOf(hidden), "<none>");
   EXPECT_TRUE(log_.Contains("Can't find layoutElement for component (missing) in creative (WinOffer)."));
   EXPECT_EQ(log_.Messages(engine::LogType::Error).size(), 1u);
+}
+
+// A bundle's template names its components by class, in either namespace.
+TEST_F(PopupComponentsTest, EveryLocalisedTextComponentOfATemplateShowsItsKeysTranslation) {
+  RegisterLiveOpsPopupComponentTypes();
+  for (const char* type :
+       {"Calmorren.LiveOps.TextMeshProTextLocalisedPopupComponent",
+        "CalMorren.LiveOps.TextMeshProTextLocalisedPopupComponent", "Calmorren.LiveOps.I2LTextLocalisedPopupComponent",
+        "CalMorren.LiveOps.I2LTextLocalisedPopupComponent"}) {
+    SCOPED_TRACE(type);
+    const nlohmann::json record{
+        {"name", "Popup"},
+        {"components", {{{"type", "Calmorren.LiveOps.LiveOpsPopupComponent"}}}},
+        {"children", {{{"name", "Title"}, {"components", {{{"type", type}, {"internalName", "title"}}}}}}}};
+    const auto popupTemplate = engine::ObjectTemplate::Read("popup", record.dump());
+    engine::GameObject* instance = popupTemplate->Instantiate();
+    auto* popup = instance->GetComponent<LiveOpsPopupComponent>();
+    ASSERT_NE(popup, nullptr);
+    const auto delegate = std::make_shared<FakeProcessDelegate>();
+    popup->Show(*Model(1, {Entry("text_localised", "title", {{"text_key", "Offer/Title"}})}),
+                {nullptr, delegate, time_, &loggers_});
+    const auto* title = instance->GetComponentInChildren<ILiveOpsPopupElementComponent>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->ElementType(), ElementTypeManifest::TextLocalised);
+    EXPECT_EQ(TextOf(dynamic_cast<const engine::Component&>(*title)), "Offer/Title");
+    engine::GameObject::Destroy(instance);
+  }
 }
 
 TEST_F(PopupComponentsTest, AnEntryOfTheWrongKindFailsTheShow) {
@@ -99,14 +127,14 @@ using std::chrono::days;
 using std::chrono::hours;
 using std::chrono::minutes;
 using std::chrono::seconds;
-INSTANTIATE_TEST_SUITE_P(
-    Remaining, TimerLabelTest,
-    ::testing::Values(TimerCase{"DaysAndHours", days(2) + hours(5) + minutes(3), "2d 5h"},
-                      TimerCase{"ADayAndNoHours", days(1) + minutes(4), "1d 0h"},
-                      TimerCase{"HoursAndNoMinutes", hours(5) + seconds(7), "5h 0m"},
-                      TimerCase{"MinutesAndSeconds", minutes(3) + seconds(12), "3m 12s"},
-                      TimerCase{"Seconds", seconds(45), "45s"}, TimerCase{"Nothing", TimeSpan::zero(), "0s"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Remaining, TimerLabelTest,
+                         ::testing::Values(TimerCase{"DaysAndHours", days(2) + hours(5) + minutes(3), "2d 5h"},
+                                           TimerCase{"ADayAndNoHours", days(1) + minutes(4), "1d 0h"},
+                                           TimerCase{"HoursAndNoMinutes", hours(5) + seconds(7), "5h 0m"},
+                                           TimerCase{"MinutesAndSeconds", minutes(3) + seconds(12), "3m 12s"},
+                                           TimerCase{"Seconds", seconds(45), "45s"},
+                                           TimerCase{"Nothing", TimeSpan::zero(), "0s"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(PopupComponentsTest, ATimerCountsDownAndEndsOnceWhenItsEndHasPassed) {
   auto& timer = Add<TimerPopupElementComponent>("timer");

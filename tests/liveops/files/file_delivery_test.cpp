@@ -36,10 +36,10 @@ class CountingBundleDownloader final : public IAssetBundleDownloader {
     ++manifestFetches;
     co_return AssetBundleInformation{"bundle:" + manifestUrl, engine::Hash128::Of(manifestUrl)};
   }
-  engine::Task<std::shared_ptr<const engine::AssetBundle>> DownloadAssetBundleAsync(std::string, engine::Hash128,
-                                                                                    std::string) override {
-    co_return nullptr;
+  engine::Task<FetchedBundle> DownloadAssetBundleAsync(std::string, engine::Hash128, std::string) override {
+    co_return FetchedBundle{};
   }
+  bool ForgetAssetBundleInformation(const std::string&) override { return false; }
   int manifestFetches = 0;
 };
 
@@ -70,6 +70,24 @@ TEST_F(ManifestCacheTest, AManifestReadOnceIsServedFromTheFileAfterwards) {
   EXPECT_EQ(information->hash, engine::Hash128::Of("m1"));
   EXPECT_EQ(inner_->manifestFetches, 1);
   EXPECT_TRUE(log_.Contains("Manifest loaded from cache m1"));
+}
+
+TEST_F(ManifestCacheTest, AForgottenManifestLeavesTheFileAndIsFetchedAgain) {
+  {
+    ManifestCachingAssetBundleDownloaderProxy earlierRun(inner_, Logging::LoggerFactory::Default(), file_);
+    Information(earlierRun, "m1");
+    EXPECT_FALSE(earlierRun.ForgetAssetBundleInformation("m1")) << "just read from the manifest itself";
+  }
+  ManifestCachingAssetBundleDownloaderProxy proxy(inner_, Logging::LoggerFactory::Default(), file_);
+  Information(proxy, "m1");
+  EXPECT_EQ(inner_->manifestFetches, 1);
+  EXPECT_TRUE(proxy.ForgetAssetBundleInformation("m1"));
+  EXPECT_FALSE(file_->value->CachedManifestsDictionary.contains("m1"));
+  EXPECT_FALSE(proxy.ForgetAssetBundleInformation("m1")) << "nothing is remembered any more";
+  Information(proxy, "m1");
+  EXPECT_EQ(inner_->manifestFetches, 2);
+  EXPECT_TRUE(file_->value->CachedManifestsDictionary.contains("m1"));
+  EXPECT_FALSE(proxy.ForgetAssetBundleInformation("m1")) << "read again: its hash is the manifest's own";
 }
 
 TEST_F(ManifestCacheTest, EntriesAreBoundedEarlierRunsGoingFirst) {

@@ -47,16 +47,26 @@ class ReceivedCreatives final : public ICreativeModule {
 class RepeatedLastingCreative final : public ILastingCreativeModule {
  public:
   engine::Task<LastingCreativeContainer::List> LoadLastingCreatives() override {
-    auto model = LastingCreativeModel::Read(
-        {{"id", 31}, {"instance_id", "weekend"}, {"creative", {{"internal_name", "win_offer"}}},
-         {"icon", {{"internal_name", "icon"}}}});
+    ++loads;
+    auto model = LastingCreativeModel::Read(models->front());
     auto item = std::make_shared<LastingCreative>(model);
     item->SetCreative(std::make_shared<Creative>(model->CreativeModel, std::make_shared<AuthoredFile>(),
                                                  Logging::LoggerFactory::Default()));
+    items.push_back(item);
     co_return LastingCreativeContainer::List{item};
   }
   engine::Event<>& LastingCreativeModelsAvailable() override { return available; }
+  [[nodiscard]] std::optional<std::vector<Json>> NewestLastingCreativeModels() const override { return models; }
+  // A reply with the list `models`.
+  void Reply() { available.Raise(); }
+
+  std::optional<std::vector<Json>> models = std::vector<Json>{{{"id", 31},
+                                                               {"instance_id", "weekend"},
+                                                               {"creative", {{"internal_name", "win_offer"}}},
+                                                               {"icon", {{"internal_name", "icon"}}}}};
   engine::Event<> available;
+  int loads = 0;
+  LastingCreativeContainer::List items;
 };
 
 // A piggy bank whose load gives its icon and its popup.
@@ -134,7 +144,9 @@ TEST_F(CreativePopupPresenterTest, ALastingCreativeThatRepliesBringAgainIsShownO
   presenter.Start();
   int shown = 0;
   for (int reply = 0; reply < 3; ++reply) {
-    lasting->available.Raise();
+    // A new delivery each time, whose list reads otherwise.
+    (*lasting->models)[0]["valid_to"] = 2'000'000'000 + reply;
+    lasting->Reply();
     Step(CreativePopupPresenter::kSettleSeconds + 0.5);
     const auto popups = Shown();
     shown += static_cast<int>(popups.size());
@@ -142,6 +154,25 @@ TEST_F(CreativePopupPresenterTest, ALastingCreativeThatRepliesBringAgainIsShownO
     Step(0.5);
   }
   EXPECT_EQ(shown, 1);
+}
+
+TEST_F(CreativePopupPresenterTest, RepliesWithTheSameLastingListLoadItOnceAndEachItemKeepsOneSubscription) {
+  const auto lasting = std::make_shared<RepeatedLastingCreative>();
+  CreativePopupPresenter presenter(std::make_shared<ReceivedCreatives>(), lasting, nullptr, [] { return false; });
+  presenter.Start();
+  for (int reply = 0; reply < 5; ++reply) {
+    lasting->Reply();
+    Step(0.5);
+  }
+  EXPECT_EQ(lasting->loads, 1);
+  (*lasting->models)[0]["icon"]["internal_name"] = "new_icon";
+  lasting->Reply();
+  lasting->Reply();
+  Step(0.5);
+  EXPECT_EQ(lasting->loads, 2) << "a changed list is loaded, once";
+  ASSERT_EQ(lasting->items.size(), 2u);
+  EXPECT_EQ(lasting->items.front()->CreativeDisplayRequested.HandlerCount(), 0u) << "the replaced item is let go";
+  EXPECT_EQ(lasting->items.back()->CreativeDisplayRequested.HandlerCount(), 1u);
 }
 
 TEST_F(CreativePopupPresenterTest, ThePiggyBanksPopupIsLoadedOnceAtStartAndShownWithoutItsIcon) {

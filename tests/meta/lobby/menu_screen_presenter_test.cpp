@@ -52,6 +52,7 @@ TEST_F(LobbyTest, SequencesRunInPriorityOrderWithTheBarLockedAndOnlyStartWired) 
   EXPECT_EQ(log, (std::vector<std::string>{"setup coins", "setup progress", "setup tied", "play coins"}));
   EXPECT_FALSE(Bar().canvasGroup->interactable());
   EXPECT_FALSE(Bar().canvasGroup->blocksRaycasts());
+  EXPECT_TRUE(lobby->SequencesPlaying()) << "nothing else may open over them";
 
   int starts = 0, settings = 0;
   const auto s1 = lobby->ClickedStart.Subscribe([&] { ++starts; });
@@ -66,10 +67,12 @@ TEST_F(LobbyTest, SequencesRunInPriorityOrderWithTheBarLockedAndOnlyStartWired) 
   loop.StepFrame(1.0 / 60);
   progress->finish.TrySetResult();
   loop.StepFrame(1.0 / 60);
+  EXPECT_TRUE(lobby->SequencesPlaying()) << "until the last one ends";
   tied->finish.TrySetResult();
   loop.StepFrame(1.0 / 60);
   EXPECT_EQ(log.back(), "done tied");
   EXPECT_TRUE(Bar().canvasGroup->interactable());
+  EXPECT_FALSE(lobby->SequencesPlaying());
   progress->skippable_ = true;
   Tap(*Screen().settingsButton);
   Tap(*Screen().startButton);
@@ -88,6 +91,7 @@ TEST_F(LobbyTest, ExitDuringASkippableSequenceStopsTheRun) {
   EXPECT_EQ(starts, 1) << "a skippable sequence lets the player leave";
   Await(lobby->Exit());
   EXPECT_EQ(lobby->Screen(), nullptr);
+  EXPECT_FALSE(lobby->SequencesPlaying()) << "a lobby that left plays nothing";
   coinsWon->finish.TrySetResult();
   loop.StepFrames(3, 1.0 / 60);
   EXPECT_FALSE(Bar().canvasGroup->interactable()) << "the stopped run does not wire or unlock anything";

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/assets/addressables.h"
+#include "engine/prefs/background_file_writer.h"
 #include "engine/render/texture_2d.h"
 #include "foundation/memory_data_sources.h"
 #include "meta/api/rewards_constants.h"
@@ -192,6 +193,28 @@ TEST_F(RewardsTest, APurchasedRewardIsGrantedItemByItemReportedWithTheBalanceAft
   shopService.Dispose();
   manager->received.Raise(shop::UserReward{8, {{"coins", 1}}}, "tx-10");
   EXPECT_EQ(coins->CurrentCoins(), 600);
+}
+
+// Analytics sends a report at once, the grant's save may lag behind: the
+// report and the consumption wait for the save, so a kill before it leaves
+// a grant to make again, never one reported already.
+TEST_F(RewardsTest, AGrantIsReportedAndConsumedOnlyOnceItsSaveIsOnDisk) {
+  engine::BackgroundFileWriter saves;
+  const engine::ScopedFileSaver inUse(saves);
+  auto manager = std::make_shared<test_support::RecordingRewardsManager>();
+  auto reports = std::make_shared<RewardReports>();
+  GlimoShopService shopService(manager, rewards, coins, reports, session->inventory, loggers);
+  shopService.Initialize();
+  manager->received.Raise(shop::UserReward{7, {{"coins", 500}}}, "tx-9");
+  loop.StepFrames(3, 1.0 / 60.0);
+  EXPECT_EQ(coins->CurrentCoins(), 600);
+  EXPECT_TRUE(reports->calls.empty());
+  EXPECT_TRUE(manager->consumed.empty());
+
+  saves.Flush();
+  loop.StepFrame(1.0 / 60.0);
+  EXPECT_EQ(reports->calls, std::vector<std::string>{"Shop coins 500 600 in_app tx-9"});
+  EXPECT_EQ(manager->consumed, std::vector<std::int64_t>{7});
 }
 
 // The server reports a reward until it hears it was consumed: a game that

@@ -146,6 +146,21 @@ TEST_F(DesktopMaxSdkTest, AShowPaysThenClicksThenRewardsThenHides) {
   EXPECT_EQ(sdk.Showing(), nullptr);
 }
 
+TEST_F(DesktopMaxSdkTest, ARewardedVideoClosedBeforeItsEndPaysNothing) {
+  sdk.LoadRewardedAd("v");
+  Run(0.3);
+  sdk.ShowRewardedAd("v", std::nullopt, std::nullopt);
+  Run(0.2);
+  EXPECT_FALSE(sdk.CloseAd()) << "not before it may be closed";
+  Run(0.3);
+  ASSERT_NE(sdk.Showing(), nullptr);
+  ASSERT_TRUE(sdk.Showing()->Closable);
+  ASSERT_GT(sdk.Showing()->Remaining, 0);
+  Take();
+  EXPECT_TRUE(sdk.CloseAd());
+  EXPECT_EQ(Take(), std::vector<std::string>{"hidden v AppLovin"}) << "no reward";
+}
+
 TEST_F(DesktopMaxSdkTest, AShowWithoutAReadyAdOrOverAnotherFailsToDisplay) {
   sdk.LoadInterstitial("a");
   sdk.LoadInterstitial("b");
@@ -196,6 +211,23 @@ TEST_F(DesktopMaxSdkTest, TheBannerLoadsRefreshesWhileItLivesAndGoesWhenDestroye
   EXPECT_TRUE(Take().empty()) << "a destroyed banner loads no more";
 }
 
+TEST_F(DesktopMaxSdkTest, AHiddenBannerIsNotRefreshedUntilItShowsAgain) {
+  sdk.CreateBanner("ban", MaxSdk::kBottomCenter);
+  sdk.ShowBanner("ban");
+  Run(0.3);
+  sdk.HideBanner("ban");
+  EXPECT_EQ(Take(), std::vector<std::string>{"banner loaded ban AppLovin"});
+  Run(10);
+  EXPECT_TRUE(Take().empty()) << "hidden, it loads nothing";
+  sdk.ShowBanner("ban");
+  sdk.ShowBanner("ban");
+  Run(0.3);
+  EXPECT_EQ(Take(), std::vector<std::string>{"banner loaded ban AppLovin"}) << "shown again, it loads once";
+  Run(2.5);
+  EXPECT_EQ(Take(), std::vector<std::string>{"banner loaded ban AppLovin"}) << "and refreshes on";
+  EXPECT_EQ(sdk.BannerOnScreen()->Loads, 3);
+}
+
 TEST_F(DesktopMaxSdkTest, ATabletIsScriptedOrReadFromTheScreen) {
   auto& render = loop.Service<engine::RenderSystem>();
   render.set_screen_size({1080, 1920});
@@ -238,6 +270,37 @@ TEST(MaxScenario, RefusesWhatItCannotRead) {
     SCOPED_TRACE(document);
     EXPECT_THROW(MaxScenario::Parse(document), std::invalid_argument);
   }
+}
+
+// Values the game cannot play with are refused, naming their member.
+TEST(MaxScenario, RefusesValuesOutOfRangeNamingTheMember) {
+  const std::string longName(1 << 20, 'u');
+  struct Case {
+    std::string document;
+    std::string member;
+  };
+  for (const Case& c :
+       {Case{R"({"show_seconds":1e300})", "show_seconds"}, Case{R"({"show_seconds":0})", "show_seconds"},
+        Case{R"({"load_latency":-1})", "load_latency"}, Case{R"({"init_latency":0})", "init_latency"},
+        Case{R"({"banner_refresh_seconds":0})", "banner_refresh_seconds"},
+        Case{R"({"expiry_seconds":-5})", "expiry_seconds"},
+        Case{R"({"rewarded_close_after":-1})", "rewarded_close_after"},
+        Case{R"({"default":{"revenue":-0.01}})", "revenue"},
+        Case{R"({"default":{"network":")" + longName + R"("}})", "network"},
+        Case{R"({"ad_units":{")" + longName + R"(":{}}})", "ad_units"}}) {
+    SCOPED_TRACE(c.member);
+    try {
+      MaxScenario::Parse(c.document);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& error) {
+      const std::string what = error.what();
+      EXPECT_NE(what.find("\"" + c.member + "\""), std::string::npos) << what;
+      EXPECT_LT(what.size(), 200u) << "one short line";
+    }
+  }
+  EXPECT_NO_THROW(MaxScenario::Parse(R"({"show_seconds":300,"load_latency":0.01,"banner_refresh_seconds":1,
+      "rewarded_close_after":0,"ad_units":{"x":{"revenue":0}}})"))
+      << "the bounds themselves are allowed";
 }
 
 TEST(MaxErrorCodes, HaveNamesAndANumberOutsideTheListHasNone) {

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/log.h"
 #include "engine/runtime/player_loop.h"
+#include "level/level_progression.h"
 #include "puzzle/powerups/power_up_doubles.h"
 #include "puzzle/tutorial/first_level_tutorial_service.h"
 #include "support/fixed_user_progression.h"
@@ -43,7 +44,8 @@ class FirstLevelTutorialServiceTest : public ::testing::Test {
  protected:
   std::shared_ptr<FirstLevelTutorialService> Start(std::vector<app::FirstLevelTutorialStepConfig> steps) {
     auto service = std::make_shared<FirstLevelTutorialService>(
-        tutorial, progression, std::make_shared<app::FirstLevelTutorialConfigScriptableObject>(std::move(steps)),
+        tutorial, progression, levelProgression,
+        std::make_shared<app::FirstLevelTutorialConfigScriptableObject>(std::move(steps)),
         std::make_shared<BottlePresenterDictionary>(), tap, std::make_shared<ReadyScreen>(), analytics);
     service->Start();
     return service;
@@ -54,6 +56,7 @@ class FirstLevelTutorialServiceTest : public ::testing::Test {
   std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
   std::shared_ptr<test_support::FixedUserProgression> progression =
       std::make_shared<test_support::FixedUserProgression>();
+  std::shared_ptr<level::LevelProgression> levelProgression = std::make_shared<level::LevelProgression>();
   std::shared_ptr<FakeTap> tap = std::make_shared<FakeTap>();
   std::shared_ptr<testing::RecordingAnalytics> analytics = std::make_shared<testing::RecordingAnalytics>();
 };
@@ -76,6 +79,25 @@ TEST_F(FirstLevelTutorialServiceTest, RunsOnlyOnLevelOneWhileActiveAndWithSteps)
     loop.StepFrames(90, 1.0 / 60.0);
     EXPECT_TRUE(analytics->calls.empty());
     EXPECT_EQ(tap->hides, 0);
+    service->Dispose();
+  }
+}
+
+// Level 1's record refused: a replay stands in for it, or the progress has
+// passed over it to level 2. Its steps would hold the player on bottles of
+// another level, so the tutorial is left out, with a warning.
+TEST_F(FirstLevelTutorialServiceTest, IsLeftOutWhenAnotherLevelIsPlayedInPlaceOfLevelOne) {
+  for (const bool replay : {true, false}) {
+    SCOPED_TRACE(replay ? "replay" : "passed over");
+    log.Clear();
+    levelProgression->SetIsReplay(replay);
+    progression->realLevel = replay ? 0 : 1;
+    auto service = Start({{0, "a", {}}});
+    loop.StepFrames(90, 1.0 / 60.0);
+    EXPECT_TRUE(analytics->calls.empty());
+    EXPECT_EQ(tap->hides, 0);
+    EXPECT_EQ(log.Messages(engine::LogType::Warning),
+              Strings{"The first-level tutorial is left out: level 1 cannot be played, and its steps are for it"});
     service->Dispose();
   }
 }

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <numeric>
 
+#include "engine/runtime/player_loop.h"
 #include "shop/flow/shop_flow_fixture.h"
 #include "shop/purchasing/store_failure_reasons.h"
 
@@ -32,8 +34,7 @@ struct PopulationCase {
   friend void PrintTo(const PopulationCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class ShopControllerPopulationTest : public ShopControllerTest,
-                                     public ::testing::WithParamInterface<PopulationCase> {};
+class ShopControllerPopulationTest : public ShopControllerTest, public ::testing::WithParamInterface<PopulationCase> {};
 
 TEST_P(ShopControllerPopulationTest, EndsInItsCodeAndShowsIt) {
   GetParam().arrange(*facade);
@@ -44,7 +45,8 @@ TEST_P(ShopControllerPopulationTest, EndsInItsCodeAndShowsIt) {
   if (GetParam().status != nullptr) {
     EXPECT_TRUE(Noted(GetParam().status)) << ::testing::PrintToString(journal);
   } else {
-    EXPECT_FALSE(std::any_of(journal.begin(), journal.end(), [](const std::string& e) { return e.starts_with("status."); }));
+    EXPECT_FALSE(
+        std::any_of(journal.begin(), journal.end(), [](const std::string& e) { return e.starts_with("status."); }));
   }
 }
 
@@ -59,9 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
         PopulationCase{"ServerDown", [](FakePurchasingManager& f) { f.catalog = LiveOps::ShopResult{}; }, 200,
                        "status.Display 200"},
         PopulationCase{"OnlyPlayOn",
-                       [](FakePurchasingManager& f) { f.catalog = Catalog({{"play_on", {StoreItem(1, "coins_small")}}}); },
+                       [](FakePurchasingManager& f) {
+                         f.catalog = Catalog({{"play_on", {StoreItem(1, "coins_small")}}});
+                       },
                        210, "status.Display 210"},
-        PopulationCase{"SectionsWithoutItems", [](FakePurchasingManager& f) { f.catalog = Catalog({{"coins", {}}}); },
+        PopulationCase{"SectionsWithoutItems",
+                       [](FakePurchasingManager& f) {
+                         f.catalog = Catalog({{"coins", {}}});
+                       },
                        210, "status.Display 210"},
         PopulationCase{"PurchasingUnavailable", Throws<Purchasing::PurchasingUnavailableException>("off"), 110,
                        "status.Display 110 off"},
@@ -91,8 +98,8 @@ TEST_F(ShopControllerTest, CancelledTokenAfterTheFetchEndsWithoutStatus) {
 }
 
 TEST_F(ShopControllerTest, LeavesOutOwnedNonConsumablesAndTheirEmptySections) {
-  facade->catalog =
-      Catalog({{"no_ads", {StoreItem(7, "coins_small")}}, {"coins", {StoreItem(1, "coins_small"), StoreItem(2, "coins_small")}}});
+  facade->catalog = Catalog({{"no_ads", {StoreItem(7, "coins_small")}},
+                             {"coins", {StoreItem(1, "coins_small"), StoreItem(2, "coins_small")}}});
   facade->owned = {7, 2};
   ShopController controller = MakeController();
   EXPECT_EQ(PopulateNow(controller).errorCode, ErrorCode::None);
@@ -101,6 +108,30 @@ TEST_F(ShopControllerTest, LeavesOutOwnedNonConsumablesAndTheirEmptySections) {
   EXPECT_FALSE(Noted("section.Populate no_ads"));
   ASSERT_EQ(shopView.shown[0]->cards.size(), 1u);
   EXPECT_EQ(shopView.shown[0]->cards[0]->data.Item.catalogProductId, 1u);
+}
+
+TEST_F(ShopControllerTest, ALargeCatalogueIsBuiltOverFramesAFewCardsAtATime) {
+  engine::PlayerLoop loop;
+  std::vector<LiveOps::ShopItem> items;
+  for (std::uint32_t id = 1; id <= 40; ++id) items.push_back(StoreItem(id, "coins_small"));
+  facade->catalog = Catalog({{"coins", items}, {"more", {StoreItem(41, "coins_small")}}});
+  ShopController controller = MakeController();
+  const auto cards = [this] {
+    return std::count_if(journal.begin(), journal.end(),
+                         [](const std::string& entry) { return entry.starts_with("card.Populate "); });
+  };
+  const engine::Task<Result> populate = controller.Populate({});
+  std::vector<long> perFrame{static_cast<long>(cards())};
+  while (!populate.IsCompleted() && perFrame.size() < 10) {
+    loop.StepFrame(1.0 / 60);
+    perFrame.push_back(static_cast<long>(cards()) - std::accumulate(perFrame.begin(), perFrame.end(), 0L));
+  }
+  ASSERT_TRUE(populate.IsCompleted());
+  EXPECT_EQ(populate.Result().errorCode, ErrorCode::None);
+  EXPECT_EQ(std::accumulate(perFrame.begin(), perFrame.end(), 0L), 41);
+  for (const long made : perFrame) EXPECT_LE(made, 16) << "cards made in one frame";
+  ASSERT_EQ(shopView.shown.size(), 2u);
+  EXPECT_EQ(shopView.shown[0]->cards.size(), 40u);
 }
 
 TEST_F(ShopControllerTest, OnlyOwnedItemsOpenAnEmptyShop) {
@@ -112,7 +143,8 @@ TEST_F(ShopControllerTest, OnlyOwnedItemsOpenAnEmptyShop) {
 
 TEST_F(ShopControllerTest, CardsGetTheStorePricesOfTheirOffer) {
   LiveOps::ShopItem cut = StoreItem(1, "coins_small");
-  cut.shopOffer->sale = LiveOps::PriceCutSaleData{LiveOps::SaleType::PriceCut, 50, LiveOps::ShopItemPrice{"coins_cut", 2.49}};
+  cut.shopOffer->sale =
+      LiveOps::PriceCutSaleData{LiveOps::SaleType::PriceCut, 50, LiveOps::ShopItemPrice{"coins_cut", 2.49}};
   LiveOps::ShopItem cutWithoutPrice = StoreItem(2, "coins_small");
   cutWithoutPrice.shopOffer->sale = LiveOps::PriceCutSaleData{};
   LiveOps::ShopItem inGame = StoreItem(3, "coins_small");

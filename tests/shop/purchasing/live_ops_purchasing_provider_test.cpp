@@ -61,6 +61,22 @@ TEST_F(LiveOpsPurchasingProviderTest, APurchaseWaitsThroughOtherProductsOutcomes
   }
 }
 
+// A popup may sell before the shop ever opened, while the store knows no
+// product: the offer's product is registered first, then bought; a product
+// the store knows is bought at once.
+TEST_F(LiveOpsPurchasingProviderTest, AProductTheStoreDoesNotKnowYetIsRegisteredBeforeItIsBought) {
+  const auto unknown = provider.MakePurchase(StoreOffer(11, "coins.small", 0.99));
+  EXPECT_EQ(flow->registrations, std::vector<std::vector<std::string>>{{"coins.small"}});
+  ASSERT_EQ(flow->purchases.size(), 1u);
+  const auto known = provider.MakePurchase(StoreOffer(12, "known", 4.99));
+  EXPECT_EQ(flow->registrations.size(), 1u);
+  EXPECT_EQ(flow->purchases.size(), 2u);
+  flow->succeeded.Raise(Product("coins.small"));
+  flow->succeeded.Raise(Product("known"));
+  EXPECT_TRUE(unknown.Result());
+  EXPECT_TRUE(known.Result());
+}
+
 TEST_F(LiveOpsPurchasingProviderTest, AnOfferOnAPriceCutIsMatchedByTheReducedStoreProduct) {
   const auto purchase = provider.MakePurchase(WithPriceCut(StoreOffer(13, "coins.large", 9.99), "coins.large.sale", 6.99));
   ASSERT_EQ(flow->purchases.size(), 1u);

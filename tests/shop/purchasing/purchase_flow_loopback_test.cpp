@@ -140,6 +140,30 @@ TEST_F(PurchaseFlowLoopbackTest, OutcomeTable) {
   }
 }
 
+// A receipt the server refuses for good (an error body, not a timeout or
+// a throttle): one check, no reward announced, nothing granted, the
+// purchase failed and its intent revoked, the store transaction settled;
+// the next purchase goes through.
+TEST_F(PurchaseFlowLoopbackTest, AReceiptRefusedForGoodGrantsNothingAndSettlesThePurchase) {
+  const auto game = Start(loop);
+  backend.live_ops().ScriptFaults("/api/v3/payments/verify", {Fault{0, 422, false, false, 4106}});
+  game->desktopStore->ScriptNextPurchase(PurchaseScript::Buy);
+  game->composer->CorePurchasingManager()->InitiatePurchase(Starter());
+  ASSERT_TRUE(Pump(loop, [&] { return !outcomes.empty(); }));
+  loop.StepFrames(40, 0.25);
+  EXPECT_EQ(outcomes, std::vector<std::string>{"failed glimo.bundle.starter ReceiptVerificationFailed"});
+  EXPECT_EQ(PurchaseRequests(), (std::vector<std::string>{"signed_intent", "verify", "revoke"}));
+  EXPECT_TRUE(backend.live_ops().payments().Rewards("install-1").empty());
+  EXPECT_TRUE(game->desktopStore->pending().empty()) << "settled";
+  EXPECT_TRUE(log.Contains("/api/payments/verify failed. Code 4106"));
+
+  outcomes.clear();
+  game->desktopStore->ScriptNextPurchase(PurchaseScript::Buy);
+  game->composer->CorePurchasingManager()->InitiatePurchase(Starter());
+  ASSERT_TRUE(Pump(loop, [&] { return outcomes.size() == 2; }));
+  EXPECT_TRUE(outcomes[1].starts_with("succeeded ")) << outcomes[1];
+}
+
 // A transaction the last run left unconfirmed comes again after the next
 // store initialisation; as another product was started since, it is
 // restored rather than verified, and rewarded with its transaction id.

@@ -60,7 +60,7 @@ class FakeNonConsumables final : public LiveOps::INonConsumables {
     receipts.push_back(std::move(receipt));
     return engine::Task<LiveOps::RestoreNonConsumablesActionResult>::FromResult(restoreResult);
   }
-  LiveOps::RestoreNonConsumablesActionResult restoreResult{true, LiveOps::ReceiptVerification{}, std::nullopt};
+  LiveOps::RestoreNonConsumablesActionResult restoreResult{true, LiveOps::ReceiptVerification{}, std::nullopt, false};
   std::vector<std::string> receipts;
 };
 

@@ -34,7 +34,7 @@ class ScriptedVerifier final : public IPurchaseVerifier {
   LiveOps::IntentVerificationResult intentAnswer = LiveOps::IntentVerificationResult::Success;
   LiveOps::ReceiptVerificationActionResult receiptAnswer{
       true, LiveOps::ReceiptVerification{false, {{501, {{"coins", 100}}, shop::UserRewardStatus::Unconsumed}}},
-      std::nullopt};
+      std::nullopt, false};
   std::vector<std::string> calls;
 };
 
@@ -171,11 +171,12 @@ TEST_F(PurchasingManagerTest, TheStoreIsInitialisedOnlyAfterTheNonConsumablesOve
 // pending and fails the purchase.
 TEST_F(PurchasingManagerTest, ADeliveredPurchaseIsVerifiedRewardedConfirmedAndReported) {
   const std::vector<std::string> started{"IAP_Make_Purchase", "Store_Product_Purchase_Started", "IAP_Process_Purchase"};
+  enum class Answer { Accepted, Refused, GivenUp };
   struct Case {
     const char* name;
     bool sandbox;
     std::optional<std::uint32_t> catalogProductId;
-    bool given_up;
+    Answer answer;
     std::vector<std::string> serverCalls;
     std::vector<std::string> events;
   };
@@ -183,20 +184,31 @@ TEST_F(PurchasingManagerTest, ADeliveredPurchaseIsVerifiedRewardedConfirmedAndRe
       {"a store receipt",
        false,
        5,
-       false,
+       Answer::Accepted,
        {"intent jwt", "verify", "claim 5"},
        {"Store_Product_Purchase_Success", "IAP_Purchase_Track_Revenue"}},
-      {"a sandbox receipt", true, 5, false, {"intent jwt", "verify", "claim 5"}, {"Store_Product_Purchase_Success"}},
+      {"a sandbox receipt",
+       true,
+       5,
+       Answer::Accepted,
+       {"intent jwt", "verify", "claim 5"},
+       {"Store_Product_Purchase_Success"}},
       {"no catalogue product to claim",
        false,
        std::nullopt,
-       false,
+       Answer::Accepted,
        {"intent jwt", "verify"},
        {"Store_Product_Purchase_Success", "IAP_Purchase_Track_Revenue"}},
+      {"the receipt refused for good",
+       false,
+       5,
+       Answer::Refused,
+       {"intent jwt", "verify", "revoke coins"},
+       {"Store_Product_Purchase_Failure"}},
       {"the check given up",
        false,
        5,
-       true,
+       Answer::GivenUp,
        {"intent jwt", "verify", "revoke coins"},
        {"Store_Product_Purchase_Failure"}},
   };
@@ -204,10 +216,11 @@ TEST_F(PurchasingManagerTest, ADeliveredPurchaseIsVerifiedRewardedConfirmedAndRe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     verifier->calls.clear();
-    verifier->receiptAnswer.Successful = !c.given_up;
+    verifier->receiptAnswer.Successful = c.answer == Answer::Accepted;
+    verifier->receiptAnswer.Refused = c.answer == Answer::Refused;
     verifier->receiptAnswer.Verification->Sandbox = c.sandbox;
     verifier->receiptAnswer.Error.reset();
-    if (c.given_up) verifier->receiptAnswer.Error = LiveOps::ReceiptVerificationError{"no", 4106};
+    if (c.answer != Answer::Accepted) verifier->receiptAnswer.Error = LiveOps::ReceiptVerificationError{"no", 4106};
     analytics.names.clear();
     outcomes.clear();
     failed.clear();
@@ -218,13 +231,17 @@ TEST_F(PurchasingManagerTest, ADeliveredPurchaseIsVerifiedRewardedConfirmedAndRe
     std::vector<std::string> events = started;
     events.insert(events.end(), c.events.begin(), c.events.end());
     EXPECT_EQ(analytics.names, events);
-    if (c.given_up) {
+    if (c.answer != Answer::Accepted) {
       EXPECT_EQ(
           failed,
           (std::vector<std::pair<std::string, FailureReason>>{{"coins", FailureReason::ReceiptVerificationFailed}}));
-      EXPECT_EQ(desktopStore.pending().size(), 1u) << "left for the store to deliver again";
       EXPECT_TRUE(log.Contains("/api/payments/verify failed. Code 4106 \"no\""));
-      EXPECT_TRUE(outcomes.empty());
+      EXPECT_TRUE(outcomes.empty()) << "nothing announced";
+      if (c.answer == Answer::Refused) {
+        EXPECT_TRUE(desktopStore.pending().empty()) << "a refused receipt is settled";
+        continue;
+      }
+      EXPECT_EQ(desktopStore.pending().size(), 1u) << "left for the store to deliver again";
       ASSERT_TRUE(desktopStore.ConfirmPendingPurchase(desktopStore.pending()[0].transactionId));
       continue;
     }

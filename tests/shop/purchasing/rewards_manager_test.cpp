@@ -41,7 +41,8 @@ TEST_F(RewardsManagerTest, FailedConsumesPauseTenSecondsMoreEachTimeUpToThreeMin
     EXPECT_NEAR(times[n] - times[n - 1], std::min(10.0 * static_cast<double>(n), 180.0), 1.0) << n;
   for (const auto& call : accessPoint->consumer->calls) EXPECT_EQ(call, std::vector<std::int64_t>{42});
   EXPECT_EQ(RewardsFile(), (nlohmann::json{{"reward_transactions", nlohmann::json::object()},
-                                           {"pending_reward_id_queue", nlohmann::json::array()}}));
+                                           {"pending_reward_id_queue", nlohmann::json::array()},
+                                           {"checking_transactions", nlohmann::json::array()}}));
 
   accessPoint->consumer->answers.assign(1, false);
   manager->ConsumeReward(43);

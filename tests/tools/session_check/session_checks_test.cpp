@@ -58,12 +58,26 @@ using Check = CheckResult (*)(const SessionRecord&);
 
 TEST(SessionChecksTest, AGoodSessionHoldsEveryCheck) {
   const SessionRecord session = GoodSession();
-  for (const Check check : {CheckPaidTransactions, CheckCoins, CheckEvents, CheckTriggers, CheckSecrets}) {
+  for (const Check check :
+       {CheckPaidTransactions, CheckCoins, CheckEvents, CheckTriggers, CheckPopupPurchases, CheckSecrets}) {
     const CheckResult result = check(session);
     EXPECT_TRUE(result.faults.empty()) << result.faults.front();
     EXPECT_FALSE(result.summary.empty());
   }
   EXPECT_EQ(CheckCoins(session).summary, "coins 310 = level_common +10 purchases +1000 spends -900 start +200");
+}
+
+// The purchase made from the coin road's first step: its receipt names the
+// creative's offer and its trigger the step's position.
+TEST(SessionChecksTest, APopupPurchaseTheServerVerifiedHolds) {
+  SessionRecord session = GoodSession();
+  session.receipts.front()["product_id"] = 1201;
+  session.triggers.push_back(
+      {{"status", 200}, {"trigger", Trigger("creative_action", {{"id", 22}, {"position", 0}, {"index", 0}})}});
+  session.logLines.push_back("session: won 4, purchases 1, popup purchases 1, popups 3");
+  const CheckResult result = CheckPopupPurchases(session);
+  EXPECT_TRUE(result.faults.empty()) << result.faults.front();
+  EXPECT_EQ(result.summary, "1 popup offer(s) bought and verified, 1 of them sequence step(s) in order");
 }
 
 TEST(SessionChecksTest, ARepeatedConsumeTheServerIgnoresIsNoFault) {
@@ -132,6 +146,15 @@ TEST(SessionChecksTest, EachFaultIsFoundByItsCheck) {
        "trigger shop_open {} was queued 1 time(s) and reached the server 0"},
       {"a trigger refused is not received", [](SessionRecord& s) { s.triggers.front()["status"] = 422; }, CheckTriggers,
        "level_won"},
+      {"a popup purchase the server never verified",
+       [](SessionRecord& s) { s.logLines.push_back("session: won 4, purchases 1, popup purchases 1, popups 3"); },
+       CheckPopupPurchases, "the bot bought 1 popup offer(s), the server verified 0"},
+      {"a sequence step bought before the one before it",
+       [](SessionRecord& s) {
+         s.triggers.push_back(
+             {{"status", 200}, {"trigger", Trigger("creative_action", {{"id", 22}, {"position", 1}})}});
+       },
+       CheckPopupPurchases, "creative 22 sold step 1 as its purchase 1"},
       {"a token in a log",
        [](SessionRecord& s) {
          s.files.push_back({"run2.err", "Authorization: Bearer token-5f3a"});

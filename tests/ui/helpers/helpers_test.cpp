@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/render/shape_painter.h"
 #include "engine/render/texture_2d.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_test_objects.h"
@@ -96,6 +99,65 @@ INSTANTIATE_TEST_SUITE_P(Filters, FilteredRaycasterTest,
                                                          {"Target:enter", "Target:down", "Target:up", "Target:click"}},
                                            RaycasterCase{"FilterThatDropsEveryHit", true, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Drops the hits on one object, as the tutorial's filter drops the
+// objects a step does not allow, and notes how long each list was.
+class DropObject final : public IRaycastFilter {
+ public:
+  explicit DropObject(std::string name) : name_(std::move(name)) {}
+  void Perform(std::vector<engine::RaycastResult>& hits) override {
+    sizes.push_back(hits.size());
+    for (engine::RaycastResult& hit : hits)
+      if (hit.gameObject && hit.gameObject->name() == name_) hit.gameObject = nullptr;
+  }
+  std::vector<std::size_t> sizes;
+
+ private:
+  std::string name_;
+};
+
+TEST(FilteredPhysicsRaycasterTest, WithoutAFilterItIsThePlainRaycasterAndAFilterEditsTheWholeList) {
+  engine::PlayerLoop loop;
+  loop.Service<engine::World>();
+  loop.Service<engine::RenderSystem>().set_screen_size({200, 100});
+  std::vector<std::string> log;
+  engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
+  cameraObject->transform().set_position({0, 0, -10});
+  cameraObject->AddComponent<engine::Camera>().set_orthographicSize(2.5f);
+  auto& raycaster = cameraObject->AddComponent<FilteredPhysicsRaycaster>();
+  for (const auto& [name, z] : {std::pair{"Ball", 0.0f}, std::pair{"Crate", 3.0f}}) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->transform().set_position({0, 0, z});
+    object->AddComponent<engine::SphereCollider>();
+    object->AddComponent<engine::PointerRecorder>(&log);
+  }
+  const auto tap = [&loop] {
+    engine::Input& input = loop.Service<engine::Input>();
+    input.QueuePointer({100, 50}, true);
+    loop.StepFrame(1.0 / 60);
+    input.QueuePointer({100, 50}, false);
+    loop.StepFrame(1.0 / 60);
+  };
+  engine::PointerEventData data;
+  data.position = {100, 50};
+  std::vector<engine::RaycastResult> plain;
+  raycaster.Raycast(data, plain);
+  ASSERT_EQ(plain.size(), 2u);
+  EXPECT_EQ(plain[0].gameObject->name(), "Ball");
+
+  const auto filter = std::make_shared<DropObject>("Ball");
+  raycaster.SetFilter(filter);
+  std::vector<engine::RaycastResult> list(1);  // what an earlier raycaster put there
+  raycaster.Raycast(data, list);
+  EXPECT_EQ(filter->sizes, std::vector<std::size_t>{3});
+  tap();
+  EXPECT_EQ(log, (std::vector<std::string>{"Crate:enter", "Crate:down", "Crate:up", "Crate:click"}));
+  raycaster.SetFilter(nullptr);
+  log.clear();
+  tap();
+  EXPECT_THAT(log, ::testing::Contains("Ball:click"));
+  EXPECT_THAT(log, ::testing::Not(::testing::Contains("Crate:click")));
+}
 
 TEST(TextValueAnimatorTest, CountsFromTheShownValueAndRestartsMidWay) {
   engine::PlayerLoop loop;

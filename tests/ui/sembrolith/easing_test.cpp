@@ -103,20 +103,64 @@ TEST(EasingFunctionTest, SlopesMatchTheCurvesInsideAndAtTheClampedEnds) {
   for (const float t : {-1.0f, 0.0f, 0.5f, 1.0f, 2.0f}) EXPECT_FLOAT_EQ(linear(kStart, kEnd, t), 3) << t;
 }
 
-TEST(EasingFunctionTest, NamedSlopeCompanionsAreTheTablesSlopes) {
-  struct Named {
-    float (*slope)(float, float, float);
+bool Same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+TEST(EasingFunctionTest, EachNamedCurveAndSlopeIsTheTablesForItsValue) {
+  using Named = float (*)(float, float, float);
+  struct Case {
     EaseType ease;
+    Named curve;
+    Named slope;
   };
-  const Named named[] = {{EasingFunction::LinearD, EaseType::Linear},
-                         {EasingFunction::EaseInQuadD, EaseType::EaseInQuad},
-                         {EasingFunction::EaseOutBounceD, EaseType::EaseOutBounce},
-                         {EasingFunction::SpringD, EaseType::Spring},
-                         {EasingFunction::EaseInOutElasticD, EaseType::EaseInOutElastic}};
-  for (const Named& n : named)
-    for (const float t : {0.0f, 0.3f, 0.8f})
-      EXPECT_FLOAT_EQ(n.slope(2, 5, t), EasingFunction::GetEasingFunctionDerivative(n.ease)(2, 5, t))
-          << static_cast<int>(n.ease) << " at " << t;
+  const Case cases[] = {
+      {EaseType::Linear, EasingFunction::Linear, EasingFunction::LinearD},
+      {EaseType::EaseInQuad, EasingFunction::EaseInQuad, EasingFunction::EaseInQuadD},
+      {EaseType::EaseOutQuad, EasingFunction::EaseOutQuad, EasingFunction::EaseOutQuadD},
+      {EaseType::EaseInOutQuad, EasingFunction::EaseInOutQuad, EasingFunction::EaseInOutQuadD},
+      {EaseType::EaseInCubic, EasingFunction::EaseInCubic, EasingFunction::EaseInCubicD},
+      {EaseType::EaseOutCubic, EasingFunction::EaseOutCubic, EasingFunction::EaseOutCubicD},
+      {EaseType::EaseInOutCubic, EasingFunction::EaseInOutCubic, EasingFunction::EaseInOutCubicD},
+      {EaseType::EaseInQuart, EasingFunction::EaseInQuart, EasingFunction::EaseInQuartD},
+      {EaseType::EaseOutQuart, EasingFunction::EaseOutQuart, EasingFunction::EaseOutQuartD},
+      {EaseType::EaseInOutQuart, EasingFunction::EaseInOutQuart, EasingFunction::EaseInOutQuartD},
+      {EaseType::EaseInQuint, EasingFunction::EaseInQuint, EasingFunction::EaseInQuintD},
+      {EaseType::EaseOutQuint, EasingFunction::EaseOutQuint, EasingFunction::EaseOutQuintD},
+      {EaseType::EaseInOutQuint, EasingFunction::EaseInOutQuint, EasingFunction::EaseInOutQuintD},
+      {EaseType::EaseInSine, EasingFunction::EaseInSine, EasingFunction::EaseInSineD},
+      {EaseType::EaseOutSine, EasingFunction::EaseOutSine, EasingFunction::EaseOutSineD},
+      {EaseType::EaseInOutSine, EasingFunction::EaseInOutSine, EasingFunction::EaseInOutSineD},
+      {EaseType::EaseInExpo, EasingFunction::EaseInExpo, EasingFunction::EaseInExpoD},
+      {EaseType::EaseOutExpo, EasingFunction::EaseOutExpo, EasingFunction::EaseOutExpoD},
+      {EaseType::EaseInOutExpo, EasingFunction::EaseInOutExpo, EasingFunction::EaseInOutExpoD},
+      {EaseType::EaseInCirc, EasingFunction::EaseInCirc, EasingFunction::EaseInCircD},
+      {EaseType::EaseOutCirc, EasingFunction::EaseOutCirc, EasingFunction::EaseOutCircD},
+      {EaseType::EaseInOutCirc, EasingFunction::EaseInOutCirc, EasingFunction::EaseInOutCircD},
+      {EaseType::Spring, EasingFunction::Spring, EasingFunction::SpringD},
+      {EaseType::EaseInBounce, EasingFunction::EaseInBounce, EasingFunction::EaseInBounceD},
+      {EaseType::EaseOutBounce, EasingFunction::EaseOutBounce, EasingFunction::EaseOutBounceD},
+      {EaseType::EaseInOutBounce, EasingFunction::EaseInOutBounce, EasingFunction::EaseInOutBounceD},
+      {EaseType::EaseInBack, EasingFunction::EaseInBack, EasingFunction::EaseInBackD},
+      {EaseType::EaseOutBack, EasingFunction::EaseOutBack, EasingFunction::EaseOutBackD},
+      {EaseType::EaseInOutBack, EasingFunction::EaseInOutBack, EasingFunction::EaseInOutBackD},
+      {EaseType::EaseInElastic, EasingFunction::EaseInElastic, EasingFunction::EaseInElasticD},
+      {EaseType::EaseOutElastic, EasingFunction::EaseOutElastic, EasingFunction::EaseOutElasticD},
+      {EaseType::EaseInOutElastic, EasingFunction::EaseInOutElastic, EasingFunction::EaseInOutElasticD},
+  };
+  ASSERT_EQ(std::size(cases), 32u);
+  for (int i = 0; i < 32; ++i) {
+    const Case& c = cases[i];
+    ASSERT_EQ(static_cast<int>(c.ease), i);
+    const auto curve = EasingFunction::GetEasingFunction(c.ease);
+    const auto slope = EasingFunction::GetEasingFunctionDerivative(c.ease);
+    // Outside [0, 1] too, where only Linear and Spring clamp (and the
+    // circular curves have no value).
+    for (const float t : {-0.25f, 0.0f, 0.3f, 0.65f, 1.0f, 1.25f}) {
+      EXPECT_TRUE(Same(c.curve(2, 5, t), curve(2, 5, t))) << i << " at " << t;
+      EXPECT_TRUE(Same(c.slope(2, 5, t), slope(2, 5, t))) << i << " at " << t;
+    }
+  }
+  EXPECT_FLOAT_EQ(EasingFunction::EaseInQuad(10, 20, 0.5f), 12.5f);
+  EXPECT_FLOAT_EQ(EasingFunction::Linear(10, 20, 2), 20);
   EXPECT_FLOAT_EQ(EasingFunction::LinearD(2, 5, 0), 3);
   EXPECT_FLOAT_EQ(EasingFunction::LinearD(2, 5, 1), 3);
 }

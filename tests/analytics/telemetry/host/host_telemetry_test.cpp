@@ -29,7 +29,7 @@ class FakeAdManager final : public ads::IAdManager {
   }
   void Show(const std::string& placement) {
     adWillBeShown_.Raise({placement});
-    adWasShown_.Raise({placement, {"network_a", "network_b"}});
+    adWasShown_.Raise({placement, {ads::AdInfo::Empty("unit_a"), ads::AdInfo::Empty("unit_b")}});
   }
 };
 
