@@ -42,6 +42,7 @@ class CountingFileSystem final : public engine::FileSystem {
   }
   void Close(Handle file) override { real_.Close(file); }
   void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override { real_.Rename(from, to); }
+  void Link(const std::filesystem::path& from, const std::filesystem::path& to) override { real_.Link(from, to); }
   bool Remove(const std::filesystem::path& path) override { return real_.Remove(path); }
   void SyncFolder(const std::filesystem::path& folder) override {
     Timed([&] { real_.SyncFolder(folder); });
