@@ -16,6 +16,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/software_render_backend.h"
 #include "levels/level_files.h"
+#include "puzzle/animation/bottle_water_fill_animation.h"
 #include "puzzle/animation/regular_bottle_view.h"
 
 namespace sandbox::testing {
@@ -105,16 +106,22 @@ class LiquidCaptureTest : public BoardFixture {
 
   // Draws the board as it stands, with or without the liquid, and the
   // things that may cover liquid (question marks, mechanic covers, the pour
-  // stream) left out.
+  // stream, the droplets and ripples at a filling surface, which are drawn
+  // at random places) left out.
   std::vector<Color32> Draw(const std::vector<std::vector<Pixel>>& bands, bool liquid) {
     std::vector<engine::GameObject*> hidden;
-    std::vector<std::pair<engine::MeshRenderer*, bool>> water;
+    std::vector<std::pair<engine::Renderer*, bool>> renderers;
+    const auto show = [&](engine::Renderer& renderer, bool shown) {
+      renderers.emplace_back(&renderer, renderer.enabled());
+      renderer.set_enabled(shown && renderer.enabled());
+    };
     for (const auto& [index, presenter] : session_->Presenters()) {
       puzzle::RegularBottleView* view = presenter->View();
       if (view == nullptr) continue;
-      engine::MeshRenderer& renderer = *view->WaterView->meshRenderer;
-      water.emplace_back(&renderer, renderer.enabled());
-      renderer.set_enabled(liquid && renderer.enabled());
+      show(*view->WaterView->meshRenderer, liquid);
+      const puzzle::BottleWaterFillAnimation& fill = *view->WaterFillAnimation;
+      for (engine::ParticleSystem* particles : {fill.ripplesParticleSystem.get(), fill.dropsParticleSystem.get()})
+        if (particles != nullptr) show(*particles, false);
       engine::Component* stream = view->PourLineView->instanceLineRenderer();
       for (engine::Component* cover :
            std::initializer_list<engine::Component*>{view->HiddenColorsView.get(), view->FrozenView.get(),
@@ -130,7 +137,7 @@ class LiquidCaptureTest : public BoardFixture {
     for (const auto& band : bands)
       for (const Pixel p : band) pixels.push_back(backend_->ReadPixel(p.x, p.y));
     for (engine::GameObject* object : hidden) object->SetActive(true);
-    for (const auto& [renderer, enabled] : water) renderer->set_enabled(enabled);
+    for (const auto& [renderer, enabled] : renderers) renderer->set_enabled(enabled);
     return pixels;
   }
 
