@@ -3,14 +3,40 @@
 // card; a repopulation, as after every purchase, fills again the sections
 // and cards the last one put aside. Counts the heap allocations and the
 // growth of the scene's object count per population (a repopulation that
-// reuses its cards leaves it unchanged).
+// reuses its cards leaves it unchanged). Then the player's path in the
+// whole game, online against the loopback server: a tap on the lobby's
+// "Shop" tab to the shop taking taps, its longest frame and all its frames
+// in main-thread CPU.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <chrono>
+#include <thread>
+
 #include "allocation_counter.h"
+#include "app/api/app_triggers.h"
+#include "app/api/i_transition_screen_service.h"
+#include "app/boot/current_state.h"
+#include "app/boot/desktop_stand_ins.h"
+#include "app/boot/game_scenes.h"
+#include "app/boot/project_lifetime_scope.h"
+#include "app/boot/screen_taps.h"
+#include "app/states/game_state.h"
 #include "app/states/glimo_shop_prefabs.h"
+#include "app/states/menu_state.h"
+#include "backend/test_backend.h"
+#include "engine/android/java_class_registry.h"
+#include "engine/input/input.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/prefs/scoped_data_folder.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_render_backend.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
+#include "meta/lobby/bottom_bar_menu_screen.h"
 #include "shop/flow/shop_controller.h"
+#include "shop/views/glimo_shop_views.h"
 
 namespace {
 
@@ -171,5 +197,127 @@ void BM_ShopRepopulation(benchmark::State& state) {
   Report(state, allocations, objects);
 }
 BENCHMARK(BM_ShopRepopulation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+constexpr double kFrame = 1.0 / 60.0;
+
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The whole game online against the loopback server, its frames drawn as
+// on a phone with a GPU, past its first level into the lobby; the lobby's
+// tabs tapped as a player taps them.
+class Lobby {
+ public:
+  Lobby() : render_(engine::SoftwareRenderBackend::Create(540, 960, engine::SoftwareRenderBackend::Rasterize::OnRead)) {
+    engine::PlayerPrefs::DeleteAll();
+    app::RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
+    loop_.Service<engine::World>();
+    loop_.Service<engine::Input>();
+    auto& render = loop_.Service<engine::RenderSystem>();
+    render.set_screen_size(render_->size());
+    render.set_backend(render_.get());
+    app::StartGame(loop_, {backend_.BaseUrl()});
+    // The first start plays the first level; leaving it opens the lobby.
+    using namespace std::chrono_literals;
+    ok_ = glimo::backend::PumpUntil(
+        loop_, [] { return app::testing::IsCurrent<app::GameState>(); }, 120s);
+    if (!ok_) return;
+    app::ProjectLifetimeScope::FindLoaded()->Container()->Resolve<app::ReturnToMenuConfirmedTrigger>()->Fire();
+    ok_ = glimo::backend::PumpUntil(
+              loop_, [] { return app::testing::IsCurrent<app::MenuState>(); }, 120s) &&
+          glimo::backend::PumpUntil(
+              loop_, [] { return TakesTaps(); }, 60s);
+  }
+  ~Lobby() { engine::PlayerPrefs::DeleteAll(); }
+
+  [[nodiscard]] bool ok() const { return ok_; }
+
+  // The frames from a tap on the lobby's tab `name` until `done`: the
+  // longest one's CPU seconds and all of theirs, none when `done` never
+  // held. Real time passes between frames for the server's replies.
+  struct Frames {
+    double longest = 0;
+    double total = 0;
+    int count = 0;
+  };
+  [[gnu::noinline]] std::optional<Frames> TapTab(const std::string& name, const std::function<bool()>& done) {
+    const std::optional<engine::Vector2> tab = TabCentre(name);
+    if (!tab) return std::nullopt;
+    Frames frames;
+    const auto step = [&] {
+      const double start = CpuSeconds();
+      loop_.StepFrame(kFrame);
+      const double seconds = CpuSeconds() - start;
+      frames.longest = std::max(frames.longest, seconds);
+      frames.total += seconds;
+      ++frames.count;
+    };
+    loop_.Service<engine::Input>().QueuePointer(*tab, true);
+    step();
+    loop_.Service<engine::Input>().QueuePointer(*tab, false);
+    step();
+    for (int frame = 0; frame < 3000; ++frame) {
+      if (done()) return frames;
+      step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return std::nullopt;
+  }
+
+  // The shop's screen once its sections are built and it takes taps.
+  static bool ShopTakesTaps() {
+    auto* shop = app::taps::FindActive<Calmorren::Game::GlimoShopView>();
+    return shop != nullptr && shop->IsInteractive() && shop->SectionCount() > 0;
+  }
+  // The lobby with no transition running and no shop over it.
+  static bool TakesTaps() {
+    auto* application = app::ProjectLifetimeScope::FindLoaded();
+    return application != nullptr && app::testing::IsCurrent<app::MenuState>() &&
+           application->Container()->Resolve<app::ITransitionScreenService>()->IsTransitionFinished() &&
+           app::taps::FindActive<Calmorren::Game::GlimoShopView>() == nullptr;
+  }
+
+ private:
+  static std::optional<engine::Vector2> TabCentre(const std::string& name) {
+    for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects()) {
+      auto* tab = object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<meta::ToggleWithComingSoon>()
+                                                                   : nullptr;
+      if (tab == nullptr || tab->toggleText == nullptr || tab->toggleText->text() != name) continue;
+      return app::taps::ScreenCentre(tab->tabClickArea != nullptr ? *tab->tabClickArea : tab->gameObject());
+    }
+    return std::nullopt;
+  }
+
+  const engine::testing::ScopedDataFolder folder_;
+  glimo::backend::TestBackend backend_;
+  std::unique_ptr<engine::SoftwareRenderBackend> render_;
+  engine::PlayerLoop loop_;
+  bool ok_ = false;
+};
+
+// A tap on the lobby's "Shop" tab to the shop taking taps: its longest
+// frame and all its frames, then back to the lobby by its "Menu" tab.
+void BM_ShopTabTapToShop(benchmark::State& state) {
+  Lobby lobby;
+  if (!lobby.ok()) return state.SkipWithError("the lobby never took a tap");
+  double longest = 0, total = 0, frames = 0;
+  for (auto _ : state) {
+    const auto opened = lobby.TapTab("Shop", &Lobby::ShopTakesTaps);
+    if (!opened) return state.SkipWithError("the shop never took taps");
+    state.SetIterationTime(opened->total);
+    longest = std::max(longest, opened->longest);
+    total += opened->total;
+    frames += opened->count;
+    if (!lobby.TapTab("Menu", &Lobby::TakesTaps)) return state.SkipWithError("the lobby did not come back");
+  }
+  state.counters["longest_frame_ms"] = longest * 1e3;
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["frames_total_ms"] = total * 1e3 / n;
+  state.counters["frames"] = frames / n;
+}
+BENCHMARK(BM_ShopTabTapToShop)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
