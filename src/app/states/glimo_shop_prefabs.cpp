@@ -1,11 +1,13 @@
 #include "app/states/glimo_shop_prefabs.h"
 
+#include <array>
 #include <optional>
 
 #include "app/states/shop_generic_prefabs.h"
 #include "app/states/shop_prefab_parts.h"
 #include "engine/assets/prefab.h"
 #include "engine/runtime/game_object.h"
+#include "engine/runtime/object_ref.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -64,6 +66,32 @@ engine::RectTransform& Surface(const std::string& name, engine::Transform& paren
   engine::RectTransform& rect = parts::Stretched(name, parent);
   parts::Paint(rect, parts::Rounded({240, 240}, l.shop.cardRadius, Color::White()), fill);
   return rect;
+}
+
+// Where the card templates wait: a hidden object that outlives the scenes
+// (made again in a new world).
+engine::Transform& TemplateHolder() {
+  static engine::ObjectRef<engine::GameObject> holder;
+  if (!holder) {
+    holder = engine::GameObject::Create("ShopCardTemplates");
+    holder->AddComponent<engine::RectTransform>();
+    holder->SetActive(false);
+    engine::GameObject::DontDestroyOnLoad(holder.get());
+  }
+  return holder->transform();
+}
+
+// Makes `View`s by copying one built once by `build` into the template
+// holder: a copy costs a fraction of building one. Copies of the builder
+// share the template.
+template <class View>
+std::function<View*(engine::Transform&)> Copies(std::function<engine::GameObject*(engine::Transform&)> build) {
+  auto original = std::make_shared<engine::ObjectRef<engine::GameObject>>();
+  return [original, build = std::move(build)](engine::Transform& at) -> View* {
+    if (!*original) *original = build(TemplateHolder());
+    engine::GameObject* made = *original ? engine::GameObject::Instantiate(**original, &at) : nullptr;
+    return made != nullptr ? made->GetComponent<View>() : nullptr;
+  };
 }
 
 // The price button: the price, the reduced price over it in a price-cut,
@@ -149,7 +177,7 @@ engine::GameObject* BuildItemCard(engine::Transform& parent, const ShopLooks& l,
   card._nameLabel->set_alignment(engine::TextAnchor::MiddleLeft);
   if (!noAds)
     card._contentContainer = &parts::Stretched("Content", body, {0, 0}, {1, 0.5f}, {textLeft, 8}, {textRight, 0});
-  card.contentLineTemplate = [&s](engine::Transform& line) {
+  card.contentLineTemplate = Copies<::Game::Shop::ShopItemContentView>([&s](engine::Transform& line) {
     engine::RectTransform& rect = parts::Stretched("Line", line);
     auto& view = rect.gameObject().AddComponent<::Game::Shop::ShopItemContentView>();
     auto& quantity = rect.gameObject().AddComponent<::Game::Shop::ShopItemQuantityView>();
@@ -167,8 +195,8 @@ engine::GameObject* BuildItemCard(engine::Transform& parent, const ShopLooks& l,
     view._itemTypeLabel = &parts::Text(parts::Stretched("Type", rect, {kAmountShare, 0}, {1, 1}), "", s.smallSize,
                                        Faded(s.surfaceText, 0.7f), false);
     view._itemTypeLabel->set_alignment(engine::TextAnchor::MiddleLeft);
-    return &view;
-  };
+    return &rect.gameObject();
+  });
   PriceButton(card, body, l);
   card._labelContainer = &root;
   card.labelTemplate = [&l](engine::Transform& at) { return CornerLabel(at, l); };
@@ -231,7 +259,7 @@ engine::GameObject* BuildBundleCard(engine::Transform& parent, const ShopLooks& 
   // Side by side from the left, not spread over the row.
   row.set_childForceExpandWidth(false);
   card._boostersContentContainer = &boosters;
-  card.bundleLineTemplate = [&s](engine::Transform& at) {
+  card.bundleLineTemplate = Copies<::Calmorren::Game::ShopBundleItemView>([&s](engine::Transform& at) {
     engine::RectTransform& rect = parts::Placed("PowerUp", at, {0, 0.5f}, {136, kPowerUpRow});
     auto& line = rect.gameObject().AddComponent<::Calmorren::Game::ShopBundleItemView>();
     engine::RectTransform& iconSlot =
@@ -251,8 +279,8 @@ engine::GameObject* BuildBundleCard(engine::Transform& parent, const ShopLooks& 
     line._quantityLabel = &parts::Text(parts::Stretched("Amount", rect, {0, 0}, {1, 1}, {kPowerUpRow + 8, 0}), "",
                                        s.bodySize, s.onDarkText);
     line._quantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
-    return &line;
-  };
+    return &rect.gameObject();
+  });
   PriceButton(card, body, l);
   card._labelContainer = &root;
   card.labelTemplate = [&l](engine::Transform& at) { return CornerLabel(at, l); };
@@ -270,12 +298,14 @@ engine::GameObject* BuildFacadeCard(engine::Transform* parent) {
   facade._layoutElement = &Height(*root, looks->shop.coinsCardHeight);
   facade.heights = {looks->shop.coinsCardHeight, looks->shop.noAdsCardHeight, looks->shop.bundleCardHeight};
   facade._contentContainer = &parts::Stretched("Content", root->transform());
-  const auto card = [](engine::GameObject* made) -> ShopApi::IShopItemView* {
-    return made != nullptr ? made->GetComponent<::Game::Shop::ShopItemView>() : nullptr;
-  };
-  facade._coinsItemViewSource = [card](engine::Transform& at) { return card(BuildItemCard(at, *looks, false)); };
-  facade._noAdsItemViewSource = [card](engine::Transform& at) { return card(BuildItemCard(at, *looks, true)); };
-  facade._bundleItemViewSource = [card](engine::Transform& at) { return card(BuildBundleCard(at, *looks)); };
+  // Every facade copies the same three cards.
+  static const std::array<::Calmorren::Game::ShopFacadeItemView::CardBuilder, 3> cards{
+      Copies<::Game::Shop::ShopItemView>([](engine::Transform& at) { return BuildItemCard(at, *looks, false); }),
+      Copies<::Game::Shop::ShopItemView>([](engine::Transform& at) { return BuildItemCard(at, *looks, true); }),
+      Copies<::Game::Shop::ShopItemView>([](engine::Transform& at) { return BuildBundleCard(at, *looks); })};
+  facade._coinsItemViewSource = cards[0];
+  facade._noAdsItemViewSource = cards[1];
+  facade._bundleItemViewSource = cards[2];
   return root;
 }
 

@@ -26,6 +26,9 @@ class IShopViewSource {
   virtual engine::Task<View*> CreateInstanceAsync() = 0;
   // Destroys the shared instance, when there is one.
   virtual void DestroyInstance() = 0;
+  // Whether the next CreateInstanceAsync hands back a view kept from an
+  // earlier build, which costs next to nothing to fill again.
+  [[nodiscard]] virtual bool HasKeptView() const { return false; }
 };
 
 class IShopItemView {

@@ -37,6 +37,24 @@ void ShopBundleItemView::Populate(const LiveOps::ItemContent& content, const Sho
   if (_quantityLabel != nullptr) _quantityLabel->set_text(line.quantityText);
 }
 
+void ShopBundleItemView::RemapReferences(const engine::CloneMap& map) {
+  for (engine::GameObject** icon : {&_currencyIcon, &_extraFlaskIcon, &_undoIcon, &_shuffleIcon, &_noAdsIcon})
+    *icon = map(*icon);
+  _borderImage = map(_borderImage);
+  _quantityLabel = map(_quantityLabel);
+}
+
+void ShopBundleView::RemapReferences(const engine::CloneMap& map) {
+  ShopItemView::RemapReferences(map);
+  _bodyImage = map(_bodyImage);
+  _bodyTailImage = map(_bodyTailImage);
+  _coinsQuantityView = map(_coinsQuantityView);
+  _coinsLabel = map(_coinsLabel);
+  _leftContentContainer = map(_leftContentContainer);
+  _rightContentContainer = map(_rightContentContainer);
+  _boostersContentContainer = map(_boostersContentContainer);
+}
+
 const ShopBundleItemTheme& ShopBundleView::ThemeValue() const {
   switch (theme_) {
     case ShopBundleTheme::NoAds: return _noAdsTheme;
@@ -56,24 +74,23 @@ void ShopBundleView::PopulateName(const std::string& displayNameKey) {
 
 void ShopBundleView::PopulateContent(const LiveOps::ShopOffer& offer) {
   const ShopBundleItemTheme& theme = ThemeValue();
-  bool anyLine = false;
+  ::Game::Shop::KeptViews<ShopBundleItemView>& lines = bundleLines_.value;
+  lines.Begin();
   if (offer.itemProduct && offer.itemProduct->itemContent) {
     for (const auto& entry : *offer.itemProduct->itemContent) {
       if (entry.itemType == "coins") {
         if (_coinsQuantityView != nullptr) _coinsQuantityView->Populate(entry.quantity);
         if (_coinsLabel != nullptr) _coinsLabel->set_color(theme.powerUpLabelColor);
-      } else if (entry.itemType != AdsRemovalItemType && bundleLineTemplate && _boostersContentContainer != nullptr) {
-        if (ShopBundleItemView* line = bundleLineTemplate(*_boostersContentContainer)) {
-          Made(line->gameObject());
+      } else if (entry.itemType != AdsRemovalItemType && _boostersContentContainer != nullptr) {
+        if (ShopBundleItemView* line = lines.Next(bundleLineTemplate, *_boostersContentContainer))
           line->Populate(entry, theme);
-          anyLine = true;
-        }
       }
     }
   }
+  lines.End();
   if (_leftContentContainer != nullptr) _leftContentContainer->SetActive(true);
   if (_rightContentContainer != nullptr) _rightContentContainer->SetActive(false);
-  if (_boostersContentContainer != nullptr) _boostersContentContainer->gameObject().SetActive(anyLine);
+  if (_boostersContentContainer != nullptr) _boostersContentContainer->gameObject().SetActive(lines.Shown() > 0);
   if (_bodyImage != nullptr) _bodyImage->set_sprite(theme.body);
   if (_bodyTailImage != nullptr) _bodyTailImage->set_sprite(theme.bodyTail);
 }

@@ -26,6 +26,7 @@ class ShopBundleItemView final : public engine::ComponentBase<ShopBundleItemView
   engine::TextLabel* _quantityLabel = nullptr;
 
   void Populate(const LiveOps::ItemContent& content, const ShopBundleItemTheme& theme);
+  void RemapReferences(const engine::CloneMap& map) override;
 };
 
 // A bundle of several items: the coins in a big amount, each power-up as a
@@ -46,6 +47,7 @@ class ShopBundleView final : public engine::ComponentBase<ShopBundleView, ::Game
   engine::Transform* _boostersContentContainer = nullptr;
 
   [[nodiscard]] ShopBundleTheme Theme() const { return theme_; }
+  void RemapReferences(const engine::CloneMap& map) override;
 
  protected:
   void PopulateName(const std::string& displayNameKey) override;
@@ -56,6 +58,7 @@ class ShopBundleView final : public engine::ComponentBase<ShopBundleView, ::Game
  private:
   [[nodiscard]] const ShopBundleItemTheme& ThemeValue() const;
   ShopBundleTheme theme_ = ShopBundleTheme::Default;
+  ::Game::Shop::Fresh<::Game::Shop::KeptViews<ShopBundleItemView>> bundleLines_;
 };
 
 }  // namespace Calmorren::Game

@@ -7,9 +7,11 @@ namespace Calmorren::Game {
 void ShopFacadeItemView::Populate(const Shop::ShopItemViewData& data, Tickable::ITickableService& tickableService) {
   const ShopItemType kind = data.Item.shopOffer ? KindOf(*data.Item.shopOffer) : ShopItemType::Coins;
   _data = data;
-  // Filled again (a rebuilt shop): a card of the same kind is reused.
+  // Filled again (a rebuilt shop): a card of the same kind is reused. Its
+  // taps are followed again: a hidden facade stopped following them.
   if (_contentView != nullptr && kind == _shopItemType) {
     _contentView->Populate(data, tickableService);
+    FollowTaps();
     return;
   }
   if (auto* previous = dynamic_cast<engine::Component*>(_contentView)) {
@@ -30,8 +32,12 @@ void ShopFacadeItemView::Populate(const Shop::ShopItemViewData& data, Tickable::
   if (_layoutElement != nullptr) _layoutElement->set_minHeight(heights.Of(_shopItemType));
   card->Populate(data, tickableService);
   _contentView = card;
+  FollowTaps();
+}
+
+void ShopFacadeItemView::FollowTaps() {
   contentClicked_.value =
-      card->ClickedItem().Subscribe([this](const LiveOps::ShopItem&) { clickedItem_.value.Raise(_data.Item); });
+      _contentView->ClickedItem().Subscribe([this](const LiveOps::ShopItem&) { clickedItem_.value.Raise(_data.Item); });
 }
 
 }  // namespace Calmorren::Game

@@ -34,6 +34,8 @@ class ShopFacadeItemView final
   void OnDisable() override { contentClicked_.value.Reset(); }
 
  private:
+  void FollowTaps();
+
   ShopItemType _shopItemType = ShopItemType::Coins;
   Shop::ShopItemViewData _data;
   Shop::IShopItemView* _contentView = nullptr;

@@ -49,6 +49,37 @@ std::string WithValue(const std::string& format, const std::string& value) {
   return text;
 }
 
+void ShopItemQuantityView::RemapReferences(const engine::CloneMap& map) {
+  for (engine::TextLabel** label : {&_quantityLabel, &_extraAmountQuantityLabel, &_moreValueQuantityLabel})
+    *label = map(*label);
+  for (engine::GameObject** state : {&_default, &_extraAmount, &_moreValue}) *state = map(*state);
+}
+
+void ShopItemContentView::RemapReferences(const engine::CloneMap& map) {
+  _itemTypeLabel = map(_itemTypeLabel);
+  _quantityView = map(_quantityView);
+}
+
+void ShopItemPriceView::RemapReferences(const engine::CloneMap& map) {
+  _priceLabel = map(_priceLabel);
+  _salePriceLabel = map(_salePriceLabel);
+  _default = map(_default);
+  _priceCut = map(_priceCut);
+}
+
+void ShopItemView::RemapReferences(const engine::CloneMap& map) {
+  Container::RemapReferences(map);
+  for (engine::TextLabel** label : {&_nameLabel, &_purchaseLimitLabel, &_cooldownLabel}) *label = map(*label);
+  _contentContainer = map(_contentContainer);
+  _labelContainer = map(_labelContainer);
+  _priceView = map(_priceView);
+  _buyButton = map(_buyButton);
+  _image = map(_image);
+  for (engine::GameObject** state :
+       {&_defaultState, &_cooldownState, &_expiredState, &_purchaseLimitState, &_noPurchaseLimitState})
+    *state = map(*state);
+}
+
 void ShopItemQuantityView::Play(engine::GameObject* state) { PlayOneOf(state, {_default, _extraAmount, _moreValue}); }
 
 void ShopItemQuantityView::Populate(std::int64_t quantity) {
@@ -106,9 +137,8 @@ void ShopItemPriceView::ApplySalePriceCut(const ShopItemViewData& data) {
 void ShopItemView::Populate(const ShopItemViewData& data, Calmorren::Tickable::ITickableService& tickableService) {
   _data = data;
   _tickableService = &tickableService;
-  for (engine::GameObject* made : made_) engine::Object::Destroy(made);
-  made_.clear();
-  const Calmorren::LiveOps::ShopOffer offer = data.Item.shopOffer.value_or(Calmorren::LiveOps::ShopOffer{});
+  static const Calmorren::LiveOps::ShopOffer kNoOffer;
+  const Calmorren::LiveOps::ShopOffer& offer = data.Item.shopOffer ? *data.Item.shopOffer : kNoOffer;
 
   PopulateName(offer.itemProduct ? offer.itemProduct->displayNameKey.value_or("") : "");
 
@@ -130,15 +160,18 @@ void ShopItemView::Populate(const ShopItemViewData& data, Calmorren::Tickable::I
     }
   }
 
-  if (!offer.labelKey.value_or("").empty() && labelTemplate && _labelContainer != nullptr) {
-    if (engine::TextLabel* label = labelTemplate(*_labelContainer)) {
-      // The whole label goes with the next fill, not only its text.
-      engine::Transform* top = &label->gameObject().transform();
+  labels_.value.Begin();
+  if (offer.labelKey && !offer.labelKey->empty() && _labelContainer != nullptr) {
+    // The whole label shows and hides, not only its text.
+    const auto whole = [this](engine::TextLabel& label) -> engine::GameObject& {
+      engine::Transform* top = &label.gameObject().transform();
       while (top->parent() != nullptr && top->parent() != _labelContainer) top = top->parent();
-      Made(top->gameObject());
+      return top->gameObject();
+    };
+    if (engine::TextLabel* label = labels_.value.Next(labelTemplate, *_labelContainer, whole))
       label->set_text(translate(*offer.labelKey));
-    }
   }
+  labels_.value.End();
 
   const std::int64_t initial = data.Item.purchaseLimit ? data.Item.purchaseLimit->cooldownTimeLeft.value_or(0) : 0;
   cooldown_.Start(initial, clock());
@@ -161,28 +194,34 @@ void ShopItemView::PopulateName(const std::string& displayNameKey) {
 }
 
 void ShopItemView::PopulateContent(const Calmorren::LiveOps::ShopOffer& offer) {
-  if (!offer.itemProduct || !offer.itemProduct->itemContent || !contentLineTemplate || _contentContainer == nullptr)
-    return;
-  for (const auto& entry : *offer.itemProduct->itemContent) {
-    ShopItemContentView* line = contentLineTemplate(*_contentContainer);
-    if (line == nullptr) continue;
-    made_.push_back(&line->gameObject());
-    line->Populate(entry, translate);
-    if (ShopItemQuantityView* quantity = line->_quantityView) {
-      // Only the sale lines that match this line's uuid change it.
-      if (offer.SaleType() == SaleType::ExtraAmount && offer.ExtraAmountSale() != nullptr)
-        if (const ItemContent* sale = SaleEntryFor(offer.ExtraAmountSale()->content, entry.uuid))
-          quantity->ApplySaleExtraAmount(*sale);
-      if (offer.SaleType() == SaleType::MoreValue && offer.MoreValueSale() != nullptr)
-        if (const ItemContent* sale = SaleEntryFor(offer.MoreValueSale()->content, entry.uuid))
-          quantity->ApplySaleMoreValue(*sale);
-    }
-  }
+  contentLines_.value.Begin();
+  if (offer.itemProduct && offer.itemProduct->itemContent && _contentContainer != nullptr)
+    for (const auto& entry : *offer.itemProduct->itemContent) PopulateLine(offer, entry);
+  contentLines_.value.End();
+}
+
+void ShopItemView::PopulateLine(const Calmorren::LiveOps::ShopOffer& offer,
+                                const Calmorren::LiveOps::CachedItemContent& entry) {
+  ShopItemContentView* line = contentLines_.value.Next(contentLineTemplate, *_contentContainer);
+  if (line == nullptr) return;
+  line->Populate(entry, translate);
+  ShopItemQuantityView* quantity = line->_quantityView;
+  if (quantity == nullptr) return;
+  // Only the sale lines that match this line's uuid change it.
+  if (offer.SaleType() == SaleType::ExtraAmount && offer.ExtraAmountSale() != nullptr)
+    if (const ItemContent* sale = SaleEntryFor(offer.ExtraAmountSale()->content, entry.uuid))
+      quantity->ApplySaleExtraAmount(*sale);
+  if (offer.SaleType() == SaleType::MoreValue && offer.MoreValueSale() != nullptr)
+    if (const ItemContent* sale = SaleEntryFor(offer.MoreValueSale()->content, entry.uuid))
+      quantity->ApplySaleMoreValue(*sale);
 }
 
 void ShopItemView::PopulateImage(const std::shared_ptr<engine::Texture2D>& image) {
   if (_image == nullptr) return;
-  _image->set_sprite(image ? engine::Sprite::Create(image, 1.0f) : nullptr);
+  // A rebuilt shop's card keeps the picture it shows already.
+  const std::shared_ptr<engine::Sprite>& shown = _image->sprite();
+  if (!image || !shown || shown->texture() != image)
+    _image->set_sprite(image ? engine::Sprite::Create(image, 1.0f) : nullptr);
   // Without a texture an image draws its plain colour: an empty picture
   // draws nothing, and the card's own icon under it shows.
   _image->set_enabled(image != nullptr);

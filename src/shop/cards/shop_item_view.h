@@ -12,6 +12,7 @@
 #include "shop/api/shop_views.h"
 #include "shop/cards/card_cooldown.h"
 #include "shop/cards/fresh.h"
+#include "shop/cards/kept_views.h"
 #include "shop/cards/shop_card_texts.h"
 #include "ui/sembrolith/button.h"
 #include "ui/sembrolith/container.h"
@@ -34,6 +35,7 @@ class ShopItemQuantityView final : public engine::ComponentBase<ShopItemQuantity
   void Populate(std::int64_t quantity);
   void ApplySaleExtraAmount(const Calmorren::LiveOps::ItemContent& sale);
   void ApplySaleMoreValue(const Calmorren::LiveOps::ItemContent& sale);
+  void RemapReferences(const engine::CloneMap& map) override;
 
  private:
   void Play(engine::GameObject* state);
@@ -46,6 +48,7 @@ class ShopItemContentView final : public engine::ComponentBase<ShopItemContentVi
   ShopItemQuantityView* _quantityView = nullptr;
 
   void Populate(const Calmorren::LiveOps::ItemContent& content, const Translate& translate);
+  void RemapReferences(const engine::CloneMap& map) override;
 };
 
 // The price of the buy button, and the reduced one of a price-cut sale.
@@ -59,6 +62,7 @@ class ShopItemPriceView final : public engine::ComponentBase<ShopItemPriceView> 
 
   void Populate(const Calmorren::Shop::ShopItemViewData& data);
   void ApplySalePriceCut(const Calmorren::Shop::ShopItemViewData& data);
+  void RemapReferences(const engine::CloneMap& map) override;
 
  private:
   std::string PriceLabelText(const Calmorren::Shop::ShopItemViewData& data, const std::string& priceText,
@@ -68,7 +72,8 @@ class ShopItemPriceView final : public engine::ComponentBase<ShopItemPriceView> 
 // A catalogue item as a card: name, content lines, price, purchase limit,
 // corner label and cooldown; its buy button raises ClickedItem whatever
 // the card's state. A second Populate replaces what the first showed, so a
-// rebuilt shop can fill a card again.
+// rebuilt shop can fill a card again: it reuses the lines and the label the
+// first made and hides those it does not need.
 class ShopItemView : public engine::ComponentBase<ShopItemView, CalMorren::Sembrolith::UI::Components::Container>,
                      public Calmorren::Shop::IShopItemView {
  public:
@@ -102,14 +107,14 @@ class ShopItemView : public engine::ComponentBase<ShopItemView, CalMorren::Sembr
 
   [[nodiscard]] std::int64_t CurrentCooldown() const { return _currentCooldown; }
   [[nodiscard]] const Calmorren::Shop::ShopItemViewData& Data() const { return _data; }
+  // A copy of a card not filled yet points into its own tree.
+  void RemapReferences(const engine::CloneMap& map) override;
 
  protected:
   // The steps a card kind draws its own way.
   virtual void PopulateName(const std::string& displayNameKey);
   virtual void PopulateContent(const Calmorren::LiveOps::ShopOffer& offer);
   virtual void PopulateImage(const std::shared_ptr<engine::Texture2D>& image);
-  // Keeps what a fill made, for the next fill to remove.
-  void Made(engine::GameObject& object) { made_.push_back(&object); }
 
   void OnEnable() override;
   void OnDisable() override { secondElapsed_.value.Reset(); }
@@ -121,13 +126,14 @@ class ShopItemView : public engine::ComponentBase<ShopItemView, CalMorren::Sembr
   Calmorren::Tickable::ITickableService* _tickableService = nullptr;
   std::int64_t _currentCooldown = 0;
   CardCooldown cooldown_;
-  // The content lines and label the last Populate made.
-  std::vector<engine::GameObject*> made_;
+  Fresh<KeptViews<ShopItemContentView>> contentLines_;
+  Fresh<KeptViews<engine::TextLabel>> labels_;
   Fresh<engine::Event<const Calmorren::LiveOps::ShopItem&>> clickedItem_;
   Fresh<engine::Subscription> buyClicked_;
   Fresh<engine::Subscription> secondElapsed_;
 
  private:
+  void PopulateLine(const Calmorren::LiveOps::ShopOffer& offer, const Calmorren::LiveOps::CachedItemContent& entry);
   void PlayAvailability(engine::GameObject* state);
 };
 

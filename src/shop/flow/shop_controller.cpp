@@ -105,13 +105,15 @@ engine::Task<IShopSectionView*> ShopController::CreateSectionView(IShopViewSourc
   token.ThrowIfCancellationRequested();
   view->Populate(name);
   for (LiveOps::ShopItem& item : items) {
-    if (cardsThisFrame == kCardsPerFrame) {
+    // A kept card is only filled again: it does not count as one made.
+    const bool made = !view->ItemViewSource().HasKeptView();
+    if (made && cardsThisFrame == kCardsPerFrame) {
       cardsThisFrame = 0;
       co_await engine::NextFrame(token);
     }
     IShopItemView* card = co_await CreateItemView(view->ItemViewSource(), std::move(item), token);
     view->AddItem(*card);
-    ++cardsThisFrame;
+    if (made) ++cardsThisFrame;
   }
   co_return view;
 }

@@ -41,7 +41,8 @@ class ShopController final : public IShopController {
  private:
   using Prices = std::tuple<std::string, double, std::string>;
   // A large catalogue's cards are made over several frames, this many in
-  // each, so the screen keeps drawing while the shop fills.
+  // each, so the screen keeps drawing while the shop fills; cards kept
+  // from the last build are filled again in the same frame.
   static constexpr std::size_t kCardsPerFrame = 16;
 
   engine::Task<Result> CreateShopView(engine::CancellationToken token);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -13,8 +14,9 @@ namespace Game::Shop {
 
 // Hands back views that were put aside before making new ones, so a shop
 // rebuilt after every purchase reuses its sections and cards instead of
-// building them again. Put-aside views are hidden; one destroyed meanwhile
-// is skipped.
+// building them again. Put-aside views are hidden, and handed back hidden:
+// whoever adds one shows it, once filled, so that a whole section is shown
+// in one go. One destroyed meanwhile is skipped.
 template <class View>
 class PooledViewSource final : public Calmorren::Shop::IShopViewSource<View> {
  public:
@@ -24,17 +26,16 @@ class PooledViewSource final : public Calmorren::Shop::IShopViewSource<View> {
   engine::Task<View*> GetInstanceAsync() override { return source_->GetInstanceAsync(); }
   engine::Task<View*> CreateInstanceAsync() override {
     // In the order put aside: a rebuild meets its views as the last one did.
-    while (!spare_.empty()) {
-      engine::ObjectRef<engine::Component> kept = spare_.front();
-      spare_.pop_front();
-      if (engine::Component* component = kept.get()) {
-        component->gameObject().SetActive(true);
-        return engine::Task<View*>::FromResult(dynamic_cast<View*>(component));
-      }
-    }
-    return source_->CreateInstanceAsync();
+    DropDestroyed();
+    if (spare_.empty()) return source_->CreateInstanceAsync();
+    engine::Component* kept = spare_.front().get();
+    spare_.pop_front();
+    return engine::Task<View*>::FromResult(dynamic_cast<View*>(kept));
   }
   void DestroyInstance() override { source_->DestroyInstance(); }
+  [[nodiscard]] bool HasKeptView() const override {
+    return std::ranges::any_of(spare_, [](const auto& kept) { return kept.get() != nullptr; });
+  }
 
   // Keeps `views` (scene components) hidden for the next CreateInstanceAsync
   // calls, in their order and ahead of views put aside before: a rebuild
@@ -51,6 +52,10 @@ class PooledViewSource final : public Calmorren::Shop::IShopViewSource<View> {
   [[nodiscard]] std::size_t SpareCount() const { return spare_.size(); }
 
  private:
+  void DropDestroyed() {
+    while (!spare_.empty() && spare_.front().get() == nullptr) spare_.pop_front();
+  }
+
   std::shared_ptr<Calmorren::Shop::IShopViewSource<View>> source_;
   std::deque<engine::ObjectRef<engine::Component>> spare_;
 };

@@ -21,6 +21,8 @@ engine::Component& AdoptView(CalMorren::Sembrolith::UI::Components::Container& o
     // A reused view goes to the end too: the list shows the order added.
     component->gameObject().transform().SetAsLastSibling();
   }
+  // A view kept from an earlier build comes back hidden.
+  component->gameObject().SetActive(true);
   return *component;
 }
 

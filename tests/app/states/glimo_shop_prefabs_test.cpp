@@ -334,5 +334,31 @@ TEST_F(ShopRebuildTest, ARebuildFillsTheSectionsAndCardsOfTheLastOneAndMakesNoNe
   EXPECT_EQ(Objects(), objects) << "the hidden ones came back";
 }
 
+// A card kept by a rebuild of the same kinds reports its taps, with the
+// item of its new fill.
+TEST_F(ShopRebuildTest, AKeptCardReportsTheTapsOfItsNewItem) {
+  Populate({{"coins", {Offer(1, {{"coins", 500}})}}});
+  Populate({{"coins", {Offer(2, {{"coins", 900}})}}});
+  ASSERT_EQ(ShownCards().size(), 1u);
+  std::uint32_t tapped = 0;
+  const engine::Subscription tap = views_.shopView->ClickedItem().Subscribe(
+      [&](const Calmorren::LiveOps::ShopItem& item) { tapped = item.catalogProductId; });
+  dynamic_cast<Game::Shop::ShopItemView*>(ShownCards()[0]->ContentView())->_buyButton->Click();
+  EXPECT_EQ(tapped, 2u);
+}
+
+// The cards a rebuild finds kept are only filled again: a large shop comes
+// back whole in the frame its rebuild starts, with no frame given back.
+TEST_F(ShopRebuildTest, ARebuildOverKeptCardsFillsThemAllInItsFirstFrame) {
+  std::vector<Calmorren::LiveOps::ShopItem> packs;
+  for (std::uint32_t id = 1; id <= 40; ++id) packs.push_back(Offer(id, {{"coins", 500}}));
+  facade_->catalog = Calmorren::Shop::testing::Catalog({{"coins", packs}});
+  Calmorren::Shop::ShopController controller(views_, facade_, ticks_, nullptr);
+  EXPECT_GE(FramesUntil(controller.Populate(engine::CancellationToken::None())), 2) << "a first build over frames";
+  EXPECT_EQ(FramesUntil(controller.Populate(engine::CancellationToken::None())), 0);
+  Frames();
+  EXPECT_EQ(ShownCards().size(), 40u);
+}
+
 }  // namespace
 }  // namespace app

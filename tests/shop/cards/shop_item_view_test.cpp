@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/texture_2d.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/runtime/world.h"
@@ -199,22 +201,43 @@ TEST_F(ShopItemViewTest, ThePictureDrawsOnlyWithATexture) {
   }
 }
 
-// A rebuilt shop fills the same card again: nothing of the first fill stays.
-TEST_F(ShopItemViewTest, PopulatingAgainReplacesTheLinesTheLabelAndTheHandlers) {
+// A rebuilt shop fills the same card again: nothing of the first fill
+// shows, and what it made is taken again rather than made anew.
+TEST_F(ShopItemViewTest, PopulatingAgainReusesTheLinesAndTheLabelAndHidesWhatItDoesNotNeed) {
   // A label drawn as a pill with its text inside.
   card->labelTemplate = [](engine::Transform& parent) {
     engine::RectTransform& pill = engine::MakeRect("Pill", &parent);
     return &LabelUnder(pill, "Text");
   };
+  const auto shownChildren = [](const engine::Transform& parent) {
+    return std::ranges::count_if(parent.children(),
+                                 [](const engine::Transform* child) { return child->gameObject().activeSelf(); });
+  };
   ShopItem labelled = Item(Cooldown(10));
   labelled.shopOffer->labelKey = "shop/label/sale";
+  Calmorren::LiveOps::CachedItemContent undo;
+  undo.itemType = "undo";
+  undo.quantity = 2;
+  labelled.shopOffer->itemProduct->itemContent->push_back(undo);
   Populate(labelled);
-  EXPECT_EQ(card->_labelContainer->childCount(), 1);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(shownChildren(*card->_labelContainer), 1);
+
   Populate(Item(Cooldown(5)));
-  loop.StepFrame(0.016);  // what the first fill made goes at the end of the frame
-  EXPECT_EQ(card->_contentContainer->childCount(), 1);
-  EXPECT_EQ(card->_labelContainer->childCount(), 0) << "no pill left without its text";
+  loop.StepFrame(0.016);
+  EXPECT_EQ(lines.size(), 2u) << "no line made for the second fill";
+  EXPECT_EQ(shownChildren(*card->_contentContainer), 1);
+  EXPECT_EQ(lines[0]->_quantityView->_quantityLabel->text(), "500");
+  EXPECT_FALSE(lines[1]->gameObject().activeSelf()) << "the undo line of the first fill";
+  EXPECT_EQ(shownChildren(*card->_labelContainer), 0) << "no pill left without its text";
   EXPECT_EQ(ticks.second.HandlerCount(), 1u);
+
+  Populate(labelled);
+  EXPECT_EQ(lines.size(), 2u);
+  EXPECT_EQ(shownChildren(*card->_contentContainer), 2);
+  EXPECT_EQ(lines[1]->_quantityView->_quantityLabel->text(), "2");
+  EXPECT_EQ(card->_labelContainer->childCount(), 1) << "the pill shows again";
+  EXPECT_EQ(shownChildren(*card->_labelContainer), 1);
 }
 
 }  // namespace
