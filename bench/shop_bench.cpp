@@ -137,7 +137,9 @@ struct Shop {
     loop.StepFrame(1.0 / 60);
     views.shopView = Await(loop, sources->ShopViewSource->GetInstanceAsync());
   }
-  bool Populate() {
+  // (Kept out of line, so that callgrind's inclusive count names a
+  // population.)
+  [[gnu::noinline]] bool Populate() {
     ShopApi::ShopController controller(views, facade, ticks, nullptr);
     return !Await(loop, controller.Populate(engine::CancellationToken::None())).IsError();
   }
