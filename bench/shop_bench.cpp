@@ -152,6 +152,14 @@ struct Shop {
   ShopApi::ShopViews views;
 };
 
+constexpr double kFrame = 1.0 / 60.0;
+
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void Report(benchmark::State& state, std::size_t allocations, std::size_t objects) {
   const auto n = static_cast<double>(state.iterations());
   state.counters["allocations_per_population"] = static_cast<double>(allocations) / n;
@@ -185,28 +193,25 @@ void BM_ShopRepopulation(benchmark::State& state) {
   Shop shop(loop);
   if (!shop.Populate()) state.SkipWithError("the first population failed");
   std::size_t allocations = 0, objects = 0;
+  double nextFrames = 0;
   for (auto _ : state) {
     const std::size_t objectsBefore = shop.Objects();
     const std::size_t allocationsBefore = bench::Allocations();
     if (!shop.Populate()) state.SkipWithError("the population failed");
     state.PauseTiming();
     allocations += bench::Allocations() - allocationsBefore;
-    // Lines and labels a fill replaces go at the frame's end.
-    loop.StepFrame(1.0 / 60);
+    // The frame after, not timed but told: what the fill left over hides
+    // and the rebuilt list is laid out.
+    const double start = CpuSeconds();
+    loop.StepFrame(kFrame);
+    nextFrames += CpuSeconds() - start;
     objects += shop.Objects() - objectsBefore;
     state.ResumeTiming();
   }
   Report(state, allocations, objects);
+  state.counters["next_frame_ms"] = nextFrames * 1e3 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ShopRepopulation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-
-constexpr double kFrame = 1.0 / 60.0;
-
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // The whole game online against the loopback server, its frames drawn as
 // on a phone with a GPU, past its first level into the lobby; the lobby's

@@ -14,9 +14,10 @@ namespace Game::Shop {
 
 // Hands back views that were put aside before making new ones, so a shop
 // rebuilt after every purchase reuses its sections and cards instead of
-// building them again. Put-aside views are hidden, and handed back hidden:
-// whoever adds one shows it, once filled, so that a whole section is shown
-// in one go. One destroyed meanwhile is skipped.
+// building them again. Put-aside views stay as they are until HideSpare
+// (at the frame's end, so that a rebuild within the frame neither hides
+// nor shows what it takes again); whoever adds a view shows it. One
+// destroyed meanwhile is skipped.
 template <class View>
 class PooledViewSource final : public Calmorren::Shop::IShopViewSource<View> {
  public:
@@ -37,17 +38,19 @@ class PooledViewSource final : public Calmorren::Shop::IShopViewSource<View> {
     return std::ranges::any_of(spare_, [](const auto& kept) { return kept.get() != nullptr; });
   }
 
-  // Keeps `views` (scene components) hidden for the next CreateInstanceAsync
+  // Keeps `views` (scene components) for the next CreateInstanceAsync
   // calls, in their order and ahead of views put aside before: a rebuild
   // after a smaller one meets the views of the last build first.
   void PutAside(const std::vector<View*>& views) {
     std::deque<engine::ObjectRef<engine::Component>> kept;
     for (View* view : views)
-      if (auto* component = dynamic_cast<engine::Component*>(view)) {
-        component->gameObject().SetActive(false);
-        kept.emplace_back(component);
-      }
+      if (auto* component = dynamic_cast<engine::Component*>(view)) kept.emplace_back(component);
     spare_.insert(spare_.begin(), kept.begin(), kept.end());
+  }
+  // Hides the views put aside that no build has taken again.
+  void HideSpare() {
+    for (const auto& kept : spare_)
+      if (engine::Component* component = kept.get()) component->gameObject().SetActive(false);
   }
   [[nodiscard]] std::size_t SpareCount() const { return spare_.size(); }
 

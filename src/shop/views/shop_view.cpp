@@ -60,14 +60,17 @@ void ShopView::AddSection(Calmorren::Shop::IShopSectionView& sectionView) {
   forwards_.value.push_back(sectionView.ClickedItem().Subscribe(
       [this](const Calmorren::LiveOps::ShopItem& item) { clickedItem_.value.Raise(item); }));
   _sectionViews.push_back(&sectionView);
-  ShowLoaded(true);
 }
 
 void ShopView::ClearSections() {
-  ShowLoaded(false);
   forwards_.value.clear();
   _sectionViewSource->PutAside(_sectionViews);
   _sectionViews.clear();
+}
+
+void ShopView::LateUpdate() {
+  ShowLoaded(!_sectionViews.empty());
+  _sectionViewSource->HideSpare();
 }
 
 engine::Task<> ShopView::OpenAsync() {

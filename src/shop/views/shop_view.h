@@ -21,8 +21,9 @@ engine::Component& AdoptView(CalMorren::Sembrolith::UI::Components::Container& o
 
 // One catalogue section: its title and its cards. Filling it again puts
 // its cards aside for the cards of the new fill.
-class ShopSectionView final : public engine::ComponentBase<ShopSectionView, CalMorren::Sembrolith::UI::Components::Container>,
-                              public Calmorren::Shop::IShopSectionView {
+class ShopSectionView final
+    : public engine::ComponentBase<ShopSectionView, CalMorren::Sembrolith::UI::Components::Container>,
+      public Calmorren::Shop::IShopSectionView {
  public:
   engine::TextLabel* _nameLabel = nullptr;
   engine::Transform* _itemContainer = nullptr;
@@ -37,6 +38,8 @@ class ShopSectionView final : public engine::ComponentBase<ShopSectionView, CalM
   void AddItem(Calmorren::Shop::IShopItemView& itemView) override;
 
  protected:
+  // The cards this fill did not take again hide before the frame is drawn.
+  void LateUpdate() override { _itemViewSource->HideSpare(); }
   void OnDestroy() override { forwards_.value.clear(); }
 
  private:
@@ -47,6 +50,9 @@ class ShopSectionView final : public engine::ComponentBase<ShopSectionView, CalM
 
 // The shop screen: its sections, a close button and the loading state.
 // Sections cleared away are put aside and filled again by the next build.
+// The loading state and the sections left over are shown at the frame's
+// end, as they stand then: a rebuild that ends within its frame changes
+// nothing on screen but what differs.
 class ShopView : public engine::ComponentBase<ShopView, CalMorren::Sembrolith::UI::Components::Screen>,
                  public Calmorren::Shop::IShopView {
  public:
@@ -76,6 +82,7 @@ class ShopView : public engine::ComponentBase<ShopView, CalMorren::Sembrolith::U
   [[nodiscard]] std::size_t SectionCount() const { return _sectionViews.size(); }
 
  protected:
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:

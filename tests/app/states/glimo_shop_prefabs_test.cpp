@@ -334,6 +334,19 @@ TEST_F(ShopRebuildTest, ARebuildFillsTheSectionsAndCardsOfTheLastOneAndMakesNoNe
   EXPECT_EQ(Objects(), objects) << "the hidden ones came back";
 }
 
+// A cleared shop shows its loading state at the frame's end until a
+// section is added.
+TEST_F(ShopRebuildTest, TheLoadingStateShowsWhileNoSectionIsAdded) {
+  auto& shop = static_cast<GlimoShopView&>(*views_.shopView);
+  shop.ClearSections();
+  Frames();
+  EXPECT_TRUE(shop._loading->activeSelf());
+  EXPECT_FALSE(shop._loaded->activeSelf());
+  Populate({{"coins", {Offer(1, {{"coins", 500}})}}});
+  EXPECT_FALSE(shop._loading->activeSelf());
+  EXPECT_TRUE(shop._loaded->activeSelf());
+}
+
 // A card kept by a rebuild of the same kinds reports its taps, with the
 // item of its new fill.
 TEST_F(ShopRebuildTest, AKeptCardReportsTheTapsOfItsNewItem) {
