@@ -86,9 +86,11 @@ engine::Task<Result> ShopController::CreateShopView(engine::CancellationToken to
   if (!anyItems) co_return Result{ErrorCode::NoProductsAvailable};
   std::size_t cardsThisFrame = 0;
   for (const auto& [name, section] : sections) {
-    std::vector<LiveOps::ShopItem> items;
+    // The catalogue outlives the build: its items are not copied until a
+    // card's data takes one.
+    std::vector<const LiveOps::ShopItem*> items;
     for (const LiveOps::ShopItem& item : section.items)
-      if (!_purchasingManager->IsOwnedNonConsumable(item)) items.push_back(item);
+      if (!_purchasingManager->IsOwnedNonConsumable(item)) items.push_back(&item);
     if (items.empty()) continue;
     IShopSectionView* view =
         co_await CreateSectionView(_shopView.SectionViewSource(), std::move(items), name, cardsThisFrame, token);
@@ -98,20 +100,20 @@ engine::Task<Result> ShopController::CreateShopView(engine::CancellationToken to
 }
 
 engine::Task<IShopSectionView*> ShopController::CreateSectionView(IShopViewSource<IShopSectionView>& source,
-                                                                  std::vector<LiveOps::ShopItem> items,
+                                                                  std::vector<const LiveOps::ShopItem*> items,
                                                                   std::string name, std::size_t& cardsThisFrame,
                                                                   engine::CancellationToken token) {
   IShopSectionView* view = co_await source.CreateInstanceAsync();
   token.ThrowIfCancellationRequested();
   view->Populate(name);
-  for (LiveOps::ShopItem& item : items) {
+  for (const LiveOps::ShopItem* item : items) {
     // A kept card is only filled again: it does not count as one made.
     const bool made = !view->ItemViewSource().HasKeptView();
     if (made && cardsThisFrame == kCardsPerFrame) {
       cardsThisFrame = 0;
       co_await engine::NextFrame(token);
     }
-    IShopItemView* card = co_await CreateItemView(view->ItemViewSource(), std::move(item), token);
+    IShopItemView* card = co_await CreateItemView(view->ItemViewSource(), *item, token);
     view->AddItem(*card);
     if (made) ++cardsThisFrame;
   }
@@ -119,7 +121,8 @@ engine::Task<IShopSectionView*> ShopController::CreateSectionView(IShopViewSourc
 }
 
 engine::Task<IShopItemView*> ShopController::CreateItemView(IShopViewSource<IShopItemView>& source,
-                                                            LiveOps::ShopItem item, engine::CancellationToken token) {
+                                                            const LiveOps::ShopItem& item,
+                                                            engine::CancellationToken token) {
   IShopItemView* view = co_await source.CreateInstanceAsync();
   token.ThrowIfCancellationRequested();
   std::shared_ptr<engine::Texture2D> image = co_await _purchasingManager->GetItemImage(item, token);
@@ -133,8 +136,8 @@ engine::Task<IShopItemView*> ShopController::CreateItemView(IShopViewSource<ISho
     sale = GetItemPrices(offer->PriceCutSale()->price);
     currencyCode = std::get<2>(sale);
   }
-  view->Populate(ShopItemViewData{std::move(item), std::move(image), std::get<0>(regular), std::get<1>(regular),
-                                  std::get<0>(sale), std::get<1>(sale), currencyCode},
+  view->Populate(ShopItemViewData{item, std::move(image), std::get<0>(regular), std::get<1>(regular), std::get<0>(sale),
+                                  std::get<1>(sale), currencyCode},
                  _tickableService);
   co_return view;
 }

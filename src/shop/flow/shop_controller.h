@@ -49,9 +49,10 @@ class ShopController final : public IShopController {
   // `cardsThisFrame` counts the cards made since the build last gave its
   // frame back.
   engine::Task<IShopSectionView*> CreateSectionView(IShopViewSource<IShopSectionView>& source,
-                                                    std::vector<LiveOps::ShopItem> items, std::string name,
+                                                    std::vector<const LiveOps::ShopItem*> items, std::string name,
                                                     std::size_t& cardsThisFrame, engine::CancellationToken token);
-  engine::Task<IShopItemView*> CreateItemView(IShopViewSource<IShopItemView>& source, LiveOps::ShopItem item,
+  // `item` is the catalogue's, which outlives the card's making.
+  engine::Task<IShopItemView*> CreateItemView(IShopViewSource<IShopItemView>& source, const LiveOps::ShopItem& item,
                                               engine::CancellationToken token);
   // Empty texts and 0 for a price the store does not sell; throws when the
   // store lacks a product it should sell.
