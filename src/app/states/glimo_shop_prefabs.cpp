@@ -177,26 +177,30 @@ engine::GameObject* BuildItemCard(engine::Transform& parent, const ShopLooks& l,
   card._nameLabel->set_alignment(engine::TextAnchor::MiddleLeft);
   if (!noAds)
     card._contentContainer = &parts::Stretched("Content", body, {0, 0}, {1, 0.5f}, {textLeft, 8}, {textRight, 0});
-  card.contentLineTemplate = Copies<::Game::Shop::ShopItemContentView>([&s](engine::Transform& line) {
-    engine::RectTransform& rect = parts::Stretched("Line", line);
-    auto& view = rect.gameObject().AddComponent<::Game::Shop::ShopItemContentView>();
-    auto& quantity = rect.gameObject().AddComponent<::Game::Shop::ShopItemQuantityView>();
-    engine::RectTransform& plain = parts::Stretched("Plain", rect, {0, 0}, {kAmountShare, 1});
-    quantity._quantityLabel = &parts::Text(plain, "", s.headingSize, s.coinRim);
-    quantity._quantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
-    engine::RectTransform& extra = parts::Stretched("Extra", rect, {0, 0}, {kAmountShare, 1});
-    quantity._extraAmountQuantityLabel = &parts::Text(extra, "", s.headingSize, s.primaryEdge);
-    quantity._extraAmountQuantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
-    quantity._moreValueQuantityLabel = quantity._extraAmountQuantityLabel;
-    quantity._default = &plain.gameObject();
-    quantity._extraAmount = Hidden(extra);
-    quantity._moreValue = quantity._extraAmount;
-    view._quantityView = &quantity;
-    view._itemTypeLabel = &parts::Text(parts::Stretched("Type", rect, {kAmountShare, 0}, {1, 1}), "", s.smallSize,
-                                       Faded(s.surfaceText, 0.7f), false);
-    view._itemTypeLabel->set_alignment(engine::TextAnchor::MiddleLeft);
-    return &rect.gameObject();
-  });
+  // One template for the lines of every card, the lose offer's among them
+  // (the looks outlive it).
+  static const ::Game::Shop::ShopItemView::ContentLineBuilder contentLine =
+      Copies<::Game::Shop::ShopItemContentView>([&s](engine::Transform& line) {
+        engine::RectTransform& rect = parts::Stretched("Line", line);
+        auto& view = rect.gameObject().AddComponent<::Game::Shop::ShopItemContentView>();
+        auto& quantity = rect.gameObject().AddComponent<::Game::Shop::ShopItemQuantityView>();
+        engine::RectTransform& plain = parts::Stretched("Plain", rect, {0, 0}, {kAmountShare, 1});
+        quantity._quantityLabel = &parts::Text(plain, "", s.headingSize, s.coinRim);
+        quantity._quantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
+        engine::RectTransform& extra = parts::Stretched("Extra", rect, {0, 0}, {kAmountShare, 1});
+        quantity._extraAmountQuantityLabel = &parts::Text(extra, "", s.headingSize, s.primaryEdge);
+        quantity._extraAmountQuantityLabel->set_alignment(engine::TextAnchor::MiddleLeft);
+        quantity._moreValueQuantityLabel = quantity._extraAmountQuantityLabel;
+        quantity._default = &plain.gameObject();
+        quantity._extraAmount = Hidden(extra);
+        quantity._moreValue = quantity._extraAmount;
+        view._quantityView = &quantity;
+        view._itemTypeLabel = &parts::Text(parts::Stretched("Type", rect, {kAmountShare, 0}, {1, 1}), "", s.smallSize,
+                                           Faded(s.surfaceText, 0.7f), false);
+        view._itemTypeLabel->set_alignment(engine::TextAnchor::MiddleLeft);
+        return &rect.gameObject();
+      });
+  card.contentLineTemplate = contentLine;
   PriceButton(card, body, l);
   card._labelContainer = &root;
   card.labelTemplate = [&l](engine::Transform& at) { return CornerLabel(at, l); };
