@@ -174,14 +174,20 @@ class GlassPainter {
   }
   // Outside the glass a texel stays clear; inside, the layers are blended
   // white over white until the rim, so a layer with no coverage is skipped.
+  // Most of the rim is solid and far from the streak: one colour.
   [[nodiscard]] engine::Color32 Shade(Vector2 p, float inside, float wall) const {
+    const bool streaked = NearStreak(p);
+    if (!streaked && inside == 1 && wall == 1) return solid_rim_;
+    return engine::Color32::From(Blend(p, inside, wall, streaked));
+  }
+  [[nodiscard]] Color Blend(Vector2 p, float inside, float wall, bool streaked) const {
     Color c = Over(inner_.WithAlpha(inner_.a * inside), Color::Clear());
-    if (NearStreak(p)) {
+    if (streaked) {
       const float streak_d = RoundBox(p, streak_center_, streak_half_, shape_.bodyWidth * 0.05f);
       c = Over(streak_.WithAlpha(streak_.a * engine::Clamp01(0.5f - streak_d / aa_) * inside), c);
     }
     if (wall > 0) c = Over(rim_.WithAlpha(rim_.a * wall * inside), c);
-    return engine::Color32::From(c);
+    return c;
   }
 
   BottleShape shape_;
@@ -194,6 +200,7 @@ class GlassPainter {
   Color streak_{1, 1, 1, 0.45f};
   engine::Color32 clear_ = engine::Color32::From(Color::Clear());
   engine::Color32 fill_ = engine::Color32::From(Over(inner_, Color::Clear()));
+  engine::Color32 solid_rim_ = engine::Color32::From(Blend({}, 1, 1, false));
 };
 
 // The soft glow behind a selected bottle, at its full strength inside it.
@@ -251,6 +258,7 @@ std::shared_ptr<engine::Sprite> QuestionMark(float size) {
     constexpr int kSide = 48;
     auto texture = engine::Texture2D::Create(kSide, kSide);
     const Color ink = Color::FromHex("#E2E8F0");
+    const auto coverage = [](float d) { return engine::Clamp01(0.5f - d * kSide); };
     std::vector<engine::Color32> texels(kSide * kSide);
     for (int y = 0; y < kSide; ++y)
       for (int x = 0; x < kSide; ++x) {
@@ -258,13 +266,17 @@ std::shared_ptr<engine::Sprite> QuestionMark(float size) {
         // The hook: a ring open at its lower left, then the stem and the dot.
         const Vector2 c{0, 0.17f};
         const float ring = std::fabs(Hypot(p.x - c.x, p.y - c.y) - 0.17f) - 0.06f;
-        const float angle = std::atan2(p.y - c.y, p.x - c.x);
-        const bool open = angle < -0.5f * engine::kPi && angle > -1.0f * engine::kPi;
-        const float hook = open ? 1.0f : ring;
         const float stem = RoundBox(p, {0, -0.07f}, {0.06f, 0.1f}, 0.03f);
         const float dot = Hypot(p.x, p.y + 0.33f) - 0.075f;
-        const float d = std::min({hook, stem, dot});
-        const float a = engine::Clamp01(0.5f - d * kSide);
+        // The opening stands at distance 1; it shows only where the ring is
+        // nearer than the rest and covers the texel, so only there the angle
+        // is asked.
+        const bool open = ring < std::min({stem, dot, 1.0f}) && coverage(ring) > 0 && [&] {
+          const float angle = std::atan2(p.y - c.y, p.x - c.x);
+          return angle < -0.5f * engine::kPi && angle > -1.0f * engine::kPi;
+        }();
+        const float hook = open ? 1.0f : ring;
+        const float a = coverage(std::min({hook, stem, dot}));
         texels[static_cast<std::size_t>(y * kSide + x)] = engine::Color32::From(ink.WithAlpha(a));
       }
     texture->SetPixels32(0, 0, kSide, kSide, texels);
