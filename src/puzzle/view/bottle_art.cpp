@@ -160,15 +160,12 @@ class GlassPainter {
       std::fill(run.begin(), run.end(), fill_);
       return;
     }
-    for (std::size_t i = 0; i < run.size(); ++i)
-      run[i] = Interior({picture.X(first_x + static_cast<int>(i)), py});
+    for (std::size_t i = 0; i < run.size(); ++i) run[i] = Interior({picture.X(first_x + static_cast<int>(i)), py});
   }
 
  private:
   // Texels farther than a texel from the streak's box get none of it.
-  [[nodiscard]] bool NearStreakRow(float py) const {
-    return std::fabs(py - streak_center_.y) <= streak_half_.y + aa_;
-  }
+  [[nodiscard]] bool NearStreakRow(float py) const { return std::fabs(py - streak_center_.y) <= streak_half_.y + aa_; }
   [[nodiscard]] bool NearStreak(Vector2 p) const {
     return std::fabs(p.x - streak_center_.x) <= streak_half_.x + aa_ && NearStreakRow(p.y);
   }

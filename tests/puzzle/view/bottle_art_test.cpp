@@ -18,10 +18,10 @@ struct NamedShape {
 std::vector<NamedShape> Shapes() {
   return {
       {"regular", {}},
-      {"need fill", {.bodyWidth = 1.35f, .bodyHeight = 4.6f, .neckWidth = 0.8f, .neckHeight = 0.4f,
-                     .bottomRadius = 0.6f}},
-      {"extra flask", {.bodyWidth = 0.9f, .bodyHeight = 2.0f, .neckWidth = 0.5f, .neckHeight = 0.3f,
-                       .bottomRadius = 0.42f}},
+      {"need fill",
+       {.bodyWidth = 1.35f, .bodyHeight = 4.6f, .neckWidth = 0.8f, .neckHeight = 0.4f, .bottomRadius = 0.6f}},
+      {"extra flask",
+       {.bodyWidth = 0.9f, .bodyHeight = 2.0f, .neckWidth = 0.5f, .neckHeight = 0.3f, .bottomRadius = 0.42f}},
       {"50 per unit", {.pixelsPerUnit = 50}},
       {"odd width", {.bodyWidth = 1.07f, .neckWidth = 0.55f, .pixelsPerUnit = 37}},
       {"wide neck", {.neckWidth = 0.95f, .bottomRadius = 0.5f, .outline = 0.12f, .pixelsPerUnit = 45}},
