@@ -99,8 +99,8 @@ engine::Color32 Texel(const BottleShape& shape, const Painter& painter, int x, i
 // The texels of a painter's picture, the same as `Texel` of each. Each row
 // holds one deep run, as body and neck are centred boxes, so only the texels
 // from each end of a row to it take distances; and as the outline is
-// symmetric in x, a texel on the right whose centre mirrors one of the left
-// end's to the bit takes that one's distance.
+// symmetric in x, a texel whose centre mirrors one of the row's left end
+// to the bit takes that one's distance.
 template <class Painter>
 std::vector<engine::Color32> PaintRows(const BottleShape& shape, const Painter& painter) {
   const Picture& picture = painter.picture;
@@ -110,23 +110,28 @@ std::vector<engine::Color32> PaintRows(const BottleShape& shape, const Painter& 
   for (int y = 0; y < picture.h; ++y) {
     engine::Color32* row = texels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
     const float py = picture.Y(y);
+    // left_distances[0, known) hold this row's distances.
+    int known = 0;
+    const auto distance = [&](int x, Vector2 p) {
+      const int mirror = w - 1 - x;
+      return mirror < known && picture.X(mirror) == -p.x ? left_distances[static_cast<std::size_t>(mirror)]
+                                                         : BottleDistance(shape, p);
+    };
     int left = 0;
     for (; left < w; ++left) {
       const Vector2 p{picture.X(left), py};
-      const float d = BottleDistance(shape, p);
+      const float d = distance(left, p);
       left_distances[static_cast<std::size_t>(left)] = d;
+      known = left + 1;
       if (d < painter.deep) break;
       row[left] = painter.Edge(p, d);
     }
     int right = w;
     for (; right > left; --right) {
-      const int x = right - 1;
-      const int mirror = w - 1 - x;
-      const Vector2 p{picture.X(x), py};
-      const float d = mirror <= left && picture.X(mirror) == -p.x ? left_distances[static_cast<std::size_t>(mirror)]
-                                                                  : BottleDistance(shape, p);
+      const Vector2 p{picture.X(right - 1), py};
+      const float d = distance(right - 1, p);
       if (d < painter.deep) break;
-      row[x] = painter.Edge(p, d);
+      row[right - 1] = painter.Edge(p, d);
     }
     painter.InteriorRow(std::span(row + left, row + right), left, py);
   }
