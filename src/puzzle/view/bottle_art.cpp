@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -236,6 +237,36 @@ std::shared_ptr<engine::Sprite> Paint(const BottleShape& shape) {
   return painter.picture.ToSprite(PaintRows(shape, painter));
 }
 
+// The inside of the glass body as a convex fan.
+std::shared_ptr<engine::Mesh> BuildLiquidMesh(const BottleShape& shape) {
+  constexpr int kCornerSteps = 8;
+  const float half_w = shape.bodyWidth / 2 - shape.outline;
+  const float bottom = shape.outline;
+  const float top = shape.bodyHeight - shape.outline;
+  const float bottom_r = std::min(shape.bottomRadius - shape.outline, half_w);
+  const float top_r = std::max(std::min(0.12f - shape.outline, half_w), 0.0f);
+  std::vector<engine::Vector3> ring;
+  const auto arc = [&](engine::Vector2 center, float r, float from) {
+    for (int i = 0; i <= kCornerSteps; ++i) {
+      const float a = from + 0.5f * engine::kPi * static_cast<float>(i) / kCornerSteps;
+      ring.push_back({center.x + r * std::cos(a), center.y + r * std::sin(a), 0});
+    }
+  };
+  arc({half_w - bottom_r, bottom + bottom_r}, bottom_r, -0.5f * engine::kPi);  // bottom right
+  arc({half_w - top_r, top - top_r}, top_r, 0);                                // top right
+  arc({-half_w + top_r, top - top_r}, top_r, 0.5f * engine::kPi);              // top left
+  arc({-half_w + bottom_r, bottom + bottom_r}, bottom_r, engine::kPi);         // bottom left
+  std::vector<engine::Vector3> vertices{{0, (bottom + top) / 2, 0}};
+  vertices.insert(vertices.end(), ring.begin(), ring.end());
+  std::vector<std::uint32_t> triangles;
+  const auto n = static_cast<std::uint32_t>(ring.size());
+  for (std::uint32_t i = 0; i < n; ++i) triangles.insert(triangles.end(), {0, 1 + i, 1 + (i + 1) % n});
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->set_vertices(std::move(vertices));
+  mesh->set_triangles(std::move(triangles));
+  return mesh;
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Sprite> Glass(const BottleShape& shape) {
@@ -298,31 +329,11 @@ std::shared_ptr<engine::Texture2D> Dot() {
 }
 
 std::shared_ptr<engine::Mesh> LiquidMesh(const BottleShape& shape) {
-  constexpr int kCornerSteps = 8;
-  const float half_w = shape.bodyWidth / 2 - shape.outline;
-  const float bottom = shape.outline;
-  const float top = shape.bodyHeight - shape.outline;
-  const float bottom_r = std::min(shape.bottomRadius - shape.outline, half_w);
-  const float top_r = std::max(std::min(0.12f - shape.outline, half_w), 0.0f);
-  std::vector<engine::Vector3> ring;
-  const auto arc = [&](engine::Vector2 center, float r, float from) {
-    for (int i = 0; i <= kCornerSteps; ++i) {
-      const float a = from + 0.5f * engine::kPi * static_cast<float>(i) / kCornerSteps;
-      ring.push_back({center.x + r * std::cos(a), center.y + r * std::sin(a), 0});
-    }
-  };
-  arc({half_w - bottom_r, bottom + bottom_r}, bottom_r, -0.5f * engine::kPi);  // bottom right
-  arc({half_w - top_r, top - top_r}, top_r, 0);                                // top right
-  arc({-half_w + top_r, top - top_r}, top_r, 0.5f * engine::kPi);              // top left
-  arc({-half_w + bottom_r, bottom + bottom_r}, bottom_r, engine::kPi);         // bottom left
-  std::vector<engine::Vector3> vertices{{0, (bottom + top) / 2, 0}};
-  vertices.insert(vertices.end(), ring.begin(), ring.end());
-  std::vector<std::uint32_t> triangles;
-  const auto n = static_cast<std::uint32_t>(ring.size());
-  for (std::uint32_t i = 0; i < n; ++i) triangles.insert(triangles.end(), {0, 1 + i, 1 + (i + 1) % n});
-  auto mesh = std::make_shared<engine::Mesh>();
-  mesh->set_vertices(std::move(vertices));
-  mesh->set_triangles(std::move(triangles));
+  // Shared by every bottle of the shape: a filter that reshapes it does so
+  // on its own copy.
+  static std::map<ShapeKey, std::shared_ptr<engine::Mesh>> meshes;
+  auto& mesh = meshes[KeyOf(shape)];
+  if (!mesh) mesh = BuildLiquidMesh(shape);
   return mesh;
 }
 

@@ -63,5 +63,24 @@ TEST(BottleArtTest, EachShapeIsPaintedOnceAndSharedAndAnotherShapeGetsItsOwn) {
   EXPECT_NE(bottle_art::SelectionGlow(wider), bottle_art::SelectionGlow(regular));
 }
 
+// The liquid's fan is shared by every bottle of a shape and fills the inside
+// of each shape's own glass.
+TEST(BottleArtTest, EachShapeSharesOneLiquidMeshInsideItsGlass) {
+  BottleShape thick;
+  thick.outline = 0.15f;
+  BottleShape wider;
+  wider.bodyWidth = 1.2f;
+  for (const BottleShape& shape : {BottleShape{}, thick, wider}) {
+    const auto mesh = bottle_art::LiquidMesh(shape);
+    EXPECT_EQ(bottle_art::LiquidMesh(shape), mesh);
+    const engine::Bounds& bounds = mesh->bounds();
+    EXPECT_NEAR(bounds.min().x, -(shape.bodyWidth / 2 - shape.outline), 1e-5f);
+    EXPECT_NEAR(bounds.max().x, shape.bodyWidth / 2 - shape.outline, 1e-5f);
+    EXPECT_NEAR(bounds.min().y, shape.outline, 1e-5f);
+    EXPECT_NEAR(bounds.max().y, shape.bodyHeight - shape.outline, 1e-5f);
+  }
+  EXPECT_NE(bottle_art::LiquidMesh(thick), bottle_art::LiquidMesh(BottleShape{}));
+}
+
 }  // namespace
 }  // namespace puzzle
