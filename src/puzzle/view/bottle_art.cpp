@@ -1,6 +1,9 @@
 #include "puzzle/view/bottle_art.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -58,148 +61,184 @@ ShapeKey KeyOf(const BottleShape& s) {
   return {s.bodyWidth, s.bodyHeight, s.neckWidth, s.neckHeight, s.bottomRadius, s.outline, s.pixelsPerUnit};
 }
 
-// The texels (w × h, `ppu` per unit, the bottom `margin` units above the
-// texture's) of a picture of the bottle: `edge(p, d)` colours a texel whose
-// centre p lies at distance d from the outline, `interior(p)` one deeper than
-// `deep`. Each row holds one run of those, as body and neck are centred
-// boxes, so only the texels from each end of a row to it take distances.
-template <class Edge, class Interior>
-std::vector<engine::Color32> PaintRows(const BottleShape& shape, int w, int h, float ppu, float margin, float deep,
-                                       const Edge& edge, const Interior& interior) {
-  std::vector<engine::Color32> texels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  for (int y = 0; y < h; ++y) {
+// A picture of the bottle: w × h texels, `ppu` per unit, the bottle's
+// bottom `margin` units above the texture's.
+struct Picture {
+  int w = 0;
+  int h = 0;
+  float ppu = 0;
+  float margin = 0;
+
+  Picture(const BottleShape& shape, float texels_per_unit, float spread)
+      : w(static_cast<int>(std::ceil((shape.bodyWidth + 2 * spread) * texels_per_unit))),
+        h(static_cast<int>(std::ceil((shape.totalHeight() + 2 * spread) * texels_per_unit))),
+        ppu(texels_per_unit),
+        margin(spread) {}
+
+  [[nodiscard]] float X(int x) const { return (x + 0.5f) / ppu - w / (2 * ppu); }
+  [[nodiscard]] float Y(int y) const { return (y + 0.5f) / ppu - margin; }
+
+  [[nodiscard]] std::shared_ptr<engine::Sprite> ToSprite(std::span<const engine::Color32> texels) const {
+    auto texture = engine::Texture2D::Create(w, h);
+    texture->SetPixels32(0, 0, w, h, texels);
+    texture->Apply();
+    return engine::Sprite::Create(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)},
+                                  {0.5f, margin * ppu / static_cast<float>(h)}, ppu);
+  }
+};
+
+// A painter of a bottle picture colours a texel whose centre p lies at
+// distance d from the outline with `Edge(p, d)`, one deeper than `deep` with
+// `Interior(p)`, and may colour a row's deep run at once with `InteriorRow`.
+template <class Painter>
+engine::Color32 Texel(const BottleShape& shape, const Painter& painter, int x, int y) {
+  const Vector2 p{painter.picture.X(x), painter.picture.Y(y)};
+  const float d = BottleDistance(shape, p);
+  return d < painter.deep ? painter.Interior(p) : painter.Edge(p, d);
+}
+
+// The texels of a painter's picture, the same as `Texel` of each. Each row
+// holds one deep run, as body and neck are centred boxes, so only the texels
+// from each end of a row to it take distances; and as the outline is
+// symmetric in x, a texel whose centre mirrors one of the row's left end
+// to the bit takes that one's distance.
+template <class Painter>
+std::vector<engine::Color32> PaintRows(const BottleShape& shape, const Painter& painter) {
+  const Picture& picture = painter.picture;
+  const int w = picture.w;
+  std::vector<engine::Color32> texels(static_cast<std::size_t>(w) * static_cast<std::size_t>(picture.h));
+  std::vector<float> left_distances(static_cast<std::size_t>(w));
+  for (int y = 0; y < picture.h; ++y) {
     engine::Color32* row = texels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-    const auto at = [&](int x) { return Vector2{(x + 0.5f) / ppu - w / (2 * ppu), (y + 0.5f) / ppu - margin}; };
-    // Colours an edge texel; false once the deep run is reached.
-    const auto outside_run = [&](int x) {
-      const Vector2 p = at(x);
-      const float d = BottleDistance(shape, p);
-      if (d < deep) return false;
-      row[x] = edge(p, d);
-      return true;
+    const float py = picture.Y(y);
+    // left_distances[0, known) hold this row's distances.
+    int known = 0;
+    const auto distance = [&](int x, Vector2 p) {
+      const int mirror = w - 1 - x;
+      return mirror < known && picture.X(mirror) == -p.x ? left_distances[static_cast<std::size_t>(mirror)]
+                                                         : BottleDistance(shape, p);
     };
     int left = 0;
-    while (left < w && outside_run(left)) ++left;
+    for (; left < w; ++left) {
+      const Vector2 p{picture.X(left), py};
+      const float d = distance(left, p);
+      left_distances[static_cast<std::size_t>(left)] = d;
+      known = left + 1;
+      if (d < painter.deep) break;
+      row[left] = painter.Edge(p, d);
+    }
     int right = w;
-    while (right > left && outside_run(right - 1)) --right;
-    for (int x = left; x < right; ++x) row[x] = interior(at(x));
+    for (; right > left; --right) {
+      const Vector2 p{picture.X(right - 1), py};
+      const float d = distance(right - 1, p);
+      if (d < painter.deep) break;
+      row[right - 1] = painter.Edge(p, d);
+    }
+    painter.InteriorRow(std::span(row + left, row + right), left, py);
   }
   return texels;
 }
 
-}  // namespace
+// The glass: light outline, faint inner fill and a highlight streak.
+class GlassPainter {
+ public:
+  explicit GlassPainter(const BottleShape& shape)
+      : picture(shape, shape.pixelsPerUnit, kMargin),
+        deep(-(shape.outline + 1.0f / shape.pixelsPerUnit)),
+        shape_(shape),
+        aa_(1.0f / shape.pixelsPerUnit),
+        streak_center_{-shape.bodyWidth * 0.27f, shape.bodyHeight * 0.55f},
+        streak_half_{shape.bodyWidth * 0.05f, shape.bodyHeight * 0.3f} {}
 
-std::shared_ptr<engine::Sprite> Glass(const BottleShape& shape) {
-  static PaintedSpriteCache<ShapeKey> cache;
-  return cache.Get(KeyOf(shape), [&] {
-    const float ppu = shape.pixelsPerUnit;
-    const int w = static_cast<int>(std::ceil((shape.bodyWidth + 2 * kMargin) * ppu));
-    const int h = static_cast<int>(std::ceil((shape.totalHeight() + 2 * kMargin) * ppu));
-    auto texture = engine::Texture2D::Create(w, h);
-    const Color rim = Color::FromHex("#E0F2FEE6");
-    const Color inner{1, 1, 1, 0.08f};
-    const Color streak{1, 1, 1, 0.45f};
-    const float aa = 1.0f / ppu;
-    // A highlight streak down the left of the body; texels farther than a
-    // texel from its box get none of it.
-    const Vector2 streak_center{-shape.bodyWidth * 0.27f, shape.bodyHeight * 0.55f};
-    const Vector2 streak_half{shape.bodyWidth * 0.05f, shape.bodyHeight * 0.3f};
-    const auto near_streak = [&](Vector2 p) {
-      return std::fabs(p.x - streak_center.x) <= streak_half.x + aa &&
-             std::fabs(p.y - streak_center.y) <= streak_half.y + aa;
-    };
-    // Outside the glass a texel stays clear; inside, the layers are blended
-    // white over white until the rim, so a layer with no coverage is skipped.
-    const auto shade = [&](Vector2 p, float inside, float wall) {
-      Color c = Over(inner.WithAlpha(inner.a * inside), Color::Clear());
-      if (near_streak(p)) {
-        const float streak_d = RoundBox(p, streak_center, streak_half, shape.bodyWidth * 0.05f);
-        c = Over(streak.WithAlpha(streak.a * engine::Clamp01(0.5f - streak_d / aa) * inside), c);
-      }
-      if (wall > 0) c = Over(rim.WithAlpha(rim.a * wall * inside), c);
-      return engine::Color32::From(c);
-    };
-    // Farther inside than the wall and a texel, a texel is fully inside and
-    // has no rim.
-    const engine::Color32 clear = engine::Color32::From(Color::Clear());
-    const engine::Color32 fill = engine::Color32::From(Over(inner, Color::Clear()));
-    const auto texels = PaintRows(
-        shape, w, h, ppu, kMargin, -(shape.outline + aa),
-        [&](Vector2 p, float d) {
-          const float inside = engine::Clamp01(0.5f - d / aa);
-          return inside > 0 ? shade(p, inside, engine::Clamp01(0.5f - (-d - shape.outline) / aa)) : clear;
-        },
-        [&](Vector2 p) { return near_streak(p) ? shade(p, 1, 0) : fill; });
-    texture->SetPixels32(0, 0, w, h, texels);
-    texture->Apply();
-    return engine::Sprite::Create(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)},
-                                  {0.5f, kMargin * ppu / static_cast<float>(h)}, ppu);
-  });
+  const Picture picture;
+  // Farther inside than the wall and a texel, a texel is fully inside and
+  // has no rim.
+  const float deep;
+
+  [[nodiscard]] engine::Color32 Edge(Vector2 p, float d) const {
+    const float inside = engine::Clamp01(0.5f - d / aa_);
+    return inside > 0 ? Shade(p, inside, engine::Clamp01(0.5f - (-d - shape_.outline) / aa_)) : clear_;
+  }
+  [[nodiscard]] engine::Color32 Interior(Vector2 p) const { return NearStreak(p) ? Shade(p, 1, 0) : fill_; }
+  // Rows the streak misses are the inner fill alone.
+  void InteriorRow(std::span<engine::Color32> run, int first_x, float py) const {
+    if (!NearStreakRow(py)) {
+      std::fill(run.begin(), run.end(), fill_);
+      return;
+    }
+    for (std::size_t i = 0; i < run.size(); ++i) run[i] = Interior({picture.X(first_x + static_cast<int>(i)), py});
+  }
+
+ private:
+  // Texels farther than a texel from the streak's box get none of it.
+  [[nodiscard]] bool NearStreakRow(float py) const { return std::fabs(py - streak_center_.y) <= streak_half_.y + aa_; }
+  [[nodiscard]] bool NearStreak(Vector2 p) const {
+    return std::fabs(p.x - streak_center_.x) <= streak_half_.x + aa_ && NearStreakRow(p.y);
+  }
+  // Outside the glass a texel stays clear; inside, the layers are blended
+  // white over white until the rim, so a layer with no coverage is skipped.
+  // Most of the rim is solid and far from the streak: one colour.
+  [[nodiscard]] engine::Color32 Shade(Vector2 p, float inside, float wall) const {
+    const bool streaked = NearStreak(p);
+    if (!streaked && inside == 1 && wall == 1) return solid_rim_;
+    return engine::Color32::From(Blend(p, inside, wall, streaked));
+  }
+  [[nodiscard]] Color Blend(Vector2 p, float inside, float wall, bool streaked) const {
+    Color c = Over(inner_.WithAlpha(inner_.a * inside), Color::Clear());
+    if (streaked) {
+      const float streak_d = RoundBox(p, streak_center_, streak_half_, shape_.bodyWidth * 0.05f);
+      c = Over(streak_.WithAlpha(streak_.a * engine::Clamp01(0.5f - streak_d / aa_) * inside), c);
+    }
+    if (wall > 0) c = Over(rim_.WithAlpha(rim_.a * wall * inside), c);
+    return c;
+  }
+
+  BottleShape shape_;
+  float aa_;
+  // A highlight streak down the left of the body.
+  Vector2 streak_center_;
+  Vector2 streak_half_;
+  Color rim_ = Color::FromHex("#E0F2FEE6");
+  Color inner_{1, 1, 1, 0.08f};
+  Color streak_{1, 1, 1, 0.45f};
+  engine::Color32 clear_ = engine::Color32::From(Color::Clear());
+  engine::Color32 fill_ = engine::Color32::From(Over(inner_, Color::Clear()));
+  engine::Color32 solid_rim_ = engine::Color32::From(Blend({}, 1, 1, false));
+};
+
+// The soft glow behind a selected bottle, at its full strength inside it.
+class GlowPainter {
+ public:
+  explicit GlowPainter(const BottleShape& shape) : picture(shape, kPpu, kSpread) {}
+
+  const Picture picture;
+  const float deep = 0;
+
+  [[nodiscard]] engine::Color32 Edge(Vector2, float d) const { return AtDistance(d); }
+  [[nodiscard]] engine::Color32 Interior(Vector2) const { return full_; }
+  void InteriorRow(std::span<engine::Color32> run, int, float) const { std::fill(run.begin(), run.end(), full_); }
+
+ private:
+  static constexpr float kPpu = 32;
+  static constexpr float kSpread = 0.45f;
+
+  [[nodiscard]] engine::Color32 AtDistance(float d) const {
+    const float a = 0.85f * std::pow(engine::Clamp01(1 - std::max(d, 0.0f) / kSpread), 2.0f);
+    return engine::Color32::From(glow_.WithAlpha(a));
+  }
+
+  Color glow_ = Color::FromHex("#FDE68A");
+  engine::Color32 full_ = AtDistance(0);
+};
+
+template <class Painter>
+std::shared_ptr<engine::Sprite> Paint(const BottleShape& shape) {
+  const Painter painter(shape);
+  return painter.picture.ToSprite(PaintRows(shape, painter));
 }
 
-std::shared_ptr<engine::Sprite> SelectionGlow(const BottleShape& shape) {
-  static PaintedSpriteCache<ShapeKey> cache;
-  return cache.Get(KeyOf(shape), [&] {
-    constexpr float kPpu = 32;
-    constexpr float kSpread = 0.45f;
-    const int w = static_cast<int>(std::ceil((shape.bodyWidth + 2 * kSpread) * kPpu));
-    const int h = static_cast<int>(std::ceil((shape.totalHeight() + 2 * kSpread) * kPpu));
-    auto texture = engine::Texture2D::Create(w, h);
-    const Color glow = Color::FromHex("#FDE68A");
-    const auto at_distance = [&](float d) {
-      const float a = 0.85f * std::pow(engine::Clamp01(1 - std::max(d, 0.0f) / kSpread), 2.0f);
-      return engine::Color32::From(glow.WithAlpha(a));
-    };
-    // Inside the bottle the glow is at its full strength.
-    const engine::Color32 full = at_distance(0);
-    const auto texels = PaintRows(
-        shape, w, h, kPpu, kSpread, 0, [&](Vector2, float d) { return at_distance(d); }, [&](Vector2) { return full; });
-    texture->SetPixels32(0, 0, w, h, texels);
-    texture->Apply();
-    return engine::Sprite::Create(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)},
-                                  {0.5f, kSpread * kPpu / static_cast<float>(h)}, kPpu);
-  });
-}
-
-std::shared_ptr<engine::Sprite> QuestionMark(float size) {
-  static PaintedSpriteCache<float> cache;
-  return cache.Get(size, [size] {
-    constexpr int kSide = 48;
-    auto texture = engine::Texture2D::Create(kSide, kSide);
-    const Color ink = Color::FromHex("#E2E8F0");
-    std::vector<engine::Color32> texels(kSide * kSide);
-    for (int y = 0; y < kSide; ++y)
-      for (int x = 0; x < kSide; ++x) {
-        const Vector2 p{(x + 0.5f) / kSide - 0.5f, (y + 0.5f) / kSide - 0.5f};
-        // The hook: a ring open at its lower left, then the stem and the dot.
-        const Vector2 c{0, 0.17f};
-        const float ring = std::fabs(Hypot(p.x - c.x, p.y - c.y) - 0.17f) - 0.06f;
-        const float angle = std::atan2(p.y - c.y, p.x - c.x);
-        const bool open = angle < -0.5f * engine::kPi && angle > -1.0f * engine::kPi;
-        const float hook = open ? 1.0f : ring;
-        const float stem = RoundBox(p, {0, -0.07f}, {0.06f, 0.1f}, 0.03f);
-        const float dot = Hypot(p.x, p.y + 0.33f) - 0.075f;
-        const float d = std::min({hook, stem, dot});
-        const float a = engine::Clamp01(0.5f - d * kSide);
-        texels[static_cast<std::size_t>(y * kSide + x)] = engine::Color32::From(ink.WithAlpha(a));
-      }
-    texture->SetPixels32(0, 0, kSide, kSide, texels);
-    texture->Apply();
-    return engine::Sprite::Create(texture, kSide / size);
-  });
-}
-
-std::shared_ptr<engine::Texture2D> Dot() {
-  static const std::shared_ptr<engine::Texture2D> dot = [] {
-    auto texture = engine::Texture2D::Create(16, 16);
-    engine::shape_painter::Glow(*texture, {8, 8}, 8, Color::White());
-    texture->Apply();
-    return texture;
-  }();
-  return dot;
-}
-
-std::shared_ptr<engine::Mesh> LiquidMesh(const BottleShape& shape) {
+// The inside of the glass body as a convex fan.
+std::shared_ptr<engine::Mesh> BuildLiquidMesh(const BottleShape& shape) {
   constexpr int kCornerSteps = 8;
   const float half_w = shape.bodyWidth / 2 - shape.outline;
   const float bottom = shape.outline;
@@ -225,6 +264,76 @@ std::shared_ptr<engine::Mesh> LiquidMesh(const BottleShape& shape) {
   auto mesh = std::make_shared<engine::Mesh>();
   mesh->set_vertices(std::move(vertices));
   mesh->set_triangles(std::move(triangles));
+  return mesh;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> Glass(const BottleShape& shape) {
+  static PaintedSpriteCache<ShapeKey> cache;
+  return cache.Get(KeyOf(shape), [&] { return Paint<GlassPainter>(shape); });
+}
+
+std::shared_ptr<engine::Sprite> SelectionGlow(const BottleShape& shape) {
+  static PaintedSpriteCache<ShapeKey> cache;
+  return cache.Get(KeyOf(shape), [&] { return Paint<GlowPainter>(shape); });
+}
+
+engine::Color32 GlassTexel(const BottleShape& shape, int x, int y) { return Texel(shape, GlassPainter(shape), x, y); }
+
+engine::Color32 SelectionGlowTexel(const BottleShape& shape, int x, int y) {
+  return Texel(shape, GlowPainter(shape), x, y);
+}
+
+std::shared_ptr<engine::Sprite> QuestionMark(float size) {
+  static PaintedSpriteCache<float> cache;
+  return cache.Get(size, [size] {
+    constexpr int kSide = 48;
+    auto texture = engine::Texture2D::Create(kSide, kSide);
+    const Color ink = Color::FromHex("#E2E8F0");
+    const auto coverage = [](float d) { return engine::Clamp01(0.5f - d * kSide); };
+    std::vector<engine::Color32> texels(kSide * kSide);
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        const Vector2 p{(x + 0.5f) / kSide - 0.5f, (y + 0.5f) / kSide - 0.5f};
+        // The hook: a ring open at its lower left, then the stem and the dot.
+        const Vector2 c{0, 0.17f};
+        const float ring = std::fabs(Hypot(p.x - c.x, p.y - c.y) - 0.17f) - 0.06f;
+        const float stem = RoundBox(p, {0, -0.07f}, {0.06f, 0.1f}, 0.03f);
+        const float dot = Hypot(p.x, p.y + 0.33f) - 0.075f;
+        // The opening stands at distance 1; it shows only where the ring is
+        // nearer than the rest and covers the texel, so only there the angle
+        // is asked.
+        const bool open = ring < std::min({stem, dot, 1.0f}) && coverage(ring) > 0 && [&] {
+          const float angle = std::atan2(p.y - c.y, p.x - c.x);
+          return angle < -0.5f * engine::kPi && angle > -1.0f * engine::kPi;
+        }();
+        const float hook = open ? 1.0f : ring;
+        const float a = coverage(std::min({hook, stem, dot}));
+        texels[static_cast<std::size_t>(y * kSide + x)] = engine::Color32::From(ink.WithAlpha(a));
+      }
+    texture->SetPixels32(0, 0, kSide, kSide, texels);
+    texture->Apply();
+    return engine::Sprite::Create(texture, kSide / size);
+  });
+}
+
+std::shared_ptr<engine::Texture2D> Dot() {
+  static const std::shared_ptr<engine::Texture2D> dot = [] {
+    auto texture = engine::Texture2D::Create(16, 16);
+    engine::shape_painter::Glow(*texture, {8, 8}, 8, Color::White());
+    texture->Apply();
+    return texture;
+  }();
+  return dot;
+}
+
+std::shared_ptr<engine::Mesh> LiquidMesh(const BottleShape& shape) {
+  // Shared by every bottle of the shape: a filter that reshapes it does so
+  // on its own copy.
+  static std::map<ShapeKey, std::shared_ptr<engine::Mesh>> meshes;
+  auto& mesh = meshes[KeyOf(shape)];
+  if (!mesh) mesh = BuildLiquidMesh(shape);
   return mesh;
 }
 

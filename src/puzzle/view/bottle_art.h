@@ -29,6 +29,10 @@ namespace bottle_art {
 std::shared_ptr<engine::Sprite> Glass(const BottleShape& shape);
 // The soft glow behind a selected bottle.
 std::shared_ptr<engine::Sprite> SelectionGlow(const BottleShape& shape);
+// Texel (x, y) of the glass and of the glow worked out on its own, as a
+// painter that took no shortcut across a row would: what their sprites hold.
+engine::Color32 GlassTexel(const BottleShape& shape, int x, int y);
+engine::Color32 SelectionGlowTexel(const BottleShape& shape, int x, int y);
 // A light question mark for hidden layers, about `size` units high.
 std::shared_ptr<engine::Sprite> QuestionMark(float size);
 // A round soft dot for particles.

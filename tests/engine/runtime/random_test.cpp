@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <set>
 
 #include "engine/runtime/application.h"
@@ -15,6 +16,28 @@ namespace {
 TEST(Random, SameSeedSameSequence) {
   RandomSource a(42), b(42);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+}
+
+// The generator seeded at the first draw draws what one seeded at once
+// does; a copy goes on from where its original stands; a new seed starts
+// the sequence again, drawn or not.
+TEST(Random, SeededAtTheFirstDrawAsAtOnceCopiedAndReseededMidway) {
+  std::mt19937 reference(42);
+  RandomSource source(42);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(source.generator()(), reference());
+  RandomSource copy = source;
+  RandomSource assigned(1);
+  assigned = source;
+  const std::uint32_t next = reference();
+  EXPECT_EQ(source.generator()(), next);
+  EXPECT_EQ(copy.generator()(), next);
+  EXPECT_EQ(assigned.generator()(), next);
+
+  const RandomSource undrawn(7);
+  RandomSource undrawn_copy = undrawn;
+  EXPECT_EQ(undrawn_copy.generator()(), std::mt19937(7)());
+  source.Seed(7);
+  EXPECT_EQ(source.generator()(), std::mt19937(7)());
 }
 
 TEST(Random, IntegerRangeExcludesItsMaximum) {
