@@ -33,8 +33,9 @@ class LineRenderer : public ComponentBase<LineRenderer, Renderer> {
   void set_endColor(Color color) { end_color_ = color; }
   void set_color(Color color) { start_color_ = end_color_ = color; }
 
-  // The ribbon as a mesh in the points' space (u runs 0..1 along the line).
-  [[nodiscard]] Mesh BuildMesh() const;
+  // The ribbon as a mesh in the points' space (u runs 0..1 along the line),
+  // built again into the renderer's own mesh, valid until the next build.
+  const Mesh& BuildMesh() const;
 
   [[nodiscard]] Bounds localBounds() const override;
   void Render(RenderContext& context) const override;
@@ -46,6 +47,8 @@ class LineRenderer : public ComponentBase<LineRenderer, Renderer> {
   float end_width_ = 0.1f;
   Color start_color_ = Color::White();
   Color end_color_ = Color::White();
+  // Rebuilt on each use; kept for its arrays' capacity.
+  mutable Mesh mesh_;
 };
 
 }  // namespace engine

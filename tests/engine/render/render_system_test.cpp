@@ -289,5 +289,20 @@ TEST_F(RenderSystemTest, LineRendererDrawsItsRibbon) {
   EXPECT_NEAR(line.localBounds().size().x, 6.5f, 0.3f);
 }
 
+TEST_F(RenderSystemTest, LineRendererDrawsOnlyItsNewRibbonOnceItsPointsChange) {
+  GameObject* object = GameObject::Create("line");
+  auto& line = object->AddComponent<LineRenderer>();
+  line.SetPositions({{-3, -2, 0}, {3, -2, 0}, {3, 2, 0}});
+  line.set_width(0.5f);
+  line.set_color(kGreen);
+  loop_.StepFrame(1.0 / 60);
+  line.SetPositions({{-3, 2, 0}, {0, 2, 0}});
+  loop_.StepFrame(1.0 / 60);
+  EXPECT_EQ(PixelAt({-1.5f, 2, 0}), kGreen32);
+  EXPECT_NE(PixelAt({0, -2, 0}), kGreen32);
+  EXPECT_NE(PixelAt({3, 0, 0}), kGreen32);
+  EXPECT_NEAR(line.localBounds().size().x, 3, 0.3f);
+}
+
 }  // namespace
 }  // namespace engine
