@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -18,6 +19,9 @@ class LineRenderer : public ComponentBase<LineRenderer, Renderer> {
   [[nodiscard]] Vector3 GetPosition(int index) const { return points_.at(static_cast<std::size_t>(index)); }
   void SetPosition(int index, Vector3 point) { points_.at(static_cast<std::size_t>(index)) = point; }
   void SetPositions(std::vector<Vector3> points) { points_ = std::move(points); }
+  // Copies `points` into the points kept, reusing their capacity: for a line
+  // laid out again every frame.
+  void AssignPositions(std::span<const Vector3> points) { points_.assign(points.begin(), points.end()); }
   [[nodiscard]] const std::vector<Vector3>& positions() const { return points_; }
 
   [[nodiscard]] bool useWorldSpace() const { return use_world_space_; }
