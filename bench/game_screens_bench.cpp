@@ -1,8 +1,9 @@
 // The game's own screens on a player's path, headless and offline, each
 // frame's draw list built as on a phone with a GPU: a tap on the lobby's
 // start button to the first frame of an 11-bottle level, the win screen's
-// build, idle frames of the lobby and of a level with both bars, and the
-// frames of a pour on the 11-bottle board. Times
+// build, idle frames of the lobby, of a level with both bars and of the
+// lobby's shop tab, the frames while the mediation's interstitial and its
+// rewarded video show, and the frames of a pour on the 11-bottle board. Times
 // are the main thread's CPU (the saves written, as the host writes them, by
 // the background writer); allocations are counted on the heap.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <time.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -17,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/api/i_ad_manager.h"
 #include "app/api/game_camera.h"
 #include "app/api/i_transition_screen_service.h"
 #include "app/boot/autoplay_bot.h"
@@ -25,6 +28,9 @@
 #include "app/boot/gameplay_lifetime_scope.h"
 #include "app/boot/level_board.h"
 #include "app/boot/project_lifetime_scope.h"
+#include "app/boot/screen_taps.h"
+#include "backend/api/server_connection.h"
+#include "backend/test_backend.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/input/input.h"
 #include "engine/prefs/background_file_writer.h"
@@ -39,11 +45,14 @@
 #include "engine/ui/rect_transform.h"
 #include "level/api/i_level_progression.h"
 #include "level/api/i_tutorial_service.h"
+#include "level/screens/ads_button_view.h"
 #include "level/screens/win_gameplay_screen.h"
 #include "meta/api/i_user_progression.h"
 #include "meta/chest/level_chest_screen.h"
+#include "meta/lobby/bottom_bar_menu_screen.h"
 #include "meta/lobby/menu_screen.h"
 #include "puzzle/model/model_dictionaries.h"
+#include "shop/views/glimo_shop_views.h"
 
 namespace {
 
@@ -68,6 +77,8 @@ constexpr int kBuiltInLevels = 150;
 // Frames between taps on a Collect button, which takes taps once its screen
 // has opened.
 constexpr int kCollectTapPause = 15;
+// Frames a screen is given to open after a tap.
+constexpr int kOpenFrames = 600;
 
 double CpuSeconds() {
   timespec now{};
@@ -84,10 +95,11 @@ T* FindActive(engine::PlayerLoop& loop) {
 }
 
 // The game booted into its lobby for a player about to start level
-// `kElevenBottleLevel`, driven by taps as a player would.
+// `kElevenBottleLevel`, driven by taps as a player would; offline unless
+// `settings` name a server.
 class Session {
  public:
-  Session()
+  explicit Session(const app::LaunchSettings& settings = {})
       : backend_(engine::SoftwareRenderBackend::Create(540, 960, engine::SoftwareRenderBackend::Rasterize::OnRead)) {
     app::RegisterDesktopStandIns(engine::android::JavaClassRegistry::Default());
     {
@@ -95,7 +107,7 @@ class Session {
       engine::PlayerLoop first;
       first.Service<engine::World>();
       saves_.EndFramesOf(first);
-      app::StartGame(first, {});
+      app::StartGame(first, settings);
       first.StepUntil([] { return app::ProjectLifetimeScope::FindLoaded() != nullptr; }, 120, kFrame);
       if (Scope() == nullptr) return;
       const auto progression = Scope()->Resolve<meta::IUserProgression>();
@@ -112,7 +124,7 @@ class Session {
     auto& render = loop_->Service<engine::RenderSystem>();
     render.set_screen_size(backend_->size());
     render.set_backend(backend_.get());
-    app::StartGame(*loop_, {});
+    app::StartGame(*loop_, settings);
     solutions_ = app::AutoplayBot::LoadSolutions();
     ok_ = WaitForLobby();
   }
@@ -205,14 +217,71 @@ class Session {
   // Leaves the win screen (and a chest it opens) by their Collect buttons,
   // back to a lobby that takes taps.
   bool Collect() {
+    return CollectUntil([&] { return LobbyTakesTaps(); });
+  }
+
+  // Collect()'s taps until `done` holds; false when it never did.
+  template <class Done>
+  bool CollectUntil(Done done) {
     for (int frame = 0; frame < 3000; frame += kCollectTapPause) {
-      if (LobbyTakesTaps()) return true;
+      if (done()) return true;
       CalMorren::Sembrolith::UI::Components::Button* collect = nullptr;
       if (auto* win = FindActive<level::screens::WinGameplayScreen>(*loop_)) collect = win->collectButton;
       if (auto* chest = FindActive<meta::LevelChestScreen>(*loop_); chest != nullptr && collect == nullptr)
         collect = chest->collectButton;
       if (collect != nullptr && collect->gameObject().activeInHierarchy()) Tap(collect->gameObject());
       loop_->StepFrames(kCollectTapPause, kFrame);
+    }
+    return false;
+  }
+
+  // Taps the lobby's "Shop" tab and waits until the shop takes taps; false
+  // when it never did.
+  bool OpenShopTab() {
+    for (engine::GameObject* object : loop_->Service<engine::World>().objects()) {
+      auto* tab = object->IsAlive() && object->activeInHierarchy() ? object->GetComponent<meta::ToggleWithComingSoon>()
+                                                                   : nullptr;
+      if (tab == nullptr || tab->toggleText == nullptr || tab->toggleText->text() != "Shop") continue;
+      Tap(tab->tabClickArea != nullptr ? *tab->tabClickArea : tab->gameObject());
+      // The catalogue comes from the server, in real time.
+      return glimo::backend::PumpUntil(
+          *loop_,
+          [&] {
+            auto* shop = FindActive<Calmorren::Game::GlimoShopView>(*loop_);
+            return shop != nullptr && shop->IsInteractive() && shop->SectionCount() > 0;
+          },
+          std::chrono::seconds(10), kFrame);
+    }
+    return false;
+  }
+
+  // A full-screen ad is on screen.
+  [[nodiscard]] bool AdShowing() const {
+    return Scope() != nullptr && Scope()->Resolve<ads::IAdManager>()->IsShowingAd();
+  }
+
+  // Leaves the win screen as Collect() does until the interstitial on the
+  // way back to the lobby shows; false when the lobby came without one.
+  bool CollectToInterstitial() {
+    return CollectUntil([&] { return AdShowing() || LobbyTakesTaps(); }) && AdShowing();
+  }
+
+  // Waits until the win screen offers its video for double coins, taps it
+  // and waits for the video; false when none came.
+  bool WatchWinVideo() {
+    const auto offered = [&] {
+      auto* win = FindActive<level::screens::WinGameplayScreen>(*loop_);
+      auto* button = win != nullptr && win->watchAdButton != nullptr ? win->watchAdButton->button : nullptr;
+      return button != nullptr && app::taps::TapPoint(&button->gameObject()) && button->IsInteractive() &&
+             Scope()->Resolve<ads::IAdManager>()->HasCachedRewardedVideo();
+    };
+    // The button shows before its screen has finished opening and takes
+    // taps: a tap that came too early is made again.
+    for (int tries = 0; tries < 3; ++tries) {
+      if (!loop_->StepUntil(offered, kOpenFrames, kFrame)) return false;
+      loop_->StepFrames(kCollectTapPause, kFrame);
+      Tap(FindActive<level::screens::WinGameplayScreen>(*loop_)->watchAdButton->button->gameObject());
+      if (loop_->StepUntil([&] { return AdShowing(); }, kCollectTapPause, kFrame)) return true;
     }
     return false;
   }
@@ -317,20 +386,30 @@ BENCHMARK(BM_WinScreenBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 // Idle frames: the CPU of each, the allocations per frame and the share of
 // frames that allocate at all (the mean alone hides whether every frame
 // allocates a little or a few frames, such as an offline retry's, a lot).
-void MeasureIdle(benchmark::State& state, Session& session) {
-  long long allocated = 0, frames = 0, allocating = 0;
-  for (auto _ : state) {
-    const Session::Frame frame = session.StepMeasured();
-    state.SetIterationTime(frame.seconds);
+struct FrameTally {
+  void Add(const Session::Frame& frame) {
     allocated += frame.allocations;
     allocating += frame.allocations > 0 ? 1 : 0;
     ++frames;
   }
-  const auto per_frame = [frames](long long count) {
-    return frames ? static_cast<double>(count) / static_cast<double>(frames) : 0;
-  };
-  state.counters["allocations"] = per_frame(allocated);
-  state.counters["allocating_frames"] = per_frame(allocating);
+  void Report(benchmark::State& state) const {
+    const auto per_frame = [this](long long count) {
+      return frames ? static_cast<double>(count) / static_cast<double>(frames) : 0;
+    };
+    state.counters["allocations"] = per_frame(allocated);
+    state.counters["allocating_frames"] = per_frame(allocating);
+  }
+  long long allocated = 0, frames = 0, allocating = 0;
+};
+
+void MeasureIdle(benchmark::State& state, Session& session) {
+  FrameTally tally;
+  for (auto _ : state) {
+    const Session::Frame frame = session.StepMeasured();
+    state.SetIterationTime(frame.seconds);
+    tally.Add(frame);
+  }
+  tally.Report(state);
 }
 
 void BM_IdleLobbyFrame(benchmark::State& state) {
@@ -380,5 +459,61 @@ void BM_IdleLevelFrame(benchmark::State& state) {
   MeasureIdle(state, session);
 }
 BENCHMARK(BM_IdleLevelFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+// The lobby's shop tab at rest with the loopback server's catalogue (the
+// server's own thread allocates too, when the game asks it something).
+void BM_ShopAtRestFrame(benchmark::State& state) {
+  setenv(Calmorren::AppInfo::ServerConnection::kSignatureKeySetting, "bench-key", 1);
+  glimo::backend::TestBackend server;
+  server.game_server().SetSignatureKey("bench-key");
+  Session session({server.BaseUrl()});
+  if (!session.ok() || !session.OpenShopTab()) return state.SkipWithError("the shop never took a tap");
+  session.loop().StepFrames(600, kFrame);  // the shop's entrance settles
+  MeasureIdle(state, session);
+}
+BENCHMARK(BM_ShopAtRestFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+// Frames while a full-screen ad shows, from its first second on (its
+// build and first callbacks are not counted) until it goes, nor is the
+// frame that closes it; `show` brings the ad up from a won level. The
+// frames counted fit in one five-second show: the pacing rules let the
+// next interstitial through only 30 s of real time later.
+template <class Show>
+void MeasureAdShowing(benchmark::State& state, Session& session, Show show) {
+  constexpr int kAdSettleFrames = 60;
+  constexpr int kWinsPerAd = 4;
+  FrameTally tally;
+  for (auto _ : state) {
+    // The pacing rules let an ad through only on some wins.
+    for (int wins = 0; !session.AdShowing(); ++wins) {
+      if (wins == kWinsPerAd || !(session.WaitForLobby() && session.OpenLevel() && session.WinLevel()))
+        return state.SkipWithError("no ad came");
+      if (show())
+        session.loop().StepFrames(kAdSettleFrames, kFrame);
+      else if (!session.Collect())
+        return state.SkipWithError("the lobby did not come back");
+    }
+    const Session::Frame frame = session.StepMeasured();
+    state.SetIterationTime(frame.seconds);
+    if (session.AdShowing()) tally.Add(frame);
+  }
+  tally.Report(state);
+}
+
+// The mediation's interstitial on the way back from a won level.
+void BM_InterstitialShowingFrame(benchmark::State& state) {
+  Session session;
+  if (!session.ok()) return state.SkipWithError("the lobby never took a tap");
+  MeasureAdShowing(state, session, [&] { return session.CollectToInterstitial(); });
+}
+BENCHMARK(BM_InterstitialShowingFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// The mediation's rewarded video from the win screen's "Get x2".
+void BM_RewardedVideoShowingFrame(benchmark::State& state) {
+  Session session;
+  if (!session.ok()) return state.SkipWithError("the lobby never took a tap");
+  MeasureAdShowing(state, session, [&] { return session.WatchWinVideo(); });
+}
+BENCHMARK(BM_RewardedVideoShowingFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace

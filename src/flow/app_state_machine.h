@@ -57,6 +57,8 @@ class AppStateMachine final {
   [[nodiscard]] const std::vector<std::shared_ptr<AppStateLayer>>& Layers() const { return layers_; }
   // The active layers, bottom first, those being popped included.
   [[nodiscard]] std::vector<AppStateLayer*> ActiveLayers() const;
+  // Their count, those being popped included.
+  [[nodiscard]] std::size_t ActiveLayerCount() const { return activeLayers_.size(); }
 
   // Appends in reverse order of the arguments; no check for duplicates.
   void AddLayers(std::initializer_list<std::shared_ptr<AppStateLayer>> layers);

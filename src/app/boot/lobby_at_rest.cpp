@@ -18,9 +18,10 @@ bool LobbyAtRest() {
   if (application == nullptr || !application->Container()) return false;
   const auto machine = application->Container()->Resolve<flow::AppStateMachine>();
   if (machine->IsTransitionInProgress()) return false;
-  const auto layers = machine->ActiveLayers();
-  if (layers.size() != 1) return false;
-  const flow::AppState* state = layers.front()->CurrentState();
+  // Counted and read without copying the layers: asked every frame.
+  const flow::AppStateLayer* layer = machine->ActiveLayerCount() == 1 ? machine->CurrentLayer() : nullptr;
+  if (layer == nullptr) return false;
+  const flow::AppState* state = layer->CurrentState();
   if (const auto* decorated = dynamic_cast<const AppStateWithScreenAnalyticsDecorator*>(state))
     state = &decorated->Inner();
   return state != nullptr && state == application->Container()->Resolve<MenuState>().get() &&

@@ -32,9 +32,12 @@ Calmorren::Network::NetworkStateSettings NetworkSettings(const std::optional<std
 }  // namespace
 
 ProjectLifetimeScope* ProjectLifetimeScope::FindLoaded() {
-  for (engine::GameObject* object : engine::PlayerLoop::Current().Service<engine::World>().objects())
-    if (auto* scope = object->IsAlive() ? object->GetComponent<ProjectLifetimeScope>() : nullptr) return scope;
-  return nullptr;
+  ProjectLifetimeScope* scope = nullptr;
+  (void)engine::PlayerLoop::Current().Service<engine::World>().FindObject([&scope](engine::GameObject& object) {
+    scope = object.IsAlive() ? object.GetComponent<ProjectLifetimeScope>() : nullptr;
+    return scope != nullptr;
+  });
+  return scope;
 }
 
 void ProjectLifetimeScope::Awake() {

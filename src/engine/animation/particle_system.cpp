@@ -112,33 +112,23 @@ Bounds ParticleSystem::localBounds() const {
 
 void ParticleSystem::Render(RenderContext& context) const {
   if (particles_.empty()) return;
-  std::vector<Vector3> vertices;
-  std::vector<Vector2> uv;
-  std::vector<Color32> colors;
-  std::vector<std::uint32_t> triangles;
-  vertices.reserve(particles_.size() * 4);
-  uv.reserve(particles_.size() * 4);
-  colors.reserve(particles_.size() * 4);
-  triangles.reserve(particles_.size() * 6);
-  for (const Particle& particle : particles_) {
-    const float h = particle.size / 2;
-    const Vector3 p = particle.position;
-    const auto first = static_cast<std::uint32_t>(vertices.size());
-    vertices.insert(
-        vertices.end(),
-        {{p.x - h, p.y - h, p.z}, {p.x + h, p.y - h, p.z}, {p.x + h, p.y + h, p.z}, {p.x - h, p.y + h, p.z}});
-    uv.insert(uv.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-    colors.insert(colors.end(), 4, Color32::From(particle.color));
-    triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-  }
-  Mesh mesh;
-  mesh.set_vertices(std::move(vertices));
-  mesh.set_uv(std::move(uv));
-  mesh.set_colors32(std::move(colors));
-  mesh.set_triangles(std::move(triangles));
+  mesh_.Rebuild([this](std::vector<Vector3>& vertices, std::vector<Vector2>& uv, std::vector<Color32>& colors,
+                       std::vector<std::uint32_t>& triangles) {
+    for (const Particle& particle : particles_) {
+      const float h = particle.size / 2;
+      const Vector3 p = particle.position;
+      const auto first = static_cast<std::uint32_t>(vertices.size());
+      vertices.insert(
+          vertices.end(),
+          {{p.x - h, p.y - h, p.z}, {p.x + h, p.y - h, p.z}, {p.x + h, p.y + h, p.z}, {p.x - h, p.y + h, p.z}});
+      uv.insert(uv.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+      colors.insert(colors.end(), 4, Color32::From(particle.color));
+      triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+  });
   const Matrix4x4 toWorld = simulation_space_ == ParticleSystemSimulationSpace::Local ? transform().localToWorldMatrix()
                                                                                       : Matrix4x4::Identity();
-  DrawMesh(context, mesh, Color::White(), toWorld, texture_.get());
+  DrawMesh(context, mesh_, Color::White(), toWorld, texture_.get());
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/time_window.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/math.h"
 #include "engine/runtime/random.h"
@@ -161,6 +162,8 @@ class ParticleSystem : public ComponentBase<ParticleSystem, Renderer> {
   double cycle_time_ = 0;
   double rate_carry_ = 0;  // the fraction of a particle owed by the rate
   std::vector<Particle> particles_;
+  // The particles' quads, rebuilt at each draw; kept for its arrays' capacity.
+  mutable Mesh mesh_;
 };
 
 }  // namespace engine

@@ -10,10 +10,16 @@
 namespace engine {
 
 PeriodicDelay::PeriodicDelay(double seconds, DelayType type, const CancellationToken& token)
+    : PeriodicDelay(seconds, std::optional(type), token) {}
+
+PeriodicDelay::PeriodicDelay(Frames frames, const CancellationToken& token)
+    : PeriodicDelay(frames.count, std::nullopt, token) {}
+
+PeriodicDelay::PeriodicDelay(double length, std::optional<DelayType> clock, const CancellationToken& token)
     : scheduler_(&TaskScheduler::Of(PlayerLoop::Current())),
       time_(scheduler_->loop().time()),
-      seconds_(seconds),
-      type_(type) {
+      length_(length),
+      clock_(clock) {
   scheduler_->Attach(*this);
   // One registration for every wait: a `this` capture fits std::function's
   // inline storage.
@@ -31,18 +37,25 @@ PeriodicDelay::~PeriodicDelay() {
   if (const auto waiting = std::exchange(waiting_, {})) waiting.destroy();
 }
 
-bool PeriodicDelay::Due() const { return waiting_ && detail::DelayClock(time_, type_) >= end_; }
+bool PeriodicDelay::Due() const {
+  if (!waiting_) return false;
+  return (clock_ ? detail::DelayClock(time_, *clock_) : static_cast<double>(time_.frame_count())) >= end_;
+}
+
+double PeriodicDelay::End() const {
+  return clock_ ? detail::DelayEnd(time_, *clock_, length_) : static_cast<double>(time_.frame_count()) + length_;
+}
 
 void PeriodicDelay::Resume() { std::exchange(waiting_, {}).resume(); }
 
-bool PeriodicDelay::Awaiter::await_ready() const noexcept { return delay_.canceled_ || !(delay_.seconds_ > 0); }
+bool PeriodicDelay::Awaiter::await_ready() const noexcept { return delay_.canceled_ || !(delay_.length_ > 0); }
 
 void PeriodicDelay::Awaiter::await_suspend(std::coroutine_handle<> waiting) {
   if (delay_.waiting_) throw std::logic_error("PeriodicDelay: another coroutine is already waiting");
   delay_.waiting_ = waiting;
   // With its loop gone the wait never ends; the delay destroys the frame.
   if (delay_.scheduler_ == nullptr) return;
-  delay_.end_ = detail::DelayEnd(delay_.time_, delay_.type_, delay_.seconds_);
+  delay_.end_ = delay_.End();
   delay_.started_in_phase_ = delay_.scheduler_->tasks_phases_;
 }
 

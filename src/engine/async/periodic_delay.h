@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <optional>
 
 #include "engine/async/awaitables.h"
 #include "engine/runtime/cancellation.h"
@@ -16,15 +17,21 @@ class Time;
 // allocates nothing, where a Delay per turn allocates its task each time.
 //
 // Each Next() lasts `seconds` of scaled or unscaled time from when it is
-// awaited and resumes in the Tasks phase, as Delay does (0 or less completes
-// at once). A cancelled token ends the wait in progress at once and every
+// awaited, or a count of frames (a per-frame loop's NextFrame), and resumes
+// in the Tasks phase, as Delay and DelayFrames do (0 or less completes at
+// once). A cancelled token ends the wait in progress at once and every
 // later one as canceled. One coroutine waits at a time. Destroying the delay
 // or its loop while a coroutine waits destroys that coroutine unresumed.
 // Made on the current loop (PlayerLoop::Current()); main thread only.
 class PeriodicDelay {
  public:
+  struct Frames {
+    int count = 1;
+  };
+
   explicit PeriodicDelay(double seconds, DelayType type = DelayType::Scaled, const CancellationToken& token = {});
   PeriodicDelay(double seconds, const CancellationToken& token) : PeriodicDelay(seconds, DelayType::Scaled, token) {}
+  explicit PeriodicDelay(Frames frames, const CancellationToken& token = {});
   ~PeriodicDelay();
   PeriodicDelay(const PeriodicDelay&) = delete;
   PeriodicDelay& operator=(const PeriodicDelay&) = delete;
@@ -46,13 +53,17 @@ class PeriodicDelay {
  private:
   friend class TaskScheduler;
 
+  PeriodicDelay(double length, std::optional<DelayType> clock, const CancellationToken& token);
   [[nodiscard]] bool Due() const;
+  // Where a wait begun now ends, on the delay's clock.
+  [[nodiscard]] double End() const;
   void Resume();
 
   TaskScheduler* scheduler_;
   const Time& time_;
-  const double seconds_;
-  const DelayType type_;
+  // Seconds, or frames when there is no clock.
+  const double length_;
+  const std::optional<DelayType> clock_;
   double end_ = 0;
   // The scheduler's Tasks phase count when the wait began: a wait that
   // begins during that phase is first tested in the next one, as any wait.

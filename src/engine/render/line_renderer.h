@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -18,6 +19,9 @@ class LineRenderer : public ComponentBase<LineRenderer, Renderer> {
   [[nodiscard]] Vector3 GetPosition(int index) const { return points_.at(static_cast<std::size_t>(index)); }
   void SetPosition(int index, Vector3 point) { points_.at(static_cast<std::size_t>(index)) = point; }
   void SetPositions(std::vector<Vector3> points) { points_ = std::move(points); }
+  // Copies `points` into the points kept, reusing their capacity: for a line
+  // laid out again every frame.
+  void AssignPositions(std::span<const Vector3> points) { points_.assign(points.begin(), points.end()); }
   [[nodiscard]] const std::vector<Vector3>& positions() const { return points_; }
 
   [[nodiscard]] bool useWorldSpace() const { return use_world_space_; }
@@ -33,8 +37,9 @@ class LineRenderer : public ComponentBase<LineRenderer, Renderer> {
   void set_endColor(Color color) { end_color_ = color; }
   void set_color(Color color) { start_color_ = end_color_ = color; }
 
-  // The ribbon as a mesh in the points' space (u runs 0..1 along the line).
-  [[nodiscard]] Mesh BuildMesh() const;
+  // The ribbon as a mesh in the points' space (u runs 0..1 along the line),
+  // built again into the renderer's own mesh, valid until the next build.
+  const Mesh& BuildMesh() const;
 
   [[nodiscard]] Bounds localBounds() const override;
   void Render(RenderContext& context) const override;
@@ -46,6 +51,8 @@ class LineRenderer : public ComponentBase<LineRenderer, Renderer> {
   float end_width_ = 0.1f;
   Color start_color_ = Color::White();
   Color end_color_ = Color::White();
+  // Rebuilt on each use; kept for its arrays' capacity.
+  mutable Mesh mesh_;
 };
 
 }  // namespace engine

@@ -20,10 +20,14 @@ void Mesh::set_colors32(std::vector<Color32> colors) {
   ++revision_;
 }
 
-void Mesh::set_triangles(std::vector<std::uint32_t> triangles) {
+void Mesh::CheckTriangles(const std::vector<std::uint32_t>& triangles, std::size_t vertexCount) {
   if (triangles.size() % 3 != 0) throw std::invalid_argument("triangle indices come in threes");
-  if (std::any_of(triangles.begin(), triangles.end(), [&](std::uint32_t i) { return i >= vertices_.size(); }))
+  if (std::any_of(triangles.begin(), triangles.end(), [&](std::uint32_t i) { return i >= vertexCount; }))
     throw std::invalid_argument("triangle index past the last vertex");
+}
+
+void Mesh::set_triangles(std::vector<std::uint32_t> triangles) {
+  CheckTriangles(triangles, vertices_.size());
   triangles_ = std::move(triangles);
   ++revision_;
 }

@@ -26,6 +26,20 @@ class Mesh {
   // every index names a vertex.
   void set_triangles(std::vector<std::uint32_t> triangles);
   void Clear();
+  // Fills the mesh again in place, keeping the capacity of its arrays, so
+  // a mesh rebuilt every frame allocates only when it grows: `fill` gets
+  // the vertices, UVs, colours and triangles, emptied. The triangles are
+  // checked as set_triangles checks them.
+  template <class Fill>
+  void Rebuild(Fill fill) {
+    vertices_.clear();
+    uv_.clear();
+    colors_.clear();
+    triangles_.clear();
+    fill(vertices_, uv_, colors_, triangles_);
+    CheckTriangles(triangles_, vertices_.size());
+    RecalculateBounds();
+  }
 
   [[nodiscard]] Vector2 UvAt(std::size_t i) const { return i < uv_.size() ? uv_[i] : Vector2{}; }
   [[nodiscard]] Color32 ColorAt(std::size_t i) const {
@@ -39,6 +53,8 @@ class Mesh {
   [[nodiscard]] std::uint64_t revision() const { return revision_; }
 
  private:
+  static void CheckTriangles(const std::vector<std::uint32_t>& triangles, std::size_t vertexCount);
+
   std::vector<Vector3> vertices_;
   std::vector<Vector2> uv_;
   std::vector<Color32> colors_;

@@ -31,6 +31,16 @@ class World {
 
   // Every game object in creation order.
   [[nodiscard]] std::vector<GameObject*> objects() const;
+  // The first game object, in creation order, that `match` takes; null when
+  // none. Copies nothing, unlike a walk over objects(), so a lookup made
+  // every frame allocates nothing; `match` must not create or destroy
+  // objects.
+  template <class Match>
+  [[nodiscard]] GameObject* FindObject(Match match) const {
+    for (const auto& object : objects_)
+      if (match(*object)) return object.get();
+    return nullptr;
+  }
   // The root objects of a scene, in sibling order.
   [[nodiscard]] std::vector<GameObject*> RootsOf(int scene_handle) const;
 

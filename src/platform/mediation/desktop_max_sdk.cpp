@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/async/awaitables.h"
+#include "engine/async/periodic_delay.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime/log.h"
 
@@ -176,7 +177,9 @@ void DesktopMaxSdk::StartShow(Format format, const std::string& adUnitId) {
 }
 
 engine::Task<> DesktopMaxSdk::Present(DesktopMaxSdk* sdk, int serial, bool click, engine::CancellationToken token) {
-  co_await engine::NextFrame(token);
+  // One wait for every frame of the show: a NextFrame a frame allocates.
+  engine::PeriodicDelay nextFrame(engine::PeriodicDelay::Frames{1}, token);
+  co_await nextFrame.Next();
   if (sdk->showSerial_ != serial || !sdk->show_) co_return;
   const std::string adUnitId = sdk->show_->ad.AdUnitId;
   const MaxAdInfo ad = sdk->show_->ad.Ad;
@@ -186,7 +189,7 @@ engine::Task<> DesktopMaxSdk::Present(DesktopMaxSdk* sdk, int serial, bool click
   while (sdk->showSerial_ == serial && sdk->show_) {
     sdk->Tick();
     if (sdk->autoClose_ && sdk->show_ && sdk->show_->ad.Remaining <= 0) sdk->CloseAd();
-    co_await engine::NextFrame(token);
+    co_await nextFrame.Next();
   }
 }
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/async/awaitables.h"
+#include "engine/async/periodic_delay.h"
 #include "engine/render/shader.h"
+#include "engine/runtime/player_loop.h"
 #include "engine/tween/value_tween.h"
 
 namespace puzzle {
@@ -183,12 +184,22 @@ void ColorsMapService::Release(Handler& handler) {
 void ColorsMapService::UpdateDelayed() {
   if (update_scheduled_ || !texture_) return;
   update_scheduled_ = true;
-  FlushNextUpdate(lifetime_.Token()).Forget();
+  scheduled_in_frame_ = engine::PlayerLoop::Current().time().frame_count();
+  if (!flushing_) {
+    flushing_ = true;
+    FlushScheduledUpdates(lifetime_.Token()).Forget();
+  }
 }
 
-engine::Task<> ColorsMapService::FlushNextUpdate(engine::CancellationToken token) {
-  co_await engine::NextFrame(token);
-  FlushAll();
+engine::Task<> ColorsMapService::FlushScheduledUpdates(engine::CancellationToken token) {
+  // One coroutine and one frame wait for the service's life: a pour asks
+  // for a flush nearly every frame.
+  engine::PeriodicDelay nextFrame(engine::PeriodicDelay::Frames{1}, token);
+  const engine::Time& time = engine::PlayerLoop::Current().time();
+  while (true) {
+    co_await nextFrame.Next();
+    if (update_scheduled_ && scheduled_in_frame_ < time.frame_count()) FlushAll();
+  }
 }
 
 void ColorsMapService::FlushAll() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -115,12 +116,16 @@ class ColorsMapService {
   [[nodiscard]] int handlerCount() const { return static_cast<int>(handlers_.size()); }
 
  private:
-  engine::Task<> FlushNextUpdate(engine::CancellationToken token);
+  // Flushes in the first frame after the one a flush was asked in, until
+  // the service is disposed.
+  engine::Task<> FlushScheduledUpdates(engine::CancellationToken token);
 
   std::shared_ptr<engine::Texture2D> texture_;
   std::vector<std::unique_ptr<Handler>> handlers_;
   std::vector<int> released_handlers_;
   bool update_scheduled_ = false;
+  std::int64_t scheduled_in_frame_ = 0;
+  bool flushing_ = false;
   engine::CancellationTokenSource lifetime_;
 };
 

@@ -40,9 +40,9 @@ float SignedAngleZ(engine::Vector3 a, engine::Vector3 b) {
 
 }  // namespace
 
-std::vector<engine::Vector3> PourLineView::CutPoints(std::span<const engine::Vector3> points, engine::Vector3 target,
-                                                     float side) {
-  std::vector<engine::Vector3> out(points.begin(), points.end());
+void PourLineView::CutPoints(std::span<const engine::Vector3> points, engine::Vector3 target, float side,
+                             std::vector<engine::Vector3>& out) {
+  out.assign(points.begin(), points.end());
   for (auto& p : out) p.x = -(side * p.x);
   const engine::Vector3 flat_target{target.x, target.y, 0};
   for (std::size_t i = 0; i + 1 < out.size(); ++i) {
@@ -54,7 +54,6 @@ std::vector<engine::Vector3> PourLineView::CutPoints(std::span<const engine::Vec
       break;
     }
   }
-  return out;
 }
 
 void PourLineView::Initialize(engine::Color color) {
@@ -120,7 +119,8 @@ engine::tween::Tween PourLineView::DoEndPour(engine::Transform& new_root, float 
 void PourLineView::LayOutPoints() {
   if (!instance_line_ || !lineRenderer || !get_target_world_position_) return;
   const engine::Vector3 target = instance_line_->transform().InverseTransformPoint(get_target_world_position_());
-  instance_line_->SetPositions(CutPoints(lineRenderer->positions(), target, target_side_));
+  CutPoints(lineRenderer->positions(), target, target_side_, cut_points_);
+  instance_line_->AssignPositions(cut_points_);
 }
 
 void PourLineView::LateUpdate() {

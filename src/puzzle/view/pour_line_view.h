@@ -38,9 +38,10 @@ class PourLineView : public engine::ComponentBase<PourLineView> {
   [[nodiscard]] const std::shared_ptr<engine::Material>& instanceMaterial() const { return instance_material_; }
 
   // The template's points mirrored for `side` (-1 keeps them) and cut at
-  // the first segment that turns past `target` on the pouring side.
-  [[nodiscard]] static std::vector<engine::Vector3> CutPoints(std::span<const engine::Vector3> points,
-                                                              engine::Vector3 target, float side);
+  // the first segment that turns past `target` on the pouring side, into
+  // `out` (whose capacity a pour's frames reuse).
+  static void CutPoints(std::span<const engine::Vector3> points, engine::Vector3 target, float side,
+                        std::vector<engine::Vector3>& out);
 
   void LateUpdate() override;
   void OnDestroy() override;
@@ -52,6 +53,7 @@ class PourLineView : public engine::ComponentBase<PourLineView> {
   engine::ObjectRef<engine::LineRenderer> instance_line_;
   std::shared_ptr<engine::Material> instance_material_;
   std::function<engine::Vector3()> get_target_world_position_;
+  std::vector<engine::Vector3> cut_points_;
   float target_side_ = -1;
   bool is_pouring_ = false;
 };

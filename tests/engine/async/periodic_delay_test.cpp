@@ -64,6 +64,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, PeriodicDelayClocks,
                                          ClockCase{"UnscaledIgnoresTheScale", DelayType::Unscaled, 0.0, {30, 60, 90}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PeriodicDelayTest, AWaitOfFramesLastsThatManyFramesFromWhenItBegins) {
+  const struct {
+    int frames;
+    std::vector<std::int64_t> resumed;  // three ticks, frames after the first began
+  } cases[] = {{1, {1, 2, 3}}, {3, {3, 6, 9}}, {0, {0, 0, 0}}};
+  loop.StepFrames(5, kFrame);
+  for (const auto& c : cases) {
+    frames.clear();
+    phases.clear();
+    const std::int64_t start = loop.time().frame_count();
+    PeriodicDelay delay(PeriodicDelay::Frames{c.frames});
+    const auto task = Ticks(delay, 3);
+    loop.StepFrames(20, kFrame);
+    ASSERT_TRUE(task.IsCompletedSuccessfully()) << c.frames;
+    for (auto& frame : frames) frame -= start;
+    EXPECT_EQ(frames, c.resumed) << c.frames;
+    if (c.frames > 0) EXPECT_EQ(phases, std::vector<int>(3, kTasks)) << c.frames;
+  }
+}
+
 TEST_F(PeriodicDelayTest, AWaitThatBeginsLateEndsAPeriodAfterIt) {
   PeriodicDelay delay(0.5);
   loop.StepFrames(10, kFrame);

@@ -275,18 +275,33 @@ TEST_F(RenderSystemTest, UnknownShaderIsLoggedAndSkipped) {
   EXPECT_EQ(PixelAt({0, 0, 0}), (Color32{0x0B, 0x1E, 0x3F, 255}));
 }
 
-TEST_F(RenderSystemTest, LineRendererDrawsItsRibbon) {
-  GameObject* object = GameObject::Create("line");
-  auto& line = object->AddComponent<LineRenderer>();
+// A green ribbon half a unit wide along a bend, drawn once.
+LineRenderer& DrawBentLine(PlayerLoop& loop) {
+  auto& line = GameObject::Create("line")->AddComponent<LineRenderer>();
   line.SetPositions({{-3, -2, 0}, {3, -2, 0}, {3, 2, 0}});
   line.set_width(0.5f);
   line.set_color(kGreen);
-  loop_.StepFrame(1.0 / 60);
+  loop.StepFrame(1.0 / 60);
+  return line;
+}
+
+TEST_F(RenderSystemTest, LineRendererDrawsItsRibbon) {
+  const LineRenderer& line = DrawBentLine(loop_);
   EXPECT_EQ(PixelAt({0, -2, 0}), kGreen32);
   EXPECT_EQ(PixelAt({3, 0, 0}), kGreen32);
   EXPECT_EQ(PixelAt({3, -2, 0}), kGreen32);  // the bend is filled
   EXPECT_NE(PixelAt({0, -1.5f, 0}), kGreen32);
   EXPECT_NEAR(line.localBounds().size().x, 6.5f, 0.3f);
+}
+
+TEST_F(RenderSystemTest, LineRendererDrawsOnlyItsNewRibbonOnceItsPointsChange) {
+  LineRenderer& line = DrawBentLine(loop_);
+  line.SetPositions({{-3, 2, 0}, {0, 2, 0}});
+  loop_.StepFrame(1.0 / 60);
+  EXPECT_EQ(PixelAt({-1.5f, 2, 0}), kGreen32);
+  EXPECT_NE(PixelAt({0, -2, 0}), kGreen32);
+  EXPECT_NE(PixelAt({3, 0, 0}), kGreen32);
+  EXPECT_NEAR(line.localBounds().size().x, 3, 0.3f);
 }
 
 }  // namespace

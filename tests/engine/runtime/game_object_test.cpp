@@ -10,6 +10,7 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/object_ref.h"
 #include "engine/runtime/player_loop.h"
+#include "engine/runtime/world.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,18 @@ TEST_F(GameObjectTest, HooksRunInLifecycleOrder) {
   EXPECT_EQ(Take(), (Lines{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
   loop_.StepFrame(kFrame);
   EXPECT_EQ(Take(), Lines{});
+}
+
+TEST_F(GameObjectTest, TheWorldFindsTheFirstObjectAMatchTakesInCreationOrder) {
+  GameObject* plain = GameObject::Create("Plain");
+  GameObject* first = GameObject::Create("Probe");
+  Probe(*first, "first");
+  Probe(*GameObject::Create("Probe"), "second");
+  const World& world = loop_.Service<World>();
+  EXPECT_EQ(world.FindObject([](GameObject& object) { return object.GetComponent<LifecycleProbe>() != nullptr; }),
+            first);
+  EXPECT_EQ(world.FindObject([](GameObject& object) { return object.name() == "Plain"; }), plain);
+  EXPECT_EQ(world.FindObject([](GameObject& object) { return object.name() == "None"; }), nullptr);
 }
 
 TEST_F(GameObjectTest, StartsOfAFrameRunBeforeItsUpdates) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/async/awaitables.h"
 #include "engine/render/shader.h"
 #include "engine/runtime/player_loop.h"
 #include "engine/tween/tween_manager.h"
@@ -67,6 +68,33 @@ TEST_F(ColorsMapServiceTest, ChangesOfOneFrameShareOneUploadInTheNextUpdate) {
   EXPECT_EQ(service_.colorsMapTexture()->GetPixel(1, 0), Color32::From(kBlue));
   loop_.StepFrame(1.0 / 60);
   EXPECT_EQ(Revision(), before + 1) << "a clean map is not uploaded again";
+}
+
+// Changes come from tweens in the update and from coroutines resumed in the
+// tasks phase, which may run before the service's own flush of that phase:
+// either way the upload waits for the next frame, however long after the
+// last one the change comes.
+TEST_F(ColorsMapServiceTest, EachLaterChangeIsUploadedInTheFrameAfterIt) {
+  auto& a = service_.Create(NewMaterial());
+  a.SetColors(std::vector<Color>{kRed});
+  loop_.StepFrame(1.0 / 60);
+  const auto before = Revision();
+  loop_.StepFrames(30, 1.0 / 60);
+  a.SetColor(0, kGreen);
+  loop_.StepFrame(1.0 / 60);
+  EXPECT_EQ(Revision(), before + 1) << "a change after quiet frames";
+
+  const auto changeInTasks = [&]() -> engine::Task<> {
+    co_await engine::NextFrame();
+    a.SetColor(0, kBlue);
+  };
+  const auto task = changeInTasks();
+  loop_.StepFrame(1.0 / 60);
+  EXPECT_TRUE(task.IsCompleted());
+  EXPECT_EQ(Revision(), before + 1) << "a change of the tasks phase waits for the next frame";
+  loop_.StepFrame(1.0 / 60);
+  EXPECT_EQ(Revision(), before + 2);
+  EXPECT_EQ(service_.colorsMapTexture()->GetPixel(0, 0), Color32::From(kBlue));
 }
 
 TEST_F(ColorsMapServiceTest, GrowthKeepsOldTexelsAndTellsEveryMaterialTheNewSize) {

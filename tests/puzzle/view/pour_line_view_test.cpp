@@ -49,9 +49,13 @@ TEST(PourLineCutTest, CutsAtTheFirstSegmentThatTurnsPastTheTarget) {
        {{0, 0, 0}, {1, 1, 0}, {2, 1, 0}, {3, 0, 0}, {3, -3, 0}}},
       {"a target the line never turns past keeps every point", left_template, {-1, -10, 0}, -1, left_template},
   };
+  // One buffer for every case, as a pour's frames share one: each cut
+  // replaces what the last one left.
+  std::vector<engine::Vector3> out;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(PourLineView::CutPoints(c.points, c.target, c.side), c.expected);
+    PourLineView::CutPoints(c.points, c.target, c.side, out);
+    EXPECT_EQ(out, c.expected);
   }
 }
 
