@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/render/render_system.h"
-#include "engine/render/sorting_layer.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/world.h"
 #include "engine/ui/canvas_group.h"
@@ -178,7 +177,7 @@ bool Canvas::IsVisibleTo(const Camera& camera) const { return isWorldSpace() || 
 SortingLevel Canvas::SortingLevelFor(const Camera* camera) const {
   const Canvas& root = rootCanvas();
   const Canvas& sorting = override_sorting_ ? *this : root;
-  return {SortingLayer::GetLayerValueFromName(sorting.sortingLayerName()), sorting.sortingOrder(),
+  return {sorting.sortingLayerValue(), sorting.sortingOrder(),
           camera ? camera->WorldToCameraPoint(root.transform().position()).z : 0.0f};
 }
 
