@@ -30,6 +30,23 @@ void DrawList::Writer::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c
   AddTriangle(a, c, d);
 }
 
+void DrawList::Writer::AddMesh(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> triangles) {
+  // A last triangle short of its three numbers is left out.
+  const std::size_t count = triangles.size() - triangles.size() % 3;
+  if (std::any_of(triangles.begin(), triangles.begin() + static_cast<std::ptrdiff_t>(count),
+                  [&](std::uint32_t i) { return i >= vertices.size(); }))
+    throw std::out_of_range("triangle names a vertex the mesh does not have");
+  DrawCommand& command = list_->commands_[command_];
+  const std::uint32_t base = command.first_vertex + command.vertex_count;
+  list_->vertices_.insert(list_->vertices_.end(), vertices.begin(), vertices.end());
+  auto& indices = list_->indices_;
+  const std::size_t first = indices.size();
+  indices.resize(first + count);
+  for (std::size_t i = 0; i < count; ++i) indices[first + i] = base + triangles[i];
+  command.vertex_count += static_cast<std::uint32_t>(vertices.size());
+  command.index_count += static_cast<std::uint32_t>(count);
+}
+
 std::uint32_t DrawList::Writer::vertex_count() const { return list_->commands_[command_].vertex_count; }
 
 DrawList::Writer DrawList::Begin(const SortKey& key, const Texture2D* texture, std::optional<Rect> clip) {

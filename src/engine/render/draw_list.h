@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/sort_key.h"
@@ -48,6 +49,10 @@ class DrawList {
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // Two triangles a-b-c and a-c-d.
     void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+    // Appends vertices and triangles over them (three numbers each, counted
+    // from the first of these vertices) in one go; throws std::out_of_range
+    // for a number past them.
+    void AddMesh(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> triangles);
     [[nodiscard]] std::uint32_t vertex_count() const;
 
    private:

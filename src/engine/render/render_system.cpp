@@ -90,7 +90,7 @@ void RenderSystem::DrawPass(int pass, const Camera* camera) {
     const Renderer& renderer = *renderers_[i];
     if (!renderer.isActiveAndEnabled() || renderer.renderSpace() != space) continue;
     if (camera != nullptr && !renderer.IsVisibleTo(*camera)) continue;
-    context.key = DrawingKey(renderer.transform(), renderer.SortingLevelFor(camera), camera, pass);
+    context.key = renderer.DrawingKeyFor(camera, pass);
     try {
       renderer.Render(context);
     } catch (const std::exception& error) {

@@ -8,6 +8,7 @@
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/transform.h"
+#include "engine/runtime/world.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,7 @@ Renderer::Renderer() : shared_material_(DefaultMaterial()) {}
 Renderer::Renderer(const Renderer& other)
     : Component(other),
       sorting_layer_(other.sorting_layer_),
+      sorting_layer_value_(other.sorting_layer_value_),
       sorting_order_(other.sorting_order_),
       shared_material_(other.shared_material_),
       instance_(other.instance_ ? std::make_shared<Material>(*other.instance_) : nullptr),
@@ -74,9 +76,22 @@ Bounds Renderer::bounds() const {
   return world;
 }
 
+void Renderer::set_sortingLayerName(std::string name) {
+  sorting_layer_value_ = SortingLayer::GetLayerValueFromName(name);
+  sorting_layer_ = std::move(name);
+}
+
+SortKey Renderer::DrawingKeyFor(const Camera* camera, int pass) const {
+  const World* objects = world();
+  if (objects == nullptr || grouped_at_ != objects->layoutVersion()) {
+    sorting_group_ = OutermostSortingGroup(transform());
+    if (objects != nullptr) grouped_at_ = objects->layoutVersion();
+  }
+  return DrawingKey(sorting_group_, SortingLevelFor(camera), camera, pass);
+}
+
 SortingLevel Renderer::SortingLevelFor(const Camera* camera) const {
-  return {SortingLayer::GetLayerValueFromName(sorting_layer_), sorting_order_,
-          camera ? camera->WorldToCameraPoint(transform().position()).z : 0.0f};
+  return {sorting_layer_value_, sorting_order_, camera ? camera->WorldToCameraPoint(transform().position()).z : 0.0f};
 }
 
 void Renderer::OnEnable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ namespace engine {
 
 class Camera;
 class Mesh;
+class SortingGroup;
 class Texture2D;
 
 // World renderers are drawn by each camera; screen overlay renderers (an
@@ -31,7 +33,9 @@ class Renderer : public Component {
   ~Renderer() override;
 
   [[nodiscard]] const std::string& sortingLayerName() const { return sorting_layer_; }
-  void set_sortingLayerName(std::string name) { sorting_layer_ = std::move(name); }
+  void set_sortingLayerName(std::string name);
+  // The layer's drawing rank (see SortingLayer), worked out when it is set.
+  [[nodiscard]] int sortingLayerValue() const { return sorting_layer_value_; }
   [[nodiscard]] int sortingOrder() const { return sorting_order_; }
   void set_sortingOrder(int order) { sorting_order_ = order; }
 
@@ -58,6 +62,11 @@ class Renderer : public Component {
   // Layer, order and camera-local depth of this renderer (depth 0 without a camera).
   [[nodiscard]] virtual SortingLevel SortingLevelFor(const Camera* camera) const;
 
+  // The drawing key in `pass` (see DrawingKey); the outermost sorting
+  // group above is looked for again only after the world's layout version
+  // (children, activation, components) moved.
+  [[nodiscard]] SortKey DrawingKeyFor(const Camera* camera, int pass) const;
+
   // Emits this frame's triangles under context.key.
   virtual void Render(RenderContext& context) const = 0;
 
@@ -77,7 +86,12 @@ class Renderer : public Component {
 
  private:
   std::string sorting_layer_ = "Default";
+  int sorting_layer_value_ = 0;
   int sorting_order_ = 0;
+  // The outermost enabled sorting group on this object or above it, and the
+  // layout version it was found at.
+  mutable const SortingGroup* sorting_group_ = nullptr;
+  mutable std::optional<std::uint64_t> grouped_at_;
   std::shared_ptr<Material> shared_material_;
   std::shared_ptr<Material> instance_;
   std::optional<MaterialPropertyBlock> block_;

@@ -7,7 +7,6 @@
 #include "engine/runtime/transform.h"
 
 namespace engine {
-namespace {
 
 // With groups inside groups, the outermost one decides.
 const SortingGroup* OutermostSortingGroup(const Transform& node) {
@@ -18,10 +17,11 @@ const SortingGroup* OutermostSortingGroup(const Transform& node) {
   return found;
 }
 
-}  // namespace
-
 SortKey DrawingKey(const Transform& node, const SortingLevel& own, const Camera* camera, int pass) {
-  const SortingGroup* group = OutermostSortingGroup(node);
+  return DrawingKey(OutermostSortingGroup(node), own, camera, pass);
+}
+
+SortKey DrawingKey(const SortingGroup* group, const SortingLevel& own, const Camera* camera, int pass) {
   if (group == nullptr) return {pass, own, {}};
   const SortingLevel outer{SortingLayer::GetLayerValueFromName(group->sortingLayerName()), group->sortingOrder(),
                            camera ? camera->WorldToCameraPoint(group->transform().position()).z : 0.0f};

@@ -5,6 +5,7 @@
 namespace engine {
 
 class Camera;
+class SortingGroup;
 class Transform;
 
 // One level of the drawing order: sorting layer value, order in the layer,
@@ -47,5 +48,9 @@ struct SortKey {
 // it comes first and `own` sorts among the group's members; outside any
 // group `own` alone decides.
 [[nodiscard]] SortKey DrawingKey(const Transform& node, const SortingLevel& own, const Camera* camera, int pass);
+// The same with the outermost group already found (null: none).
+[[nodiscard]] SortKey DrawingKey(const SortingGroup* group, const SortingLevel& own, const Camera* camera, int pass);
+// The outermost enabled sorting group on `node` or above it, or null.
+[[nodiscard]] const SortingGroup* OutermostSortingGroup(const Transform& node);
 
 }  // namespace engine

@@ -34,4 +34,8 @@ void Component::MarkLayoutChanged() const {
   if (World* w = world()) w->MarkLayoutChanged();
 }
 
+void Component::MarkDrawChanged() const {
+  if (World* w = world()) w->MarkDrawChanged();
+}
+
 }  // namespace engine

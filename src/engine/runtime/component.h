@@ -98,12 +98,24 @@ class Component : public Object {
   World* world() const override;
   // Notes a change a UI layout reads (see World::layoutVersion).
   void MarkLayoutChanged() const;
+  // Notes a change only a canvas's drawing reads (see World::drawVersion).
+  void MarkDrawChanged() const;
   // Sets a value a UI layout reads; a change marks it.
   template <class T, class U>
   void SetLayoutInput(T& field, U&& value) {
-    if (field == value) return;
+    if (Assign(field, std::forward<U>(value))) MarkLayoutChanged();
+  }
+  // Sets a value only a canvas's drawing reads; a change marks it.
+  template <class T, class U>
+  void SetDrawInput(T& field, U&& value) {
+    if (Assign(field, std::forward<U>(value))) MarkDrawChanged();
+  }
+  // Sets `field`; true when that changed it.
+  template <class T, class U>
+  static bool Assign(T& field, U&& value) {
+    if (field == value) return false;
     field = std::forward<U>(value);
-    MarkLayoutChanged();
+    return true;
   }
 
  private:

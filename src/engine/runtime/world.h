@@ -50,6 +50,11 @@ class World {
   // their layouts only in frames after it moved.
   [[nodiscard]] std::uint64_t layoutVersion() const { return layout_version_; }
   void MarkLayoutChanged() { ++layout_version_; }
+  // Moves with the layout version and with every change that only what a
+  // canvas draws reads (a group's fade, a nested canvas's own sorting):
+  // canvases collect their graphics again only in frames after it moved.
+  [[nodiscard]] std::uint64_t drawVersion() const { return layout_version_ + draw_changes_; }
+  void MarkDrawChanged() { ++draw_changes_; }
 
  private:
   friend class Object;
@@ -93,6 +98,7 @@ class World {
   std::size_t holes_ = 0;     // null slots in components_
   int destroying_depth_ = 0;  // removal hooks running
   std::uint64_t layout_version_ = 0;
+  std::uint64_t draw_changes_ = 0;
   SceneManager& scenes_;
 };
 

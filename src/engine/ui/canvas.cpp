@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/render/render_system.h"
-#include "engine/render/sorting_layer.h"
 #include "engine/runtime/game_object.h"
 #include "engine/runtime/world.h"
 #include "engine/ui/canvas_group.h"
@@ -20,22 +19,14 @@ Canvas* EnabledCanvasOn(const Transform& t) {
   return c && c->enabled() ? c : nullptr;
 }
 
-// A node's world matrix and rect (empty without a RectTransform).
-struct Placement {
-  Matrix4x4 to_world;
-  Rect rect;
-};
-
-// A child's placement from its parent's, on the way down: the same
-// products, in the same order, as asking the child's transform, without
-// walking up to the root again for every node.
-Placement PlacementOf(const Transform& child, const Placement& parent) {
+// A child's rect from its parent's, on the way down (empty without a
+// RectTransform), without walking up to the root again for every node.
+Rect RectIn(const Transform& child, const Rect& parent) {
   const auto* rect = ComponentCast<RectTransform>(&child);
-  return {parent.to_world * Matrix4x4::TRS(child.localPosition(), child.localRotation(), child.localScale()),
-          rect ? rect->layout().Place(parent.rect).rect : Rect{}};
+  return rect ? rect->layout().Place(parent).rect : Rect{};
 }
 
-void CollectGraphics(const Transform& node, const Transform& canvas_node, float alpha, const Placement& placed,
+void CollectGraphics(const Transform& node, const Transform& canvas_node, float alpha, const Rect& rect,
                      std::vector<Canvas::DrawnGraphic>& out) {
   if (&node != &canvas_node) {
     if (const Canvas* nested = EnabledCanvasOn(node); nested && nested->overrideSorting()) return;
@@ -44,10 +35,10 @@ void CollectGraphics(const Transform& node, const Transform& canvas_node, float 
     if (group.enabled()) alpha = group.ignoreParentGroups() ? group.alpha() : alpha * group.alpha();
   });
   node.gameObject().ForEachComponent<const Graphic>([&](const Graphic& graphic) {
-    if (graphic.enabled()) out.push_back({&graphic, alpha, placed.to_world, placed.rect});
+    if (graphic.enabled()) out.push_back({&graphic, alpha, rect});
   });
   for (const Transform* child : node.children())
-    if (child->gameObject().activeSelf()) CollectGraphics(*child, canvas_node, alpha, PlacementOf(*child, placed), out);
+    if (child->gameObject().activeSelf()) CollectGraphics(*child, canvas_node, alpha, RectIn(*child, rect), out);
 }
 
 }  // namespace
@@ -127,8 +118,8 @@ void Canvas::CollectDrawnGraphics(std::vector<DrawnGraphic>& out) const {
   if (!DrawsItself() || !gameObject().activeSelf()) return;
   const Transform* parent = transform().parent();
   const RectTransform* rt = rectTransform();
-  CollectGraphics(transform(), transform(), parent ? CanvasGroup::AlphaAt(*parent) : 1.0f,
-                  {transform().localToWorldMatrix(), rt ? rt->rect() : Rect{}}, out);
+  CollectGraphics(transform(), transform(), parent ? CanvasGroup::AlphaAt(*parent) : 1.0f, rt ? rt->rect() : Rect{},
+                  out);
 }
 
 void Canvas::UpdateRoot() {
@@ -186,13 +177,23 @@ bool Canvas::IsVisibleTo(const Camera& camera) const { return isWorldSpace() || 
 SortingLevel Canvas::SortingLevelFor(const Camera* camera) const {
   const Canvas& root = rootCanvas();
   const Canvas& sorting = override_sorting_ ? *this : root;
-  return {SortingLayer::GetLayerValueFromName(sorting.sortingLayerName()), sorting.sortingOrder(),
+  return {sorting.sortingLayerValue(), sorting.sortingOrder(),
           camera ? camera->WorldToCameraPoint(root.transform().position()).z : 0.0f};
 }
 
 void Canvas::Render(RenderContext& context) const {
-  CollectDrawnGraphics(drawn_);
-  for (const DrawnGraphic& drawn : drawn_) drawn.graphic->Draw(context, drawn.alpha, drawn.localToWorld, drawn.rect);
+  // Collected again only in a frame after something the list reads changed;
+  // a graphic's world matrix is its transform's, kept until it moves.
+  const World* objects = world();
+  const std::optional<std::uint64_t> version =
+      objects ? std::optional<std::uint64_t>(objects->drawVersion()) : std::nullopt;
+  if (!version || collected_at_ != version) {
+    CollectDrawnGraphics(drawn_);
+    collected_at_ = version;
+  }
+  const float scale = scaleFactor();
+  for (const DrawnGraphic& drawn : drawn_)
+    drawn.graphic->Draw(context, {drawn.alpha, drawn.graphic->transform().localToWorldMatrix(), drawn.rect, scale});
 }
 
 CanvasSystem::CanvasSystem(PlayerLoop& loop)

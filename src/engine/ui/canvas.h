@@ -38,7 +38,7 @@ class Canvas : public ComponentBase<Canvas, Renderer> {
   [[nodiscard]] float planeDistance() const { return plane_distance_; }
   void set_planeDistance(float distance) { plane_distance_ = distance; }
   [[nodiscard]] bool overrideSorting() const { return override_sorting_; }
-  void set_overrideSorting(bool value) { override_sorting_ = value; }
+  void set_overrideSorting(bool value) { SetDrawInput(override_sorting_, value); }
   // Screen pixels per canvas unit: from a CanvasScaler on this object when
   // there is one, else the value set here. Nested canvases use the root's.
   // On a world-space canvas it is the density text is drawn at.
@@ -54,12 +54,10 @@ class Canvas : public ComponentBase<Canvas, Renderer> {
   [[nodiscard]] bool isWorldSpace() const;
 
   // The graphics this canvas draws, in drawing order, each with its faded
-  // alpha, world matrix and rect (nested override-sorting canvases draw
-  // their own).
+  // alpha and rect (nested override-sorting canvases draw their own).
   struct DrawnGraphic {
     const Graphic* graphic;
     float alpha;
-    Matrix4x4 localToWorld;
     Rect rect;
   };
   [[nodiscard]] std::vector<DrawnGraphic> DrawnGraphics() const;
@@ -91,8 +89,10 @@ class Canvas : public ComponentBase<Canvas, Renderer> {
   bool registered_ = false;
   // The world's layout version at the last rebuild.
   std::optional<std::uint64_t> laid_out_at_;
-  // The graphics of the last draw; kept so each frame reuses the storage.
+  // The graphics of the last draw and the world's draw version they were
+  // collected at.
   mutable std::vector<DrawnGraphic> drawn_;
+  mutable std::optional<std::uint64_t> collected_at_;
 };
 
 // The loop's enabled canvases. Before drawing (Render phase, order -100)

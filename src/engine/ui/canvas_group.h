@@ -11,13 +11,13 @@ class Transform;
 class CanvasGroup : public ComponentBase<CanvasGroup> {
  public:
   [[nodiscard]] float alpha() const { return alpha_; }
-  void set_alpha(float alpha) { alpha_ = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha); }
+  void set_alpha(float alpha) { SetDrawInput(alpha_, alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha)); }
   [[nodiscard]] bool interactable() const { return interactable_; }
   void set_interactable(bool value) { interactable_ = value; }
   [[nodiscard]] bool blocksRaycasts() const { return blocks_raycasts_; }
   void set_blocksRaycasts(bool value) { blocks_raycasts_ = value; }
   [[nodiscard]] bool ignoreParentGroups() const { return ignore_parent_groups_; }
-  void set_ignoreParentGroups(bool value) { ignore_parent_groups_ = value; }
+  void set_ignoreParentGroups(bool value) { SetDrawInput(ignore_parent_groups_, value); }
 
   // The combined effect of the enabled groups on `node` and above it.
   [[nodiscard]] static float AlphaAt(const Transform& node);

@@ -51,26 +51,31 @@ const UIMesh& Graphic::PopulatedMesh(const Rect& rect) const {
   return populated_;
 }
 
-void Graphic::Draw(RenderContext& context, float alpha, const Matrix4x4& to_world, const Rect& rect) const {
-  // Asked first: a text lays itself out here and marks its triangles dirty
-  // when the canvas scale changed the layout.
-  const Texture2D* texture = mainTexture();
-  const UIMesh* mesh = &PopulatedMesh(rect);
+void Graphic::Draw(RenderContext& context, const Placement& placement) const {
+  const Texture2D* texture = TextureFor(placement.rect, placement.scale);
+  const UIMesh& populated = PopulatedMesh(placement.rect);
+  if (populated.indices().empty()) return;
+  const Emitted::Inputs inputs{mesh_builds_, placement.alpha, placement.localToWorld, context.world_to_screen};
+  const UIMesh* mesh = &populated;
   // The shader reads the world matrix and the material's values, which
   // change with no word to the graphic: it reshapes a copy at every draw.
-  if (const UIShaderFunction* shader = Shader(); shader && !mesh->indices().empty()) {
-    shaded_ = *mesh;
-    (*shader)(*material_, to_world, shaded_);
+  if (const UIShaderFunction* shader = Shader()) {
+    shaded_ = populated;
+    (*shader)(*material_, placement.localToWorld, shaded_);
     mesh = &shaded_;
+    emitted_.inputs.reset();
   }
   if (mesh->indices().empty()) return;
-  auto writer = context.draw_list.Begin(context.key, texture);
-  for (const UIVertex& v : mesh->vertices()) {
-    const Vector2 screen = context.WorldToScreen(to_world.MultiplyPoint3x4(Vector3{v.position}));
-    writer.AddVertex(DrawVertex{screen, Color32::From(v.color.WithAlpha(v.color.a * alpha)), v.uv});
+  if (mesh == &shaded_ || emitted_.inputs != inputs) {
+    emitted_.vertices.clear();
+    for (const UIVertex& v : mesh->vertices()) {
+      const Vector2 screen = context.WorldToScreen(placement.localToWorld.MultiplyPoint3x4(Vector3{v.position}));
+      emitted_.vertices.push_back(
+          DrawVertex{screen, Color32::From(v.color.WithAlpha(v.color.a * placement.alpha)), v.uv});
+    }
+    if (mesh == &populated) emitted_.inputs = inputs;
   }
-  const auto& idx = mesh->indices();
-  for (std::size_t i = 0; i + 2 < idx.size(); i += 3) writer.AddTriangle(idx[i], idx[i + 1], idx[i + 2]);
+  context.draw_list.Begin(context.key, texture).AddMesh(emitted_.vertices, mesh->indices());
 }
 
 }  // namespace engine

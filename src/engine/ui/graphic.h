@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/render_context.h"
 #include "engine/runtime/component.h"
@@ -53,11 +56,19 @@ class Graphic : public Component {
 
   // The triangles as drawn, in local space, after the material's UI shader.
   [[nodiscard]] UIMesh BuildMesh() const;
-  // Emits the triangles, faded by `alpha`, under the context's key, with
-  // the graphic's world matrix and rect as its canvas worked them out. The
-  // triangles are built again only when marked dirty or the rect changed;
-  // moving and fading are applied here and rebuild nothing.
-  void Draw(RenderContext& context, float alpha, const Matrix4x4& localToWorld, const Rect& rect) const;
+  // Where its canvas draws a graphic in a frame: faded by `alpha`, with the
+  // world matrix and rect the canvas worked out, at the canvas's scale.
+  struct Placement {
+    float alpha = 1;
+    Matrix4x4 localToWorld;
+    Rect rect;
+    float scale = 1;
+  };
+  // Emits the triangles under the context's key. The triangles are built
+  // again only when marked dirty or the rect changed, and carried to the
+  // screen again only when they were built again or were placed, faded or
+  // seen otherwise: a frame where nothing moved copies the last frame's.
+  void Draw(RenderContext& context, const Placement& placement) const;
   // How many times a draw built the triangles: shows a draw reusing them.
   [[nodiscard]] int meshBuilds() const { return mesh_builds_; }
 
@@ -84,6 +95,12 @@ class Graphic : public Component {
   }
   // The texture the triangles sample; null draws colour only.
   [[nodiscard]] virtual const Texture2D* mainTexture() const { return nullptr; }
+  // The texture to draw with, asked first at a draw with the canvas's rect
+  // and scale: a text lays itself out for them here (and marks its
+  // triangles dirty when that changed its layout).
+  [[nodiscard]] virtual const Texture2D* TextureFor(const Rect& /*rect*/, float /*scale*/) const {
+    return mainTexture();
+  }
 
  private:
   // The UI shader registered under the material's shader name, if any.
@@ -103,6 +120,20 @@ class Graphic : public Component {
   mutable int mesh_builds_ = 0;
   // The shader's output, kept so a frame's reshaping reuses its storage.
   mutable UIMesh shaded_;
+  // The triangles as last carried to the screen and what that read (none
+  // for a reshaped mesh, which is carried again at every draw).
+  struct Emitted {
+    struct Inputs {
+      int mesh_build = 0;  // meshBuilds() then
+      float alpha = 0;
+      Matrix4x4 to_world;
+      Matrix4x4 to_screen;
+      bool operator==(const Inputs&) const = default;
+    };
+    std::optional<Inputs> inputs;
+    std::vector<DrawVertex> vertices;
+  };
+  mutable Emitted emitted_;
 };
 
 }  // namespace engine

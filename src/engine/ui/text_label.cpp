@@ -156,9 +156,9 @@ float TextLabel::FitSize(float scale, Vector2 box) const {
   return static_cast<float>(lo);
 }
 
-const TextLabel::Built& TextLabel::Build() const {
-  const float scale = CanvasScale();
-  const Vector2 box = RectSize();
+const TextLabel::Built& TextLabel::Build() const { return BuildAt(CanvasScale(), RectSize()); }
+
+const TextLabel::Built& TextLabel::BuildAt(float scale, Vector2 box) const {
   const SizeInputs inputs{scale, box, font_size_, size_min_, size_max_, auto_size_, wrap_};
   const bool same_text =
       built_.font && built_.text == text_ && built_.style == style_ && built_.alignment == alignment_;
@@ -235,9 +235,14 @@ LayoutSizes TextLabel::LayoutHeight() const {
   return {0, h, -1};
 }
 
-const Texture2D* TextLabel::mainTexture() const {
-  const Built& built = Build();
+const Texture2D* TextLabel::TextureOf(const Built& built) const {
   return built.text_sprite ? built.text_sprite->texture().get() : nullptr;
+}
+
+const Texture2D* TextLabel::mainTexture() const { return TextureOf(Build()); }
+
+const Texture2D* TextLabel::TextureFor(const Rect& rect, float scale) const {
+  return TextureOf(BuildAt(scale, {rect.width, rect.height}));
 }
 
 void TextLabel::RaisePreRender() const {

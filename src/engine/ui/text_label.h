@@ -72,6 +72,9 @@ class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElemen
  protected:
   void PopulateMesh(UIMesh& mesh) const override;
   [[nodiscard]] const Texture2D* mainTexture() const override;
+  // Lays the text out for the canvas's rect and scale, which the canvas
+  // worked out on its way down.
+  [[nodiscard]] const Texture2D* TextureFor(const Rect& rect, float scale) const override;
 
  private:
   // What the size and wrap of a build were worked out from: while these
@@ -106,7 +109,11 @@ class TextLabel : public ComponentBase<TextLabel, Graphic>, public ILayoutElemen
   // Layout in pixels at a size in canvas units.
   [[nodiscard]] TextLayout LayoutAt(float size, float scale, float wrap_width_units) const;
   [[nodiscard]] float FitSize(float scale, Vector2 box) const;
+  // Laid out for the rect and canvas scale as they are now.
   const Built& Build() const;
+  // Laid out at `scale` in a rect of size `box`.
+  const Built& BuildAt(float scale, Vector2 box) const;
+  [[nodiscard]] const Texture2D* TextureOf(const Built& built) const;
   const TextInfo& CharacterInfo() const;
   // A fresh copy of the character info through the pre-render hook.
   void RaisePreRender() const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,24 @@ TEST(DrawList, WriterRebasesIndicesOntoItsCommand) {
   EXPECT_EQ(quad.index_count, 6u);
   const std::vector<std::uint32_t> expected{0, 1, 2, 3, 4, 5, 3, 5, 6};
   EXPECT_EQ(list.indices(), expected);
+}
+
+TEST(DrawList, AMeshIsNumberedFromItsOwnFirstVertex) {
+  DrawList list;
+  list.Begin({}, nullptr).AddVertex({});
+  auto writer = list.Begin({}, nullptr);
+  writer.AddVertex({});
+  std::vector<DrawVertex> quad(4);
+  for (std::size_t i = 0; i < quad.size(); ++i) quad[i].position = {static_cast<float>(i + 1), 0};
+  // The last number, short of a triangle, is left out.
+  writer.AddMesh(quad, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 1});
+  const DrawCommand& command = list.commands()[1];
+  EXPECT_EQ(command.vertex_count, 5u);
+  EXPECT_EQ(command.index_count, 6u);
+  const std::vector<std::uint32_t> expected{2, 3, 4, 2, 4, 5};
+  EXPECT_EQ(list.indices(), expected);
+  EXPECT_EQ(list.vertices()[5].position, (Vector2{4, 0}));
+  EXPECT_THROW(writer.AddMesh(quad, std::vector<std::uint32_t>{0, 1, 4}), std::out_of_range);
 }
 
 TEST(DrawList, SortedOrdersByKeyThenSubmissionAndSkipsEmptyCommands) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "engine/render/camera.h"
@@ -118,6 +119,62 @@ TEST_F(RenderSystemTest, SortingGroupSortsItsMembersAsOne) {
   EXPECT_EQ(PixelAt({2.1f, 0, 0}), kBlue32);
   EXPECT_EQ(PixelAt({-0.3f, 0, 0}), kRed32);
 }
+
+// A red sprite on top of a blue one, and a holder that may group it below.
+struct Grouping {
+  SpriteRenderer& red;
+  GameObject& holder;
+  GameObject& free;
+};
+
+struct KeptGroupCase {
+  const char* name;
+  std::function<void(Grouping&)> setup;
+  std::function<void(Grouping&)> change;
+  bool red_on_top_before;
+};
+
+SortingGroup& BottleGroup(GameObject& object) {
+  auto& group = object.AddComponent<SortingGroup>();
+  group.set_sortingLayerName("Bottle");
+  return group;
+}
+
+class KeptSortingGroup : public RenderSystemTest, public testing::WithParamInterface<KeptGroupCase> {};
+
+// The group a renderer sorts by is kept between frames: each change of it
+// shows in the next frame.
+TEST_P(KeptSortingGroup, TheNextFrameSortsByTheChange) {
+  GameObject* holder = GameObject::Create("holder");
+  GameObject* free = GameObject::Create("free");
+  Grouping g{AddSprite("red", {0, 0, 0}, kRed, "UI", 100, &holder->transform()), *holder, *free};
+  AddSprite("blue", {0, 0, 0}, kBlue, "Bottle", 1);
+  GetParam().setup(g);
+  loop_.StepFrames(2, 1.0 / 60);
+  ASSERT_EQ(PixelAt({0, 0, 0}), GetParam().red_on_top_before ? kRed32 : kBlue32);
+  GetParam().change(g);
+  loop_.StepFrame(1.0 / 60);
+  EXPECT_EQ(PixelAt({0, 0, 0}), GetParam().red_on_top_before ? kBlue32 : kRed32);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptSortingGroup,
+    testing::Values(KeptGroupCase{"GroupAdded", [](Grouping&) {}, [](Grouping& g) { BottleGroup(g.holder); }, true},
+                    KeptGroupCase{"GroupEnabled", [](Grouping& g) { BottleGroup(g.holder).set_enabled(false); },
+                                  [](Grouping& g) { g.holder.GetComponent<SortingGroup>()->set_enabled(true); }, true},
+                    KeptGroupCase{"GroupDisabled", [](Grouping& g) { BottleGroup(g.holder); },
+                                  [](Grouping& g) { g.holder.GetComponent<SortingGroup>()->set_enabled(false); },
+                                  false},
+                    KeptGroupCase{"GroupRemoved", [](Grouping& g) { BottleGroup(g.holder); },
+                                  [](Grouping& g) { Object::DestroyImmediate(g.holder.GetComponent<SortingGroup>()); },
+                                  false},
+                    KeptGroupCase{"MovedOutOfTheGroup", [](Grouping& g) { BottleGroup(g.holder); },
+                                  [](Grouping& g) { g.red.transform().SetParent(&g.free.transform()); }, false},
+                    KeptGroupCase{"MovedIntoAGroup", [](Grouping& g) { BottleGroup(g.free); },
+                                  [](Grouping& g) { g.red.transform().SetParent(&g.free.transform()); }, true},
+                    KeptGroupCase{"LayerRenamed", [](Grouping&) {},
+                                  [](Grouping& g) { g.red.set_sortingLayerName("Default"); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderSystemTest, DisabledAndInactiveRenderersAreNotDrawn) {
   auto& red = AddSprite("red", {0, 0, 0}, kRed, "Default", 1);

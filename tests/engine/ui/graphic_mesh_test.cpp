@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/render_system.h"
 #include "engine/render/shader.h"
@@ -217,6 +218,122 @@ TEST_F(GraphicMeshTest, MovingScalingAndFadingDrawTheKeptTriangles) {
   EXPECT_EQ(image.meshBuilds(), 1);
   EXPECT_NE(after, before);
   EXPECT_EQ(after, FreshlyBuilt(image, 0.5f));
+}
+
+// A panel under a fading group with two images and a label, drawn until
+// every cache holds.
+struct DrawnPanel {
+  Image& first;
+  Image& second;
+  TextLabel& label;
+  CanvasGroup& group;
+};
+
+struct KeptDrawCase {
+  const char* name;
+  // Changes one thing the frame's triangles are placed, faded or picked by.
+  std::function<void(DrawnPanel&, RectTransform& panel, Canvas& canvas)> change;
+  // Sets the panel up before its first frame.
+  std::function<void(DrawnPanel&)> setup = [](DrawnPanel&) {};
+};
+
+void PrintTo(const KeptDrawCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptDraw : public GraphicMeshTest, public ::testing::WithParamInterface<KeptDrawCase> {
+ protected:
+  // What the canvas draws when nothing is kept: its graphics collected
+  // afresh, each built afresh and carried to the screen.
+  static std::vector<Drawn> DrawnAfresh(const Canvas& canvas) {
+    std::vector<Drawn> drawn;
+    for (const Canvas::DrawnGraphic& g : canvas.DrawnGraphics())
+      for (const Drawn& v : FreshlyBuilt(*g.graphic, g.alpha)) drawn.push_back(v);
+    return drawn;
+  }
+};
+
+TEST_P(KeptDraw, TheNextFrameDrawsTheChange) {
+  auto& first = AddGraphic<Image>(*panel);
+  auto& second = AddGraphic<Image>(*panel, {20, 10});
+  second.set_color({0, 1, 0, 1});
+  DrawnPanel drawn{first, second, Label(*panel), panel->gameObject().AddComponent<CanvasGroup>()};
+  drawn.group.set_alpha(0.5f);
+  GetParam().setup(drawn);
+  DrawFrame();
+  const std::vector<Drawn> before = DrawFrame();
+  ASSERT_EQ(before, DrawnAfresh(*canvas));
+  GetParam().change(drawn, *panel, *canvas);
+  const std::vector<Drawn> after = DrawFrame();
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after, DrawnAfresh(*canvas));
+  EXPECT_EQ(DrawFrame(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, KeptDraw,
+    ::testing::Values(
+        KeptDrawCase{"ParentMoved",
+                     [](DrawnPanel&, RectTransform& p, Canvas&) {
+                       p.set_anchoredPosition({9, 4});
+                     }},
+        KeptDrawCase{"ParentTurned",
+                     [](DrawnPanel&, RectTransform& p, Canvas&) { p.set_localRotation(Quaternion::Euler(0, 0, 20)); }},
+        KeptDrawCase{"OwnMove",
+                     [](DrawnPanel& d, RectTransform&, Canvas&) {
+                       d.second.transform().set_localScale({2, 1, 1});
+                     }},
+        KeptDrawCase{"GroupFaded", [](DrawnPanel& d, RectTransform&, Canvas&) { d.group.set_alpha(0.25f); }},
+        KeptDrawCase{"GroupSwitchedOff", [](DrawnPanel& d, RectTransform&, Canvas&) { d.group.set_enabled(false); }},
+        KeptDrawCase{"InnerGroupIgnoresParents",
+                     [](DrawnPanel& d, RectTransform&, Canvas& canvas) {
+                       canvas.gameObject().AddComponent<CanvasGroup>().set_alpha(0.5f);
+                       auto& inner = d.first.gameObject().AddComponent<CanvasGroup>();
+                       inner.set_alpha(0.8f);
+                       inner.set_ignoreParentGroups(true);
+                     }},
+        KeptDrawCase{"GraphicDisabled", [](DrawnPanel& d, RectTransform&, Canvas&) { d.first.set_enabled(false); }},
+        KeptDrawCase{"GraphicEnabled", [](DrawnPanel& d, RectTransform&, Canvas&) { d.label.set_enabled(true); },
+                     [](DrawnPanel& d) { d.label.set_enabled(false); }},
+        KeptDrawCase{"ObjectSwitchedOff",
+                     [](DrawnPanel& d, RectTransform&, Canvas&) { d.second.gameObject().SetActive(false); }},
+        KeptDrawCase{"SiblingsReordered",
+                     [](DrawnPanel& d, RectTransform&, Canvas&) { d.second.transform().SetAsFirstSibling(); }},
+        KeptDrawCase{"Reparented", [](DrawnPanel& d, RectTransform&,
+                                      Canvas& canvas) { d.first.transform().SetParent(&canvas.transform(), false); }},
+        KeptDrawCase{"GraphicAdded",
+                     [](DrawnPanel&, RectTransform& p, Canvas&) {
+                       AddGraphic<Image>(p, {10, 10}).set_color({0, 0, 1, 1});
+                     }},
+        KeptDrawCase{"GraphicDestroyed",
+                     [](DrawnPanel& d, RectTransform&, Canvas&) { Object::DestroyImmediate(&d.second); }},
+        KeptDrawCase{"CanvasScale", [](DrawnPanel&, RectTransform&, Canvas& canvas) { canvas.set_scaleFactor(2); }},
+        KeptDrawCase{"ScreenResized",
+                     [](DrawnPanel&, RectTransform&,
+                        Canvas&) { PlayerLoop::Current().Service<RenderSystem>().set_screen_size({300, 240}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GraphicMeshTest, AWorldCanvasFollowsItsCameraWithTheKeptTriangles) {
+  GameObject* view = GameObject::Create("Camera");
+  view->transform().set_position({0, 0, -10});
+  auto& camera = view->AddComponent<Camera>();
+  camera.set_orthographicSize(100);
+  canvas->set_renderMode(Canvas::RenderMode::WorldSpace);
+  auto& image = AddGraphic<Image>(*panel);
+  DrawFrame();
+  const auto onScreen = [&] {
+    std::vector<Drawn> drawn;
+    for (Drawn v : FreshlyBuilt(image)) {
+      v.position = camera.worldToScreenMatrix().MultiplyPoint3x4(Vector3{v.position}).xy();
+      drawn.push_back(v);
+    }
+    return drawn;
+  };
+  const std::vector<Drawn> before = DrawFrame();
+  ASSERT_EQ(before, onScreen());
+  view->transform().set_position({30, -20, -10});
+  const std::vector<Drawn> after = DrawFrame();
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after, onScreen());
+  EXPECT_EQ(image.meshBuilds(), 1);
 }
 
 TEST_F(GraphicMeshTest, SettingAnUnchangedValueKeepsTheTriangles) {
