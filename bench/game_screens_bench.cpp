@@ -5,21 +5,21 @@
 // lobby's shop tab, the frames while the mediation's interstitial and its
 // rewarded video show, and the frames of a pour on the 11-bottle board. Times
 // are the main thread's CPU (the saves written, as the host writes them, by
-// the background writer); allocations are counted on the heap.
+// the background writer); allocations are the main thread's, counted on the
+// heap.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 
 #include "ads/api/i_ad_manager.h"
+#include "allocation_counter.h"
 #include "app/api/game_camera.h"
 #include "app/api/i_transition_screen_service.h"
 #include "app/boot/autoplay_bot.h"
@@ -54,19 +54,6 @@
 #include "puzzle/model/model_dictionaries.h"
 #include "shop/views/glimo_shop_views.h"
 
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -292,10 +279,10 @@ class Session {
     long long allocations = 0;
   };
   [[gnu::noinline]] Frame StepMeasured() {
-    const long long before = allocations.load();
+    const std::size_t before = bench::Allocations();
     const double start = CpuSeconds();
     loop_->StepFrame(kFrame);
-    return {CpuSeconds() - start, allocations.load() - before};
+    return {CpuSeconds() - start, static_cast<long long>(bench::Allocations() - before)};
   }
 
  private:

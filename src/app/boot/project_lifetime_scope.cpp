@@ -32,12 +32,9 @@ Calmorren::Network::NetworkStateSettings NetworkSettings(const std::optional<std
 }  // namespace
 
 ProjectLifetimeScope* ProjectLifetimeScope::FindLoaded() {
-  ProjectLifetimeScope* scope = nullptr;
-  (void)engine::PlayerLoop::Current().Service<engine::World>().FindObject([&scope](engine::GameObject& object) {
-    scope = object.IsAlive() ? object.GetComponent<ProjectLifetimeScope>() : nullptr;
-    return scope != nullptr;
-  });
-  return scope;
+  engine::GameObject* found = engine::PlayerLoop::Current().Service<engine::World>().FindObject(
+      [](engine::GameObject& object) { return object.IsAlive() && object.GetComponent<ProjectLifetimeScope>(); });
+  return found != nullptr ? found->GetComponent<ProjectLifetimeScope>() : nullptr;
 }
 
 void ProjectLifetimeScope::Awake() {
